@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Event.hpp"
+
+using Zyvo::Event;
+
+TEST(Event, RaisesInOrderAddedAndKeyedRemovalTakesLastMatch) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    int ownerA = 0, ownerB = 0;
+    event.Add(&ownerA, "H", [&](int v) { calls.push_back("a1:" + std::to_string(v)); });
+    event.Add(&ownerB, "H", [&](int v) { calls.push_back("b:" + std::to_string(v)); });
+    event.Add(&ownerA, "H", [&](int v) { calls.push_back("a2:" + std::to_string(v)); });
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1:1", "b:1", "a2:1"}));
+
+    calls.clear();
+    EXPECT_TRUE(event.Remove(&ownerA, "H"));  // drops a2, the last one added
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1:2", "b:2"}));
+
+    EXPECT_FALSE(event.Remove(&ownerA, "Other"));
+    event.RemoveAll(&ownerB);
+    calls.clear();
+    event.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1:3"}));
+}
+
+TEST(Event, HandleRemovalAndGrowthPastInlineEntries) {
+    Event<> event;
+    int count = 0;
+    std::vector<Zyvo::EventHandle> handles;
+    for (int i = 0; i < 10; ++i) handles.push_back(event.Add([&] { ++count; }));
+    event.Raise();
+    EXPECT_EQ(count, 10);
+    for (int i = 0; i < 10; i += 2) EXPECT_TRUE(event.Remove(handles[i]));
+    EXPECT_FALSE(event.Remove(handles[0]));
+    count = 0;
+    event.Raise();
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(event.Count(), 5u);
+}
+
+TEST(Event, ChangesDuringRaiseApplyFromTheNextRaise) {
+    Event<> event;
+    std::vector<int> calls;
+    Zyvo::EventHandle second;
+    event.Add([&] {
+        calls.push_back(1);
+        event.Remove(second);
+        event.Add([&] { calls.push_back(3); });
+    });
+    second = event.Add([&] { calls.push_back(2); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+TEST(Event, CopyingTheOwnerDoesNotCopyHandlers) {
+    Event<> event;
+    event.Add([] {});
+    Event<> copy = event;
+    EXPECT_EQ(copy.Count(), 0u);
+}
+
+TEST(Event, ConcurrentAddRemoveAndRaiseAreSafe) {
+    Event<int> event;
+    std::atomic<long> sum{0};
+    std::atomic<bool> stop{false};
+    std::thread raiser([&] {
+        while (!stop) event.Raise(1);
+    });
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t) {
+        writers.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i) {
+                auto handle = event.Add([&](int v) { sum += v; });
+                event.Remove(handle);
+            }
+        });
+    }
+    for (auto& w : writers) w.join();
+    stop = true;
+    raiser.join();
+    EXPECT_EQ(event.Count(), 0u);
+}
