@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "simulation/kernel/IJob.hpp"
+
+namespace Zyvo::Simulator::Engine {
+
+class SimContext;
+
+// Runs one action through its context's engine: only while the engine runs (an action dropped while it is
+// paused is not run later), and not at all while Ignore is set. It finishes within Execute in every case.
+class ActionJob : public virtual IJob {
+public:
+    ActionJob(SimContext* context, std::function<void()> action);
+
+    const std::function<void()>& Action() const { return action; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    SimContext* Context() const { return _context; }
+    void SetContext(SimContext* context) { _context = context; }
+
+    void Execute() override;
+    virtual void Started();
+    virtual void Finished();
+    void Dispose() override {}
+    // Name, or "ActionJob  " and the action's text form.
+    std::string ToString() const override;
+
+protected:
+    // Passes the action to the engine; a dropped action is noted on the debug log.
+    void PassToEngine(const std::function<void()>& work) const;
+
+    std::function<void()> action;
+    std::string _name;
+    SimContext* _context;
+};
+
+// The text form of an action: the name of its callable type, or "" when it holds none.
+std::string ActionText(const std::function<void()>& action);
+
+}  // namespace Zyvo::Simulator::Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Event.hpp"
+
+namespace Zyvo::Simulator::Engine {
+
+class EventScheduler;
+
+// The unit of work of the kernel. Jobs are shared (std::shared_ptr); every job and every driver of jobs
+// follows the job contract: JobStarted when the work begins, JobFinished when it is done (possibly inside
+// Execute), and the driver that executed a job disposes it after it finished. Dispose may be called more
+// than once. Every notification passes the job itself. Job classes derive from it virtually
+// (`public virtual IJob`), so that a job with several job interfaces has one IJob.
+class IJob {
+public:
+    IJob();
+    IJob(const IJob&) = delete;
+    IJob& operator=(const IJob&) = delete;
+    virtual ~IJob() = default;
+
+    virtual void Execute() = 0;
+    virtual void Dispose() = 0;
+
+    // Set before the job runs: the engine then skips it.
+    bool Ignore() const { return _ignore; }
+    void SetIgnore(bool value) { _ignore = value; }
+
+    // The text form used in log lines; the qualified class name unless a job has its own.
+    virtual std::string ToString() const;
+
+    // A process-wide sequence number fixed at construction. It stands for the job's identity wherever
+    // jobs must be ordered, so that runs are reproducible.
+    std::uint64_t JobIdentity() const { return _identity; }
+
+    Zyvo::Event<IJob&> JobStarted;
+    Zyvo::Event<IJob&> JobFinished;
+
+private:
+    friend class EventScheduler;
+    std::uint64_t _identity;
+    bool _ignore = false;
+    // Events of this job queued or executing in a scheduler; duplicates are looked for only when non-zero.
+    std::uint32_t _scheduled = 0;
+};
+
+}  // namespace Zyvo::Simulator::Engine
