@@ -7,7 +7,7 @@
 
 namespace Zyvo::Simulator::Engine {
 
-class EventScheduler;
+class EventQueue;
 
 // The unit of work of the kernel. Jobs are shared (std::shared_ptr); every job and every driver of jobs
 // follows the job contract: JobStarted when the work begins, JobFinished when it is done (possibly inside
@@ -39,11 +39,11 @@ public:
     Zyvo::Event<IJob&> JobFinished;
 
 private:
-    friend class EventScheduler;
+    friend class EventQueue;
     std::uint64_t _identity;
     bool _ignore = false;
-    // Events of this job queued or executing in a scheduler; duplicates are looked for only when non-zero.
-    std::uint32_t _scheduled = 0;
+    // Events of this job held by an event queue; duplicates are looked for only when non-zero.
+    std::uint32_t _queued = 0;
 };
 
 }  // namespace Zyvo::Simulator::Engine

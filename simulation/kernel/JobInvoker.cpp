@@ -1,0 +1,84 @@
+#include "simulation/kernel/JobInvoker.hpp"
+
+#include "simulation/kernel/ISimEngine.hpp"
+#include "simulation/kernel/SimContext.hpp"
+
+namespace Zyvo::Simulator::Engine {
+
+JobInvoker::JobInvoker(SimContext* context)
+    : _context(context), _engine(context != nullptr ? context->Engine().get() : nullptr) {}
+
+JobInvoker::~JobInvoker() {
+    for (auto& [raw, job] : _inFlight) Detach(*raw);
+}
+
+void JobInvoker::InvokeJob(std::shared_ptr<IJob> job) {
+    if (_engine != nullptr) _engine->InvokeJob(std::move(job));
+}
+
+void JobInvoker::ExecuteJob(const std::shared_ptr<IJob>& job) {
+    IJob& target = *job;
+    target.JobFinished.Add(this, FinishedTag, [this](IJob& sender) { JobFinishedHandler(sender); });
+    target.JobStarted.Add(this, StartedTag, [this](IJob& sender) { JobStartedHandler(sender); });
+    Frame frame{&job, false, _executing};
+    _executing = &frame;
+    struct Pop {
+        JobInvoker& invoker;
+        Frame& frame;
+        ~Pop() {
+            invoker._executing = frame.below;
+            if (!frame.finished) invoker._inFlight.emplace(frame.job->get(), *frame.job);
+        }
+    } pop{*this, frame};
+    target.Execute();
+}
+
+const std::shared_ptr<IJob>* JobInvoker::Find(IJob& job, Frame** frame) {
+    for (Frame* f = _executing; f != nullptr; f = f->below) {
+        if (f->job->get() == &job && !f->finished) {
+            *frame = f;
+            return f->job;
+        }
+    }
+    *frame = nullptr;
+    auto it = _inFlight.find(&job);
+    return it == _inFlight.end() ? nullptr : &it->second;
+}
+
+void JobInvoker::JobStartedHandler(IJob& job) {
+    job.JobStarted.Remove(this, StartedTag);
+    Frame* frame = nullptr;
+    const std::shared_ptr<IJob>* owner = Find(job, &frame);
+    if (owner == nullptr) return;
+    OnAnyJobStarted.Raise(*owner);
+}
+
+void JobInvoker::JobFinishedHandler(IJob& job) {
+    job.JobFinished.Remove(this, FinishedTag);
+    // A job that finished without starting must not keep a handler that points here.
+    job.JobStarted.Remove(this, StartedTag);
+    Frame* frame = nullptr;
+    const std::shared_ptr<IJob>* owner = Find(job, &frame);
+    if (owner == nullptr) {
+        job.Dispose();
+        return;
+    }
+    if (frame != nullptr) {
+        frame->finished = true;
+        OnAnyJobFinished.Raise(*owner);
+        job.Dispose();
+        return;
+    }
+    std::shared_ptr<IJob> keep = std::move(_inFlight.find(&job)->second);
+    _inFlight.erase(&job);
+    OnAnyJobFinished.Raise(keep);
+    job.Dispose();
+}
+
+void JobInvoker::Detach(IJob& job) const {
+    job.JobStarted.RemoveAll(this);
+    job.JobFinished.RemoveAll(this);
+    if (_engine != nullptr) job.JobFinished.RemoveAll(_engine);
+}
+
+}  // namespace Zyvo::Simulator::Engine

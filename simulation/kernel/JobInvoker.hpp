@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "core/Event.hpp"
+#include "simulation/kernel/IJobInvoker.hpp"
+
+namespace Zyvo::Simulator::Engine {
+
+class ISimEngine;
+class SimContext;
+
+// Executes jobs: hooks the job's started and finished notifications, re-raises them as OnAnyJobStarted and
+// OnAnyJobFinished, and disposes the job once it finished. A job that is still running when Execute
+// returns is kept alive here until it finishes.
+class JobInvoker : public IJobInvoker {
+public:
+    explicit JobInvoker(SimContext* context);
+    ~JobInvoker() override;
+    JobInvoker(const JobInvoker&) = delete;
+    JobInvoker& operator=(const JobInvoker&) = delete;
+
+    // Forwarded to the engine.
+    void InvokeJob(std::shared_ptr<IJob> job) override;
+    virtual void ExecuteJob(const std::shared_ptr<IJob>& job);
+
+    // Jobs executed here that have not finished yet.
+    std::size_t JobsInFlight() const { return _inFlight.size(); }
+
+    Zyvo::Event<const std::shared_ptr<IJob>&> OnAnyJobStarted;
+    Zyvo::Event<const std::shared_ptr<IJob>&> OnAnyJobFinished;
+
+protected:
+    virtual void JobStartedHandler(IJob& job);
+    virtual void JobFinishedHandler(IJob& job);
+    // Drops the invoker's (and the engine's) handlers from a job that will not be run.
+    void Detach(IJob& job) const;
+
+    static constexpr const char* StartedTag = "JobInvoker.JobStarted";
+    static constexpr const char* FinishedTag = "JobInvoker.JobFinished";
+
+    SimContext* _context;
+    ISimEngine* _engine;
+
+private:
+    // One job whose Execute is under way; the frames form a stack on the call stack.
+    struct Frame {
+        const std::shared_ptr<IJob>* job;
+        bool finished;
+        Frame* below;
+    };
+    const std::shared_ptr<IJob>* Find(IJob& job, Frame** frame);
+
+    Frame* _executing = nullptr;
+    std::unordered_map<IJob*, std::shared_ptr<IJob>> _inFlight;
+};
+
+}  // namespace Zyvo::Simulator::Engine
