@@ -38,3 +38,34 @@ ProcessResult RunProcess(const std::vector<std::string>& argv) {
 }
 
 }  // namespace Zyvo::Portal::Testing
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "portal/WebRequest.hpp"
+
+namespace Zyvo::Portal::Testing {
+
+bool RunFramesUntil(LocalPortalHost& host, const std::function<bool()>& condition, std::chrono::seconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        host.RunFrame();
+        if (condition()) return true;
+        WebRequest::WaitForActivity(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+int ClosedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+}  // namespace Zyvo::Portal::Testing

@@ -50,3 +50,17 @@ struct ProcessResult {
 ProcessResult RunProcess(const std::vector<std::string>& argv);
 
 }  // namespace Zyvo::Portal::Testing
+
+#include <chrono>
+#include <functional>
+
+namespace Zyvo::Portal::Testing {
+
+// Runs frames of the local host until the condition holds or the real-time limit passes; between frames it
+// waits for network activity rather than sleeping.
+bool RunFramesUntil(LocalPortalHost& host, const std::function<bool()>& condition,
+                    std::chrono::seconds limit = std::chrono::seconds(20));
+// A loopback port on which nothing listens.
+int ClosedPort();
+
+}  // namespace Zyvo::Portal::Testing

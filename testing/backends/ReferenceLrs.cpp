@@ -1,0 +1,75 @@
+#include "testing/backends/ReferenceLrs.hpp"
+
+#include "core/Guid.hpp"
+
+namespace Zyvo::Testing {
+
+ReferenceLrs::ReferenceLrs() {
+    Route("POST", "/trekora/api/v1/statements", [this](const httplib::Request& request, httplib::Response& response) {
+        if (!request.has_header("X-Experience-API-Version"))
+            return Reply(response, 400, R"({"error":"X-Experience-API-Version header missing"})");
+        std::vector<ReferenceLrs::Json> statements;
+        std::vector<Part> parts;
+        std::string error;
+        if (request.is_multipart_form_data()) {
+            for (const auto& [name, file] : request.files) parts.push_back({file.name, file.filename, file.content_type, file.content});
+            auto statementPart = request.files.find("xapi");
+            if (statementPart == request.files.end() || statementPart->second.content_type != "application/json") {
+                error = "no application/json part named xapi";
+            } else {
+                auto body = ReferenceLrs::Json::parse(statementPart->second.content, nullptr, false);
+                error = body.is_discarded() ? "statement part is not JSON" : Validate(body, statements);
+            }
+            if (error.empty() && parts.size() < 2) error = "no attachment part";
+        } else {
+            auto body = ReferenceLrs::Json::parse(request.body, nullptr, false);
+            error = body.is_discarded() ? "body is not JSON" : Validate(body, statements);
+        }
+        if (!error.empty()) return Reply(response, 400, ReferenceLrs::Json{{"error", error}}.dump());
+        ReferenceLrs::Json ids = ReferenceLrs::Json::array();
+        std::lock_guard guard(_dataMutex);
+        for (auto& statement : statements) {
+            if (!statement.contains("id")) statement["id"] = NewGuidText();
+            ids.push_back(statement["id"]);
+            _statements.push_back(std::move(statement));
+        }
+        if (!parts.empty()) _multipart.push_back(std::move(parts));
+        Reply(response, 200, ids.dump());
+    });
+    Start();
+}
+
+ReferenceLrs::~ReferenceLrs() { Stop(); }
+
+std::string ReferenceLrs::StatementsUrl() const { return BaseUrl() + "/trekora/api/v1/statements"; }
+
+std::vector<ReferenceLrs::Json> ReferenceLrs::Statements() const {
+    std::lock_guard guard(_dataMutex);
+    return _statements;
+}
+
+std::vector<std::vector<ReferenceLrs::Part>> ReferenceLrs::MultipartBodies() const {
+    std::lock_guard guard(_dataMutex);
+    return _multipart;
+}
+
+std::string ReferenceLrs::Validate(const Json& body, std::vector<Json>& statements) {
+    std::vector<Json> list;
+    if (body.is_array()) {
+        for (const Json& item : body) list.push_back(item);
+    } else {
+        list.push_back(body);
+    }
+    if (list.empty()) return "no statements";
+    for (const Json& statement : list) {
+        if (!statement.is_object()) return "a statement is not an object";
+        if (!statement.contains("actor") || !statement["actor"].is_object()) return "statement without actor";
+        if (!statement.contains("verb") || !statement["verb"].is_object() || !statement["verb"].contains("id"))
+            return "statement without verb id";
+        if (!statement.contains("object") || !statement["object"].is_object()) return "statement without object";
+    }
+    statements = std::move(list);
+    return {};
+}
+
+}  // namespace Zyvo::Testing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "testing/backends/ReferenceServer.hpp"
+
+namespace Zyvo::Testing {
+
+// A learning record store: POST of a JSON array of statements (or one statement), or a multipart body of a
+// statement part and attachment parts, to "/trekora/api/v1/statements". Every request must carry
+// "X-Experience-API-Version" (400 otherwise); statements need an actor, a verb with an id and an object.
+// Accepted requests answer 200 with the array of statement ids.
+class ReferenceLrs : public ReferenceServer {
+public:
+    using Json = nlohmann::ordered_json;
+
+    struct Part {
+        std::string name;
+        std::string fileName;
+        std::string contentType;
+        std::string content;
+    };
+
+    ReferenceLrs();
+    ~ReferenceLrs() override;
+
+    // Ends with "api/v1/statements", as launch statements name it.
+    std::string StatementsUrl() const;
+    // Every accepted statement, in arrival order.
+    std::vector<Json> Statements() const;
+    // The parts of each accepted multipart request, as cpp-httplib's parser read them.
+    std::vector<std::vector<Part>> MultipartBodies() const;
+
+private:
+    // The statements of a body, or an error text.
+    static std::string Validate(const Json& body, std::vector<Json>& statements);
+
+    mutable std::mutex _dataMutex;
+    std::vector<Json> _statements;
+    std::vector<std::vector<Part>> _multipart;
+};
+
+}  // namespace Zyvo::Testing

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "testing/backends/ReferenceLrs.hpp"
+#include "testing/backends/ReferencePortal.hpp"
+
+namespace Zyvo::Testing {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+TEST(ReferencePortalApi, AnswersWhatTheClientAsksFor) {
+    ReferencePortal portal;
+    httplib::Client client("127.0.0.1", portal.Port());
+    Json statement = {{"actor", {{"mbox", "mailto:a@b.c"}}}, {"verb", {{"id", "v"}}}, {"object", {{"id", portal.ActivityIri("a1")}}}};
+    portal.SetActivities("1234", Json::array({statement}));
+    portal.SetFullStatement("a1", "1234", statement);
+    portal.SetLaunchParameters("a1", "s1", {{"session_active_timeout", "30"}});
+    portal.SetCertificationParameters("s1", {{"allowedTime", "600"}});
+
+    struct Case {
+        std::string path;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/trekora/api/v2/activities?pin=1234", 200, Json::array({statement}).dump()},
+        {"/trekora/api/v2/activities?pin=9999", 401, ""},
+        {"/trekora/api/v2/activities", 401, ""},
+        {"/trekora/api/v1/activities/a1?pin=1234", 200, statement.dump()},
+        {"/trekora/api/v1/activities/a1?pin=1", 401, ""},
+        {"/trekora/api/v2/activities/a1?device=d1", 200, statement.dump()},
+        {"/trekora/api/v1/activities/a1/session/s1", 200, R"({"launchParameters":{"session_active_timeout":"30"}})"},
+        {"/trekora/api/v1/activities/a1/session/s2", 404, ""},
+        {"/trekora/api/v1/competency/certification/strategy?sessionId=s1", 200, R"({"allowedTime":"600"})"},
+        {"/trekora/api/v1/competency/certification/strategy?sessionId=x", 404, ""},
+    };
+    for (const Case& c : cases) {
+        auto result = client.Get(c.path.c_str());
+        ASSERT_TRUE(result) << c.path;
+        EXPECT_EQ(result->status, c.status) << c.path;
+        if (!c.body.empty()) {
+            EXPECT_EQ(result->body, c.body) << c.path;
+        }
+    }
+    EXPECT_EQ(portal.RequestCount(), std::size(cases));
+    EXPECT_EQ(portal.Requests()[0].Param("pin"), "1234");
+    EXPECT_EQ(portal.ActivityIri("a1"), portal.BaseUrl() + "/trekora/api/v1/activities/a1");
+}
+
+TEST(ReferenceServerFaults, PlayForTheirCountAndPath) {
+    ReferencePortal portal;
+    portal.SetActivities("1", Json::array());
+    portal.InjectFault(Fault::WithStatus(503, 2));
+    Fault onlySessions = Fault::Malformed();
+    onlySessions.pathPrefix = "/trekora/api/v1/";
+    portal.InjectFault(onlySessions);
+    httplib::Client client("127.0.0.1", portal.Port());
+    EXPECT_EQ(client.Get("/trekora/api/v2/activities?pin=1")->status, 503);
+    EXPECT_EQ(client.Get("/trekora/api/v2/activities?pin=1")->status, 503);
+    EXPECT_EQ(client.Get("/trekora/api/v2/activities?pin=1")->status, 200);
+    auto malformed = client.Get("/trekora/api/v1/activities/x/session/y");
+    EXPECT_EQ(malformed->status, 200);
+    EXPECT_TRUE(Json::parse(malformed->body, nullptr, false).is_discarded());
+    portal.ClearFaults();
+    portal.InjectFault(Fault::ClosedConnection(1));
+    EXPECT_FALSE(client.Get("/trekora/api/v2/activities?pin=1"));
+}
+
+TEST(ReferenceLrsApi, StoresValidStatementsAndRefusesTheRest) {
+    ReferenceLrs lrs;
+    EXPECT_TRUE(lrs.StatementsUrl().ends_with("api/v1/statements"));
+    httplib::Client client("127.0.0.1", lrs.Port());
+    httplib::Headers version = {{"X-Experience-API-Version", "1.0.3"}};
+    std::string statement = R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":"v"},"object":{"id":"o"}})";
+    struct Case {
+        httplib::Headers headers;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {version, "[" + statement + "]", 200},
+        {{}, "[" + statement + "]", 400},
+        {version, "[{}]", 400},
+        {version, "not json", 400},
+        {version, "[]", 400},
+        {version, statement, 200},
+    };
+    for (const Case& c : cases) {
+        auto result = client.Post("/trekora/api/v1/statements", c.headers, c.body, "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, c.status) << c.body;
+    }
+    ASSERT_EQ(lrs.Statements().size(), 2u);
+    EXPECT_TRUE(lrs.Statements()[0].contains("id"));
+
+    httplib::MultipartFormDataItems items = {{"xapi", statement, "xapi.json", "application/json"},
+                                             {"photo", "JPEGBYTES", "photo.jpg", "image/jpeg"}};
+    auto multipart = client.Post("/trekora/api/v1/statements", version, items);
+    ASSERT_TRUE(multipart);
+    EXPECT_EQ(multipart->status, 200);
+    ASSERT_EQ(lrs.MultipartBodies().size(), 1u);
+    EXPECT_EQ(lrs.MultipartBodies()[0].size(), 2u);
+    auto onlyStatement = client.Post("/trekora/api/v1/statements", version,
+                                     httplib::MultipartFormDataItems{{"xapi", statement, "xapi.json", "application/json"}});
+    EXPECT_EQ(onlyStatement->status, 400);
+}
+
+}  // namespace
+}  // namespace Zyvo::Testing
