@@ -12,8 +12,12 @@
 #include "core/WallClock.hpp"
 #include "simulation/kernel/BaseLogEnvironment.hpp"
 #include "simulation/kernel/EnvironmentFactory.hpp"
+#include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/EventArg.hpp"
+#include "simulation/kernel/SimContext.hpp"
+#include "simulation/kernel/SimEngine.hpp"
 #include "simulation/kernel/SimLogEnvironment.hpp"
+#include "simulation/kernel/tests/ManualClock.hpp"
 
 namespace fs = std::filesystem;
 using Zyvo::ManualWallClock;
@@ -213,4 +217,22 @@ TEST_F(LogEnvironmentTest, BaseEnvironmentOpensAtConstruction) {
 
     Zyvo::Utils::EventArg<int> arg(5);
     EXPECT_EQ(arg.Data(), 5);
+}
+
+TEST_F(LogEnvironmentTest, LogTimePrefixesTheSimulatedTime) {
+    using Zyvo::Simulator::Engine::SimContext;
+    SimContext context(SimContext::SimTimeMaster::STAGE3D, std::make_shared<Zyvo::Simulator::Testing::ManualClock>());
+    auto log = std::make_shared<std::ostringstream>();
+    auto trace = std::make_shared<std::ostringstream>();
+    SimLogEnvironment env(&context, log, trace, clock);
+    env.Trace("at zero, no prefix", "Job7");
+    env.SetLogTime(true);
+    auto job = std::make_shared<Zyvo::Simulator::Engine::ActionJob>(&context, [&] {
+        env.Trace("arrived", "Job7");
+        env.ErrorLog("late", "Job7");
+    });
+    context.Engine()->ScheduleJobAt(job, 12.5);
+    context.Run();
+    EXPECT_EQ(trace->str(), "Job7##\tat zero, no prefix\nJob7##\t12.5:   arrived\n");
+    EXPECT_EQ(log->str(), "12.5:   late\n");
 }
