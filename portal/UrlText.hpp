@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zyvo::Portal {
+
+// Percent-encodes everything but the unreserved characters (letters, digits, "-", ".", "_", "~").
+std::string EscapeDataString(std::string_view text);
+// Decodes %XX sequences; a malformed sequence stays as written.
+std::string UnescapeDataString(std::string_view text);
+
+// The parts of an absolute http(s) address that decide where it goes.
+struct UrlOrigin {
+    std::string scheme;  // lower case
+    std::string host;    // lower case, without brackets
+    int port = 0;        // the scheme's default when not written
+
+    friend bool operator==(const UrlOrigin&, const UrlOrigin&) = default;
+};
+// none for anything but an absolute http or https address with a host (user info is refused too).
+std::optional<UrlOrigin> ParseOrigin(std::string_view url);
+bool IsLoopbackHost(std::string_view host);
+// A DNS label: 1 to 63 letters, digits and inner hyphens.
+bool IsDnsLabel(std::string_view text);
+
+}  // namespace Zyvo::Portal
