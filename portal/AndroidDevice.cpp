@@ -94,12 +94,7 @@ bool AndroidDevice::CrossPlatform::TryUpdateApp(std::string_view appid) {
 std::optional<std::string> AndroidDevice::CrossPlatform::GetDeviceUUID() {
     auto info = PluginInstance()->Call<std::optional<std::string>>("getDeviceInfo");
     if (!info) return std::nullopt;
-    auto json = Portal::Xapi::Json::parse(*info, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw FormatException("The device information is not a JSON object.");
-    auto found = json.find("uuid");
-    if (found == json.end()) return std::nullopt;
-    if (found->is_string()) return found->get<std::string>();
-    return found->dump();
+    return ReadTextMember(*info, "uuid", "device information");
 }
 
 }  // namespace Zyvo::AppManagement

@@ -36,9 +36,14 @@ std::optional<std::string> Device::GetDeviceStatus() { return Manager().GetDevic
 std::optional<std::string> Device::GetDeviceUUID() {
     auto status = GetDeviceStatus();
     if (!status) return std::nullopt;
-    auto json = Portal::Xapi::Json::parse(*status, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw FormatException("The device status is not a JSON object.");
-    auto found = json.find("deviceUUID");
+    return ReadTextMember(*status, "deviceUUID", "device status");
+}
+
+std::optional<std::string> ReadTextMember(std::string_view text, const char* member, const char* what) {
+    auto json = Portal::Xapi::Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        throw FormatException(std::string("The ") + what + " is not a JSON object.");
+    auto found = json.find(member);
     if (found == json.end()) return std::nullopt;
     if (found->is_string()) return found->get<std::string>();
     return found->dump();

@@ -28,4 +28,8 @@ public:
     virtual bool TryUpdateApp(std::string_view appid) = 0;
 };
 
+// The member of a JSON object text as text (a string as itself, other values as JSON); none when absent.
+// Throws FormatException, naming `what`, when the text is no JSON object.
+std::optional<std::string> ReadTextMember(std::string_view json, const char* member, const char* what);
+
 }  // namespace Zyvo::AppManagement
