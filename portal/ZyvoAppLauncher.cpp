@@ -120,6 +120,7 @@ bool ZyvoAppLauncher::LaunchAppWindows(std::string_view applicationID, std::stri
     std::error_code error;
     std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
     std::filesystem::path resolvedFolder = std::filesystem::weakly_canonical(folder, error);
+    if (!resolvedFolder.has_filename()) resolvedFolder = resolvedFolder.parent_path();
     if (error || !IsInside(resolved, resolvedFolder) || !std::filesystem::is_regular_file(resolved, error)) {
         LogException(IOException("Executable not found on path " + path.string()));
         return false;

@@ -74,6 +74,11 @@ TEST_F(Launcher, DesktopLaunchRefusesNamesOutsideTheApplicationsFolder) {
         EXPECT_EQ(host.Count(LogLevel::Exception, c.message), 1u) << c.id;
     }
     EXPECT_FALSE(host.QuitRequested());
+    // A folder written with a trailing separator holds the same applications.
+    std::filesystem::copy_file(ZYVO_LAUNCH_STUB, folder / "Apps" / "com.zyvo.trainer");
+    ::setenv("ZYVO_STUB_OUTPUT", (folder / "ignored.txt").c_str(), 1);
+    ZyvoAppLauncher::SetApplicationsFolder(folder / "Apps" / "");
+    EXPECT_TRUE(ZyvoAppLauncher::LaunchAppWindows("com.zyvo.trainer", "token"));
 }
 
 TEST_F(Launcher, UnsignablePayloadLaunchesNothing) {
