@@ -11,7 +11,7 @@
 
 namespace Zyvo {
 
-// Identifies one handler entry of an Event, for removal.
+// Identifies one handler entry of an Event, for removal from that Event.
 struct EventHandle {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
@@ -30,7 +30,6 @@ public:
 private:
     std::atomic_flag _flag;
 };
-std::uint64_t NextEventHandleId();
 }  // namespace detail
 
 // A multicast notification. Handlers run synchronously on the raising thread, in the order they were added,
@@ -63,6 +62,7 @@ public:
         for (std::size_t i = _entries.size(); i-- > 0;) {
             if (_entries[i].id == handle.id) {
                 _entries.erase(i);
+                Counted();
                 return true;
             }
         }
@@ -74,6 +74,7 @@ public:
         for (std::size_t i = _entries.size(); i-- > 0;) {
             if (_entries[i].owner == owner && _entries[i].tag == tag) {
                 _entries.erase(i);
+                Counted();
                 return true;
             }
         }
@@ -85,16 +86,15 @@ public:
         for (std::size_t i = _entries.size(); i-- > 0;) {
             if (_entries[i].owner == owner) _entries.erase(i);
         }
+        Counted();
     }
     void Clear() {
         std::lock_guard guard(_lock);
         _entries.clear();
+        Counted();
     }
 
-    std::size_t Count() const {
-        std::lock_guard guard(_lock);
-        return _entries.size();
-    }
+    std::size_t Count() const { return _count.load(std::memory_order_acquire); }
     bool Empty() const { return Count() == 0; }
     bool Contains(const void* owner, std::string_view tag) const {
         std::lock_guard guard(_lock);
@@ -105,6 +105,8 @@ public:
     }
 
     void Raise(Args... args) const {
+        // Most notifications have nobody listening: that case takes no lock.
+        if (_count.load(std::memory_order_acquire) == 0) return;
         SmallVector<Handler, 4> snapshot;
         {
             std::lock_guard guard(_lock);
@@ -124,14 +126,20 @@ private:
     };
 
     EventHandle Insert(const void* owner, std::string_view tag, Handler handler) {
-        EventHandle handle{detail::NextEventHandleId()};
         std::lock_guard guard(_lock);
+        EventHandle handle{_nextId++};
         _entries.push_back(Entry{handle.id, owner, tag, std::move(handler)});
+        Counted();
         return handle;
     }
+    // Called under the lock after every change, so that Raise and Count can read the size without it.
+    void Counted() { _count.store(_entries.size(), std::memory_order_release); }
 
     mutable detail::SpinLock _lock;
     SmallVector<Entry, 2> _entries;
+    std::atomic<std::size_t> _count{0};
+    // Handles are unique within one event.
+    std::uint64_t _nextId = 1;
 };
 
 }  // namespace Zyvo

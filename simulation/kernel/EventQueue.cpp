@@ -25,7 +25,7 @@ void EventQueue::Add(SchedulableEvent event) {
     }
     Remember(event);
     _heap.push_back(std::move(event));
-    std::push_heap(_heap.begin(), _heap.end(), Later);
+    std::push_heap(_heap.begin(), _heap.end(), Later{});
 }
 
 bool EventQueue::Holds(const SchedulableEvent& event) const {
@@ -39,7 +39,7 @@ bool EventQueue::Holds(const SchedulableEvent& event) const {
 }
 
 SchedulableEvent EventQueue::PopMin() {
-    std::pop_heap(_heap.begin(), _heap.end(), Later);
+    std::pop_heap(_heap.begin(), _heap.end(), Later{});
     SchedulableEvent event = std::move(_heap.back());
     _heap.pop_back();
     return event;

@@ -49,7 +49,7 @@ public:
         auto keep = std::partition(_heap.begin(), _heap.end(), [&](const SchedulableEvent& e) { return !predicate(e); });
         for (auto it = keep; it != _heap.end(); ++it) Forget(*it);
         _heap.erase(keep, _heap.end());
-        std::make_heap(_heap.begin(), _heap.end(), Later);
+        std::make_heap(_heap.begin(), _heap.end(), Later{});
         return before - _heap.size();
     }
     void Clear();
@@ -57,7 +57,11 @@ public:
     const std::vector<SchedulableEvent>& Items() const { return _heap; }
 
 private:
-    static bool Later(const SchedulableEvent& a, const SchedulableEvent& b) { return SchedulableEvent::Before(b, a); }
+    struct Later {
+        bool operator()(const SchedulableEvent& a, const SchedulableEvent& b) const {
+            return SchedulableEvent::Before(b, a);
+        }
+    };
     bool Holds(const SchedulableEvent& event) const;
     static void Remember(const SchedulableEvent& event) {
         if (event.Job()) ++event.Job()->_queued;

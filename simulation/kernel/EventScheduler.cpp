@@ -115,6 +115,7 @@ void EventScheduler::DropMin() {
 void EventScheduler::Advance(double amount) {
     simulatedtime += amount;
     lastdeltatime = amount;
+    if (_firstStep) _firstStep(amount);
     NextStep.Raise(amount);
 }
 

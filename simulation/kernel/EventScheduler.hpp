@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,8 @@ public:
 
     // Called with the amount of simulated time each time it advances.
     Zyvo::Event<double> NextStep;
+    // Called before NextStep's handlers: the engine's step handler.
+    void SetFirstStep(std::function<void(double)> step) { _firstStep = std::move(step); }
 
     double SimulatedTime() const { return simulatedtime; }
     double LastDeltaTime() const { return lastdeltatime; }
@@ -91,6 +94,7 @@ private:
     void AcceptClockTime(double newtime);
     void RecoverAfterFailure();
 
+    std::function<void(double)> _firstStep;
     std::weak_ptr<IRenderClock> _subscribedClock;
     // A clock time that arrived while the engine was not running; taken up by the next Run.
     std::optional<double> _heldClockTime;

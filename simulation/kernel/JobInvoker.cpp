@@ -50,7 +50,7 @@ void JobInvoker::JobStartedHandler(IJob& job) {
     Frame* frame = nullptr;
     const std::shared_ptr<IJob>* owner = Find(job, &frame);
     if (owner == nullptr) return;
-    OnAnyJobStarted.Raise(*owner);
+    RaiseStarted(*owner);
 }
 
 void JobInvoker::JobFinishedHandler(IJob& job) {
@@ -65,14 +65,24 @@ void JobInvoker::JobFinishedHandler(IJob& job) {
     }
     if (frame != nullptr) {
         frame->finished = true;
-        OnAnyJobFinished.Raise(*owner);
+        RaiseFinished(*owner);
         job.Dispose();
         return;
     }
     std::shared_ptr<IJob> keep = std::move(_inFlight.find(&job)->second);
     _inFlight.erase(&job);
-    OnAnyJobFinished.Raise(keep);
+    RaiseFinished(keep);
     job.Dispose();
+}
+
+void JobInvoker::RaiseStarted(const std::shared_ptr<IJob>& job) const {
+    if (_forwardStarted != nullptr) _forwardStarted->Raise(job);
+    OnAnyJobStarted.Raise(job);
+}
+
+void JobInvoker::RaiseFinished(const std::shared_ptr<IJob>& job) const {
+    if (_forwardFinished != nullptr) _forwardFinished->Raise(job);
+    OnAnyJobFinished.Raise(job);
 }
 
 void JobInvoker::Detach(IJob& job) const {

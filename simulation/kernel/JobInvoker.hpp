@@ -25,6 +25,13 @@ public:
     void InvokeJob(std::shared_ptr<IJob> job) override;
     virtual void ExecuteJob(const std::shared_ptr<IJob>& job);
 
+    // Events raised before this invoker's own, as its first subscribers would be: the engine re-raises the
+    // job events this way without a handler call of its own.
+    void ForwardTo(Zyvo::Event<const std::shared_ptr<IJob>&>* started, Zyvo::Event<const std::shared_ptr<IJob>&>* finished) {
+        _forwardStarted = started;
+        _forwardFinished = finished;
+    }
+
     // Jobs executed here that have not finished yet.
     std::size_t JobsInFlight() const { return _inFlight.size(); }
 
@@ -52,6 +59,11 @@ private:
     };
     const std::shared_ptr<IJob>* Find(IJob& job, Frame** frame);
 
+    void RaiseStarted(const std::shared_ptr<IJob>& job) const;
+    void RaiseFinished(const std::shared_ptr<IJob>& job) const;
+
+    Zyvo::Event<const std::shared_ptr<IJob>&>* _forwardStarted = nullptr;
+    Zyvo::Event<const std::shared_ptr<IJob>&>* _forwardFinished = nullptr;
     Frame* _executing = nullptr;
     std::unordered_map<IJob*, std::shared_ptr<IJob>> _inFlight;
 };

@@ -20,11 +20,8 @@ std::shared_ptr<SimEngine> SimEngine::Create(SimContext* context) {
 void SimEngine::Attach(const std::shared_ptr<SimEngine>& self) {
     if (_ctxt != nullptr) _ctxt->SetEngine(self);
     scheduler = CreateScheduler();
-    scheduler->NextStep.Add(Key(), "SimEngine.NextStep", [this](double amount) { StepHandler(amount); });
-    scheduler->OnAnyJobStarted.Add(Key(), "SimEngine.OnAnyJobStarted",
-                                   [this](const std::shared_ptr<IJob>& job) { OnAnyJobStarted.Raise(job); });
-    scheduler->OnAnyJobFinished.Add(Key(), "SimEngine.OnAnyJobFinished",
-                                    [this](const std::shared_ptr<IJob>& job) { OnAnyJobFinished.Raise(job); });
+    scheduler->SetFirstStep([this](double amount) { StepHandler(amount); });
+    scheduler->ForwardTo(&OnAnyJobStarted, &OnAnyJobFinished);
 }
 
 std::unique_ptr<EventScheduler> SimEngine::CreateScheduler() { return std::make_unique<EventScheduler>(_ctxt); }

@@ -1,0 +1,1 @@
+zyvo_benchmark(bench_kernel_scheduler ${CMAKE_CURRENT_SOURCE_DIR}/KernelSchedulerBench.cpp DEPS zyvo_kernel)
