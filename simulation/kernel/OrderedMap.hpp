@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -75,6 +76,8 @@ public:
             return ToText(static_cast<double>(key));
         } else if constexpr (std::is_same_v<TKey, bool>) {
             return ToText(key);
+        } else if constexpr (std::is_pointer_v<TKey>) {
+            return ToText(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(key)));
         } else {
             return ToText(static_cast<std::int64_t>(key));
         }
