@@ -10,7 +10,7 @@ ClaimByClaimerJob::ClaimByClaimerJob(std::shared_ptr<IClaimable> claimable_, std
     : ClaimJob(std::move(claimable_)), claimer(std::move(claimer_)) {}
 
 void ClaimByClaimerJob::Claim() {
-    const std::shared_ptr<ClaimReleaseHandler>& handler = claimable->ClaimHandler();
+    std::shared_ptr<ClaimReleaseHandler> handler = claimable->ClaimHandler();
     if (!handler) {
         throw InvalidOperationException("In ClaimByClaimerJob: Claimable " + claimable->ToString() +
                                         " does not have a valid ClaimHandler");

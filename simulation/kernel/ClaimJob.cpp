@@ -30,7 +30,7 @@ void ClaimJob::Start() {
 }
 
 void ClaimJob::Claim() {
-    const std::shared_ptr<ClaimReleaseHandler>& handler = claimable->ClaimHandler();
+    std::shared_ptr<ClaimReleaseHandler> handler = claimable->ClaimHandler();
     if (!handler) {
         throw InvalidOperationException("In ClaimJob: Claimable " + claimable->ToString() +
                                         " does not have a valid ClaimHandler");

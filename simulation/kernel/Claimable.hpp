@@ -26,16 +26,16 @@ public:
     Claimable& operator=(const Claimable&) = delete;
 
     const T& Value() const { return _claimable; }
-    const std::shared_ptr<ClaimReleaseHandler>& ClaimHandler() const override { return _claimhandler; }
+    std::shared_ptr<ClaimReleaseHandler> ClaimHandler() const override { return _claimhandler.lock(); }
     void SetClaimHandler(std::shared_ptr<ClaimReleaseHandler> handler) override {
-        if (handler == _claimhandler) return;
+        if (handler == _claimhandler.lock()) return;
         Unsubscribe();
-        _claimhandler = std::move(handler);
-        if (!_claimhandler) return;
-        _claimhandler->OnClaimerAdded.Add(this, "OnClaimerAdded", [this](auto&, const auto& e) {
+        _claimhandler = handler;
+        if (!handler) return;
+        handler->OnClaimerAdded.Add(this, "OnClaimerAdded", [this](auto&, const auto& e) {
             if (e.Claimable.get() == this) Claimed();
         });
-        _claimhandler->OnClaimerRemoved.Add(this, "OnClaimerRemoved", [this](auto&, const auto& e) {
+        handler->OnClaimerRemoved.Add(this, "OnClaimerRemoved", [this](auto&, const auto& e) {
             if (e.Claimable.get() == this) Released();
         });
     }
@@ -70,14 +70,15 @@ protected:
 
 private:
     void Unsubscribe() {
-        if (!_claimhandler) return;
-        _claimhandler->OnClaimerAdded.RemoveAll(this);
-        _claimhandler->OnClaimerRemoved.RemoveAll(this);
+        std::shared_ptr<ClaimReleaseHandler> handler = _claimhandler.lock();
+        if (!handler) return;
+        handler->OnClaimerAdded.RemoveAll(this);
+        handler->OnClaimerRemoved.RemoveAll(this);
     }
 
     T _claimable;
     bool _claimed = false;
-    std::shared_ptr<ClaimReleaseHandler> _claimhandler;
+    std::weak_ptr<ClaimReleaseHandler> _claimhandler;
 };
 
 }  // namespace Zyvo::Simulator::Engine

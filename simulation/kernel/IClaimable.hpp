@@ -16,7 +16,9 @@ class IClaimable {
 public:
     virtual ~IClaimable() = default;
 
-    virtual const std::shared_ptr<ClaimReleaseHandler>& ClaimHandler() const = 0;
+    // The resource does not keep its handler alive (the handler's lists keep the resource's jobs, and so the
+    // resource); null once the handler is gone.
+    virtual std::shared_ptr<ClaimReleaseHandler> ClaimHandler() const = 0;
     virtual void SetClaimHandler(std::shared_ptr<ClaimReleaseHandler> handler) = 0;
     virtual bool IsClaimed() const = 0;
     virtual bool IsReleased() const = 0;

@@ -26,7 +26,7 @@ void ReleaseJob::Start() {
 
 void ReleaseJob::Execute() {
     Start();
-    const std::shared_ptr<ClaimReleaseHandler>& handler = claimed->ClaimHandler();
+    std::shared_ptr<ClaimReleaseHandler> handler = claimed->ClaimHandler();
     if (!handler) {
         throw InvalidOperationException("In ReleaseJob: Claimable " + claimed->ToString() +
                                         " does not have a valid ClaimHandler");

@@ -206,4 +206,5 @@ TEST(ClaimRelease, ClaimsByAClaimer) {
     EXPECT_EQ(f.handler->AmountOfClaimers(*f.key), 0);
     EXPECT_FALSE(f.handler->IsValueClaimed(*f.key));
     EXPECT_THROW(ReleaseJob(std::shared_ptr<ClaimByClaimerJob>()), Zyvo::ArgumentNullException);
+    claimer->held.clear();  // the claimer and its claims hold each other
 }
