@@ -1,0 +1,35 @@
+#include "engine/Runtime.hpp"
+
+#include "engine/detail/Core.hpp"
+
+namespace Zyvo::Engine {
+
+namespace {
+Runtime* running = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options) : _core(std::make_unique<detail::Core>(std::move(options))) {
+    running = this;
+}
+
+Runtime::~Runtime() {
+    _core.reset();
+    running = nullptr;
+}
+
+Runtime* Runtime::Current() { return running; }
+
+void Runtime::Frame(double unscaledDeltaSeconds) { _core->Frame(unscaledDeltaSeconds); }
+void Runtime::SetFocus(bool focused) { _core->SetFocus(focused); }
+void Runtime::SetPause(bool paused) { _core->SetPause(paused); }
+bool Runtime::QuitRequested() const { return _core->quitRequested; }
+int Runtime::ExitCode() const { return _core->exitCode; }
+void Runtime::Shutdown() { _core->Shutdown(); }
+
+FrameHookHandle Runtime::AddHook(FramePhase phase, std::function<void()> action, int order) {
+    return _core->AddHook(phase, std::move(action), order);
+}
+void Runtime::RemoveHook(FrameHookHandle handle) { _core->RemoveHook(handle); }
+const RuntimeOptions& Runtime::Options() const { return _core->options; }
+
+}  // namespace Zyvo::Engine
