@@ -1,0 +1,1 @@
+zyvo_benchmark(bench_kernel_distributions ${CMAKE_CURRENT_SOURCE_DIR}/KernelDistributionsBench.cpp DEPS zyvo_kernel)
