@@ -1,0 +1,1 @@
+zyvo_benchmark(engine_frame_bench engine_frame.cpp DEPS zyvo_engine zyvo_engine_testing)
