@@ -15,6 +15,14 @@ namespace {
 using Platform::Android::AndroidSystem;
 using Xapi::Json;
 
+// The launched stub is a real process: wait for the file it writes (by rename, so it is whole once there).
+bool WaitForFile(const std::filesystem::path& path) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::filesystem::exists(path);
+}
+
 class Launcher : public Testing::PortalTest {
 protected:
     void SetUp() override {
@@ -41,11 +49,7 @@ TEST_F(Launcher, DesktopLaunchStartsTheOtherApplicationWithTheToken) {
     EXPECT_TRUE(host.QuitRequested());
     EXPECT_TRUE(host.Contains("Attempting to launch app com.zyvo.trainer at path: " + app.string()));
 
-    // A real process: wait for it to write what it received.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!std::filesystem::exists(output) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(std::filesystem::exists(output));
+    ASSERT_TRUE(WaitForFile(output));
     std::ifstream in(output);
     std::string token, decoded;
     std::getline(in, token);
@@ -76,9 +80,11 @@ TEST_F(Launcher, DesktopLaunchRefusesNamesOutsideTheApplicationsFolder) {
     EXPECT_FALSE(host.QuitRequested());
     // A folder written with a trailing separator holds the same applications.
     std::filesystem::copy_file(ZYVO_LAUNCH_STUB, folder / "Apps" / "com.zyvo.trainer");
-    ::setenv("ZYVO_STUB_OUTPUT", (folder / "ignored.txt").c_str(), 1);
+    ::setenv("ZYVO_STUB_OUTPUT", (folder / "started.txt").c_str(), 1);
     ZyvoAppLauncher::SetApplicationsFolder(folder / "Apps" / "");
     EXPECT_TRUE(ZyvoAppLauncher::LaunchAppWindows("com.zyvo.trainer", "token"));
+    // Let the stub finish before the folder is removed.
+    EXPECT_TRUE(WaitForFile(folder / "started.txt"));
 }
 
 TEST_F(Launcher, UnsignablePayloadLaunchesNothing) {
