@@ -32,18 +32,6 @@ std::string OrDefault(const std::string& given, const std::filesystem::path& fal
     return given.empty() ? fallback.string() : given;
 }
 
-// Runs an engine callback; what it throws is logged with the component as context.
-template <class Call>
-void Guarded(const Object* context, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Console::LogException(error, context);
-    } catch (...) {
-        Console::LogError("A callback threw something that is not an exception.", context);
-    }
-}
-
 void CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
     out.push_back(&object);
     Transform& t = object.GetTransform();

@@ -11,17 +11,6 @@ enum ListId { FixedUpdateList = 0, UpdateList = 1, LateUpdateList = 2 };
 constexpr std::uint32_t listCallbacks[3] = {CallbackFixedUpdate, CallbackUpdate, CallbackLateUpdate};
 constexpr double timeTolerance = 1e-7;
 
-template <class Call>
-void Guarded(const Object* context, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Console::LogException(error, context);
-    } catch (...) {
-        Console::LogError("A callback threw something that is not an exception.", context);
-    }
-}
-
 }  // namespace
 
 // ----- dispatch lists -----
@@ -248,7 +237,11 @@ void Core::StopCoroutines(SceneBehaviour& owner) {
         CoroutineRecord& record = _coroutines[slot];
         if (!record.active || record.owner != &owner) continue;
         if (record.running) {
+            // It ends when it next suspends; by then the owner may be gone.
             record.stopRequested = true;
+            record.owner = nullptr;
+            record.handle.promise().owner = nullptr;
+            --owner._coroutineCount;
         } else {
             FinishCoroutine(slot);
         }

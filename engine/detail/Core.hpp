@@ -14,6 +14,7 @@
 #include "core/Event.hpp"
 #include "engine/Application.hpp"
 #include "engine/AsyncOperation.hpp"
+#include "engine/Console.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Runtime.hpp"
@@ -24,6 +25,18 @@
 #include "engine/detail/SettingsStore.hpp"
 
 namespace Zyvo::Engine::detail {
+
+// Runs an engine callback; what it throws is logged with the component as context.
+template <class Call>
+void Guarded(const Object* context, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Console::LogException(error, context);
+    } catch (...) {
+        Console::LogError("A callback threw something that is not an exception.", context);
+    }
+}
 
 struct SceneData {
     enum class Kind { Normal, Survivors, Blueprints };

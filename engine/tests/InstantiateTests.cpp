@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Recorder.hpp"
+#include "TestSupport.hpp"
 #include "engine/Engine.hpp"
 #include "engine/testing/World.hpp"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Recorder.hpp"
+#include "TestSupport.hpp"
 #include "engine/Engine.hpp"
 #include "engine/testing/World.hpp"
 

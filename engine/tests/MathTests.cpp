@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "TestSupport.hpp"
 #include "engine/Bounds.hpp"
 #include "engine/Color.hpp"
 #include "engine/Mathf.hpp"
@@ -13,14 +14,9 @@
 #include "engine/Vector3.hpp"
 
 using namespace Zyvo::Engine;
+using EngineTests::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // The same rotation (q or -q) within a tolerance.
 void ExpectSameRotation(Quaternion a, Quaternion b, float tolerance = 1e-4f) {

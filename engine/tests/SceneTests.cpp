@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Recorder.hpp"
+#include "TestSupport.hpp"
 #include "engine/Engine.hpp"
 #include "engine/testing/World.hpp"
 

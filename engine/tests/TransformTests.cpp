@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.hpp"
 #include "engine/Engine.hpp"
 #include "engine/testing/World.hpp"
 
 using namespace Zyvo::Engine;
-
-namespace {
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-}  // namespace
+using EngineTests::ExpectNear;
 
 TEST(Transform, WorldPoseComposesDownTheHierarchy) {
     Testing::World world;

@@ -3,9 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/SceneBehaviour.hpp"
 
 namespace EngineTests {
+
+inline void ExpectNear(Zyvo::Engine::Vector3 actual, Zyvo::Engine::Vector3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 // Writes "<name>.<Callback>" for each engine callback into a shared journal.
 class Recorder : public Zyvo::Engine::SceneBehaviour {
