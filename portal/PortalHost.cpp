@@ -2,17 +2,127 @@
 
 #include <atomic>
 
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/MainThread.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/StoredSettings.hpp"
+#include "platform/android/AndroidSystem.hpp"
+#include "portal/PluginMessageTarget.hpp"
+
 namespace Zyvo::Portal {
 namespace {
 
-LocalPortalHost& BuiltInHost() {
-    static LocalPortalHost host;
+EnginePortalHost& BuiltInHost() {
+    static EnginePortalHost host;
     return host;
 }
 
 std::atomic<IPortalHost*> g_host{nullptr};
 
+Engine::Runtime& RunningEngine() {
+    Engine::Runtime* runtime = Engine::Runtime::Current();
+    if (!runtime) throw InvalidOperationException("The portal client needs a running engine.");
+    return *runtime;
+}
+
+void Deliver(const std::string& objectName, const std::string& method, const std::string& text) {
+    Engine::SceneObject* object = Engine::SceneObject::Find(objectName);
+    if (!object) {
+        Engine::Console::LogWarning("No scene object named " + objectName + " receives " + method + ".");
+        return;
+    }
+    bool received = false;
+    for (IPluginMessageTarget* target : object->GetComponents<IPluginMessageTarget>())
+        received = target->ReceivePluginMessage(method, text) || received;
+    if (!received) Engine::Console::LogWarning("SendMessage " + method + " has no receiver on " + objectName + ".");
+}
+
 }  // namespace
+
+struct EnginePortalHost::Polls {
+    std::mutex mutex;
+    std::vector<std::function<bool()>> active;
+    std::vector<std::function<bool()>> added;
+
+    void Add(std::function<bool()> poll) {
+        std::lock_guard guard(mutex);
+        added.push_back(std::move(poll));
+    }
+
+    void Run() {
+        // Polls added while these run start at the next frame.
+        std::vector<std::function<bool()>> running;
+        {
+            std::lock_guard guard(mutex);
+            for (auto& poll : added) active.push_back(std::move(poll));
+            added.clear();
+        }
+        running.swap(active);
+        for (auto& poll : running) {
+            bool again = false;
+            try {
+                again = poll();
+            } catch (const std::exception& error) {
+                Engine::Console::LogException(error);
+            }
+            if (again) active.push_back(std::move(poll));
+        }
+    }
+};
+
+void EnginePortalHost::Log(LogLevel level, std::string_view message) {
+    switch (level) {
+        case LogLevel::Info: return Engine::Console::Log(message);
+        case LogLevel::Warning: return Engine::Console::LogWarning(message);
+        case LogLevel::Error: return Engine::Console::LogError(message);
+        case LogLevel::Exception: return Engine::Console::Write(Engine::LogType::Exception, message);
+    }
+}
+
+void EnginePortalHost::Post(std::function<void()> closure) { Engine::MainThread::Post(std::move(closure)); }
+
+void EnginePortalHost::EveryFrame(std::function<bool()> poll) {
+    Engine::Runtime& runtime = RunningEngine();
+    std::lock_guard guard(_mutex);
+    std::shared_ptr<Polls> polls = _polls.lock();
+    if (!polls) {
+        polls = std::make_shared<Polls>();
+        _polls = polls;
+        runtime.AddHook(Engine::FramePhase::Poll, [polls] { polls->Run(); });
+    }
+    polls->Add(std::move(poll));
+}
+
+std::string EnginePortalHost::GetStoredString(std::string_view key) { return Engine::StoredSettings::GetString(key); }
+
+void EnginePortalHost::SetStoredString(std::string_view key, std::string_view value) {
+    Engine::StoredSettings::SetString(key, value);
+}
+
+std::filesystem::path EnginePortalHost::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
+
+std::string EnginePortalHost::ApplicationIdentifier() { return Engine::Application::Identifier(); }
+
+std::vector<std::string> EnginePortalHost::CommandLineArgs() { return Engine::Application::GetCommandLineArgs(); }
+
+bool EnginePortalHost::IsAndroid() { return Engine::Application::Platform() == Engine::RuntimePlatform::Android; }
+
+void EnginePortalHost::Quit() { Engine::Application::Quit(); }
+
+void EnginePortalHost::BindAndroidSystem() {
+    using Platform::Android::AndroidSystem;
+    AndroidSystem::SetSettingLookup([](std::string_view key) -> std::optional<std::string> {
+        if (!Engine::Runtime::Current() || !Engine::StoredSettings::HasKey(key)) return std::nullopt;
+        return Engine::StoredSettings::GetString(key);
+    });
+    // Plug-ins call from their own threads; scene objects live on the main thread.
+    AndroidSystem::SetMessageReceiver([](std::string_view objectName, std::string_view method, std::string_view text) {
+        Engine::MainThread::Post([objectName = std::string(objectName), method = std::string(method),
+                                  text = std::string(text)] { Deliver(objectName, method, text); });
+    });
+}
 
 IPortalHost& PortalHost() {
     IPortalHost* host = g_host.load(std::memory_order_acquire);
@@ -38,115 +148,6 @@ std::string ExceptionText(const std::exception_ptr& error) {
     } catch (...) {
         return "unknown error";
     }
-}
-
-void LocalPortalHost::Log(LogLevel level, std::string_view message) {
-    std::lock_guard guard(_mutex);
-    _lines.push_back({level, std::string(message)});
-}
-
-void LocalPortalHost::Post(std::function<void()> closure) {
-    std::lock_guard guard(_mutex);
-    _posted.push_back(std::move(closure));
-}
-
-void LocalPortalHost::EveryFrame(std::function<bool()> poll) {
-    std::lock_guard guard(_mutex);
-    _polls.push_back(std::move(poll));
-}
-
-std::string LocalPortalHost::GetStoredString(std::string_view key) {
-    std::lock_guard guard(_mutex);
-    for (const auto& [k, v] : _settings)
-        if (k == key) return v;
-    return {};
-}
-
-void LocalPortalHost::SetStoredString(std::string_view key, std::string_view value) {
-    std::lock_guard guard(_mutex);
-    for (auto& [k, v] : _settings) {
-        if (k == key) {
-            v = value;
-            return;
-        }
-    }
-    _settings.emplace_back(std::string(key), std::string(value));
-}
-
-std::filesystem::path LocalPortalHost::PersistentDataPath() {
-    std::lock_guard guard(_mutex);
-    return _persistentDataPath;
-}
-
-std::string LocalPortalHost::ApplicationIdentifier() {
-    std::lock_guard guard(_mutex);
-    return _applicationIdentifier;
-}
-
-std::vector<std::string> LocalPortalHost::CommandLineArgs() {
-    std::lock_guard guard(_mutex);
-    return _args;
-}
-
-void LocalPortalHost::Quit() {
-    std::lock_guard guard(_mutex);
-    _quitRequested = true;
-    ++_quitCount;
-}
-
-void LocalPortalHost::RunFrame() {
-    std::vector<std::function<void()>> posted;
-    std::vector<std::function<bool()>> polls;
-    {
-        std::lock_guard guard(_mutex);
-        posted.swap(_posted);
-        polls.swap(_polls);
-    }
-    for (auto& closure : posted) closure();
-    std::vector<std::function<bool()>> keep;
-    for (auto& poll : polls)
-        if (poll()) keep.push_back(std::move(poll));
-    std::lock_guard guard(_mutex);
-    // Polls added during this frame start at the next one, after the ones kept.
-    keep.insert(keep.end(), std::make_move_iterator(_polls.begin()), std::make_move_iterator(_polls.end()));
-    _polls.swap(keep);
-}
-
-std::size_t LocalPortalHost::PendingPolls() const {
-    std::lock_guard guard(_mutex);
-    return _polls.size() + _posted.size();
-}
-
-std::vector<LocalPortalHost::LogLine> LocalPortalHost::Lines() const {
-    std::lock_guard guard(_mutex);
-    return _lines;
-}
-
-std::size_t LocalPortalHost::Count(LogLevel level, std::string_view fragment) const {
-    std::lock_guard guard(_mutex);
-    std::size_t n = 0;
-    for (const LogLine& line : _lines)
-        if (line.level == level && line.text.find(fragment) != std::string::npos) ++n;
-    return n;
-}
-
-bool LocalPortalHost::Contains(std::string_view fragment) const {
-    std::lock_guard guard(_mutex);
-    for (const LogLine& line : _lines)
-        if (line.text.find(fragment) != std::string::npos) return true;
-    return false;
-}
-
-std::string LocalPortalHost::AllText() const {
-    std::lock_guard guard(_mutex);
-    std::string all;
-    for (const LogLine& line : _lines) all += line.text + "\n";
-    return all;
-}
-
-void LocalPortalHost::ClearLog() {
-    std::lock_guard guard(_mutex);
-    _lines.clear();
 }
 
 }  // namespace Zyvo::Portal

@@ -47,7 +47,15 @@ public:
     void Start() {
         if (!StartAttempt()) return;
         auto self = shared_from_this();
-        PortalHost().EveryFrame([self] { return self->Poll(); });
+        try {
+            PortalHost().EveryFrame([self] { return self->Poll(); });
+        } catch (const std::exception& error) {
+            LogException(error);
+            auto failed = WebRequest::Failed(_request->Method(), _request->Url(),
+                                             std::string("Could not poll the request: ") + error.what());
+            _request.reset();
+            Call(_callback, *failed);
+        }
     }
 
 private:

@@ -33,12 +33,12 @@ BasicActivityData Entry() {
 class ActivityData : public Testing::PortalTest {};
 
 TEST_F(ActivityData, EmptyRecordWritesOnlyTheOwnApplication) {
-    host.SetApplicationIdentifier("com.zyvo.trainer");
+    RestartAs("com.zyvo.trainer");
     EXPECT_EQ(FullActivityData().ToJObject().dump(), R"({"Args":{"LobbyApplicationID":"com.zyvo.trainer"}})");
 }
 
 TEST_F(ActivityData, WritesTheLaunchPayloadInOrder) {
-    host.SetApplicationIdentifier("com.zyvo.trainer");
+    RestartAs("com.zyvo.trainer");
     FullActivityData data(Entry(), LaunchStatement());
     data.LobbyApplicationID = "com.zyvo.lobby";
     data.DeviceID = "dev-1";
@@ -99,8 +99,8 @@ TEST_F(ActivityData, ReadsIdentityFieldsByTheirRules) {
     EXPECT_FALSE(badStatement->SessionID);
     EXPECT_FALSE(badStatement->PlayerLoginToken);
     EXPECT_FALSE(badStatement->ActivityStatement);
-    EXPECT_EQ(host.Count(LogLevel::Exception), 1u);
-    EXPECT_FALSE(host.Contains("\"1\""));
+    EXPECT_EQ(Console().Count(LogType::Exception), 1u);
+    EXPECT_FALSE(Logged("\"1\""));
 
     EXPECT_THROW(FullActivityData::FromJson("not json"), FormatException);
     EXPECT_THROW(FullActivityData::FromJson("[1]"), FormatException);

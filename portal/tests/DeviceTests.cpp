@@ -91,7 +91,7 @@ TEST_F(DeviceBridge, MissingPluginFailsWithTheBridgeError) {
 }
 
 TEST_F(DeviceBridge, StandInAnswersFromItsFiles) {
-    host.SetStoredString("AppManager.PortalUrl", "https://p.example/trekora/api/v2/");
+    Engine::StoredSettings::SetString("AppManager.PortalUrl", "https://p.example/trekora/api/v2/");
     EXPECT_EQ(Device::GetTrekoraPortalUrl(), "https://p.example/trekora/");
     EXPECT_EQ(Device::GetDeviceUUID(), std::nullopt);
     Device::SetDeviceStatus(R"({"deviceUUID":"dev-9"})");
@@ -105,7 +105,7 @@ TEST_F(DeviceBridge, StandInAnswersFromItsFiles) {
 TEST_F(DeviceBridge, StandaloneStatusFileIsReadAndWritten) {
     Device::SetDeviceManager(std::make_unique<StandaloneDevice>());
     std::filesystem::path path = StandaloneDevice::DeviceStatusPath();
-    EXPECT_EQ(path, host.PersistentDataPath() / "Corvanta" / "deviceStatus.txt");
+    EXPECT_EQ(path, std::filesystem::path(Engine::Application::PersistentDataPath()) / "Corvanta" / "deviceStatus.txt");
     EXPECT_EQ(Device::GetDeviceStatus(), StandaloneDevice::DefaultDeviceStatus);
     EXPECT_EQ(Device::GetDeviceUUID(), "00000000-0000-0000-0000-000000000000");
 
@@ -116,13 +116,13 @@ TEST_F(DeviceBridge, StandaloneStatusFileIsReadAndWritten) {
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text, R"({"deviceUUID":"desk-2"})");
-    EXPECT_TRUE(host.Contains("Attempting to read device status from path: " + path.string()));
-    EXPECT_TRUE(host.Contains("Attempting to write device status to path: " + path.string()));
+    EXPECT_TRUE(Logged("Attempting to read device status from path: " + path.string()));
+    EXPECT_TRUE(Logged("Attempting to write device status to path: " + path.string()));
 
     EXPECT_EQ(Device::GetTrekoraPortalUrl(), "https://portal.zyvo.example/trekora/");
-    host.SetStoredString(StandaloneDevice::PortalHostKey, "portal.acme.example");
+    Engine::StoredSettings::SetString(StandaloneDevice::PortalHostKey, "portal.acme.example");
     EXPECT_EQ(Device::GetTrekoraPortalUrl(), "https://portal.acme.example/trekora/");
-    host.SetStoredString(StandaloneDevice::PortalHostKey, "evil.example/x?");
+    Engine::StoredSettings::SetString(StandaloneDevice::PortalHostKey, "evil.example/x?");
     EXPECT_EQ(Device::GetTrekoraPortalUrl(), std::nullopt);
     EXPECT_TRUE(Device::IsAppInstalled("anything"));
     EXPECT_FALSE(Device::TryInstallApp("a", Uri("u")));

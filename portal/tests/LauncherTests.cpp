@@ -46,8 +46,8 @@ TEST_F(Launcher, DesktopLaunchStartsTheOtherApplicationWithTheToken) {
     Json payload = Json::parse(R"({"PlayerLoginToken":"1234","SessionID":"s 1/2","Args":{"x":[1,2]}})");
 
     ASSERT_TRUE(ZyvoAppLauncher::LaunchAppEncoded("com.zyvo.trainer", payload));
-    EXPECT_TRUE(host.QuitRequested());
-    EXPECT_TRUE(host.Contains("Attempting to launch app com.zyvo.trainer at path: " + app.string()));
+    EXPECT_TRUE(QuitRequested());
+    EXPECT_TRUE(Logged("Attempting to launch app com.zyvo.trainer at path: " + app.string()));
 
     ASSERT_TRUE(WaitForFile(output));
     std::ifstream in(output);
@@ -72,12 +72,12 @@ TEST_F(Launcher, DesktopLaunchRefusesNamesOutsideTheApplicationsFolder) {
     for (Case c : {Case{"../outside/tool", refused}, Case{"a/b", refused}, Case{"", refused}, Case{"a b", refused},
                    Case{"x;rm", refused}, Case{"..", notFound}, Case{".", notFound}, Case{"linked", notFound},
                    Case{"adir", notFound}, Case{"missing", notFound}}) {
-        host.ClearLog();
+        Console().Clear();
         EXPECT_FALSE(ZyvoAppLauncher::LaunchAppWindows(c.id, "token")) << c.id;
-        EXPECT_EQ(host.Count(LogLevel::Exception), 1u) << c.id;
-        EXPECT_EQ(host.Count(LogLevel::Exception, c.message), 1u) << c.id;
+        EXPECT_EQ(Console().Count(LogType::Exception), 1u) << c.id;
+        EXPECT_EQ(Console().Count(LogType::Exception, c.message), 1u) << c.id;
     }
-    EXPECT_FALSE(host.QuitRequested());
+    EXPECT_FALSE(QuitRequested());
     // A folder written with a trailing separator holds the same applications.
     std::filesystem::copy_file(ZYVO_LAUNCH_STUB, folder / "Apps" / "com.zyvo.trainer");
     ::setenv("ZYVO_STUB_OUTPUT", (folder / "started.txt").c_str(), 1);
@@ -90,40 +90,40 @@ TEST_F(Launcher, DesktopLaunchRefusesNamesOutsideTheApplicationsFolder) {
 TEST_F(Launcher, UnsignablePayloadLaunchesNothing) {
     ::unsetenv("ZYVO_JWT_SECRET");
     AndroidSystem::InstallPackage("com.zyvo.trainer");
-    host.SetAndroid(true);
+    RestartAndroid();
     EXPECT_FALSE(ZyvoAppLauncher::LaunchAppEncoded("com.zyvo.trainer", Json::object()));
     EXPECT_TRUE(AndroidSystem::Launches().empty());
-    EXPECT_FALSE(host.QuitRequested());
-    EXPECT_EQ(host.Count(LogLevel::Error, "Failed to sign the launch arguments for com.zyvo.trainer"), 1u);
+    EXPECT_FALSE(QuitRequested());
+    EXPECT_EQ(Console().Count(LogType::Error, "Failed to sign the launch arguments for com.zyvo.trainer"), 1u);
 }
 
 TEST_F(Launcher, AndroidLaunchPutsTheTokenIntoTheIntent) {
-    host.SetAndroid(true);
+    RestartAndroid();
     AndroidSystem::InstallPackage("com.zyvo.trainer.oculus");
     Json payload = {{"PlayerLoginToken", "1234"}};
     ASSERT_TRUE(ZyvoAppLauncher::LaunchAppEncoded("com.zyvo.trainer.oculus", payload));
-    EXPECT_EQ(host.QuitCount(), 1);
+    EXPECT_TRUE(QuitRequested());
     auto launches = AndroidSystem::Launches();
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].packageId, "com.zyvo.trainer.oculus");
     ASSERT_EQ(launches[0].extras.size(), 1u);
     EXPECT_EQ(launches[0].extras[0].first, "arguments");
     EXPECT_EQ(JWT_Helper::DecodeToken(launches[0].extras[0].second), payload);
-    EXPECT_TRUE(host.Contains("Attempting to launch android app com.zyvo.trainer.oculus"));
+    EXPECT_TRUE(Logged("Attempting to launch android app com.zyvo.trainer.oculus"));
 }
 
 TEST_F(Launcher, AndroidLaunchOfAMissingPackageKeepsRunning) {
-    host.SetAndroid(true);
+    RestartAndroid();
     EXPECT_FALSE(ZyvoAppLauncher::LaunchApp("com.zyvo.missing", "token"));
-    EXPECT_FALSE(host.QuitRequested());
-    EXPECT_EQ(host.Count(LogLevel::Error, "Failed to launch app com.zyvo.missing, exception below: "), 1u);
-    EXPECT_EQ(host.Count(LogLevel::Exception, "no launch intent"), 1u);
+    EXPECT_FALSE(QuitRequested());
+    EXPECT_EQ(Console().Count(LogType::Error, "Failed to launch app com.zyvo.missing, exception below: "), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "no launch intent"), 1u);
 }
 
 TEST_F(Launcher, ReadsTheAndroidStartIntent) {
-    host.SetAndroid(true);
+    RestartAndroid();
     EXPECT_FALSE(ZyvoAppLauncher::GetStartupArguments());
-    EXPECT_TRUE(host.Contains("No android startup arguments recieved"));
+    EXPECT_TRUE(Logged("No android startup arguments recieved"));
 
     Json payload = {{"SessionID", "s-1"}, {"PlayerLoginToken", "1234"}};
     AndroidSystem::SetStartIntentExtras({{"arguments", *JWT_Helper::EncodeToken(payload)}});
@@ -135,15 +135,15 @@ TEST_F(Launcher, ReadsTheAndroidStartIntent) {
 
 TEST_F(Launcher, DesktopReaderTakesTheFirstPrefixedArgument) {
     std::string token = *JWT_Helper::EncodeToken({{"n", 1}});
-    host.SetCommandLineArgs({"app", "--flag", "ZyvoArgs" + token, "ZyvoArgsother"});
+    RestartWithCommandLine({"app", "--flag", "ZyvoArgs" + token, "ZyvoArgsother"});
     EXPECT_EQ(ZyvoAppLauncher::GetWindowsStartupArguments(), token);
     EXPECT_EQ(ZyvoAppLauncher::GetStartupArguments(), R"({"n":1})");
-    host.SetCommandLineArgs({"app", "ZyvoArgsa%2Eb%20c"});
+    RestartWithCommandLine({"app", "ZyvoArgsa%2Eb%20c"});
     EXPECT_EQ(ZyvoAppLauncher::GetWindowsStartupArguments(), "a.b c");
-    host.SetCommandLineArgs({"app"});
+    RestartWithCommandLine({"app"});
     EXPECT_FALSE(ZyvoAppLauncher::GetWindowsStartupArguments());
     EXPECT_EQ(ZyvoAppLauncher::DevelopTestStartupArgumentsPath(),
-              host.PersistentDataPath() / "testing" / "startupArguments.json");
+              std::filesystem::path(Engine::Application::PersistentDataPath()) / "testing" / "startupArguments.json");
 }
 
 TEST(BuildTargets, SuffixesAreStrippedCaseSensitively) {

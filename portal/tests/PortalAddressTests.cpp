@@ -10,7 +10,7 @@ namespace {
 class PortalAddresses : public Testing::PortalTest {
 protected:
     void Configure(const char* device, const char* tenant, const char* environment) {
-        host.SetStoredString("AppManager.PortalUrl", device);
+        Engine::StoredSettings::SetString("AppManager.PortalUrl", device);
         PortalURL::SetDevPortalTenantOverride(tenant);
         PortalURL::SetDevPortalEnvironmentOverride(environment);
     }
@@ -43,7 +43,7 @@ TEST_F(PortalAddresses, BaseForEveryOverrideCombination) {
         EXPECT_EQ(PortalURL::TryGetApiURL(c.version), c.expected)
             << c.device << " | " << c.tenant << " | " << c.environment;
     }
-    EXPECT_EQ(host.Count(LogLevel::Warning, "not a DNS label"), 3u);
+    EXPECT_EQ(Console().Count(LogType::Warning, "not a DNS label"), 3u);
 }
 
 TEST_F(PortalAddresses, BuildersAppendTheirPathsAndEscapeValues) {
@@ -68,7 +68,7 @@ TEST_F(PortalAddresses, BuildersAppendTheirPathsAndEscapeValues) {
 TEST_F(PortalAddresses, PinsTravelOnlyOverSafeTransportToThePortal) {
     Configure("http://portal.lan/trekora/", "", "");
     EXPECT_FALSE(PortalURL::TryGetPinURL("1234", 2));
-    EXPECT_EQ(host.Count(LogLevel::Error, "insecure"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Error, "insecure"), 1u);
     Configure("http://127.0.0.1:8080/trekora/", "", "");
     EXPECT_EQ(PortalURL::TryGetPinURL("1234", 2), "http://127.0.0.1:8080/trekora/api/v2/activities?pin=1234");
 

@@ -1,12 +1,82 @@
 #include "PortalTestSupport.hpp"
 
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "portal/WebRequest.hpp"
 
 extern char** environ;
 
 namespace Zyvo::Portal::Testing {
+
+void PortalTest::SetUp() {
+    folder = std::filesystem::temp_directory_path() /
+             ("zyvo-portal-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Restart({});
+    Platform::Android::AndroidSystem::Install();
+    Platform::Android::AndroidSystem::Reset();
+    Platform::Android::AndroidSystem::SetDataFolder(folder / "android");
+    EnginePortalHost::BindAndroidSystem();
+}
+
+void PortalTest::TearDown() {
+    _world.reset();
+    std::filesystem::remove_all(folder);
+}
+
+void PortalTest::Restart(Engine::RuntimeOptions options) {
+    _world.reset();
+    _world = std::make_unique<Engine::Testing::World>(std::move(options));
+}
+
+void PortalTest::RestartAndroid() {
+    Engine::RuntimeOptions options;
+    options.platform = Engine::RuntimePlatform::Android;
+    Restart(std::move(options));
+}
+
+void PortalTest::RestartWithCommandLine(std::vector<std::string> commandLine) {
+    Engine::RuntimeOptions options;
+    options.commandLine = std::move(commandLine);
+    Restart(std::move(options));
+}
+
+void PortalTest::RestartAs(std::string identifier) {
+    Engine::RuntimeOptions options;
+    options.identifier = std::move(identifier);
+    Restart(std::move(options));
+}
+
+std::size_t PortalTest::Logged(std::string_view fragment) const {
+    std::size_t n = 0;
+    for (const Engine::LogEntry& entry : _world->Console().Entries())
+        if (entry.message.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+std::string PortalTest::LogText() const {
+    std::string all;
+    for (const Engine::LogEntry& entry : _world->Console().Entries()) all += entry.message + "\n";
+    return all;
+}
+
+bool PortalTest::RunFramesUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        _world->Step();
+        if (condition()) return true;
+        WebRequest::WaitForActivity(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+void PortalTest::Frames(int count) { _world->Step(count); }
 
 ProcessResult RunProcess(const std::vector<std::string>& argv) {
     ProcessResult result;
@@ -35,25 +105,6 @@ ProcessResult RunProcess(const std::vector<std::string>& argv) {
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
-}
-
-}  // namespace Zyvo::Portal::Testing
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-
-#include "portal/WebRequest.hpp"
-
-namespace Zyvo::Portal::Testing {
-
-bool RunFramesUntil(LocalPortalHost& host, const std::function<bool()>& condition, std::chrono::seconds limit) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        host.RunFrame();
-        if (condition()) return true;
-        WebRequest::WaitForActivity(std::chrono::milliseconds(20));
-    }
-    return condition();
 }
 
 int ClosedPort() {

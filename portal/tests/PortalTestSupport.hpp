@@ -1,45 +1,57 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/StoredSettings.hpp"
+#include "engine/testing/World.hpp"
 #include "platform/android/AndroidSystem.hpp"
 #include "portal/PortalHost.hpp"
 
+namespace Zyvo::Portal {
+using Engine::LogType;
+}
+
 namespace Zyvo::Portal::Testing {
 
-// Installs a fresh local host, the Android stand-ins and a temporary folder for each test.
+// A running engine bound to the portal client, the Android stand-ins reset, and a temporary folder, for each
+// test.
 class PortalTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetPortalHost(&host);
-        Platform::Android::AndroidSystem::Install();
-        Platform::Android::AndroidSystem::Reset();
-        folder = std::filesystem::temp_directory_path() /
-                 ("zyvo-portal-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        host.SetPersistentDataPath(folder / "persistent");
-        Platform::Android::AndroidSystem::SetDataFolder(folder / "android");
-        Platform::Android::AndroidSystem::SetSettingLookup([this](std::string_view key) -> std::optional<std::string> {
-            std::string value = host.GetStoredString(key);
-            if (value.empty()) return std::nullopt;
-            return value;
-        });
-    }
-    void TearDown() override {
-        Platform::Android::AndroidSystem::SetSettingLookup({});
-        SetPortalHost(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    LocalPortalHost host;
+    // Replaces the engine by one with these options.
+    void Restart(Engine::RuntimeOptions options);
+    void RestartAndroid();
+    void RestartWithCommandLine(std::vector<std::string> commandLine);
+    void RestartAs(std::string identifier);
+    Engine::Testing::World& World() { return *_world; }
+    Engine::ConsoleCapture& Console() const { return _world->Console(); }
+    // Log lines of any type that contain the fragment.
+    std::size_t Logged(std::string_view fragment) const;
+    // Every log line, one per line.
+    std::string LogText() const;
+    bool QuitRequested() const { return _world->GetRuntime().QuitRequested(); }
+    // Runs frames until the condition holds or the real-time limit passes; between frames it waits for
+    // network activity rather than sleeping.
+    bool RunFramesUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(20));
+    void Frames(int count);
+
     std::filesystem::path folder;
+
+private:
+    std::unique_ptr<Engine::Testing::World> _world;
 };
 
 // Runs a program with arguments and returns what it wrote to standard output; -1 exit code when it
@@ -50,17 +62,6 @@ struct ProcessResult {
 };
 ProcessResult RunProcess(const std::vector<std::string>& argv);
 
-}  // namespace Zyvo::Portal::Testing
-
-#include <chrono>
-#include <functional>
-
-namespace Zyvo::Portal::Testing {
-
-// Runs frames of the local host until the condition holds or the real-time limit passes; between frames it
-// waits for network activity rather than sleeping.
-bool RunFramesUntil(LocalPortalHost& host, const std::function<bool()>& condition,
-                    std::chrono::seconds limit = std::chrono::seconds(20));
 // A loopback port on which nothing listens.
 int ClosedPort();
 

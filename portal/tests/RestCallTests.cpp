@@ -38,8 +38,8 @@ constexpr const char* kStatement =
 
 class RestCalls : public Testing::PortalTest {
 protected:
-    bool Run(const std::function<bool()>& condition) { return Testing::RunFramesUntil(host, condition); }
-    std::size_t AttemptLines() const { return host.Count(LogLevel::Info, "webrequest attempt"); }
+    bool Run(const std::function<bool()>& condition) { return RunFramesUntil(condition); }
+    std::size_t AttemptLines() const { return Console().Count(LogType::Log, "webrequest attempt"); }
 
     ReferencePortal portal;
     ReferenceLrs lrs;
@@ -53,7 +53,7 @@ TEST_F(RestCalls, AttemptsBelowOneMakeOneAttempt) {
     for (Case c : {Case{0, 1}, Case{-2, 1}, Case{1, 1}, Case{3, 3}}) {
         portal.ClearRequests();
         portal.ClearFaults();
-        host.ClearLog();
+        Console().Clear();
         portal.InjectFault(Fault::WithStatus(500));
         Finished finished;
         RestCallHelper::SendGetRequest(portal.ApiBase(2) + "activities?pin=1234", finished.Callback(), c.attempts, 4);
@@ -62,7 +62,7 @@ TEST_F(RestCalls, AttemptsBelowOneMakeOneAttempt) {
         EXPECT_EQ(finished.calls, 1);
         EXPECT_EQ(finished.outcome, WebRequestOutcome::ProtocolError);
         EXPECT_EQ(finished.code, 500);
-        EXPECT_EQ(host.Count(LogLevel::Exception, "ProtocolError in GET request to"), 1u);
+        EXPECT_EQ(Console().Count(LogType::Exception, "ProtocolError in GET request to"), 1u);
     }
 }
 
@@ -72,13 +72,13 @@ TEST_F(RestCalls, SuccessInTheSecondAttemptCallsBackOnceWithoutError) {
     Finished finished;
     RestCallHelper::SendGetRequest(portal.ApiBase(2) + "activities?pin=1234", finished.Callback());
     ASSERT_TRUE(Run([&] { return finished.calls > 0; }));
-    for (int i = 0; i < 3; ++i) host.RunFrame();
+    for (int i = 0; i < 3; ++i) Frames(1);
     EXPECT_EQ(finished.calls, 1);
     EXPECT_EQ(finished.outcome, WebRequestOutcome::Success);
     EXPECT_EQ(finished.text, "[]");
     EXPECT_EQ(AttemptLines(), 2u);
-    EXPECT_EQ(host.Count(LogLevel::Exception), 0u);
-    EXPECT_EQ(host.Count(LogLevel::Info, "GET request to "), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception), 0u);
+    EXPECT_EQ(Console().Count(LogType::Log, "GET request to "), 1u);
 }
 
 TEST_F(RestCalls, ThreeTimeOutsGiveOneLoggedError) {
@@ -89,8 +89,8 @@ TEST_F(RestCalls, ThreeTimeOutsGiveOneLoggedError) {
     EXPECT_EQ(finished.calls, 1);
     EXPECT_EQ(finished.outcome, WebRequestOutcome::ConnectionError);
     EXPECT_EQ(AttemptLines(), 3u);
-    EXPECT_EQ(host.Count(LogLevel::Exception), 1u);
-    EXPECT_EQ(host.Count(LogLevel::Exception, "ConnectionError in GET request to"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "ConnectionError in GET request to"), 1u);
 }
 
 TEST_F(RestCalls, WrongPinEndsAsProtocolError401AfterThreeAttempts) {
@@ -103,8 +103,8 @@ TEST_F(RestCalls, WrongPinEndsAsProtocolError401AfterThreeAttempts) {
     EXPECT_EQ(finished.error, "HTTP/1.1 401 Unauthorized");
     EXPECT_EQ(portal.RequestCount("/trekora/api/v2/activities"), 3u);
     // The PIN is never logged in clear.
-    EXPECT_FALSE(host.Contains("9999"));
-    EXPECT_TRUE(host.Contains("activities?pin=***"));
+    EXPECT_FALSE(Logged("9999"));
+    EXPECT_TRUE(Logged("activities?pin=***"));
 }
 
 TEST_F(RestCalls, TransportFaultsAreConnectionErrors) {
@@ -132,9 +132,9 @@ TEST_F(RestCalls, TransportFaultsAreConnectionErrors) {
 
 TEST_F(RestCalls, NullCallbackStillSendsAndLogs) {
     RestCallHelper::SendPostRequest(lrs.StatementsUrl(), std::string("[") + kStatement + "]", nullptr);
-    ASSERT_TRUE(Run([&] { return lrs.Statements().size() == 1 && host.PendingPolls() == 0; }));
+    ASSERT_TRUE(Run([&] { return Logged("POST request to ") > 0; }));
     EXPECT_EQ(AttemptLines(), 1u);
-    EXPECT_EQ(host.Count(LogLevel::Info, "POST request to "), 1u);
+    EXPECT_EQ(Console().Count(LogType::Log, "POST request to "), 1u);
 }
 
 TEST_F(RestCalls, PostAndPutCarryTheirBodiesAndHeaders) {
@@ -148,7 +148,7 @@ TEST_F(RestCalls, PostAndPutCarryTheirBodiesAndHeaders) {
     EXPECT_EQ(request.Header("Accept"), "*/*");
     EXPECT_EQ(request.Header("X-Experience-API-Version"), "1.0.3");
     EXPECT_EQ(lrs.Statements().at(0)["verb"]["id"], "http://adlnet.gov/expapi/verbs/initialized");
-    EXPECT_TRUE(host.Contains(std::string("POST Data: [") + kStatement));
+    EXPECT_TRUE(Logged(std::string("POST Data: [") + kStatement));
 
     Finished put;
     std::string url = portal.ApiBase(1) + "activities/a1/session/s1";
@@ -157,7 +157,7 @@ TEST_F(RestCalls, PostAndPutCarryTheirBodiesAndHeaders) {
     EXPECT_EQ(put.outcome, WebRequestOutcome::ProtocolError);  // the portal offers no PUT
     auto sent = portal.Requests();
     EXPECT_TRUE(sent.empty());
-    EXPECT_TRUE(host.Contains(R"(PUT Data :{"state":"run"})"));
+    EXPECT_TRUE(Logged(R"(PUT Data :{"state":"run"})"));
 }
 
 TEST_F(RestCalls, SecretsNeverReachTheLog) {
@@ -166,12 +166,12 @@ TEST_F(RestCalls, SecretsNeverReachTheLog) {
     RestCallHelper::SendGetRequest(portal.ApiBase(1) + "activities/a1/session/s1", finished.Callback());
     ASSERT_TRUE(Run([&] { return finished.calls > 0; }));
     EXPECT_NE(finished.text.find("ENTITLEMENT"), std::string::npos);
-    EXPECT_FALSE(host.Contains("ENTITLEMENT"));
-    EXPECT_TRUE(host.Contains("call-7"));
+    EXPECT_FALSE(Logged("ENTITLEMENT"));
+    EXPECT_TRUE(Logged("call-7"));
 
     RestCallHelper::SendPostRequest(lrs.StatementsUrl(), R"({"PlayerLoginToken":"4321","apiKey":"K"})", nullptr, 1);
-    ASSERT_TRUE(Run([&] { return host.PendingPolls() == 0; }));
-    EXPECT_FALSE(host.Contains("4321"));
+    ASSERT_TRUE(Run([&] { return Logged("in POST request to ") > 0; }));
+    EXPECT_FALSE(Logged("4321"));
 }
 
 TEST(LogRedactionRules, MasksPinsTokensAndSecretMembers) {
@@ -245,14 +245,14 @@ TEST_F(RestCalls, RequestsThatCannotBeBuiltStillCallBackOnce) {
     Finished throwing;
     RestCallHelper::SendWebRequest([]() -> std::unique_ptr<WebRequest> { throw InvalidOperationException("boom"); },
                                    throwing.Callback(), 3, 4);
-    for (int i = 0; i < 3; ++i) host.RunFrame();
+    for (int i = 0; i < 3; ++i) Frames(1);
     EXPECT_EQ(noDot.calls, 1);
     EXPECT_EQ(noDot.outcome, WebRequestOutcome::DataProcessingError);
     EXPECT_EQ(throwing.calls, 1);
     EXPECT_EQ(throwing.outcome, WebRequestOutcome::DataProcessingError);
     EXPECT_NE(throwing.error.find("boom"), std::string::npos);
     EXPECT_EQ(lrs.RequestCount(), 0u);
-    EXPECT_EQ(host.Count(LogLevel::Exception), 2u);
+    EXPECT_EQ(Console().Count(LogType::Exception), 2u);
 }
 
 TEST_F(RestCalls, ImageDownloadGivesAPictureOnlyWhenTheBytesDecode) {
@@ -294,12 +294,12 @@ TEST_F(RestCalls, AsynchronousPostAnswersOnAWorker) {
 
     lrs.InjectFault(Fault::WithStatus(404));
     EXPECT_FALSE(RestCallHelper::SendPostRequestAsync(lrs.StatementsUrl(), "[]", 0));
-    EXPECT_EQ(host.Count(LogLevel::Info, "Http request attempt"), 2u);
-    EXPECT_EQ(host.Count(LogLevel::Exception, "failed.\n Error NotFound"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Log, "Http request attempt"), 2u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "failed.\n Error NotFound"), 1u);
 
     std::string closed = "http://127.0.0.1:" + std::to_string(Testing::ClosedPort()) + "/statements";
     EXPECT_FALSE(RestCallHelper::SendPostRequestAsync(closed, "[]"));
-    EXPECT_EQ(host.Count(LogLevel::Info, "Http request attempt"), 5u);
+    EXPECT_EQ(Console().Count(LogType::Log, "Http request attempt"), 5u);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ class LaunchToken : public Testing::PortalTest {
 protected:
     void SetUp() override {
         PortalTest::SetUp();
-        host.SetStoredString("ZyvoJwtSecret", "shared-secret-for-tests");
+        Engine::StoredSettings::SetString("ZyvoJwtSecret", "shared-secret-for-tests");
     }
     void TearDown() override {
         JWT_Helper::SetClock(nullptr);
@@ -149,21 +149,21 @@ TEST_F(LaunchToken, FailuresAreLoggedWithoutSecretOrPayload) {
     auto token = JWT_Helper::EncodeToken(payload);
     ASSERT_TRUE(token);
 
-    host.SetStoredString("ZyvoJwtSecret", "another-secret");
+    Engine::StoredSettings::SetString("ZyvoJwtSecret", "another-secret");
     EXPECT_FALSE(JWT_Helper::DecodeToken(*token));
-    EXPECT_EQ(host.Count(LogLevel::Exception, "Token has invalid signature"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "Token has invalid signature"), 1u);
 
-    host.SetStoredString("ZyvoJwtSecret", "shared-secret-for-tests");
+    Engine::StoredSettings::SetString("ZyvoJwtSecret", "shared-secret-for-tests");
     ManualWallClock clock(system_clock::time_point(seconds(1'700'000'000)));
     JWT_Helper::SetClock(&clock);
     EXPECT_FALSE(JWT_Helper::DecodeToken(*JWT_Helper::EncodeToken({{"exp", 1'700'000'000 - 60}})));
-    EXPECT_EQ(host.Count(LogLevel::Exception, "Token has expired"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "Token has expired"), 1u);
     EXPECT_FALSE(JWT_Helper::DecodeToken(*JWT_Helper::EncodeToken({{"nbf", 1'700'000'060}})));
-    EXPECT_EQ(host.Count(LogLevel::Exception, "Token has invalid signature"), 2u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "Token has invalid signature"), 2u);
     EXPECT_FALSE(JWT_Helper::DecodeToken(""));
     EXPECT_FALSE(JWT_Helper::DecodeToken("no-dots-here"));
 
-    std::string log = host.AllText();
+    std::string log = LogText();
     EXPECT_EQ(log.find("9876"), std::string::npos);
     EXPECT_EQ(log.find("secret-for-tests"), std::string::npos);
     EXPECT_EQ(log.find("another-secret"), std::string::npos);
@@ -171,14 +171,14 @@ TEST_F(LaunchToken, FailuresAreLoggedWithoutSecretOrPayload) {
 
 TEST_F(LaunchToken, NoSecretOrNoPluginGivesNone) {
     ::unsetenv("ZYVO_JWT_SECRET");
-    host.SetStoredString("ZyvoJwtSecret", "");
+    Engine::StoredSettings::SetString("ZyvoJwtSecret", "");
     EXPECT_FALSE(JWT_Helper::EncodeToken({{"a", 1}}));
     EXPECT_FALSE(JWT_Helper::DecodeToken(kRfcToken));
-    EXPECT_EQ(host.Count(LogLevel::Exception, "no launch-token secret"), 2u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "no launch-token secret"), 2u);
 }
 
 TEST_F(LaunchToken, SecretMayComeFromTheEnvironment) {
-    host.SetStoredString("ZyvoJwtSecret", "");
+    Engine::StoredSettings::SetString("ZyvoJwtSecret", "");
     ::setenv("ZYVO_JWT_SECRET", "from-the-environment", 1);
     auto token = JWT_Helper::EncodeToken({{"a", 1}});
     ::unsetenv("ZYVO_JWT_SECRET");
@@ -191,7 +191,7 @@ TEST_F(LaunchToken, MissingPluginGivesNone) {
     Platform::Android::JavaClass::Unregister(Platform::Android::KeysPluginClassName);
     EXPECT_FALSE(JWT_Helper::EncodeToken({{"a", 1}}));
     EXPECT_FALSE(JWT_Helper::DecodeToken(kRfcToken));
-    EXPECT_EQ(host.Count(LogLevel::Exception, "ClassNotFoundException"), 2u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "ClassNotFoundException"), 2u);
 }
 
 TEST_F(LaunchToken, EmptySecretFromThePluginIsRefused) {
@@ -200,7 +200,7 @@ TEST_F(LaunchToken, EmptySecretFromThePluginIsRefused) {
     plugin->DefineMethod("getJwtSecret", [](auto&, auto) -> Platform::Android::JavaValue { return std::string(); });
     statics->DefineMethod("getInstance", [plugin](auto&, auto) -> Platform::Android::JavaValue { return plugin; });
     EXPECT_FALSE(JWT_Helper::EncodeToken({{"a", 1}}));
-    EXPECT_EQ(host.Count(LogLevel::Exception, "secret is empty"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "secret is empty"), 1u);
 }
 
 // PyJWT reads our tokens and we read its tokens.
@@ -224,7 +224,7 @@ TEST_F(LaunchToken, InteroperatesWithPyJwt) {
          secret, payload.dump()});
     ASSERT_EQ(theirs.exitCode, 0) << theirs.output;
     auto decoded = JWT_Helper::DecodeToken(theirs.output);
-    ASSERT_TRUE(decoded) << host.AllText();
+    ASSERT_TRUE(decoded) << LogText();
     EXPECT_EQ(*decoded, payload);
 
     auto forged = Testing::RunProcess(

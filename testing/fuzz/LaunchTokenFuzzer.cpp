@@ -10,8 +10,8 @@
 #include "portal/PortalHost.hpp"
 
 namespace {
-// Keeps nothing, so long runs do not fill memory with log lines.
-class QuietHost : public Zyvo::Portal::LocalPortalHost {
+// Drops every log line, so long runs stay quiet.
+class QuietHost : public Zyvo::Portal::EnginePortalHost {
 public:
     void Log(Zyvo::Portal::LogLevel, std::string_view) override {}
 };
