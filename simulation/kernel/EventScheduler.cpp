@@ -4,10 +4,12 @@
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
+#include "simulation/kernel/ExpireTimerJob.hpp"
 #include "simulation/kernel/IRenderClock.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
 #include "simulation/kernel/KernelLog.hpp"
 #include "simulation/kernel/SimContext.hpp"
+#include "simulation/kernel/SimEngineTimer.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
@@ -105,6 +107,10 @@ void EventScheduler::ScheduleEventAt(double time) {
 
 void EventScheduler::ScheduleEventAfter(double deltatime) {
     if (deltatime > 0) Queue(nullptr, simulatedtime + deltatime, 0);
+}
+
+void EventScheduler::StartTimer(const std::shared_ptr<SimEngineTimer>& timer) {
+    if (timer && timer->Delay > 0) Queue(std::make_shared<ExpireTimerJob>(timer), simulatedtime + timer->Delay, 0);
 }
 
 void EventScheduler::DropMin() {

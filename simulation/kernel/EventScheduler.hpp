@@ -12,6 +12,7 @@
 namespace Zyvo::Simulator::Engine {
 
 class IRenderClock;
+class SimEngineTimer;
 
 // The discrete-event core of the engine: the queue of scheduled events, and the passes that run the events
 // that are due and then jump straight to the next event or wait for the render clock. Single-threaded: every
@@ -51,6 +52,8 @@ public:
     // A bare wake-up: the scheduler stops at that time without running anything.
     void ScheduleEventAt(double time);
     void ScheduleEventAfter(double deltatime);
+    // Queues the timer's elapse after its Delay, only when that is positive.
+    void StartTimer(const std::shared_ptr<SimEngineTimer>& timer);
 
     void Run();
     void Pause();
