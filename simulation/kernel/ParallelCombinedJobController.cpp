@@ -74,6 +74,7 @@ std::shared_ptr<IJob> ParallelCombinedJobController::Owner(IJob& job) const {
 void ParallelCombinedJobController::Job_JobStarted(IJob& job) {
     std::shared_ptr<IJob> owner = Owner(job);
     _runningJobs.push_back(owner);
+    _runningIndex[&job] = std::prev(_runningJobs.end());
     job.JobStarted.Remove(this, StartedTag);
     OnSubJobStarted.Raise(owner);
 }
@@ -82,9 +83,10 @@ void ParallelCombinedJobController::Job_JobFinished(IJob& job) {
     std::shared_ptr<IJob> owner = Owner(job);
     job.JobFinished.Remove(this, FinishedTag);
     OnSubJobFinished.Raise(owner);
-    // Sub-jobs of one time finish latest-started first, so look from the back.
-    auto running = std::find(_runningJobs.rbegin(), _runningJobs.rend(), owner);
-    if (running != _runningJobs.rend()) _runningJobs.erase(std::next(running).base());
+    if (auto running = _runningIndex.find(&job); running != _runningIndex.end()) {
+        _runningJobs.erase(running->second);
+        _runningIndex.erase(running);
+    }
     _finishedJobs.push_back(owner);
     if (_finishedJobs.size() == _allJobs.size()) {
         OnProcessingCompleted.Raise();
@@ -136,18 +138,20 @@ std::shared_ptr<IJob> ParallelCombinedJobController::GetNthJob(std::int32_t inde
 
 void ParallelCombinedJobController::PreemptJob(const std::shared_ptr<IJob>& job) {
     if (!_running || !job) return;
-    if (std::find(_runningJobs.begin(), _runningJobs.end(), job) == _runningJobs.end()) return;
+    if (!_runningIndex.contains(job.get())) return;
     if (auto* preemptable = dynamic_cast<IPreemptableJob*>(job.get())) preemptable->Preempt();
 }
 
 void ParallelCombinedJobController::Reset() {
     _runningJobs.clear();
+    _runningIndex.clear();
     _allJobs.clear();
     clearDelayedJobs();
 }
 
 void ParallelCombinedJobController::Dispose() {
     _runningJobs.clear();
+    _runningIndex.clear();
     _finishedJobs.clear();
     _allJobs.clear();
     clearDelayedJobs();

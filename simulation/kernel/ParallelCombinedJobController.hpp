@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,7 +55,9 @@ private:
     // In run order.
     std::deque<std::shared_ptr<IJob>> _allJobs;
     std::deque<std::shared_ptr<IJob>> _finishedJobs;
-    std::deque<std::shared_ptr<IJob>> _runningJobs;
+    // In starting order, with an index so that a finishing sub-job leaves it at once.
+    std::list<std::shared_ptr<IJob>> _runningJobs;
+    std::unordered_map<const IJob*, std::list<std::shared_ptr<IJob>>::iterator> _runningIndex;
     std::map<IJob*, std::shared_ptr<SimEngineTimer>> _delayedJobs;
     std::unordered_map<const IJob*, std::shared_ptr<IJob>> _owners;
     SimContext* _context;
