@@ -15,6 +15,7 @@
 #include "engine/Mathf.hpp"
 #include "engine/Matrix4x4.hpp"
 #include "engine/Quaternion.hpp"
+#include "engine/Ray.hpp"
 #include "engine/Rect.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Ref.hpp"
