@@ -38,8 +38,18 @@ bool Resources::Remove(std::string_view path) {
 
 Object* Resources::Load(std::string_view path) {
     auto& resources = detail::Core::Get().resources;
-    auto it = resources.find(Normalise(path));
-    return it == resources.end() ? nullptr : it->second.Get();
+    path = Normalise(path);
+    if (auto it = resources.find(path); it != resources.end()) return it->second.Get();
+    if (path.find('/') != std::string_view::npos) return nullptr;
+    // A bare name finds the one entry whose last part it is.
+    Object* found = nullptr;
+    for (auto& [key, ref] : resources) {
+        std::size_t cut = key.rfind('/');
+        if (cut == std::string::npos || std::string_view(key).substr(cut + 1) != path) continue;
+        if (found) return nullptr;
+        found = ref.Get();
+    }
+    return found;
 }
 
 std::vector<Object*> Resources::LoadAllObjects(std::string_view folder) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <unistd.h>
 
 #include "core/Exceptions.hpp"
@@ -177,11 +178,12 @@ void Core::ResumeAwake() {
         std::vector<Ref<SceneObject>> backlog;
         backlog.swap(_awakeBacklog);
         std::vector<SceneObject*> roots;
+        std::unordered_set<SceneObject*> seen;
         for (const Ref<SceneObject>& entry : backlog) {
             SceneObject* object = entry.Get();
             if (!object) continue;
             SceneObject* root = &object->GetTransform().Root().GetSceneObject();
-            if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+            if (seen.insert(root).second) roots.push_back(root);
         }
         std::vector<Ref<Component>> components;
         for (SceneObject* root : roots) {

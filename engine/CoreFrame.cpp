@@ -368,7 +368,9 @@ void Core::Shutdown() {
     for (int round = 0; round < 8; ++round) {
         bool any = false;
         for (auto& scene : scenes) {
-            std::vector<Ref<SceneObject>> roots(scene->roots.begin(), scene->roots.end());
+            std::vector<SceneObject*> taken;
+            taken.swap(scene->roots);
+            std::vector<Ref<SceneObject>> roots(taken.begin(), taken.end());
             for (const Ref<SceneObject>& root : roots) {
                 if (SceneObject* object = root.Get()) {
                     DestroyObjectTree(*object);

@@ -84,7 +84,9 @@ void Core::BuildScene(SceneData& scene, const SceneBuilder& builder) {
 
 void Core::UnloadNow(SceneData& scene) {
     for (int round = 0; round < 8 && !scene.roots.empty(); ++round) {
-        std::vector<Ref<SceneObject>> roots(scene.roots.begin(), scene.roots.end());
+        std::vector<SceneObject*> taken;
+        taken.swap(scene.roots);
+        std::vector<Ref<SceneObject>> roots(taken.begin(), taken.end());
         for (const Ref<SceneObject>& root : roots) {
             if (SceneObject* object = root.Get()) DestroyObjectTree(*object);
         }

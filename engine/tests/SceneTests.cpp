@@ -119,6 +119,19 @@ TEST(Scenes, AsynchronousLoadWatchedOncePerFrame) {
     EXPECT_EQ(Manager::INSTANCE(), Object::FindObjectOfType<Manager>());
 }
 
+TEST(Scenes, CoroutineAwaitsTheLoadOperation) {
+    Testing::World world;
+    world.AddScene("Player", [](Scene) { SceneObject::Create("Managers").AddComponent<Manager>(); });
+    std::int64_t resumedIn = 0;
+    Coroutines::Start([](std::int64_t& resumedIn) -> Coroutine {
+        co_await SceneManager::LoadSceneAsync("Player", LoadSceneMode::Additive);
+        EXPECT_NE(Manager::INSTANCE(), nullptr);
+        resumedIn = Time::frameCount();
+    }(resumedIn));
+    world.Step(3);
+    EXPECT_EQ(resumedIn, 1) << "the load completes early in frame 1, the routine resumes after Update";
+}
+
 TEST(Scenes, LoadedEventComesAfterAwakeAndBeforeStart) {
     Journal journal;
     Testing::World world;
@@ -171,6 +184,10 @@ TEST(Resources, AssetsAndBlueprintsByPath) {
     EXPECT_EQ(Resources::Load<TextAsset>("Config/Translations")->Text(), "{\"a\":1}");
     EXPECT_EQ(Resources::Load<SceneObject>("Config/Translations"), nullptr) << "wrong type";
     EXPECT_EQ(Resources::Load("Config/Missing"), nullptr);
+    EXPECT_EQ(Resources::Load("Translations"), &config) << "a bare name finds its one entry";
+    Resources::Create<TextAsset>("Other/Translations", "", "");
+    EXPECT_EQ(Resources::Load("Translations"), nullptr) << "an ambiguous name finds nothing";
+    Resources::Remove("Other/Translations");
     EXPECT_EQ(Resources::LoadAll<Object>("Config").size(), 1u);
     EXPECT_EQ(Resources::LoadAll<Object>("").size(), 2u);
 
