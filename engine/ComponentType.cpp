@@ -46,6 +46,12 @@ bool ComponentType::IsA(const ComponentType& other) const {
     return false;
 }
 
+std::unique_ptr<Component> ComponentType::Create() const { return _create ? _create() : nullptr; }
+
+std::unique_ptr<Component> ComponentType::Copy(const Component& original) const {
+    return _copy ? _copy(original) : nullptr;
+}
+
 bool ComponentType::IsInstance(const Component& component) const { return _isInstance(component); }
 
 Component* ComponentType::AddTo(SceneObject& object) const { return object.AddComponent(*this); }

@@ -51,8 +51,8 @@ public:
     static const ComponentType& Of();
 
     // Engine internals.
-    std::unique_ptr<Component> Create() const { return _create ? _create() : nullptr; }
-    std::unique_ptr<Component> Copy(const Component& original) const { return _copy ? _copy(original) : nullptr; }
+    std::unique_ptr<Component> Create() const;
+    std::unique_ptr<Component> Copy(const Component& original) const;
 
     struct Description {
         const std::type_info* typeInfo;

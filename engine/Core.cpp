@@ -89,7 +89,7 @@ SceneData* Core::CreationScene() {
 }
 
 SceneObject& Core::CreateObject(std::string name, SceneData* scene) {
-    auto created = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), true));
+    auto created = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
     SceneObject& object = *created;
     object._scene = scene;
     object._storeIndex = _objects.size();
@@ -279,10 +279,6 @@ void Core::MoveToScene(SceneObject& root, SceneData* scene) {
     for (SceneObject* member : tree) member->_scene = scene;
     scene->roots.push_back(&root);
     UpdateHierarchy(root);
-}
-
-void Core::SetEnabled(Behaviour& behaviour, bool enabled) {
-    behaviour.SetEnabled(enabled);
 }
 
 // ----- destruction -----

@@ -5,7 +5,7 @@
 
 namespace Zyvo::Engine {
 
-SceneObject::SceneObject(std::string name, bool) : Object(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
 
 SceneObject::SceneObject(const SceneObject& other, CloneTag)
     : Object(other), _tag(other._tag), _layer(other._layer), _activeSelf(other._activeSelf) {}

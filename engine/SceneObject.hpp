@@ -86,7 +86,7 @@ private:
     friend class detail::Core;
     friend class Transform;
     struct CloneTag {};
-    SceneObject(std::string name, bool withTransform);
+    explicit SceneObject(std::string name);
     // The copy made by Instantiate: name, tag, layer, active flag and hide flags, no components yet.
     SceneObject(const SceneObject& other, CloneTag);
 

@@ -1,5 +1,7 @@
 #include "engine/detail/SettingsStore.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,6 +14,40 @@ namespace Zyvo::Engine::detail {
 
 SettingsStore::SettingsStore(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
+SettingsStore::Values SettingsStore::Parse(std::string_view text) {
+    Values values;
+    nlohmann::json document = nlohmann::json::parse(text);
+    const nlohmann::json& entries = document.at("values");
+    if (!entries.is_object()) throw std::invalid_argument("\"values\" is not an object");
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const std::string& kind = it.value().at("type").get_ref<const std::string&>();
+        const nlohmann::json& value = it.value().at("value");
+        if (kind == "string") {
+            values[it.key()] = value.get<std::string>();
+        } else if (kind == "int") {
+            if (!value.is_number_integer()) throw std::invalid_argument("the value of '" + it.key() + "' is not an integer");
+            std::int64_t number = value.get<std::int64_t>();
+            if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) {
+                number = INT64_MAX;
+            }
+            if (number < INT32_MIN || number > INT32_MAX) {
+                throw std::invalid_argument("the value of '" + it.key() + "' is out of range");
+            }
+            values[it.key()] = static_cast<int>(number);
+        } else if (kind == "float") {
+            if (!value.is_number()) throw std::invalid_argument("the value of '" + it.key() + "' is not a number");
+            double number = value.get<double>();
+            if (!std::isfinite(static_cast<float>(number))) {
+                throw std::invalid_argument("the value of '" + it.key() + "' is out of range");
+            }
+            values[it.key()] = static_cast<float>(number);
+        } else {
+            throw std::invalid_argument("unknown value type '" + kind + "' of key '" + it.key() + "'");
+        }
+    }
+    return values;
+}
+
 void SettingsStore::Load() {
     _loaded = true;
     std::filesystem::path file = File();
@@ -21,21 +57,7 @@ void SettingsStore::Load() {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        nlohmann::json document = nlohmann::json::parse(text.str());
-        const nlohmann::json& values = document.at("values");
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            const std::string& kind = it.value().at("type").get_ref<const std::string&>();
-            const nlohmann::json& value = it.value().at("value");
-            if (kind == "string") {
-                _values[it.key()] = value.get<std::string>();
-            } else if (kind == "int") {
-                _values[it.key()] = value.get<int>();
-            } else if (kind == "float") {
-                _values[it.key()] = value.get<float>();
-            } else {
-                throw std::invalid_argument("unknown value type '" + kind + "' of key '" + it.key() + "'");
-            }
-        }
+        _values = Parse(text.str());
     } catch (const std::exception& problem) {
         // Keep the unreadable file for inspection instead of overwriting it with an empty set.
         _values.clear();

@@ -1,6 +1,5 @@
 #include "engine/Vector3.hpp"
 
-#include <charconv>
 
 #include "engine/Quaternion.hpp"
 
@@ -55,12 +54,6 @@ Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
     float sq = Dot(planeNormal, planeNormal);
     if (sq < Mathf::Epsilon) return v;
     return v - planeNormal * (Dot(v, planeNormal) / sq);
-}
-
-std::string FixedText(float value, int decimals) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
 }
 
 std::string Vector3::ToString() const {

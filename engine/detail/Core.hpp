@@ -88,7 +88,6 @@ public:
     // Brings the component's callbacks in line with its object's state: Awake, OnEnable, OnDisable.
     void Refresh(Component& component);
     void SetActive(SceneObject& object, bool active);
-    void SetEnabled(Behaviour& behaviour, bool enabled);
     // Recomputes active-in-hierarchy below (and including) the object and sends the callbacks.
     void UpdateHierarchy(SceneObject& object);
     void SetParent(Transform& child, Transform* parent, bool worldPositionStays);

@@ -26,12 +26,16 @@ public:
     void Flush();
     std::filesystem::path File() const { return _folder / "storedsettings.json"; }
 
+    using Values = std::map<std::string, Value, std::less<>>;
+    // Reads the file's text; throws std::exception with the reason when it is not a settings file.
+    static Values Parse(std::string_view text);
+
 private:
     void Load();
 
     std::mutex _mutex;
     std::filesystem::path _folder;
-    std::map<std::string, Value, std::less<>> _values;
+    Values _values;
     bool _loaded = false;
     bool _dirty = false;
 };

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "engine/Engine.hpp"
+#include "engine/detail/SettingsStore.hpp"
 #include "engine/testing/World.hpp"
 
 using namespace Zyvo::Engine;
@@ -86,6 +87,23 @@ TEST(StoredSettings, UnreadableFileIsKeptAndReported) {
     EXPECT_EQ(ReadFile(folder / "storedsettings.json.unreadable"), "{ not json");
     EXPECT_NE(ReadFile(folder / "storedsettings.json").find("fresh"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+TEST(StoredSettings, FileValuesOfTheWrongShapeAreRefused) {
+    const char* bad[] = {
+        "",
+        "[]",
+        "{\"values\":[]}",
+        "{\"values\":{\"a\":{\"type\":\"int\",\"value\":1.5}}}",
+        "{\"values\":{\"a\":{\"type\":\"int\",\"value\":3000000000}}}",
+        "{\"values\":{\"a\":{\"type\":\"float\",\"value\":1e300}}}",
+        "{\"values\":{\"a\":{\"type\":\"string\",\"value\":7}}}",
+        "{\"values\":{\"a\":{\"type\":\"colour\",\"value\":7}}}",
+        "{\"values\":{\"a\":{\"value\":7}}}",
+    };
+    for (const char* text : bad) EXPECT_ANY_THROW(detail::SettingsStore::Parse(text)) << text;
+    auto values = detail::SettingsStore::Parse("{\"values\":{\"n\":{\"type\":\"int\",\"value\":-2147483648}}}");
+    EXPECT_EQ(std::get<int>(values.at("n")), INT32_MIN);
 }
 
 // Two runs of a program: the first stores, the second reads back.
