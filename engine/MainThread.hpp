@@ -6,7 +6,8 @@
 namespace Zyvo::Engine {
 
 // The hand-over from worker and network threads to the engine's thread: posted closures run at the start of
-// the next frame, in the order posted. Posts that a frame's closures make run in the frame after.
+// the next frame, in the order posted. Posts that a frame's closures make run in the frame after. Posts still
+// pending when an engine starts or stops (left over from an earlier one) are dropped.
 class MainThread {
 public:
     // Safe from any thread.
