@@ -1,13 +1,18 @@
 #include "isa95/b2mml/AnyItem.hpp"
 
+#include "core/Exceptions.hpp"
+#include "isa95/b2mml/JsonText.hpp"
+
 namespace Zyvo::Isa95::B2MML::v0600 {
 
 AnyItem::AnyItem(const ClassInfo& objectClass, const void* object)
     : _class(&objectClass), _object(objectClass.Ops->Clone(object)), _json() {}
 
-AnyItem AnyItem::FromJson(std::string json) {
+AnyItem AnyItem::FromJson(std::string_view json) {
+    auto canonical = JsonText::Canonical(json);
+    if (!canonical) throw FormatException("Not a JSON value: " + canonical.error().ToString());
     AnyItem item;
-    item._json = std::move(json);
+    item._json = std::move(*canonical);
     return item;
 }
 

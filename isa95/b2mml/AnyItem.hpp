@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "isa95/b2mml/ClassInfo.hpp"
@@ -18,8 +19,8 @@ public:
     AnyItem(const T& object) : AnyItem(ClassOf<T>(), &object) {}
     // Copies an object of the given class.
     AnyItem(const ClassInfo& objectClass, const void* object);
-    // An item known only by its JSON text; the text must be one well-formed JSON value.
-    static AnyItem FromJson(std::string json);
+    // An item known only by its JSON text, kept in compact form; FormatException when it is not one JSON value.
+    static AnyItem FromJson(std::string_view json);
 
     AnyItem(const AnyItem& other);
     AnyItem(AnyItem&& other) noexcept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -114,6 +115,11 @@ struct ClassInfo {
     std::string_view XmlRootElement = {};  // global element bound to the class, empty when none
     bool XmlAnonymous = false;
     std::span<const ClassInfo* const> XmlDerived = {};  // every class deriving from this one
+
+    // Where each own member lies in an object of the class, in the order of Members: the same as Field, without
+    // a call per member. Worked out on first use.
+    std::span<const std::ptrdiff_t> MemberOffsets() const;
+    mutable std::atomic<const std::ptrdiff_t*> MemberOffsetCache = nullptr;
 
     const void* BaseOf(const void* object) const { return ToBase(const_cast<void*>(object)); }
     // Own and inherited members, the base's first.

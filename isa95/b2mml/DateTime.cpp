@@ -143,6 +143,17 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return FromTicks(ticks, kind, offset, fractionDigits);
 }
 
+int DateTime::WrittenFractionDigits() const noexcept {
+    if (_fractionDigits != ShortestFraction) return _fractionDigits;
+    int fraction = static_cast<int>(_ticks % TicksPerSecond);
+    int digits = 7;
+    while (digits > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    return digits;
+}
+
 std::string DateTime::ToString() const {
     int year, month, day;
     DateFromDays(_ticks / TicksPerDay, year, month, day);
@@ -155,13 +166,9 @@ std::string DateTime::ToString() const {
     int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour,
                                minute, second);
     std::string text(buffer, static_cast<std::size_t>(length));
-    int digits = _fractionDigits;
+    int digits = WrittenFractionDigits();
     char fractionText[16];
     std::snprintf(fractionText, sizeof fractionText, "%07d", fraction);
-    if (digits == ShortestFraction) {
-        digits = 7;
-        while (digits > 0 && fractionText[digits - 1] == '0') --digits;
-    }
     if (digits > 0) {
         text.push_back('.');
         text.append(fractionText, static_cast<std::size_t>(digits));

@@ -40,10 +40,16 @@ public:
     DateTimeKind Kind() const noexcept { return _kind; }
     int OffsetMinutes() const noexcept { return _offsetMinutes; }
     int FractionDigits() const noexcept { return _fractionDigits; }
+    // The fraction digits ToString writes: FractionDigits(), or as few as the ticks need.
+    int WrittenFractionDigits() const noexcept;
     // The instant in UTC; a value without zone is taken as UTC.
     UtcTime ToUtc() const;
 
-    friend bool operator==(const DateTime&, const DateTime&) = default;
+    // Equal when they write the same text.
+    friend bool operator==(const DateTime& a, const DateTime& b) {
+        return a._ticks == b._ticks && a._kind == b._kind && a._offsetMinutes == b._offsetMinutes &&
+               a.WrittenFractionDigits() == b.WrittenFractionDigits();
+    }
 
 private:
     std::int64_t _ticks = 0;

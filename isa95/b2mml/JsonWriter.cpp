@@ -1,0 +1,350 @@
+#include <array>
+#include <cstring>
+
+#include "isa95/b2mml/AnyItem.hpp"
+#include "isa95/b2mml/Box.hpp"
+#include "isa95/b2mml/DateTime.hpp"
+#include "isa95/b2mml/Decimal.hpp"
+#include "isa95/b2mml/JsonText.hpp"
+#include "isa95/b2mml/generated/Forward.hpp"
+
+namespace Zyvo::Isa95::B2MML::v0600 {
+
+namespace {
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A line break and the indentation of a level, in one append for the usual depths.
+void Newline(std::string& out, int indent) {
+    static const std::string breaks = "\n" + std::string(256, ' ');
+    std::size_t width = static_cast<std::size_t>(indent) * 2;
+    if (width < breaks.size()) {
+        out.append(breaks.data(), width + 1);
+    } else {
+        out.push_back('\n');
+        out.append(width, ' ');
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(std::string& out) : _out(out) {}
+
+    void Object(const ClassInfo& objectClass, const void* object, int indent) {
+        // The levels of the class from its root base down, so inherited members come first.
+        std::array<const ClassInfo*, 8> levels{};
+        std::array<const void*, 8> parts{};
+        std::size_t count = 0;
+        for (const ClassInfo* level = &objectClass; level != nullptr && count < levels.size(); level = level->Base) {
+            levels[count] = level;
+            parts[count] = object;
+            if (level->Base) object = level->BaseOf(object);
+            ++count;
+        }
+        _out.push_back('{');
+        bool any = false;
+        for (std::size_t i = count; i-- > 0;) {
+            const ClassInfo& level = *levels[i];
+            auto offsets = level.MemberOffsets();
+            const char* base = static_cast<const char*>(parts[i]);
+            for (std::size_t k = 0; k < level.Members.size(); ++k) {
+                const MemberInfo& m = level.Members[k];
+                if (m.Kind == MemberKind::Derived) {
+                    Derived(m, parts[i], indent + 1, any);
+                } else {
+                    Member(m, base, base + offsets[k], offsets, indent + 1, any);
+                }
+            }
+        }
+        if (any) Newline(_out, indent);
+        _out.push_back('}');
+    }
+
+private:
+    void Key(const MemberInfo& m, int indent, bool& any) {
+        if (any) _out.push_back(',');
+        any = true;
+        Newline(_out, indent);
+        // Keys are identifiers: nothing to escape.
+        std::size_t at = _out.size();
+        _out.resize(at + m.JsonKey.size() + 4);
+        char* p = _out.data() + at;
+        *p++ = '"';
+        std::memcpy(p, m.JsonKey.data(), m.JsonKey.size());
+        p += m.JsonKey.size();
+        *p++ = '"';
+        *p++ = ':';
+        *p = ' ';
+    }
+
+    static bool FlagAllows(const MemberInfo& m, const char* base, std::span<const std::ptrdiff_t> offsets) {
+        if (m.PresenceFlag < 0) return true;
+        return *reinterpret_cast<const bool*>(base + offsets[static_cast<std::size_t>(m.PresenceFlag)]);
+    }
+
+    void Derived(const MemberInfo& m, const void* part, int indent, bool& any) {
+        if (auto value = m.Derive(part)) {
+            Key(m, indent, any);
+            JsonText::AppendString(_out, *value);
+        }
+    }
+
+    void Member(const MemberInfo& m, const char* base, const void* field, std::span<const std::ptrdiff_t> offsets,
+                int indent, bool& any) {
+        if (m.IsList()) {
+            List(m, field, indent, any);
+            return;
+        }
+        switch (m.Value) {
+            case ValueKind::Object:
+                if (const void* value = HeldObject(field)) {
+                    Key(m, indent, any);
+                    Object(*m.Class, value, indent);
+                }
+                break;
+            case ValueKind::Text:
+                if (const auto& text = *static_cast<const std::optional<std::string>*>(field)) {
+                    Key(m, indent, any);
+                    JsonText::AppendString(_out, *text);
+                }
+                break;
+            case ValueKind::Boolean:
+                if (FlagAllows(m, base, offsets)) {
+                    Key(m, indent, any);
+                    _out.append(*static_cast<const bool*>(field) ? "true" : "false");
+                }
+                break;
+            case ValueKind::ResponseCode:
+                if (FlagAllows(m, base, offsets)) {
+                    Key(m, indent, any);
+                    _out.push_back(*static_cast<const TransResponseCodeType*>(field) == TransResponseCodeType::OnError
+                                       ? '1'
+                                       : '0');
+                }
+                break;
+            case ValueKind::Decimal:
+                Key(m, indent, any);
+                _out.append(static_cast<const Decimal*>(field)->ToString());
+                break;
+            case ValueKind::DateTime:
+                Key(m, indent, any);
+                JsonText::AppendString(_out, static_cast<const DateTime*>(field)->ToString());
+                break;
+            case ValueKind::AnyItem:
+            case ValueKind::ForeignElement:
+                break;  // only ever lists
+        }
+    }
+
+    template <class Item, class WriteItem>
+    void Items(const std::vector<Item>& items, int indent, WriteItem write) {
+        if (items.empty()) {
+            _out.append("[]");
+            return;
+        }
+        _out.push_back('[');
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) _out.push_back(',');
+            Newline(_out, indent + 1);
+            write(items[i]);
+        }
+        Newline(_out, indent);
+        _out.push_back(']');
+    }
+
+    void List(const MemberInfo& m, const void* field, int indent, bool& any) {
+        if (m.Value == ValueKind::Object) {
+            if (!HeldObject(field)) return;
+            const ListOps& ops = *m.Class->ListOperations;
+            Key(m, indent, any);
+            std::size_t size = ops.Size(field);
+            if (size == 0) {
+                _out.append("[]");
+                return;
+            }
+            _out.push_back('[');
+            for (std::size_t i = 0; i < size; ++i) {
+                if (i > 0) _out.push_back(',');
+                Newline(_out, indent + 1);
+                Object(*m.Class, ops.Item(field, i), indent + 1);
+            }
+            Newline(_out, indent);
+            _out.push_back(']');
+        } else if (m.Value == ValueKind::AnyItem) {
+            const auto& items = *static_cast<const v0600::List<AnyItem>*>(field);
+            if (!items) return;
+            Key(m, indent, any);
+            Items(*items, indent, [&](const AnyItem& item) {
+                if (item.Class()) {
+                    Object(*item.Class(), item.Object(), indent + 1);
+                } else {
+                    JsonText::AppendIndented(_out, item.Json(), indent + 1);
+                }
+            });
+        } else {
+            const auto& items = *static_cast<const v0600::List<std::string>*>(field);
+            if (!items) return;
+            Key(m, indent, any);
+            Items(*items, indent, [&](const std::string& text) { JsonText::AppendString(_out, text); });
+        }
+    }
+
+    std::string& _out;
+};
+
+}  // namespace
+
+std::string CamelCaseKey(std::string_view name) {
+    std::string key(name);
+    if (key.empty() || !IsUpper(key[0])) return key;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (i == 1 && !IsUpper(key[i])) break;
+        bool hasNext = i + 1 < key.size();
+        if (i > 0 && hasNext && !IsUpper(key[i + 1])) {
+            // A capital followed by a small letter starts the next word; before a space it ends this one.
+            if (key[i + 1] == ' ') key[i] = Lower(key[i]);
+            break;
+        }
+        key[i] = Lower(key[i]);
+    }
+    return key;
+}
+
+std::string WriteJson(const ClassInfo& rootClass, const void* root) {
+    // Each thread keeps the buffer it writes into, so that a large document does not grow a new string step by
+    // step through the allocator; the result is one copy of the exact size.
+    thread_local std::string buffer;
+    buffer.clear();
+    Writer(buffer).Object(rootClass, root, 0);
+    std::string out(buffer);
+    if (buffer.capacity() > (std::size_t{16} << 20)) std::string().swap(buffer);
+    return out;
+}
+
+namespace JsonText {
+
+namespace {
+
+// Bytes that may need an escape: quote, backslash, control characters, and the lead bytes of U+0085, U+2028 and
+// U+2029.
+constexpr auto MayNeedEscape = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;
+    table['"'] = table['\\'] = table[0xC2] = table[0xE2] = true;
+    return table;
+}();
+
+}  // namespace
+
+void AppendString(std::string& out, std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!MayNeedEscape[c]) continue;
+        const char* escape = nullptr;
+        std::size_t length = 1;
+        char unicode[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        switch (c) {
+            case '"': escape = "\\\""; break;
+            case '\\': escape = "\\\\"; break;
+            case '\n': escape = "\\n"; break;
+            case '\r': escape = "\\r"; break;
+            case '\t': escape = "\\t"; break;
+            case '\b': escape = "\\b"; break;
+            case '\f': escape = "\\f"; break;
+            case 0xC2:
+                if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) {
+                    escape = "\\u0085";
+                    length = 2;
+                }
+                break;
+            case 0xE2:
+                if (i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+                    (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xA8) {
+                    escape = static_cast<unsigned char>(text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+                    length = 3;
+                }
+                break;
+            default: break;  // the other control characters
+        }
+        if (!escape && c >= 0x20) continue;
+        out.append(text.substr(run, i - run));
+        if (escape) {
+            out.append(escape);
+        } else {
+            out.append(unicode, sizeof unicode);
+        }
+        i += length - 1;
+        run = i + 1;
+    }
+    out.append(text.substr(run));
+    out.push_back('"');
+}
+
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t limit = 40;
+    std::string out;
+    // Cut on a character boundary so the excerpt stays valid UTF-8.
+    std::size_t end = text.size() <= limit ? text.size() : limit;
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    AppendString(out, text.substr(0, end));
+    if (end < text.size()) out.insert(out.size() - 1, "...");
+    return out;
+}
+
+void AppendIndented(std::string& out, std::string_view compact, int indent) {
+    bool inString = false;
+    for (std::size_t i = 0; i < compact.size(); ++i) {
+        char c = compact[i];
+        if (inString) {
+            out.push_back(c);
+            if (c == '\\' && i + 1 < compact.size()) {
+                out.push_back(compact[++i]);
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                out.push_back(c);
+                break;
+            case '{':
+            case '[':
+                out.push_back(c);
+                if (i + 1 < compact.size() && (compact[i + 1] == '}' || compact[i + 1] == ']')) {
+                    out.push_back(compact[++i]);
+                } else {
+                    Newline(out, ++indent);
+                }
+                break;
+            case '}':
+            case ']':
+                Newline(out, --indent);
+                out.push_back(c);
+                break;
+            case ',':
+                out.push_back(c);
+                Newline(out, indent);
+                break;
+            case ':': out.append(": "); break;
+            default: out.push_back(c);
+        }
+    }
+}
+
+}  // namespace JsonText
+
+std::string JsonError::ToString() const {
+    std::string text = Path.empty() ? std::string("$") : Path;
+    text += ": ";
+    text += Message;
+    if (Line > 0) text += " (line " + std::to_string(Line) + ", column " + std::to_string(Column) + ")";
+    return text;
+}
+
+}  // namespace Zyvo::Isa95::B2MML::v0600
