@@ -58,6 +58,7 @@ public:
 
     // Removes the entry with this handle; false when it is not there.
     bool Remove(EventHandle handle) {
+        if (_count.load(std::memory_order_acquire) == 0) return false;
         std::lock_guard guard(_lock);
         for (std::size_t i = _entries.size(); i-- > 0;) {
             if (_entries[i].id == handle.id) {
@@ -70,6 +71,7 @@ public:
     }
     // Removes the last entry added with this (owner, tag); false when there is none.
     bool Remove(const void* owner, std::string_view tag) {
+        if (_count.load(std::memory_order_acquire) == 0) return false;
         std::lock_guard guard(_lock);
         for (std::size_t i = _entries.size(); i-- > 0;) {
             if (_entries[i].owner == owner && _entries[i].tag == tag) {
@@ -82,6 +84,7 @@ public:
     }
     // Removes every entry of this owner.
     void RemoveAll(const void* owner) {
+        if (_count.load(std::memory_order_acquire) == 0) return;
         std::lock_guard guard(_lock);
         for (std::size_t i = _entries.size(); i-- > 0;) {
             if (_entries[i].owner == owner) _entries.erase(i);

@@ -19,6 +19,27 @@ using TimeMaster = SimContext::SimTimeMaster;
 
 SimEngine& EngineOf(SimContext& context) { return static_cast<SimEngine&>(*context.Engine()); }
 
+// The first time a clock reports, and the thread it reported on.
+struct FirstReport {
+    explicit FirstReport(IRenderClock& clock) {
+        clock.OnNewTime.Add([this](IRenderClock&, double t) {
+            std::lock_guard guard(lock);
+            if (time >= 0) return;
+            time = t;
+            thread = std::this_thread::get_id();
+            done.notify_all();
+        });
+    }
+    bool Wait() {
+        std::unique_lock guard(lock);
+        return done.wait_for(guard, std::chrono::seconds(10), [&] { return time >= 0; });
+    }
+    std::mutex lock;
+    std::condition_variable done;
+    double time = -1;
+    std::thread::id thread;
+};
+
 TEST(SimStageTimerTest, NotifiesOnceWhenTheAccumulatedTimeReachesTheExpiration) {
     SimContext context(TimeMaster::STAGE3D);
     SimStageTimer clock(&context);
@@ -63,23 +84,12 @@ TEST(SimDummyTimerTest, AnswersEveryWaitFromAnotherThread) {
     EngineOf(context).Scheduler().Scene_Step(3);
     auto clock = std::make_shared<SimDummyTimer>(&context);
     EXPECT_EQ(clock->Id(), "DummyTimer");
-    std::mutex lock;
-    std::condition_variable done;
-    double reported = -1;
-    std::thread::id thread;
-    clock->OnNewTime.Add([&](IRenderClock&, double t) {
-        std::lock_guard guard(lock);
-        reported = t;
-        thread = std::this_thread::get_id();
-        done.notify_all();
-    });
+    FirstReport report(*clock);
     clock->SetInterval(0.02);
     clock->Start();
-    std::unique_lock guard(lock);
-    ASSERT_TRUE(done.wait_for(guard, std::chrono::seconds(10), [&] { return reported >= 0; }));
-    EXPECT_DOUBLE_EQ(reported, 3.02);
-    EXPECT_NE(thread, std::this_thread::get_id());
-    guard.unlock();
+    ASSERT_TRUE(report.Wait());
+    EXPECT_DOUBLE_EQ(report.time, 3.02);
+    EXPECT_NE(report.thread, std::this_thread::get_id());
     clock->Dispose();
     EXPECT_DOUBLE_EQ(clock->LastTime(), 3.02);
 }
@@ -149,23 +159,12 @@ TEST(SimRealTimerTest, ReportsTheStartTimePlusTheIntervalFromTheTimerThread) {
     clock->finishCreation(&context);
     context.Engine()->OnRun.Raise();
     EngineOf(context).Scheduler().Scene_Step(4);
-    std::mutex lock;
-    std::condition_variable done;
-    double reported = -1;
-    std::thread::id thread;
-    clock->OnNewTime.Add([&](IRenderClock&, double t) {
-        std::lock_guard guard(lock);
-        reported = t;
-        thread = std::this_thread::get_id();
-        done.notify_all();
-    });
+    FirstReport report(*clock);
     clock->SetInterval(0.05);
     clock->Start();
-    std::unique_lock guard(lock);
-    ASSERT_TRUE(done.wait_for(guard, std::chrono::seconds(10), [&] { return reported >= 0; }));
-    EXPECT_DOUBLE_EQ(reported, 4.05);
-    EXPECT_NE(thread, std::this_thread::get_id());
-    guard.unlock();
+    ASSERT_TRUE(report.Wait());
+    EXPECT_DOUBLE_EQ(report.time, 4.05);
+    EXPECT_NE(report.thread, std::this_thread::get_id());
     clock->Dispose();
     EXPECT_FALSE(clock->TimerStarted());
 }
