@@ -1,6 +1,8 @@
 #include "simulation/kernel/SimModel.hpp"
 
+#include "simulation/kernel/CombinedJobController.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
+#include "simulation/kernel/ParallelCombinedJobController.hpp"
 #include "simulation/kernel/ITimeValueInitializer.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
@@ -9,6 +11,22 @@ namespace Zyvo::Simulator::Model {
 namespace {
 constexpr const char* StartedTag = "OnAnyJobStarted";
 constexpr const char* FinishedTag = "OnAnyJobFinished";
+constexpr const char* SubStartedTag = "SubJobStarted";
+constexpr const char* SubFinishedTag = "SubJobFinished";
+constexpr const char* CompletedTag = "StateMachineModel_ProcessingCompleted";
+
+// The sequential and parallel composites, and classes derived from them; the cyclical job is not one.
+Engine::ICombinedJobController* AsComposite(Engine::IJob* job) {
+    if (auto* sequential = dynamic_cast<Engine::CombinedJobController*>(job)) return sequential;
+    if (auto* parallel = dynamic_cast<Engine::ParallelCombinedJobController*>(job)) return parallel;
+    return nullptr;
+}
+
+void Unfollow(Engine::ICombinedJobController& composite, const void* model) {
+    composite.OnSubJobStarted.Remove(model, SubStartedTag);
+    composite.OnSubJobFinished.Remove(model, SubFinishedTag);
+    composite.OnProcessingCompleted.Remove(model, CompletedTag);
+}
 }  // namespace
 
 SimModel::SimModel() = default;
@@ -22,6 +40,14 @@ SimModel::SimModel(Engine::SimContext* context) : _context(context) {
 
 SimModel::~SimModel() {
     Unsubscribe();
+    for (const std::weak_ptr<Engine::IJob>& followed : _followed) {
+        if (std::shared_ptr<Engine::IJob> job = followed.lock()) {
+            Engine::ICombinedJobController* composite = AsComposite(job.get());
+            composite->OnSubJobStarted.RemoveAll(this);
+            composite->OnSubJobFinished.RemoveAll(this);
+            composite->OnProcessingCompleted.RemoveAll(this);
+        }
+    }
     if (_context != nullptr && _context->Model() == this) _context->SetModel(nullptr);
 }
 
@@ -128,6 +154,24 @@ void SimModel::SubJobStarted(const std::shared_ptr<Engine::IJob>& job) {
 
 void SimModel::SubJobFinished(const std::shared_ptr<Engine::IJob>& job) { OnJobFinished.Raise(*this, job); }
 
-bool SimModel::FollowComposite(const std::shared_ptr<Engine::IJob>&) { return false; }
+bool SimModel::FollowComposite(const std::shared_ptr<Engine::IJob>& job) {
+    Engine::ICombinedJobController* composite = AsComposite(job.get());
+    if (composite == nullptr) return false;
+    // A composite raises its start before its first sub-job starts, so nothing is missed.
+    composite->OnSubJobStarted.Add(this, SubStartedTag,
+                                   [this](const std::shared_ptr<Engine::IJob>& sub) { SubJobStarted(sub); });
+    composite->OnSubJobFinished.Add(this, SubFinishedTag,
+                                    [this](const std::shared_ptr<Engine::IJob>& sub) { SubJobFinished(sub); });
+    std::weak_ptr<Engine::IJob> weak = job;
+    composite->OnProcessingCompleted.Add(this, CompletedTag, [this, weak] {
+        if (std::shared_ptr<Engine::IJob> completed = weak.lock()) {
+            Unfollow(*AsComposite(completed.get()), this);
+            std::erase_if(_followed, [&](const std::weak_ptr<Engine::IJob>& f) { return f.lock() == completed; });
+        }
+    });
+    std::erase_if(_followed, [](const std::weak_ptr<Engine::IJob>& f) { return f.expired(); });
+    _followed.push_back(job);
+    return true;
+}
 
 }  // namespace Zyvo::Simulator::Model

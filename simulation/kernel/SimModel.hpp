@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "simulation/kernel/ILoad.hpp"
 #include "simulation/kernel/ILoadControlPoint.hpp"
@@ -103,6 +104,8 @@ private:
     TimeValues::ITimeValueInitializer* _timeValueInitializer = nullptr;
     std::string _name;
     std::shared_ptr<Util::SimulationParameters> _parameters;
+    // Composites whose sub-job events this model hears, so that it can leave them when it goes.
+    std::vector<std::weak_ptr<Engine::IJob>> _followed;
 };
 
 }  // namespace Zyvo::Simulator::Model
