@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Matrix4x4.hpp"
+#include "engine/graphics/Material.hpp"
+#include "engine/graphics/Mesh.hpp"
+#include "engine/graphics/Rasterizer.hpp"
+
+namespace Zyvo::Engine {
+
+class Camera;
+class Light;
+
+// What a renderer draws with while a camera renders: the camera's matrices and lights, and the rasteriser
+// over its target.
+class RenderContext {
+public:
+    RenderContext(Camera& camera, Rasterizer& rasterizer, std::vector<const Light*> lights);
+
+    Camera& GetCamera() const { return _camera; }
+    const Matrix4x4& ViewProjection() const { return _viewProjection; }
+    Vector3 CameraPosition() const { return _cameraPosition; }
+
+    // What a material and a property block say about drawing: the albedo colour, the main texture and its
+    // transform, lit or unlit, blended or opaque.
+    struct Surface {
+        Color color = Color::White();
+        const Texture* texture = nullptr;
+        Vector4 textureTransform{1, 1, 0, 0};
+        bool lit = true;
+        bool transparent = false;
+        CullMode cull = CullMode::Back;
+    };
+    static Surface Resolve(const Material* material, const MaterialPropertyBlock* block);
+
+    // One sub-mesh in world space by `localToWorld`, coloured per vertex by the surface colour, the mesh's
+    // colours (when it has them) and, for lit surfaces, the lights.
+    void DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld, const Surface& surface);
+
+private:
+    Color Lighting(Vector3 position, Vector3 normal) const;
+
+    Camera& _camera;
+    Rasterizer& _rasterizer;
+    std::vector<const Light*> _lights;
+    Matrix4x4 _viewProjection;
+    Vector3 _cameraPosition;
+    std::vector<RasterVertex> _scratch;
+};
+
+}  // namespace Zyvo::Engine

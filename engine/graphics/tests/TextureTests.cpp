@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.hpp"
+#include "engine/graphics/Texture2D.hpp"
+
+using namespace Zyvo::Engine;
+
+TEST(Texture2D, PngKeepsEveryPixelAndRowOrder) {
+    Texture2D texture(3, 2);
+    texture.SetPixel(0, 0, Color::Red());
+    texture.SetPixel(2, 1, Color(0, 0, 1, 0.5f));
+    std::vector<std::uint8_t> png = texture.EncodeToPNG();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(png));
+    EXPECT_EQ(decoded.Width(), 3);
+    EXPECT_EQ(decoded.Height(), 2);
+    EXPECT_EQ(decoded.GetPixels32(), texture.GetPixels32());
+    // Row 0 is the bottom: PNG stores the top row first, so a bottom-left red pixel is the file's last row.
+    EXPECT_EQ(decoded.GetPixel(0, 0), Color::Red());
+}
+
+TEST(Texture2D, JpegDecodesCloseAndGarbageLeavesTheTextureAlone) {
+    Texture2D texture(16, 16, TextureFormat::RGB24);
+    texture.Fill(Color(0.2f, 0.6f, 0.4f));
+    std::vector<std::uint8_t> jpeg = texture.EncodeToJPG(90);
+    Texture2D decoded(4, 4);
+    ASSERT_TRUE(decoded.LoadImage(jpeg));
+    Color c = decoded.GetPixel(8, 8);
+    EXPECT_NEAR(c.g, 0.6f, 0.03f);
+    EXPECT_EQ(c.a, 1.0f);
+
+    std::vector<std::uint8_t> garbage = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_FALSE(decoded.LoadImage(garbage));
+    EXPECT_EQ(decoded.Width(), 16);
+}
+
+TEST(Texture2D, RawDataFollowsTheFormat) {
+    struct Case {
+        TextureFormat format;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {TextureFormat::RGBA32, {10, 20, 30, 40}},
+        {TextureFormat::RGB24, {10, 20, 30}},
+        {TextureFormat::ARGB32, {40, 10, 20, 30}},
+    };
+    for (const Case& c : cases) {
+        Texture2D texture(1, 1, c.format);
+        texture.LoadRawTextureData(c.bytes);
+        Color32 expected{10, 20, 30, static_cast<std::uint8_t>(c.format == TextureFormat::RGB24 ? 255 : 40)};
+        EXPECT_EQ(texture.GetPixels32()[0], expected);
+        EXPECT_EQ(texture.GetRawTextureData(), c.bytes);
+        EXPECT_THROW(texture.LoadRawTextureData(std::vector<std::uint8_t>(7)), Zyvo::ArgumentException);
+    }
+}
+
+TEST(Texture2D, BlocksWrapAndBilinearSampling) {
+    Texture2D texture(2, 1);
+    texture.SetPixels(std::vector<Color>{Color::Black(), Color::White()});
+    EXPECT_THROW(texture.SetPixels(std::vector<Color>{Color::Black()}), Zyvo::ArgumentException);
+    EXPECT_THROW(texture.GetPixels(1, 0, 2, 1), Zyvo::ArgumentException);
+    // Half-way between the two texel centres.
+    texture.SetWrapMode(TextureWrapMode::Clamp);
+    EXPECT_NEAR(texture.GetPixelBilinear(0.5f, 0.5f).r, 0.5f, 0.01f);
+    EXPECT_EQ(texture.GetPixel(5, 0), Color::White());
+    texture.SetWrapMode(TextureWrapMode::Repeat);
+    EXPECT_EQ(texture.GetPixel(2, 0), Color::Black());
+}
