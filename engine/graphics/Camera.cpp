@@ -12,16 +12,12 @@
 #include "engine/graphics/RenderContext.hpp"
 #include "engine/graphics/Renderer.hpp"
 #include "engine/graphics/Screen.hpp"
+#include "engine/graphics/detail/FrameHook.hpp"
 
 namespace Zyvo::Engine {
 namespace {
 
-// Marks the running engine as having the render hook: it goes with the engine's assets.
-class RenderHookMarker : public Object {
-public:
-    RenderHookMarker() : Object("RenderHook") {}
-};
-Ref<Object> renderHookMarker;
+Ref<Object> renderHook;
 
 void RenderCameras() {
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -29,13 +25,6 @@ void RenderCameras() {
     for (Camera* camera : cameras) {
         if (camera->TargetTexture() || Screen::RenderingEnabled()) camera->Render();
     }
-}
-
-void EnsureRenderHook() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime || renderHookMarker) return;
-    runtime->AddHook(FramePhase::Render, RenderCameras);
-    renderHookMarker = &Assets::Adopt(std::make_unique<RenderHookMarker>());
 }
 
 }  // namespace
@@ -181,6 +170,6 @@ Zyvo::Event<Camera&>& Camera::onPostRender() {
     return event;
 }
 
-void Camera::OnEnable() { EnsureRenderHook(); }
+void Camera::OnEnable() { detail::EnsureFrameHook(renderHook, FramePhase::Render, RenderCameras); }
 
 }  // namespace Zyvo::Engine
