@@ -69,10 +69,11 @@ void JobInvoker::JobFinishedHandler(IJob& job) {
         job.Dispose();
         return;
     }
-    std::shared_ptr<IJob> keep = std::move(_inFlight.find(&job)->second);
+    std::shared_ptr<IJob> finished = std::move(_inFlight.find(&job)->second);
     _inFlight.erase(&job);
-    RaiseFinished(keep);
+    RaiseFinished(finished);
     job.Dispose();
+    _retired = std::move(finished);
 }
 
 void JobInvoker::RaiseStarted(const std::shared_ptr<IJob>& job) const {

@@ -66,6 +66,8 @@ private:
     Zyvo::Event<const std::shared_ptr<IJob>&>* _forwardFinished = nullptr;
     Frame* _executing = nullptr;
     std::unordered_map<IJob*, std::shared_ptr<IJob>> _inFlight;
+    // The in-flight job that finished last, kept until the next one: its own code may still be running.
+    std::shared_ptr<IJob> _retired;
 };
 
 }  // namespace Zyvo::Simulator::Engine

@@ -49,9 +49,12 @@ SimContext::SimContext(SimTimeMaster timeMaster, std::shared_ptr<IRenderClock> r
 }
 
 SimContext::~SimContext() {
-    // The clock goes first: its threads may still be running a pass on the engine.
+    // The clock goes first: its threads may still be running a pass on the engine. Then the engine, while
+    // the rest is intact; the jobs it still holds see a context without an engine.
     if (_renderclock) _renderclock->Dispose();
-    if (_engine) Unsubscribe(*_engine);
+    std::shared_ptr<ISimEngine> engine = std::move(_engine);
+    if (engine) Unsubscribe(*engine);
+    engine.reset();
 }
 
 void SimContext::CreateClock(bool bindRealTimeClock) {
