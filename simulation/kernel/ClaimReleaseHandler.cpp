@@ -86,43 +86,49 @@ std::shared_ptr<ClaimJob> ClaimReleaseHandler::GetNextWaitingClaimer(const Claim
     return nullptr;
 }
 
-void ClaimReleaseHandler::HandOver(const Claimers& list, const IClaimable& resource) {
-    if (list.empty()) return;
-    if (std::shared_ptr<ClaimJob> next = GetNextWaitingClaimer(list, resource)) next->Claim();
-}
-
 void ClaimReleaseHandler::ReleaseClaimed(const IClaimable& resource) {
-    std::lock_guard guard(_lock);
-    Debug("ReleaseValue  " + resource.ToString());
-    Claimers* list = ListOf(resource);
-    if (list == nullptr) throw ArgumentException("Releasing unclaimed value");
-    Debug("ReleaseValue remaining claimers  " + ToText(static_cast<std::int64_t>(list->size())));
-    if (list->empty()) return;
-    std::shared_ptr<ClaimJob> released = list->front();
-    list->erase(list->begin());
-    OnClaimerRemoved.Raise(*this, ClaimReleaseEventArgs(released));
-    HandOver(*list, resource);
+    std::shared_ptr<ClaimJob> next;
+    {
+        std::lock_guard guard(_lock);
+        Debug("ReleaseValue  " + resource.ToString());
+        Claimers* list = ListOf(resource);
+        if (list == nullptr) throw ArgumentException("Releasing unclaimed value");
+        Debug("ReleaseValue remaining claimers  " + ToText(static_cast<std::int64_t>(list->size())));
+        if (list->empty()) return;
+        std::shared_ptr<ClaimJob> released = list->front();
+        list->erase(list->begin());
+        OnClaimerRemoved.Raise(*this, ClaimReleaseEventArgs(released));
+        next = GetNextWaitingClaimer(*list, resource);
+    }
+    if (next) next->Claim();
 }
 
 void ClaimReleaseHandler::RemoveClaimer(const std::shared_ptr<ClaimJob>& job) {
     if (!job) return;
-    std::lock_guard guard(_lock);
-    const IClaimable& resource = *job->Claimable();
-    Debug("RemoveClaimer  " + resource.ToString());
-    Claimers* list = ListOf(resource);
-    if (list == nullptr) throw ArgumentException("Releasing unclaimed value");
-    if (list->empty()) return;
-    auto found = std::find(list->begin(), list->end(), job);
-    if (found == list->end()) throw ArgumentException("Removing unclaimed claimer");
-    list->erase(found);
-    HandOver(*list, resource);
+    std::shared_ptr<ClaimJob> next;
+    {
+        std::lock_guard guard(_lock);
+        const IClaimable& resource = *job->Claimable();
+        Debug("RemoveClaimer  " + resource.ToString());
+        Claimers* list = ListOf(resource);
+        if (list == nullptr) throw ArgumentException("Releasing unclaimed value");
+        if (list->empty()) return;
+        auto found = std::find(list->begin(), list->end(), job);
+        if (found == list->end()) throw ArgumentException("Removing unclaimed claimer");
+        list->erase(found);
+        next = GetNextWaitingClaimer(*list, resource);
+    }
+    if (next) next->Claim();
 }
 
 void ClaimReleaseHandler::ReleaseValueNoExceptionIfNOK(const IClaimable& resource) {
     if (!usetestscenarios) return;
-    std::lock_guard guard(_lock);
-    Debug("ReleaseValueNoExceptionIfNOK  " + resource.ToString());
-    if (ListOf(resource) != nullptr) ReleaseClaimed(resource);
+    {
+        std::lock_guard guard(_lock);
+        Debug("ReleaseValueNoExceptionIfNOK  " + resource.ToString());
+        if (ListOf(resource) == nullptr) return;
+    }
+    ReleaseClaimed(resource);
 }
 
 void ClaimReleaseHandler::ResetAll() {

@@ -18,8 +18,10 @@ class SimContext;
 
 // Keeps, per resource, the jobs that claimed it, oldest first: the first `capacity` of them hold it, the
 // others wait. Releasing a holder hands the resource to the next waiting job, which finishes inside the
-// release. One re-entrant lock per handler covers every list operation, including the events it raises and
-// the hand-over, so everything a hand-over triggers runs under it on the releasing thread.
+// release, on the releasing thread. One re-entrant lock per handler covers every list operation and the
+// events it raises. The hand-over itself runs after the lock is let go: the waiting job's parent takes its
+// own lock as the job finishes, while the same parent holds it when it claims, so holding the handler's
+// lock across the hand-over would let two threads deadlock.
 class ClaimReleaseHandler {
 public:
     struct ClaimReleaseEventArgs {
@@ -72,7 +74,6 @@ private:
     // would look before the first entry.
     std::int32_t EffectiveCapacity(const IClaimable& resource) const;
     std::shared_ptr<ClaimJob> GetNextWaitingClaimer(const Claimers& list, const IClaimable& resource) const;
-    void HandOver(const Claimers& list, const IClaimable& resource);
 
     Zyvo::Util::Collections::OrderedMap<const IClaimable*, Entry> claimers;
     bool usetestscenarios = false;
