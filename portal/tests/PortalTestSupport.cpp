@@ -107,6 +107,33 @@ ProcessResult RunProcess(const std::vector<std::string>& argv) {
     return result;
 }
 
+Xapi::Json LaunchStatementJson(const std::string& activityIri, const std::string& lrsUrl) {
+    Xapi::Json statement = Xapi::Json::parse(R"({
+      "id": "6690e6c9-3ef0-4ed3-8b37-7f3964730bee",
+      "actor": {"objectType": "Agent", "name": "Ann Example", "mbox": "mailto:ann@example.com"},
+      "verb": {"id": "http://adlnet.gov/expapi/verbs/launched", "display": {"en-US": "launched"}},
+      "object": {"objectType": "Activity", "id": "",
+                 "definition": {"name": {"en-US": "Pump service", "nl-BE": "Pomponderhoud"},
+                                "type": "http://adlnet.gov/expapi/activities/lesson"}},
+      "context": {"registration": "ec531277-b57b-4c15-8d91-d292c5b2b8f7",
+                  "instructor": {"name": "Bo Trainer", "mbox": "mailto:bo@example.com"},
+                  "contextActivities": {"other": [
+                      {"id": "https://portal.zyvo.example/apps/com.zyvo.trainer",
+                       "definition": {"name": {"en-US": "Trainer"},
+                                      "type": "http://activitystrea.ms/schema/1.0/application"}}]},
+                  "extensions": {"https://vocab.zyvo.example/xapi/extensions/lrs-url": "",
+                                 "https://vocab.zyvo.example/xapi/extensions/business-role": ["operator"]}},
+      "timestamp": "2024-03-05T14:07:09.120+01:00"
+    })");
+    statement["object"]["id"] = activityIri;
+    statement["context"]["extensions"]["https://vocab.zyvo.example/xapi/extensions/lrs-url"] = lrsUrl;
+    return statement;
+}
+
+Xapi::Statement LaunchStatement(const std::string& activityIri, const std::string& lrsUrl) {
+    return Xapi::Statement::FromJson(LaunchStatementJson(activityIri, lrsUrl));
+}
+
 int ClosedPort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};

@@ -17,6 +17,7 @@
 #include "engine/testing/World.hpp"
 #include "platform/android/AndroidSystem.hpp"
 #include "portal/PortalHost.hpp"
+#include "portal/xapi/Statement.hpp"
 
 namespace Zyvo::Portal {
 using Engine::LogType;
@@ -61,6 +62,13 @@ struct ProcessResult {
     std::string output;
 };
 ProcessResult RunProcess(const std::vector<std::string>& argv);
+
+// A launch statement as the portal issues it: learner, activity, registration, instructor, the application
+// activity (".../apps/com.zyvo.trainer") and the LRS address.
+Xapi::Json LaunchStatementJson(const std::string& activityIri = "https://portal.zyvo.example/trekora/api/v1/activities/a1",
+                               const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
+Xapi::Statement LaunchStatement(const std::string& activityIri = "https://portal.zyvo.example/trekora/api/v1/activities/a1",
+                                const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
 
 // A loopback port on which nothing listens.
 int ClosedPort();

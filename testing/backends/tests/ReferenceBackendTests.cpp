@@ -2,6 +2,7 @@
 
 #include "testing/backends/ReferenceLrs.hpp"
 #include "testing/backends/ReferencePortal.hpp"
+#include "testing/backends/XapiValidator.hpp"
 
 namespace Zyvo::Testing {
 namespace {
@@ -103,6 +104,23 @@ TEST(ReferenceLrsApi, StoresValidStatementsAndRefusesTheRest) {
     auto onlyStatement = client.Post("/trekora/api/v1/statements", version,
                                      httplib::MultipartFormDataItems{{"xapi", statement, "xapi.json", "application/json"}});
     EXPECT_EQ(onlyStatement->status, 400);
+}
+
+TEST(XapiValidation, NamesEachProblemOfEachStatement) {
+    Json valid = Json::parse(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","actor":{"mbox":"mailto:a@b.c"},
+        "verb":{"id":"http://adlnet.gov/expapi/verbs/passed","display":{"en-US":"passed"}},
+        "object":{"objectType":"Activity","id":"https://portal.example/api/v1/activities/1"},
+        "result":{"score":{"scaled":0.75,"raw":75,"min":0,"max":100},"success":true},
+        "timestamp":"2024-03-05T14:07:09.120+01:00"})");
+    Json badScore = valid;
+    badScore["result"]["score"]["raw"] = 150;
+    Json badTime = valid;
+    badTime["timestamp"] = "05.03.2024 14:07";
+    EXPECT_TRUE(ValidateXapiStatements({valid}).empty());
+    auto problems = ValidateXapiStatements({valid, badScore, badTime});
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_TRUE(problems[0].starts_with("1 statement.result.score")) << problems[0];
+    EXPECT_TRUE(problems[1].starts_with("2 statement.timestamp")) << problems[1];
 }
 
 }  // namespace
