@@ -49,6 +49,8 @@ Json Statement::ToJson() const {
 
 std::string Statement::ToJsonText() const { return ToJson().dump(); }
 
+std::string Statement::ToJsonArrayText() const { return Json::array({ToJson()}).dump(); }
+
 Statement Statement::FromJson(const Json& json) {
     using namespace Fields;
     RequireObject(json, "statement");

@@ -40,6 +40,8 @@ struct Statement {
     Json ToJson() const;
     // The compact JSON text.
     std::string ToJsonText() const;
+    // A JSON array of this one statement, compact: the body of a statements POST.
+    std::string ToJsonArrayText() const;
     // Throws XapiFormatException naming the member at fault.
     static Statement FromJson(const Json& json);
     // Throws XapiFormatException also for text that is no JSON.

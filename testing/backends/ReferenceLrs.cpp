@@ -28,10 +28,16 @@ ReferenceLrs::ReferenceLrs() {
         if (!error.empty()) return Reply(response, 400, ReferenceLrs::Json{{"error", error}}.dump());
         ReferenceLrs::Json ids = ReferenceLrs::Json::array();
         std::lock_guard guard(_dataMutex);
+        // A statement sent again under its id is stored once; another statement under a known id conflicts.
+        for (const auto& statement : statements) {
+            const ReferenceLrs::Json* known = statement.contains("id") ? Find(statement["id"]) : nullptr;
+            if (known && *known != statement)
+                return Reply(response, 409, R"({"error":"another statement has this id"})");
+        }
         for (auto& statement : statements) {
             if (!statement.contains("id")) statement["id"] = NewGuidText();
             ids.push_back(statement["id"]);
-            _statements.push_back(std::move(statement));
+            if (!Find(statement["id"])) _statements.push_back(std::move(statement));
         }
         if (!parts.empty()) _multipart.push_back(std::move(parts));
         Reply(response, 200, ids.dump());
@@ -51,6 +57,12 @@ std::vector<ReferenceLrs::Json> ReferenceLrs::Statements() const {
 std::vector<std::vector<ReferenceLrs::Part>> ReferenceLrs::MultipartBodies() const {
     std::lock_guard guard(_dataMutex);
     return _multipart;
+}
+
+const ReferenceLrs::Json* ReferenceLrs::Find(const Json& id) const {
+    for (const Json& statement : _statements)
+        if (statement["id"] == id) return &statement;
+    return nullptr;
 }
 
 std::string ReferenceLrs::Validate(const Json& body, std::vector<Json>& statements) {

@@ -11,7 +11,8 @@ namespace Zyvo::Testing {
 // A learning record store: POST of a JSON array of statements (or one statement), or a multipart body of a
 // statement part and attachment parts, to "/trekora/api/v1/statements". Every request must carry
 // "X-Experience-API-Version" (400 otherwise); statements need an actor, a verb with an id and an object.
-// Accepted requests answer 200 with the array of statement ids.
+// Accepted requests answer 200 with the array of statement ids. A statement sent again under its id is stored
+// once; another statement under a known id is refused with 409.
 class ReferenceLrs : public ReferenceServer {
 public:
     using Json = nlohmann::ordered_json;
@@ -36,6 +37,8 @@ public:
 private:
     // The statements of a body, or an error text.
     static std::string Validate(const Json& body, std::vector<Json>& statements);
+    // The stored statement of that id, or null; the data lock is held.
+    const Json* Find(const Json& id) const;
 
     mutable std::mutex _dataMutex;
     std::vector<Json> _statements;
