@@ -22,11 +22,6 @@ std::optional<std::string> ReadOverride(const std::string& key) {
     return value;
 }
 
-bool TransportIsSafe(std::string_view url) {
-    auto origin = ParseOrigin(url);
-    return origin && (origin->scheme == "https" || IsLoopbackHost(origin->host));
-}
-
 }  // namespace
 
 std::optional<std::string> PortalURL::DevPortalTenantOverride() { return ReadOverride(OVERRIDE_PORTAL_TENANT_KEY); }
@@ -69,7 +64,7 @@ std::optional<std::string> PortalURL::TryGetApiURL(unsigned apiVersion) {
 std::optional<std::string> PortalURL::TryGetPinURL(std::string_view pin, unsigned apiVersion) {
     auto base = TryGetApiURL(apiVersion);
     if (!base) return std::nullopt;
-    if (!TransportIsSafe(*base)) {
+    if (!IsSafeTransport(*base)) {
         LogError("Refusing to send a PIN to the portal over an insecure connection.");
         return std::nullopt;
     }
@@ -102,7 +97,7 @@ std::optional<std::string> PortalURL::TryGetRegisterDeviceURL() {
 
 bool PortalURL::IsPinDestinationAllowed(std::string_view url) {
     auto target = ParseOrigin(url);
-    if (!target || !TransportIsSafe(url)) return false;
+    if (!target || !IsSafeTransport(url)) return false;
     if (auto vocabulary = ParseOrigin(PortalVocabularyBase); vocabulary && *vocabulary == *target) return true;
     auto base = TryGetApiURL(2);
     auto portal = base ? ParseOrigin(*base) : std::nullopt;

@@ -94,4 +94,9 @@ bool IsDnsLabel(std::string_view text) {
     return true;
 }
 
+bool IsSafeTransport(std::string_view url) {
+    auto origin = ParseOrigin(url);
+    return origin && (origin->scheme == "https" || (origin->scheme == "http" && IsLoopbackHost(origin->host)));
+}
+
 }  // namespace Zyvo::Portal

@@ -22,6 +22,8 @@ struct UrlOrigin {
 // none for anything but an absolute http or https address with a host (user info is refused too).
 std::optional<UrlOrigin> ParseOrigin(std::string_view url);
 bool IsLoopbackHost(std::string_view host);
+// An http(s) address that is https, or http to this machine: safe to carry a PIN, a token or learner data.
+bool IsSafeTransport(std::string_view url);
 // A DNS label: 1 to 63 letters, digits and inner hyphens.
 bool IsDnsLabel(std::string_view text);
 

@@ -329,6 +329,8 @@ void InstallScreenSharingPlugin() {
         with([&](ScreenSharingState& s) {
             ++s.framesPushed;
             s.lastFrameSize = frame->size();
+            s.lastFrame.assign(reinterpret_cast<const std::uint8_t*>(frame->data()),
+                               reinterpret_cast<const std::uint8_t*>(frame->data()) + frame->size());
         });
         return {};
     });

@@ -48,6 +48,7 @@ struct ScreenSharingState {
     std::optional<std::pair<std::string, std::string>> streamInfo;
     int framesPushed = 0;
     std::size_t lastFrameSize = 0;
+    std::vector<std::uint8_t> lastFrame;
 };
 
 // The Linux stand-in of the Android side: the standard classes the application calls (strings, hash maps,
