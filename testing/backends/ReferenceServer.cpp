@@ -1,6 +1,7 @@
 #include "testing/backends/ReferenceServer.hpp"
 
 #include <stdexcept>
+#include <thread>
 
 #include "core/Text.hpp"
 
@@ -36,6 +37,8 @@ void ReferenceServer::Start() {
     _port = _server.bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("The reference server cannot bind to 127.0.0.1.");
     _thread = std::thread([this] { _server.listen_after_bind(); });
+    // A stop before the listener runs would be lost and leave Stop waiting for ever.
+    while (!_server.is_running()) std::this_thread::yield();
 }
 
 void ReferenceServer::Stop() {
