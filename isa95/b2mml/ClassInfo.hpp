@@ -51,6 +51,7 @@ enum class ValueKind : std::uint8_t {
 };
 
 struct ClassInfo;
+struct ClassLayout;
 
 // Type-erased operations on the objects of one class, and on the Box<T> and List<T> members that hold them.
 struct ObjectOps {
@@ -116,14 +117,8 @@ struct ClassInfo {
     bool XmlAnonymous = false;
     std::span<const ClassInfo* const> XmlDerived = {};  // every class deriving from this one
 
-    // Where each own member lies in an object of the class, in the order of Members: the same as Field, without
-    // a call per member. Worked out on first use.
-    std::span<const std::ptrdiff_t> MemberOffsets() const;
-    mutable std::atomic<const std::ptrdiff_t*> MemberOffsetCache = nullptr;
-
-    const void* BaseOf(const void* object) const { return ToBase(const_cast<void*>(object)); }
-    // Own and inherited members, the base's first.
-    std::size_t MemberCount() const noexcept { return (Base ? Base->MemberCount() : 0) + Members.size(); }
+    // The layout the JSON codec works out on first use (ClassLayout::Of).
+    mutable std::atomic<const ClassLayout*> LayoutCache = nullptr;
 };
 
 // The namespace every class is bound to in XML.

@@ -5,6 +5,7 @@
 #include "core/TextForm.hpp"
 #include "isa95/b2mml/AnyItem.hpp"
 #include "isa95/b2mml/Box.hpp"
+#include "isa95/b2mml/ClassLayout.hpp"
 #include "isa95/b2mml/DateTime.hpp"
 #include "isa95/b2mml/Decimal.hpp"
 #include "isa95/b2mml/JsonText.hpp"
@@ -367,29 +368,9 @@ private:
 
     // ----- typed values -----
 
-    struct Match {
-        const MemberInfo* Member = nullptr;
-        std::size_t Index = 0;  // among the members of its level
-        const ClassInfo* Level = nullptr;
-        void* Part = nullptr;  // the object as its level
-    };
-
-    static Match Find(const ClassInfo& objectClass, void* object, std::string_view key) {
-        for (int pass = 0; pass < 2; ++pass) {
-            void* part = object;
-            for (const ClassInfo* level = &objectClass; level != nullptr; level = level->Base) {
-                for (std::size_t i = 0; i < level->Members.size(); ++i) {
-                    const MemberInfo& m = level->Members[i];
-                    if (pass == 0 ? m.JsonKey == key : EqualsIgnoreCase(m.JsonKey, key)) return {&m, i, level, part};
-                }
-                if (level->Base) part = level->ToBase(part);
-            }
-        }
-        return {};
-    }
-
     bool Object(const ClassInfo& objectClass, void* object) {
         if (!Enter()) return false;
+        const ClassLayout& layout = ClassLayout::Of(objectClass);
         ++_p;
         if (Peek() == '}') {
             ++_p;
@@ -402,12 +383,12 @@ private:
             std::string_view key;
             if (!String(key, keyBuffer)) return false;
             if (!Expect(':', "':'")) return false;
-            Match found = Find(objectClass, object, key);
-            if (found.Member == nullptr || found.Member->Kind == MemberKind::Derived) {
-                if (!Copy(nullptr)) return false;
+            const ClassLayout::Member* found = layout.Find(key);
+            if (found == nullptr || found->Offset < 0) {
+                if (!Copy(nullptr)) return false;  // unknown keys, and the read-only members
             } else {
-                _path.push_back({found.Member->JsonKey});
-                if (!Member(*found.Member, found.Index, *found.Level, found.Part)) return false;
+                _path.push_back({found->Info->JsonKey});
+                if (!Member(*found, static_cast<char*>(object))) return false;
                 _path.pop_back();
             }
             if (Peek() == ',') {
@@ -421,13 +402,10 @@ private:
         return true;
     }
 
-    bool Member(const MemberInfo& m, std::size_t index, const ClassInfo& level, void* part) {
-        auto offsets = level.MemberOffsets();
-        char* base = static_cast<char*>(part);
-        void* field = base + offsets[index];
-        bool* flag = m.PresenceFlag >= 0
-                         ? reinterpret_cast<bool*>(base + offsets[static_cast<std::size_t>(m.PresenceFlag)])
-                         : nullptr;
+    bool Member(const ClassLayout::Member& member, char* object) {
+        const MemberInfo& m = *member.Info;
+        void* field = object + member.Offset;
+        bool* flag = member.FlagOffset >= 0 ? reinterpret_cast<bool*>(object + member.FlagOffset) : nullptr;
         if (Peek() == 'n') {
             if (!Literal("null")) return false;
             Reset(m, field);

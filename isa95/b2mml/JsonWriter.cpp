@@ -3,6 +3,7 @@
 
 #include "isa95/b2mml/AnyItem.hpp"
 #include "isa95/b2mml/Box.hpp"
+#include "isa95/b2mml/ClassLayout.hpp"
 #include "isa95/b2mml/DateTime.hpp"
 #include "isa95/b2mml/Decimal.hpp"
 #include "isa95/b2mml/JsonText.hpp"
@@ -32,29 +33,14 @@ public:
     explicit Writer(std::string& out) : _out(out) {}
 
     void Object(const ClassInfo& objectClass, const void* object, int indent) {
-        // The levels of the class from its root base down, so inherited members come first.
-        std::array<const ClassInfo*, 8> levels{};
-        std::array<const void*, 8> parts{};
-        std::size_t count = 0;
-        for (const ClassInfo* level = &objectClass; level != nullptr && count < levels.size(); level = level->Base) {
-            levels[count] = level;
-            parts[count] = object;
-            if (level->Base) object = level->BaseOf(object);
-            ++count;
-        }
+        const char* base = static_cast<const char*>(object);
         _out.push_back('{');
         bool any = false;
-        for (std::size_t i = count; i-- > 0;) {
-            const ClassInfo& level = *levels[i];
-            auto offsets = level.MemberOffsets();
-            const char* base = static_cast<const char*>(parts[i]);
-            for (std::size_t k = 0; k < level.Members.size(); ++k) {
-                const MemberInfo& m = level.Members[k];
-                if (m.Kind == MemberKind::Derived) {
-                    Derived(m, parts[i], indent + 1, any);
-                } else {
-                    Member(m, base, base + offsets[k], offsets, indent + 1, any);
-                }
+        for (const ClassLayout::Member& member : ClassLayout::Of(objectClass).Members) {
+            if (member.Offset < 0) {
+                Derived(*member.Info, base + member.LevelOffset, indent + 1, any);
+            } else {
+                Member(member, base, indent + 1, any);
             }
         }
         if (any) Newline(_out, indent);
@@ -78,9 +64,8 @@ private:
         *p = ' ';
     }
 
-    static bool FlagAllows(const MemberInfo& m, const char* base, std::span<const std::ptrdiff_t> offsets) {
-        if (m.PresenceFlag < 0) return true;
-        return *reinterpret_cast<const bool*>(base + offsets[static_cast<std::size_t>(m.PresenceFlag)]);
+    static bool FlagAllows(const ClassLayout::Member& member, const char* base) {
+        return member.FlagOffset < 0 || *reinterpret_cast<const bool*>(base + member.FlagOffset);
     }
 
     void Derived(const MemberInfo& m, const void* part, int indent, bool& any) {
@@ -90,8 +75,9 @@ private:
         }
     }
 
-    void Member(const MemberInfo& m, const char* base, const void* field, std::span<const std::ptrdiff_t> offsets,
-                int indent, bool& any) {
+    void Member(const ClassLayout::Member& member, const char* base, int indent, bool& any) {
+        const MemberInfo& m = *member.Info;
+        const void* field = base + member.Offset;
         if (m.IsList()) {
             List(m, field, indent, any);
             return;
@@ -110,13 +96,13 @@ private:
                 }
                 break;
             case ValueKind::Boolean:
-                if (FlagAllows(m, base, offsets)) {
+                if (FlagAllows(member, base)) {
                     Key(m, indent, any);
                     _out.append(*static_cast<const bool*>(field) ? "true" : "false");
                 }
                 break;
             case ValueKind::ResponseCode:
-                if (FlagAllows(m, base, offsets)) {
+                if (FlagAllows(member, base)) {
                     Key(m, indent, any);
                     _out.push_back(*static_cast<const TransResponseCodeType*>(field) == TransResponseCodeType::OnError
                                        ? '1'

@@ -50,6 +50,13 @@ class Emitter:
             for m in c.members:
                 if m.name in CPP_KEYWORDS:
                     raise SchemaError("member %s.%s is a C++ keyword" % (c.name, m.name))
+            # The reader finds members by key ignoring case, inherited ones included.
+            keys, level = [], c
+            while level is not None:
+                keys.extend(m.json.lower() for m in level.members)
+                level = self.by_name[level.base] if level.base else None
+            if len(keys) != len(set(keys)):
+                raise SchemaError("two members of %s have keys that differ only in case" % c.name)
 
     def _closure(self, area):
         """The area and every area its headers bring in."""

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -422,6 +423,22 @@ TEST(ModelCensus, NillableElements) {
     EXPECT_EQ(nillable["WorkCapabilityInformationType"], allMembersBut("WorkCapabilityInformationType", ""));
     EXPECT_EQ(nillable["MaterialInformationType"], allMembersBut("MaterialInformationType", "Location"));
     EXPECT_EQ(nillable.size(), 10u);
+}
+
+TEST(ModelCensus, KeysOfAClassDifferBeyondLetterCase) {
+    for (const ClassInfo* c : AllClasses()) {
+        std::set<std::string> keys;
+        std::size_t count = 0;
+        for (const ClassInfo* level = c; level != nullptr; level = level->Base) {
+            for (const MemberInfo& m : level->Members) {
+                std::string key(m.JsonKey);
+                for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                keys.insert(key);
+                ++count;
+            }
+        }
+        EXPECT_EQ(keys.size(), count) << c->Name;
+    }
 }
 
 TEST(ModelCensus, RegistryFindsEveryClassByName) {
