@@ -67,32 +67,42 @@ void CombinedJobController::DetachFrom(IJob& job) const {
 }
 
 void CombinedJobController::ProcessJobs() {
-    std::lock_guard guard(cjlock);
+    // The lock guards the controller's own state only; sub-jobs run and notifications go out without it, so
+    // that locks along a job tree are never taken in both directions.
+    std::unique_lock guard(cjlock);
     if (_processing) {
         _again = true;
         return;
     }
     _processing = true;
-    struct Done {
-        bool& processing;
-        ~Done() { processing = false; }
-    } done{_processing};
-    for (;;) {
-        _again = false;
-        if (jobqueue.empty()) {
-            currentJob.reset();
-            if (KernelLog::Debugging()) KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
-            OnProcessingCompleted.Raise();
-            if (_again) continue;
-            return;
+    try {
+        for (;;) {
+            _again = false;
+            if (jobqueue.empty()) {
+                currentJob.reset();
+                guard.unlock();
+                if (KernelLog::Debugging()) KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
+                OnProcessingCompleted.Raise();
+                guard.lock();
+                if (_again) continue;
+                break;
+            }
+            std::shared_ptr<IJob> job = NextJob();
+            currentJob = job;
+            std::size_t remaining = jobqueue.size();
+            guard.unlock();
+            if (KernelLog::Debugging()) KernelLog::DebugLog(JobText::NextJobLine(_name, *job, _ctxt, remaining));
+            Attach(*job);
+            job->Execute();
+            guard.lock();
+            if (!_again) break;
         }
-        std::shared_ptr<IJob> job = NextJob();
-        currentJob = job;
-        if (KernelLog::Debugging()) KernelLog::DebugLog(JobText::NextJobLine(_name, *job, _ctxt, jobqueue.size()));
-        Attach(*job);
-        job->Execute();
-        if (!_again) return;
+    } catch (...) {
+        if (!guard.owns_lock()) guard.lock();
+        _processing = false;
+        throw;
     }
+    _processing = false;
 }
 
 void CombinedJobController::Continue() {
@@ -118,37 +128,43 @@ void CombinedJobController::SubJobStarted(IJob& job) {
 
 void CombinedJobController::SubJobFinished(IJob& job) {
     OnSubJobFinished.Raise(&job == currentJob.get() ? currentJob : JobText::NotOwned(job));
+    bool current = false;
     {
         std::lock_guard guard(cjlock);
         if (&job == currentJob.get()) {
-            job.JobFinished.Remove(this, FinishedTag);
-            job.JobStarted.Remove(this, StartedTag);
+            current = true;
             _retired = std::move(currentJob);
             currentJob.reset();
-        } else {
-            KernelLog::Log("CombinedJobController " + _name + " wrong job finished " + job.ToString());
         }
-        job.Dispose();
     }
+    if (current) {
+        job.JobFinished.Remove(this, FinishedTag);
+        job.JobStarted.Remove(this, StartedTag);
+    } else {
+        KernelLog::Log("CombinedJobController " + _name + " wrong job finished " + job.ToString());
+    }
+    job.Dispose();
     Continue();
 }
 
 void CombinedJobController::AddJob(std::shared_ptr<IJob> job) {
-    std::lock_guard guard(cjlock);
-    jobqueue.push_back(job);
-    if (jobqueue.size() == 1 && !currentJob && started) {
+    {
+        std::lock_guard guard(cjlock);
+        jobqueue.push_back(job);
+        if (jobqueue.size() != 1 || currentJob || !started) return;
         currentJob = std::move(job);
-        Continue();
     }
+    Continue();
 }
 
 void CombinedJobController::InsertJob(std::shared_ptr<IJob> job) {
-    std::lock_guard guard(cjlock);
-    jobqueue.push_front(job);
-    if (jobqueue.size() == 1 && !currentJob) {
+    {
+        std::lock_guard guard(cjlock);
+        jobqueue.push_front(job);
+        if (jobqueue.size() != 1 || currentJob) return;
         currentJob = std::move(job);
-        Continue();
     }
+    Continue();
 }
 
 std::shared_ptr<IJob> CombinedJobController::NextJob() {
@@ -184,17 +200,20 @@ std::int32_t CombinedJobController::NumberOfRemainingJobs() const {
 }
 
 void CombinedJobController::PreemptJob(const std::shared_ptr<IJob>& job) {
-    std::lock_guard guard(cjlock);
-    std::shared_ptr<IJob> target = job ? job : currentJob;
-    if (!target) return;
-    if (job) {
-        for (const auto& queued : jobqueue) {
-            if (queued == job) {
-                RemoveJob(job);
-                return;
+    std::shared_ptr<IJob> target;
+    {
+        std::lock_guard guard(cjlock);
+        target = job ? job : currentJob;
+        if (!target) return;
+        if (job) {
+            for (auto it = jobqueue.begin(); it != jobqueue.end(); ++it) {
+                if (*it == job) {
+                    jobqueue.erase(it);
+                    return;
+                }
             }
+            if (job != currentJob) return;
         }
-        if (job != currentJob) return;
     }
     if (auto* preemptable = dynamic_cast<IPreemptableJob*>(target.get())) {
         if (KernelLog::Debugging()) KernelLog::DebugLog("Preempting job " + target->ToString());
@@ -203,13 +222,18 @@ void CombinedJobController::PreemptJob(const std::shared_ptr<IJob>& job) {
         if (KernelLog::Debugging()) KernelLog::DebugLog("Preempting job " + target->ToString());
     }
     target->Dispose();
+    std::lock_guard guard(cjlock);
     if (currentJob == target) currentJob.reset();
 }
 
 void CombinedJobController::Preempt() {
-    std::lock_guard guard(cjlock);
-    jobqueue.clear();
-    if (currentJob && dynamic_cast<IPreemptableJob*>(currentJob.get()) != nullptr) PreemptJob(currentJob);
+    std::shared_ptr<IJob> current;
+    {
+        std::lock_guard guard(cjlock);
+        jobqueue.clear();
+        current = currentJob;
+    }
+    if (current && dynamic_cast<IPreemptableJob*>(current.get()) != nullptr) PreemptJob(current);
 }
 
 void CombinedJobController::PreemptCurrentJob() {
@@ -232,11 +256,14 @@ void CombinedJobController::ForcedPreempt() {
 }
 
 void CombinedJobController::Reset() {
-    std::lock_guard guard(cjlock);
-    jobqueue.clear();
-    if (currentJob) {
-        std::shared_ptr<IJob> job = std::move(currentJob);
+    std::shared_ptr<IJob> job;
+    {
+        std::lock_guard guard(cjlock);
+        jobqueue.clear();
+        job = std::move(currentJob);
         currentJob.reset();
+    }
+    if (job) {
         job->JobFinished.Remove(this, FinishedTag);
         job->Dispose();
     }

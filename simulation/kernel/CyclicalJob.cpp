@@ -87,14 +87,18 @@ void CyclicalJob::StartNextCycle() {
 }
 
 void CyclicalJob::ProcessCycleJobs() {
-    std::lock_guard guard(cjlock);
-    if (jobqueue.empty()) {
-        _running = false;
-        return;
+    std::shared_ptr<IJob> job;
+    {
+        // Sub-jobs run without the lock, so that locks along a job tree are never taken in both directions.
+        std::lock_guard guard(cjlock);
+        if (jobqueue.empty()) {
+            _running = false;
+            return;
+        }
+        _currentJob = NextJob();
+        job = _currentJob;
     }
-    _currentJob = NextJob();
-    if (_currentJob) {
-        std::shared_ptr<IJob> job = _currentJob;
+    if (job) {
         job->JobStarted.Add(this, StartedTag, [this](IJob& sender) { SubJobStarted(sender); });
         job->JobFinished.Add(this, FinishedTag, [this](IJob& sender) { SubJobFinished(sender); });
         job->Execute();
@@ -110,13 +114,17 @@ void CyclicalJob::SubJobStarted(IJob& job) {
 
 void CyclicalJob::SubJobFinished(IJob& job) {
     OnSubJobFinished.Raise(&job == _currentJob.get() ? _currentJob : JobText::NotOwned(job));
+    bool current = false;
     {
         std::lock_guard guard(cjlock);
         if (&job == _currentJob.get()) {
-            job.JobFinished.Remove(this, FinishedTag);
-            job.JobStarted.Remove(this, StartedTag);
+            current = true;
             _currentJob.reset();
         }
+    }
+    if (current) {
+        job.JobFinished.Remove(this, FinishedTag);
+        job.JobStarted.Remove(this, StartedTag);
     }
     if (_ctxt != nullptr && _ctxt->Engine()) _ctxt->Engine()->InvokeEvent([this] { ProcessCycleJobs(); }, false);
 }
@@ -163,19 +171,22 @@ std::int32_t CyclicalJob::NumberOfRemainingJobs() const {
 }
 
 void CyclicalJob::PreemptJob(const std::shared_ptr<IJob>& job) {
-    std::lock_guard guard(cjlock);
-    std::shared_ptr<IJob> target = job ? job : _currentJob;
-    if (!target) return;
-    if (target == _currentJob) {
-        if (auto* preemptable = dynamic_cast<IPreemptableJob*>(target.get())) preemptable->Preempt();
-        return;
-    }
-    for (const auto& listed : jobqueue) {
-        if (listed == target) {
-            listed->SetIgnore(true);
+    std::shared_ptr<IJob> target;
+    {
+        std::lock_guard guard(cjlock);
+        target = job ? job : _currentJob;
+        if (!target) return;
+        if (target != _currentJob) {
+            for (const auto& listed : jobqueue) {
+                if (listed == target) {
+                    listed->SetIgnore(true);
+                    return;
+                }
+            }
             return;
         }
     }
+    if (auto* preemptable = dynamic_cast<IPreemptableJob*>(target.get())) preemptable->Preempt();
 }
 
 void CyclicalJob::Reset() {

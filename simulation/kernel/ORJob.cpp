@@ -46,18 +46,25 @@ void ORJob::Start() {
 }
 
 void ORJob::StartJobs() {
-    std::lock_guard guard(cjlock);
+    std::unique_lock guard(cjlock);
     _startTime = JobText::Now(_ctxt);
     if (jobqueue.empty()) {
+        guard.unlock();
         if (KernelLog::Debugging()) KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
         OnProcessingCompleted.Raise();
         return;
     }
-    // Every alternative starts; the first to finish decides.
-    while (!jobqueue.empty() && !_decided) {
+    // Every alternative starts; the first to finish decides. They run without the lock, so that locks along
+    // a job tree are never taken in both directions.
+    guard.unlock();
+    for (;;) {
+        guard.lock();
+        if (jobqueue.empty() || _decided) return;
         std::shared_ptr<IJob> job = NextJob();
         _startedJobqueue.push_back(job);
-        if (KernelLog::Debugging()) KernelLog::DebugLog(JobText::NextJobLine(_name, *job, _ctxt, jobqueue.size()));
+        std::size_t remaining = jobqueue.size();
+        guard.unlock();
+        if (KernelLog::Debugging()) KernelLog::DebugLog(JobText::NextJobLine(_name, *job, _ctxt, remaining));
         job->JobStarted.Add(this, StartedTag, [this](IJob& sender) { SubJobStarted(sender); });
         job->JobFinished.Add(this, FinishedTag, [this](IJob& sender) { SubJobFinished(sender); });
         job->Execute();
@@ -65,6 +72,7 @@ void ORJob::StartJobs() {
 }
 
 std::shared_ptr<IJob> ORJob::Started(IJob& job) const {
+    std::lock_guard guard(cjlock);
     for (const auto& entry : _startedJobqueue) {
         if (entry.get() == &job) return entry;
     }
@@ -78,22 +86,29 @@ void ORJob::SubJobStarted(IJob& job) {
 
 void ORJob::SubJobFinished(IJob& job) {
     OnSubJobFinished.Raise(Started(job));
-    std::lock_guard guard(cjlock);
     job.JobFinished.Remove(this, FinishedTag);
     job.JobStarted.Remove(this, StartedTag);
-    _retired = Started(job);
-    Erase(_startedJobqueue, &job);
+    bool first;
+    {
+        std::lock_guard guard(cjlock);
+        _retired = Started(job);
+        Erase(_startedJobqueue, &job);
+        first = !_decided;
+        _decided = true;
+    }
     job.Dispose();
-    if (_decided) return;
-    _decided = true;
+    if (!first) return;
     if (_ctxt != nullptr && _ctxt->Engine()) _ctxt->Engine()->InvokeEvent([this] { StopRemainingJobs(); }, false);
     OnProcessingCompleted.Raise();
 }
 
 void ORJob::StopRemainingJobs() {
-    std::lock_guard guard(cjlock);
-    // A copy: a preempted alternative may finish at once and leave the list.
-    const std::vector<std::shared_ptr<IJob>> started(_startedJobqueue.begin(), _startedJobqueue.end());
+    std::vector<std::shared_ptr<IJob>> started;
+    {
+        // A copy: a preempted alternative may finish at once and leave the list.
+        std::lock_guard guard(cjlock);
+        started.assign(_startedJobqueue.begin(), _startedJobqueue.end());
+    }
     for (const auto& job : started) {
         if (auto* preemptable = dynamic_cast<IPreemptableJob*>(job.get())) preemptable->Preempt();
     }

@@ -1,19 +1,14 @@
 #include "simulation/kernel/SchedulableEvent.hpp"
 
-#include <atomic>
-
 #include "core/Exceptions.hpp"
+#include "simulation/kernel/Sequence.hpp"
 
 namespace Zyvo::Simulator::Engine {
-
-namespace {
-std::atomic<std::int64_t> sortOrderStart{0};
-}
 
 SchedulableEvent::SchedulableEvent(double time, std::shared_ptr<IJob> job, std::int32_t priority)
     : _time(time),
       _priority(priority),
-      sortOrder(sortOrderStart.fetch_add(1, std::memory_order_relaxed)),
+      sortOrder(static_cast<std::int64_t>(Sequence<SchedulableEvent>::Next())),
       _identity(job ? job->JobIdentity() : 0),
       _job(std::move(job)) {}
 

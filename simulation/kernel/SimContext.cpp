@@ -97,7 +97,10 @@ void SimContext::SetEngine(std::shared_ptr<ISimEngine> engine) {
 void SimContext::Subscribe(ISimEngine& engine) {
     engine.OnPause.Add(this, ContextTag, [this] { OnPause.Raise(); });
     engine.OnRun.Add(this, ContextTag, [this] { OnRun.Raise(); });
-    engine.OnTimeChanged.Add(this, ContextTag, [this](double amount) { OnTimeChanged.Raise(amount); });
+    // The kernel's own engine raises the context's time event itself, saving a handler call on every step.
+    if (dynamic_cast<SimEngine*>(&engine) == nullptr) {
+        engine.OnTimeChanged.Add(this, ContextTag, [this](double amount) { OnTimeChanged.Raise(amount); });
+    }
     engine.OnReset.Add(this, ContextTag, [this] { OnReset.Raise(); });
 }
 

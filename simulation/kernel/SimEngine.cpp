@@ -130,6 +130,7 @@ void SimEngine::CheckFinished() {
 }
 
 void SimEngine::StepHandler(double amount) {
+    if (_ctxt != nullptr && _ctxt->Engine().get() == this) _ctxt->OnTimeChanged.Raise(amount);
     OnTimeChanged.Raise(amount);
     if (_maxRuntime < SimulatedTime()) {
         KernelLog::Log("Something went wrong, we went beyond MaxRunTime" + ToText(_maxRuntime) + " seconds");
