@@ -17,9 +17,26 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
+namespace {
+std::uint64_t poseEpoch = 0;
+}
+
+std::uint64_t Transform::PoseEpoch() { return poseEpoch; }
+
+// A transform only turns dirty through here or PoseChanged, so a clean transform whose version is unchanged
+// has the same world pose as when the version was read.
 void Transform::MarkDirty() {
     if (_dirty) return;  // a dirty transform has only dirty descendants
     _dirty = true;
+    ++_poseVersion;
+    ++poseEpoch;
+    for (Transform* child : _children) child->MarkDirty();
+}
+
+void Transform::PoseChanged() {
+    _dirty = true;
+    ++_poseVersion;
+    ++poseEpoch;
     for (Transform* child : _children) child->MarkDirty();
 }
 
@@ -42,20 +59,17 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 
 void Transform::SetLocalPosition(Vector3 position) {
     _localPosition = position;
-    _dirty = true;
-    for (Transform* child : _children) child->MarkDirty();
+    PoseChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     _localRotation = Quaternion::Normalize(rotation);
-    _dirty = true;
-    for (Transform* child : _children) child->MarkDirty();
+    PoseChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     _localScale = scale;
-    _dirty = true;
-    for (Transform* child : _children) child->MarkDirty();
+    PoseChanged();
 }
 
 Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,12 @@ public:
     const Matrix4x4& LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
+    // Moves on whenever this transform's world pose may have changed (its own local pose, a parent's, or its
+    // parent), so that caches of world poses can tell whether to refresh.
+    std::uint32_t PoseVersion() const { return _poseVersion; }
+    // Moves on with every pose change of any transform.
+    static std::uint64_t PoseEpoch();
+
     Transform* Parent() const { return _parent; }
     // Re-parents; with worldPositionStays the world pose is kept, otherwise the local pose. Null makes the
     // object a root of its scene. Throws InvalidOperationException for a parent inside this subtree.
@@ -94,6 +101,7 @@ private:
     friend class RectTransform;
 
     void MarkDirty();
+    void PoseChanged();
     void Recompute() const;
 
     Vector3 _localPosition;
@@ -104,6 +112,7 @@ private:
     mutable Matrix4x4 _localToWorld;
     mutable Quaternion _worldRotation;
     mutable bool _dirty = true;
+    std::uint32_t _poseVersion = 0;
 };
 
 }  // namespace Zyvo::Engine
