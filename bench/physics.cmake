@@ -1,0 +1,1 @@
+zyvo_benchmark(physics_bench physics.cpp DEPS zyvo_engine_physics zyvo_engine_testing)
