@@ -129,9 +129,7 @@ void Camera::Render() {
     for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
         renderer->isVisible = false;
         if (!renderer->IsActiveAndEnabled() || !cullingMask.Contains(renderer->GetSceneObject().Layer())) continue;
-        const Material* material = renderer->SharedMaterial();
-        const Shader* shader = material ? material->GetShader() : nullptr;
-        (shader && shader->Transparent() ? transparent : opaque).push_back(renderer);
+        (renderer->IsTransparent() ? transparent : opaque).push_back(renderer);
     }
     Vector3 eye = GetTransform().Position();
     std::stable_sort(transparent.begin(), transparent.end(), [&](const Renderer* a, const Renderer* b) {

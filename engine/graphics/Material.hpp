@@ -70,29 +70,20 @@ private:
     int _renderQueue = 2000;
 };
 
-// Per-renderer values that override the material's without copying it.
-class MaterialPropertyBlock {
+// Per-renderer values that override the material's without copying it: the setters of ShaderProperties
+// and getters that read zero for a name the block does not hold.
+class MaterialPropertyBlock : public ShaderProperties {
 public:
-    void SetFloat(std::string_view name, float value) { _properties.SetFloat(name, value); }
-    void SetInt(std::string_view name, int value) { _properties.SetInt(name, value); }
-    void SetColor(std::string_view name, Color value) { _properties.SetColor(name, value); }
-    void SetVector(std::string_view name, Vector4 value) { _properties.SetVector(name, value); }
-    void SetMatrix(std::string_view name, const Matrix4x4& value) { _properties.SetMatrix(name, value); }
-    void SetTexture(std::string_view name, Texture* value) { _properties.SetTexture(name, value); }
     float GetFloat(std::string_view name) const {
-        const float* v = _properties.FindFloat(name);
+        const float* v = FindFloat(name);
         return v ? *v : 0.0f;
     }
-    Color GetColor(std::string_view name) const { return _properties.FindColor(name).value_or(Color::Clear()); }
-    Vector4 GetVector(std::string_view name) const { return _properties.FindVector(name).value_or(Vector4::Zero()); }
-    Texture* GetTexture(std::string_view name) const { return _properties.FindTexture(name); }
-    bool HasProperty(std::string_view name) const { return _properties.Has(name); }
-    bool IsEmpty() const { return _properties.Empty(); }
-    void Clear() { _properties.Clear(); }
-    const ShaderProperties& Properties() const { return _properties; }
-
-private:
-    ShaderProperties _properties;
+    Color GetColor(std::string_view name) const { return FindColor(name).value_or(Color::Clear()); }
+    Vector4 GetVector(std::string_view name) const { return FindVector(name).value_or(Vector4::Zero()); }
+    Texture* GetTexture(std::string_view name) const { return FindTexture(name); }
+    bool HasProperty(std::string_view name) const { return Has(name); }
+    bool IsEmpty() const { return Empty(); }
+    const ShaderProperties& Properties() const { return *this; }
 };
 
 }  // namespace Zyvo::Engine

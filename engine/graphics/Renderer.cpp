@@ -85,6 +85,12 @@ const MaterialPropertyBlock* Renderer::PropertyBlockFor(std::size_t materialInde
     return _block.IsEmpty() ? nullptr : &_block;
 }
 
+bool Renderer::IsTransparent() const {
+    const Material* material = SharedMaterial();
+    const Shader* shader = material ? material->GetShader() : nullptr;
+    return shader && shader->Transparent();
+}
+
 Bounds Renderer::GetBounds() const { return Bounds(GetTransform().Position(), Vector3::Zero()); }
 
 void Renderer::OnDestroy() {

@@ -50,6 +50,8 @@ public:
     int sortingOrder = 0;
     bool isVisible = false;
 
+    // Drawn after the opaque ones, back to front: by default when the first material's shader blends.
+    virtual bool IsTransparent() const;
     // Draws into the camera's target; called by the camera.
     virtual void Render(RenderContext& context) { (void)context; }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/graphics/TextMesh.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace Zyvo::Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
