@@ -348,19 +348,10 @@ void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared
 }
 
 void SessionManager::SendPing(const XapiStatementFactory& factory, std::shared_ptr<PingLoop> loop) {
-    if (!IsPlayingViaPortal()) return;
-    std::string url, body;
-    try {
-        url = StatementsUrl();
-        Xapi::Statement statement = factory.CreatePingStatement();
-        statement.id = Guid::NewGuid();
-        body = statement.ToJsonArrayText();
-    } catch (const std::exception& error) {
-        LogException(error);
-        return;
-    }
-    Engine::WorkerPool::Shared().Run([url, body, loop](const Engine::CancellationToken&) {
-        std::optional<HttpResponse> response = RestCallHelper::SendPostRequestAsync(url, body);
+    auto prepared = PrepareDirect(&factory, [](const XapiStatementFactory& f) { return f.CreatePingStatement(); });
+    if (!prepared) return;
+    Engine::WorkerPool::Shared().Run([prepared = *prepared, loop](const Engine::CancellationToken&) {
+        std::optional<HttpResponse> response = RestCallHelper::SendPostRequestAsync(prepared.first, prepared.second);
         if (response && !response->IsSuccessStatusCode())
             LogError("Ping has received a failed status code (" + StatusCodeName(response->StatusCode) + ")");
         if (response && response->IsSuccessStatusCode()) return;
@@ -400,46 +391,44 @@ void SessionManager::SendStatementInQueue(const StatementBuilder& build) {
     }
 }
 
-void SessionManager::SendStatement(const StatementBuilder& build, SendCallback callback) {
-    auto none = [&] {
-        if (callback) callback(nullptr);
-    };
-    SessionManager* self = Instance();
-    if (!IsPlayingViaPortal() || !self) return none();
-    std::string url, body;
+std::optional<std::pair<std::string, std::string>> SessionManager::PrepareDirect(const XapiStatementFactory* factory,
+                                                                                 const StatementBuilder& build) {
+    if (!IsPlayingViaPortal() || !factory) return std::nullopt;
     try {
-        Xapi::Statement statement = build(*self->_xapiFactory);
+        Xapi::Statement statement = build(*factory);
         // An id makes the attempts of this send one statement at the store.
         if (!statement.id) statement.id = Guid::NewGuid();
-        body = statement.ToJsonArrayText();
-        url = StatementsUrl();
+        return std::pair{StatementsUrl(), statement.ToJsonArrayText()};
     } catch (const std::exception& error) {
         LogException(error);
-        return none();
+        return std::nullopt;
     }
-    RestCallHelper::SendPostRequest(url, body, [callback](const WebRequest& request) {
+}
+
+const XapiStatementFactory* SessionManager::LiveFactory() {
+    SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
+    return self ? self->_xapiFactory.get() : nullptr;
+}
+
+void SessionManager::SendStatement(const StatementBuilder& build, SendCallback callback) {
+    auto prepared = PrepareDirect(LiveFactory(), build);
+    if (!prepared) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    RestCallHelper::SendPostRequest(prepared->first, prepared->second, [callback](const WebRequest& request) {
         if (callback) callback(&request);
     });
 }
 
 void SessionManager::SendPostStatementAsync(const StatementBuilder& build, PingCallback callback) {
-    auto none = [&] {
+    auto prepared = PrepareDirect(LiveFactory(), build);
+    if (!prepared) {
         if (callback) callback(std::nullopt);
-    };
-    SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
-    if (!IsPlayingViaPortal() || !self) return none();
-    std::string url, body;
-    try {
-        Xapi::Statement statement = build(*self->_xapiFactory);
-        if (!statement.id) statement.id = Guid::NewGuid();
-        body = statement.ToJsonArrayText();
-        url = StatementsUrl();
-    } catch (const std::exception& error) {
-        LogException(error);
-        return none();
+        return;
     }
-    Engine::WorkerPool::Shared().Run([url, body, callback](const Engine::CancellationToken&) {
-        std::optional<HttpResponse> response = RestCallHelper::SendPostRequestAsync(url, body);
+    Engine::WorkerPool::Shared().Run([prepared = *prepared, callback](const Engine::CancellationToken&) {
+        std::optional<HttpResponse> response = RestCallHelper::SendPostRequestAsync(prepared.first, prepared.second);
         if (callback) callback(std::move(response));
     });
 }
@@ -495,17 +484,7 @@ void SessionManager::TerminatePortalSession(std::function<void()> callback) {
     // Built now, so it carries the moment of termination; sent once the queue has drained.
     SessionManager* self = Instance();
     std::shared_ptr<PortalStatementQueue> queue = self ? self->_xapiQueue : nullptr;
-    std::string url, body;
-    try {
-        if (!self) throw InvalidOperationException("There is no session manager.");
-        Xapi::Statement statement = self->_xapiFactory->CreateTerminatedStatement();
-        statement.id = Guid::NewGuid();
-        body = statement.ToJsonArrayText();
-        url = StatementsUrl();
-    } catch (const std::exception& error) {
-        LogException(error);
-        body.clear();
-    }
+    auto prepared = PrepareDirect(LiveFactory(), [](const XapiStatementFactory& f) { return f.CreateTerminatedStatement(); });
     CancelPingLoop();
     if (StreamingAllowed()) {
         try {
@@ -515,10 +494,10 @@ void SessionManager::TerminatePortalSession(std::function<void()> callback) {
         }
     }
     SetIsPlayingViaPortal(false);
-    if (body.empty()) return done();
+    if (!prepared) return done();
 
-    auto send = [url, body, done] {
-        RestCallHelper::SendPostRequest(url, body, [done](const WebRequest&) { done(); });
+    auto send = [prepared = *prepared, done] {
+        RestCallHelper::SendPostRequest(prepared.first, prepared.second, [done](const WebRequest&) { done(); });
     };
     if (!queue || queue->Pending() == 0) return send();
     double deadline = Engine::Time::realtimeSinceStartup() + TerminateDrainSeconds;

@@ -111,6 +111,11 @@ private:
     static void SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared_ptr<const XapiStatementFactory> factory,
                                 const Engine::CancellationToken& token);
     static void SendPing(const XapiStatementFactory& factory, std::shared_ptr<PingLoop> loop);
+    // The LRS address and body of a statement sent outside the queue; none (logged) when it cannot be built.
+    static std::optional<std::pair<std::string, std::string>> PrepareDirect(const XapiStatementFactory* factory,
+                                                                            const StatementBuilder& build);
+    // The live manager's factory, on the main thread; null elsewhere.
+    static const XapiStatementFactory* LiveFactory();
 
     std::shared_ptr<const XapiStatementFactory> _xapiFactory;
     std::shared_ptr<PortalStatementQueue> _xapiQueue;

@@ -45,6 +45,15 @@ std::string OneDecimal(double value) {
     return std::string(text, end);
 }
 
+Statement WithScore(Statement statement, const Xapi::Score& score, std::optional<bool> success,
+                    std::optional<bool> completion) {
+    statement.result = Xapi::Result{};
+    statement.result->score = score;
+    statement.result->success = success;
+    statement.result->completion = completion;
+    return statement;
+}
+
 void AddUnique(Xapi::Extensions& extensions, const std::string& key, Json value) {
     if (extensions.find(key) != extensions.end())
         throw ArgumentException("An extension with the key " + key + " has already been added.", "key");
@@ -197,11 +206,7 @@ Statement XapiStatementFactory::CreateCompletedStatement() const {
 }
 
 Statement XapiStatementFactory::CreateCompletedStatement(const Xapi::Score& score, bool completion) const {
-    Statement statement = CreateSessionStatement(CreateXapiVerb("completed"));
-    statement.result = Xapi::Result{};
-    statement.result->score = score;
-    statement.result->completion = completion;
-    return statement;
+    return WithScore(CreateSessionStatement(CreateXapiVerb("completed")), score, std::nullopt, completion);
 }
 
 Statement XapiStatementFactory::CreateSuspendedStatement() const {
@@ -217,19 +222,11 @@ Statement XapiStatementFactory::CreateTerminatedStatement() const {
 }
 
 Statement XapiStatementFactory::CreateFailedStatement(const Xapi::Score& score) const {
-    Statement statement = CreateSessionStatement(CreateXapiVerb("failed"));
-    statement.result = Xapi::Result{};
-    statement.result->score = score;
-    statement.result->success = false;
-    return statement;
+    return WithScore(CreateSessionStatement(CreateXapiVerb("failed")), score, false, std::nullopt);
 }
 
 Statement XapiStatementFactory::CreatePassedStatement(const Xapi::Score& score) const {
-    Statement statement = CreateSessionStatement(CreateXapiVerb("passed"));
-    statement.result = Xapi::Result{};
-    statement.result->score = score;
-    statement.result->success = true;
-    return statement;
+    return WithScore(CreateSessionStatement(CreateXapiVerb("passed")), score, true, std::nullopt);
 }
 
 Statement XapiStatementFactory::CreateRequestedStatement() const {

@@ -19,16 +19,6 @@ using Zyvo::Testing::Fault;
 using Zyvo::Testing::ReferenceLrs;
 using Zyvo::Testing::ReferencePortal;
 
-class ListDevice : public AppManagement::DefaultDevice {
-public:
-    explicit ListDevice(std::optional<std::string> portal) : _portal(std::move(portal)) {}
-    std::optional<std::string> GetTrekoraPortalUrl() override { return _portal; }
-    std::optional<std::string> GetDeviceStatus() override { return R"({"deviceUUID":"device-7"})"; }
-
-private:
-    std::optional<std::string> _portal;
-};
-
 template <class T>
 bool Holds(const std::exception_ptr& error) {
     try {
@@ -53,7 +43,7 @@ protected:
         PortalTest::TearDown();
     }
     void UseDevice(std::optional<std::string> root) {
-        AppManagement::Device::SetDeviceManager(std::make_unique<ListDevice>(std::move(root)));
+        AppManagement::Device::SetDeviceManager(std::make_unique<Testing::TestDevice>(std::move(root)));
     }
     Json Activity(const std::string& id) const {
         Json statement = Testing::LaunchStatementJson(portal.ActivityIri(id), lrs.StatementsUrl());

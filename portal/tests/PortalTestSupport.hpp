@@ -17,6 +17,7 @@
 #include "engine/testing/World.hpp"
 #include "platform/android/AndroidSystem.hpp"
 #include "portal/PortalHost.hpp"
+#include "portal/StandaloneDevice.hpp"
 #include "portal/xapi/Statement.hpp"
 
 namespace Zyvo::Portal {
@@ -69,6 +70,17 @@ Xapi::Json LaunchStatementJson(const std::string& activityIri = "https://portal.
                                const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
 Xapi::Statement LaunchStatement(const std::string& activityIri = "https://portal.zyvo.example/trekora/api/v1/activities/a1",
                                 const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
+
+// A device with the status {"deviceUUID": "device-7"} that reports the given portal root.
+class TestDevice : public AppManagement::DefaultDevice {
+public:
+    explicit TestDevice(std::optional<std::string> portal) : _portal(std::move(portal)) {}
+    std::optional<std::string> GetTrekoraPortalUrl() override { return _portal; }
+    std::optional<std::string> GetDeviceStatus() override { return R"({"deviceUUID":"device-7"})"; }
+
+private:
+    std::optional<std::string> _portal;
+};
 
 // A loopback port on which nothing listens.
 int ClosedPort();

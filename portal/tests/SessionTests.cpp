@@ -37,23 +37,12 @@ using Zyvo::Testing::Fault;
 using Zyvo::Testing::ReferenceLrs;
 using Zyvo::Testing::ReferencePortal;
 
-// The device as the session sees it: a status with its ID, and the portal's root.
-class TestDevice : public AppManagement::DefaultDevice {
-public:
-    explicit TestDevice(std::string portal) : _portal(std::move(portal)) {}
-    std::optional<std::string> GetTrekoraPortalUrl() override { return _portal; }
-    std::optional<std::string> GetDeviceStatus() override { return R"({"deviceUUID":"device-7"})"; }
-
-private:
-    std::string _portal;
-};
-
 class Session : public Testing::PortalTest {
 protected:
     void SetUp() override {
         PortalTest::SetUp();
         ::setenv("ZYVO_JWT_SECRET", "session-secret", 1);
-        AppManagement::Device::SetDeviceManager(std::make_unique<TestDevice>(portal.RootUrl()));
+        AppManagement::Device::SetDeviceManager(std::make_unique<Testing::TestDevice>(portal.RootUrl()));
         SessionManager::SetActivityData(nullptr);
         SessionManager::SetIsPlayingViaPortal(false);
         ApplicationActiveChecker::SetApplicationActive(true);
