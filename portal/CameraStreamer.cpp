@@ -1,6 +1,8 @@
 #include "portal/CameraStreamer.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/Assets.hpp"
 #include "engine/Console.hpp"
@@ -101,11 +103,40 @@ void CameraStreamer::CopyFlipped(const RenderTexture& source, RenderTexture& des
                         static_cast<std::size_t>(width) * sizeof(Engine::Color32));
         return;
     }
+    // Bilinear, with the sample positions and weights (in 1/256) of each column and row worked out once.
+    struct Tap {
+        int a, b, weight;
+    };
+    auto taps = [](int count, int sourceCount, bool flip) {
+        std::vector<Tap> result(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            if (flip) at = 1.0f - at;
+            float f = std::clamp(at * static_cast<float>(sourceCount) - 0.5f, 0.0f, static_cast<float>(sourceCount - 1));
+            int a = static_cast<int>(f);
+            result[static_cast<std::size_t>(i)] = {a, std::min(a + 1, sourceCount - 1),
+                                                   static_cast<int>((f - static_cast<float>(a)) * 256.0f)};
+        }
+        return result;
+    };
+    const std::vector<Tap> columns = taps(width, source.Width(), false);
+    const std::vector<Tap> rows = taps(height, source.Height(), true);
+    const std::size_t stride = static_cast<std::size_t>(source.Width());
+    auto mix = [](int p, int q, int r, int t, int wx, int wy) {
+        int low = p * (256 - wx) + q * wx, high = r * (256 - wx) + t * wx;
+        return static_cast<std::uint8_t>((low * (256 - wy) + high * wy + 32768) >> 16);
+    };
     for (int y = 0; y < height; ++y) {
-        float v = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+        const Tap& row = rows[static_cast<std::size_t>(y)];
+        const Engine::Color32* low = in.data() + static_cast<std::size_t>(row.a) * stride;
+        const Engine::Color32* high = in.data() + static_cast<std::size_t>(row.b) * stride;
+        Engine::Color32* line = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x) {
-            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
-            out[static_cast<std::size_t>(y) * width + x] = source.Sample32(u, v, Engine::FilterMode::Bilinear);
+            const Tap& column = columns[static_cast<std::size_t>(x)];
+            const Engine::Color32 p = low[column.a], q = low[column.b], r = high[column.a], t = high[column.b];
+            const int wx = column.weight, wy = row.weight;
+            line[x] = {mix(p.r, q.r, r.r, t.r, wx, wy), mix(p.g, q.g, r.g, t.g, wx, wy), mix(p.b, q.b, r.b, t.b, wx, wy),
+                       mix(p.a, q.a, r.a, t.a, wx, wy)};
         }
     }
 }
