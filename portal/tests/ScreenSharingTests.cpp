@@ -124,7 +124,9 @@ protected:
         World().Build([&] {
             material = &Engine::Assets::Create<Engine::Material>();
             auto& eyeObject = World().Create("Eye");
-            eye = &eyeObject.AddComponent<Engine::Camera>();
+            // A target of its own keeps the test off the screen's framebuffer.
+            auto& view = Engine::Assets::Create<RenderTexture>(64, 64, 16);
+            eye = &eyeObject.AddComponent<Engine::Camera>([&](Engine::Camera& c) { c.SetTargetTexture(&view); });
             auto& mark = World().Create("LaserPointer");
             auto& renderer = mark.AddComponent<Engine::MeshRenderer>();
             pointer = &mark.AddComponent<LaserPointer>([&](LaserPointer& p) {
