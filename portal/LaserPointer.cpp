@@ -2,6 +2,7 @@
 
 #include "core/TextForm.hpp"
 #include "engine/Console.hpp"
+#include "engine/physics/Physics.hpp"
 #include "portal/CameraStreamer.hpp"
 #include "portal/xapi/Json.hpp"
 
@@ -47,8 +48,6 @@ std::optional<Engine::Color> ParseHtmlColor(std::string_view text) {
 }
 
 }  // namespace
-
-void LaserPointer::SetRaycaster(Raycaster raycaster) { _raycaster = std::move(raycaster); }
 
 void LaserPointer::Awake() {
     Show(false);
@@ -125,10 +124,10 @@ void LaserPointer::ReceiveEvent(std::string_view eventString) {
 
 void LaserPointer::Place() {
     Engine::Camera* camera = _eyeCamera.Get();
-    if (!camera || !_raycaster) return;
-    std::optional<Engine::Vector3> hit = _raycaster(camera->ViewportPointToRay(_viewportPointerCoords));
+    if (!camera) return;
+    std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(camera->ViewportPointToRay(_viewportPointerCoords));
     if (!hit) return;
-    GetTransform().SetPosition(*hit);
+    GetTransform().SetPosition(hit->point);
     UpdateScale();
     Show(true);
 }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string_view>
 
 #include "engine/Color.hpp"
-#include "engine/Ray.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -18,16 +15,12 @@ namespace Zyvo {
 // A mark in the scene that the remote viewer of the stream places by clicking into it. The screen-sharing
 // plug-in sends "ReceivePointerData" (where the pointer is, counted from the top of the picture) and
 // "ReceiveEvent" ("PointerClick", "PointerClear", "PointerDisabled") to this component's scene object.
-// The mark keeps its apparent size from the streamed camera.
+// A click places the mark where a ray through the pointer first meets a collider of the default layers; the
+// mark keeps its apparent size from the streamed camera.
 class LaserPointer : public Engine::SceneBehaviour, public Portal::IPluginMessageTarget {
     ZYVO_COMPONENT(LaserPointer, Engine::SceneBehaviour)
 public:
     static constexpr float _scaleMultiplier = 0.4f;
-
-    // Where a ray from the eye camera first meets a collider of the default layers, without length limit.
-    using Raycaster = std::function<std::optional<Engine::Vector3>(const Engine::Ray&)>;
-    // The scene query the mark is placed with (none: every ray misses).
-    static void SetRaycaster(Raycaster raycaster);
 
     Engine::Ref<Engine::Renderer> _pointerRenderer;
     Engine::Ref<Engine::Material> _standardRP_Material;
@@ -50,8 +43,6 @@ private:
     void Show(bool shown);
     void Place();
     void UpdateScale();
-
-    static inline Raycaster _raycaster;
 };
 
 }  // namespace Zyvo

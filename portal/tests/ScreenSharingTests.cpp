@@ -4,6 +4,7 @@
 #include "engine/Assets.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "portal/CameraStreamer.hpp"
 #include "portal/LaserPointer.hpp"
 #include "portal/ScreenSharingPlugin.hpp"
@@ -135,10 +136,6 @@ protected:
             });
         });
     }
-    void TearDown() override {
-        LaserPointer::SetRaycaster(nullptr);
-        PortalTest::TearDown();
-    }
     // The plug-in's messages, through the engine's delivery to the named object.
     void Plugin(std::string_view data, std::string_view event) {
         if (!data.empty()) AndroidSystem::SendPointerData(data);
@@ -179,25 +176,25 @@ TEST_F(Pointer, AClickPlacesTheMarkWhereTheRayHitsAndScalesIt) {
     Plugin("", "PointerClick");
     EXPECT_FALSE(pointer->IsShown());
 
-    std::vector<Engine::Ray> rays;
-    LaserPointer::SetRaycaster([&](const Engine::Ray& ray) -> std::optional<Engine::Vector3> {
-        rays.push_back(ray);
-        return ray.GetPoint(10);
+    // A wall 10 m in front of the eye.
+    World().Build([&] {
+        auto& wall = World().Create("Wall");
+        wall.GetTransform().SetPosition({0, 0, 10.5f});
+        wall.AddComponent<Engine::BoxCollider>().SetSize(Engine::Vector3(40, 40, 1));
     });
     Plugin("", "PointerClick");
     ASSERT_TRUE(pointer->IsShown());
-    ASSERT_EQ(rays.size(), 1u);
-    EXPECT_NEAR(Engine::Vector3::Distance(eye->GetTransform().Position(), pointer->GetTransform().Position()), 10, 0.5f);
-    float distance = Engine::Vector3::Distance(eye->GetTransform().Position(), pointer->GetTransform().Position());
-    EXPECT_NEAR(pointer->GetTransform().LocalScale().x, distance * 0.4f, 1e-4f);
+    EXPECT_NEAR(pointer->GetTransform().Position().z, 10, 1e-4f);
+    EXPECT_NEAR(pointer->GetTransform().LocalScale().x, 4, 1e-4f);
 
     // The scale follows while shown; a second click moves the mark again.
     eye->GetTransform().SetPosition({0, 0, -5});
     Frames(1);
     float farther = Engine::Vector3::Distance(eye->GetTransform().Position(), pointer->GetTransform().Position());
     EXPECT_NEAR(pointer->GetTransform().LocalScale().y, farther * 0.4f, 1e-4f);
+    Engine::Vector3 first = pointer->GetTransform().Position();
     Plugin(R"({"x":0.9,"y":0.9,"a":1,"c":"#fff"})", "PointerClick");
-    EXPECT_EQ(rays.size(), 2u);
+    EXPECT_GT(Engine::Vector3::Distance(first, pointer->GetTransform().Position()), 1);
 
     Plugin("", "PointerClear");
     EXPECT_FALSE(pointer->IsShown());
