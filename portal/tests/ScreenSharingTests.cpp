@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "portal/CameraStreamer.hpp"
 #include "portal/LaserPointer.hpp"
+#include "portal/RenderCapturedTexture.hpp"
 #include "portal/ScreenSharingPlugin.hpp"
 
 namespace Zyvo::Portal {
@@ -116,6 +117,33 @@ TEST_F(ScreenSharing, AStreamerNeedsACamera) {
     World().Build([&] { World().Create("NoCamera").AddComponent<CameraStreamer>(); });
     World().Step(2);
     EXPECT_EQ(Console().Count(LogType::Error, "Camera Streamer component must be added to Game Object with camera"), 1u);
+}
+
+TEST_F(ScreenSharing, APreviewShowsTheStreamedFramesUntilItIsGone) {
+    RenderCapturedTexture* preview = nullptr;
+    Engine::Camera* camera = nullptr;
+    World().Build([&] {
+        auto& image = World().Create("Preview").AddComponent<Engine::RawImage>();
+        preview = &image.GetSceneObject().AddComponent<RenderCapturedTexture>([&](RenderCapturedTexture& p) { p._img = &image; });
+        auto& view = Engine::Assets::Create<Engine::RenderTexture>(32, 32, 16);
+        camera = &World().Create("Eye").AddComponent<Engine::Camera>([&](Engine::Camera& c) { c.SetTargetTexture(&view); });
+    });
+    CameraStreamer::CameraStartedEvent.Raise(*camera);
+    ASSERT_TRUE(preview->PreviewTexture());
+    EXPECT_EQ(preview->PreviewTexture()->Width(), 720);
+    std::vector<std::uint8_t> frame(2073600, 0);
+    frame[0] = 255;  // alpha
+    frame[1] = 200;  // red of the first pixel
+    CameraStreamer::FrameCapturedEvent.Raise(std::span<const std::uint8_t>(frame));
+    EXPECT_EQ(preview->_img->GetTexture(), preview->PreviewTexture());
+    EXPECT_EQ(preview->PreviewTexture()->GetPixels32()[0], Engine::Color32(200, 0, 0, 255));
+
+    Engine::Object::Destroy(&preview->GetSceneObject());
+    Frames(1);
+    CameraStreamer::CameraStartedEvent.Raise(*camera);
+    CameraStreamer::FrameCapturedEvent.Raise(std::span<const std::uint8_t>(frame));
+    EXPECT_EQ(CameraStreamer::CameraStartedEvent.Count(), 0u);
+    EXPECT_EQ(CameraStreamer::FrameCapturedEvent.Count(), 0u);
 }
 
 class Pointer : public Testing::PortalTest {
