@@ -1,6 +1,7 @@
 // Frames per second of the engine's CPU rasteriser drawing 10 000 depth-tested, vertex-coloured triangles
 // at 1280 x 720 through a camera, beside Mesa's off-screen software renderer (OSMesa) drawing the very same
 // triangles with the same matrices; prints the ratio of the times per frame and how many pixels agree.
+// LP_NUM_THREADS and ZYVO_RASTER_THREADS set the threads of either side (both use several by default).
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
@@ -164,10 +165,11 @@ int main(int argc, char** argv) {
             const std::uint8_t* b = &results.mesaPixels[i * 4];
             if (std::abs(a.r - b[0]) <= 8 && std::abs(a.g - b[1]) <= 8 && std::abs(a.b - b[2]) <= 8) ++agree;
         }
-        const char* threads = std::getenv("LP_NUM_THREADS");
-        std::printf("\n%d triangles at %dx%d: engine %.2f ms/frame (%.1f fps), Mesa %.2f ms/frame (%.1f fps, %s threads)\n",
-                    Triangles, Width, Height, results.ours, 1000 / results.ours, results.mesa, 1000 / results.mesa,
-                    threads ? threads : "default");
+        const char* mesaThreads = std::getenv("LP_NUM_THREADS");
+        const char* ourThreads = std::getenv("ZYVO_RASTER_THREADS");
+        std::printf("\n%d triangles at %dx%d: engine %.2f ms/frame (%.1f fps, %s threads), Mesa %.2f ms/frame (%.1f fps, %s threads)\n",
+                    Triangles, Width, Height, results.ours, 1000 / results.ours, ourThreads ? ourThreads : "default",
+                    results.mesa, 1000 / results.mesa, mesaThreads ? mesaThreads : "default");
         std::printf("engine time / Mesa time = %.2f (bar: 4.00); pixels agreeing within 8 levels: %.2f%%\n",
                     results.ours / results.mesa, 100.0 * static_cast<double>(agree) / static_cast<double>(total));
     }

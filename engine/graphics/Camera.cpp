@@ -138,9 +138,11 @@ void Camera::Render() {
     });
 
     Rasterizer rasterizer(target, viewport);
+    rasterizer.SetDeferred(true);
     RenderContext context(*this, rasterizer, std::move(lights));
     for (Renderer* renderer : opaque) renderer->Render(context);
     for (Renderer* renderer : transparent) renderer->Render(context);
+    rasterizer.Flush();
     for (Renderer* renderer : opaque) renderer->isVisible = true;
     for (Renderer* renderer : transparent) renderer->isVisible = true;
 

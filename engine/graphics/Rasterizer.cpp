@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/RenderTexture.hpp"
+#include "engine/graphics/detail/Bands.hpp"
 
 namespace Zyvo::Engine {
 namespace {
@@ -108,99 +109,131 @@ void Rasterizer::DrawClipped(const RasterVertex* polygon, int count, const Raste
     for (int i = 1; i + 1 < count; ++i) Fill(screen[0], screen[i], screen[i + 1], state);
 }
 
-void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const RasterState& state) {
-    double area = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
-                  (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+struct Rasterizer::Setup {
+    // Edge i is opposite vertex i; its value over the area is that vertex's barycentric weight.
+    double e0[3], ex[3], ey[3];
+    // -1 / ex, where ex is not 0: the per-row solve multiplies.
+    double negInvEx[3];
+    // Values as planes f(x, y) = f0 + fx * x + fy * y: depth, 1/w, and colour and uv over w.
+    double z0, zx, zy, w0, wx, wy;
+    double attr0[6], attrx[6], attry[6];
+    int minX, maxX, minY, maxY;
+    int kind;
+    Color flat;
+    const Texture* texture;
+    bool depthTest, depthWrite;
+};
+
+void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const ScreenVertex& c0, const RasterState& state) {
+    double area = (static_cast<double>(b0.x) - a.x) * (static_cast<double>(c0.y) - a.y) -
+                  (static_cast<double>(b0.y) - a.y) * (static_cast<double>(c0.x) - a.x);
     if (!(std::fabs(area) > 1e-9)) return;
     // Clockwise on the screen (negative area with y up) is the front.
     bool front = area < 0;
     if ((state.cull == CullMode::Back && !front) || (state.cull == CullMode::Front && front)) return;
+    // From here on the triangle is counter-clockwise (positive area).
+    const ScreenVertex& b = front ? c0 : b0;
+    const ScreenVertex& c = front ? b0 : c0;
+    area = std::fabs(area);
+
+    Setup t;
+    const double ax = a.x, ay = a.y, bx = b.x, by = b.y, cx = c.x, cy = c.y;
+    t.minX = std::max(_clip.x, static_cast<int>(std::floor(std::min({ax, bx, cx}))));
+    t.maxX = std::min(_clip.x + _clip.width - 1, static_cast<int>(std::ceil(std::max({ax, bx, cx}))));
+    t.minY = std::max(_clip.y, static_cast<int>(std::floor(std::min({ay, by, cy}))));
+    t.maxY = std::min(_clip.y + _clip.height - 1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
+    if (t.minX > t.maxX || t.minY > t.maxY) return;
     ++_triangles;
+
     bool varying = !(a.color == b.color && a.color == c.color);
-    int kind = (varying ? VaryingColor : 0) | (state.texture ? Textured : 0) | (state.blend ? Blended : 0);
-    const ScreenVertex& b2 = front ? c : b;
-    const ScreenVertex& c2 = front ? b : c;
-    switch (kind) {
-        case 0: FillSpans<0>(a, b2, c2, state); break;
-        case 1: FillSpans<1>(a, b2, c2, state); break;
-        case 2: FillSpans<2>(a, b2, c2, state); break;
-        case 3: FillSpans<3>(a, b2, c2, state); break;
-        case 4: FillSpans<4>(a, b2, c2, state); break;
-        case 5: FillSpans<5>(a, b2, c2, state); break;
-        case 6: FillSpans<6>(a, b2, c2, state); break;
-        default: FillSpans<7>(a, b2, c2, state); break;
+    t.kind = (varying ? VaryingColor : 0) | (state.texture ? Textured : 0) | (state.blend ? Blended : 0);
+    t.flat = a.color;
+    t.texture = state.texture;
+    t.depthTest = state.depthTest;
+    t.depthWrite = state.depthWrite;
+    t.ex[0] = -(cy - by), t.ex[1] = -(ay - cy), t.ex[2] = -(by - ay);
+    t.ey[0] = cx - bx, t.ey[1] = ax - cx, t.ey[2] = bx - ax;
+    t.e0[0] = -(t.ex[0] * bx + t.ey[0] * by);
+    t.e0[1] = -(t.ex[1] * cx + t.ey[1] * cy);
+    t.e0[2] = -(t.ex[2] * ax + t.ey[2] * ay);
+    for (int i = 0; i < 3; ++i) t.negInvEx[i] = t.ex[i] != 0 ? -1.0 / t.ex[i] : 0;
+    auto plane = [&](double fa, double fb, double fc, double& f0, double& fx, double& fy) {
+        fx = (fa * t.ex[0] + fb * t.ex[1] + fc * t.ex[2]) / area;
+        fy = (fa * t.ey[0] + fb * t.ey[1] + fc * t.ey[2]) / area;
+        f0 = fa - fx * ax - fy * ay;
+    };
+    plane(a.z, b.z, c.z, t.z0, t.zx, t.zy);
+    t.w0 = t.wx = t.wy = 0;
+    if (t.kind & (VaryingColor | Textured)) {
+        plane(a.invW, b.invW, c.invW, t.w0, t.wx, t.wy);
+        int k = 0;
+        auto over = [&](float ScreenVertex::*field) {
+            plane(a.*field * a.invW, b.*field * b.invW, c.*field * c.invW, t.attr0[k], t.attrx[k], t.attry[k]);
+            ++k;
+        };
+        if (t.kind & VaryingColor) {
+            for (float Color::*channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
+                plane(a.color.*channel * a.invW, b.color.*channel * b.invW, c.color.*channel * c.invW, t.attr0[k],
+                      t.attrx[k], t.attry[k]);
+                ++k;
+            }
+        }
+        if (t.kind & Textured) {
+            over(&ScreenVertex::u);
+            over(&ScreenVertex::v);
+        }
+    }
+    if (_deferred) {
+        _pending.push_back(t);
+    } else {
+        Raster(t, t.minY, t.maxY);
     }
 }
 
-// The triangle is counter-clockwise here (positive area, y up). Every value is a plane over the screen:
-// f(x, y) = f0 + fx * x + fy * y, evaluated per row in double and stepped per pixel in float.
+void Rasterizer::Raster(const Setup& t, int rowMin, int rowMax) {
+    rowMin = std::max(rowMin, t.minY);
+    rowMax = std::min(rowMax, t.maxY);
+    if (rowMin > rowMax) return;
+    switch (t.kind) {
+        case 0: FillSpans<0>(t, rowMin, rowMax); break;
+        case 1: FillSpans<1>(t, rowMin, rowMax); break;
+        case 2: FillSpans<2>(t, rowMin, rowMax); break;
+        case 3: FillSpans<3>(t, rowMin, rowMax); break;
+        case 4: FillSpans<4>(t, rowMin, rowMax); break;
+        case 5: FillSpans<5>(t, rowMin, rowMax); break;
+        case 6: FillSpans<6>(t, rowMin, rowMax); break;
+        default: FillSpans<7>(t, rowMin, rowMax); break;
+    }
+}
+
 template <int Kind>
-void Rasterizer::FillSpans(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
-                           const RasterState& state) {
+void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
     constexpr bool kVarying = (Kind & VaryingColor) != 0;
     constexpr bool kTextured = (Kind & Textured) != 0;
     constexpr bool kBlended = (Kind & Blended) != 0;
     constexpr bool kPerspective = kVarying || kTextured;
-
-    const double ax = a.x, ay = a.y, bx = b.x, by = b.y, cx = c.x, cy = c.y;
-    const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-    // Edge i is opposite vertex i; its value over the area is that vertex's barycentric weight.
-    const double ex[3] = {-(cy - by), -(ay - cy), -(by - ay)};
-    const double ey[3] = {cx - bx, ax - cx, bx - ax};
-    const double e0[3] = {-(ex[0] * bx + ey[0] * by), -(ex[1] * cx + ey[1] * cy), -(ex[2] * ax + ey[2] * ay)};
-
-    auto plane = [&](double fa, double fb, double fc, double& f0, double& fx, double& fy) {
-        fx = (fa * ex[0] + fb * ex[1] + fc * ex[2]) / area;
-        fy = (fa * ey[0] + fb * ey[1] + fc * ey[2]) / area;
-        f0 = fa - fx * ax - fy * ay;
-    };
-    double z0, zx, zy;
-    plane(a.z, b.z, c.z, z0, zx, zy);
-    double w0 = 0, wx = 0, wy = 0;
-    double attr0[6] = {}, attrx[6] = {}, attry[6] = {};
     constexpr int kAttributes = (kVarying ? 4 : 0) + (kTextured ? 2 : 0);
-    if constexpr (kPerspective) {
-        plane(a.invW, b.invW, c.invW, w0, wx, wy);
-        int k = 0;
-        if constexpr (kVarying) {
-            plane(a.color.r * a.invW, b.color.r * b.invW, c.color.r * c.invW, attr0[k], attrx[k], attry[k]); ++k;
-            plane(a.color.g * a.invW, b.color.g * b.invW, c.color.g * c.invW, attr0[k], attrx[k], attry[k]); ++k;
-            plane(a.color.b * a.invW, b.color.b * b.invW, c.color.b * c.invW, attr0[k], attrx[k], attry[k]); ++k;
-            plane(a.color.a * a.invW, b.color.a * b.invW, c.color.a * c.invW, attr0[k], attrx[k], attry[k]); ++k;
-        }
-        if constexpr (kTextured) {
-            plane(a.u * a.invW, b.u * b.invW, c.u * c.invW, attr0[k], attrx[k], attry[k]); ++k;
-            plane(a.v * a.invW, b.v * b.invW, c.v * c.invW, attr0[k], attrx[k], attry[k]); ++k;
-        }
-    }
-    const Color flat = a.color;
+
+    const Color flat = t.flat;
     const Color32 flat32{ToByte(flat.r), ToByte(flat.g), ToByte(flat.b), ToByte(flat.a)};
-    const Texture* texture = state.texture;
-
-    int minX = std::max(_clip.x, static_cast<int>(std::floor(std::min({ax, bx, cx}))));
-    int maxX = std::min(_clip.x + _clip.width - 1, static_cast<int>(std::ceil(std::max({ax, bx, cx}))));
-    int minY = std::max(_clip.y, static_cast<int>(std::floor(std::min({ay, by, cy}))));
-    int maxY = std::min(_clip.y + _clip.height - 1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
-    if (minX > maxX || minY > maxY) return;
-
-    const bool depthTest = state.depthTest, depthWrite = state.depthWrite;
-    const float zStep = static_cast<float>(zx);
-    const float wStep = static_cast<float>(wx);
+    const Texture* texture = t.texture;
+    const bool depthTest = t.depthTest, depthWrite = t.depthWrite;
+    const float zStep = static_cast<float>(t.zx);
+    const float wStep = static_cast<float>(t.wx);
     float attrStep[6];
-    for (int k = 0; k < kAttributes; ++k) attrStep[k] = static_cast<float>(attrx[k]);
+    for (int k = 0; k < kAttributes; ++k) attrStep[k] = static_cast<float>(t.attrx[k]);
 
-    for (int y = minY; y <= maxY; ++y) {
+    for (int y = rowMin; y <= rowMax; ++y) {
         const double py = y + 0.5;
-        // The run of pixel centres inside all three edges, solved per edge.
-        double left = minX, right = maxX;
+        // The run of pixel centres inside all three edges, solved per edge: at + ex * (x + 0.5) >= 0.
+        double left = t.minX, right = t.maxX;
         bool empty = false;
         for (int i = 0; i < 3; ++i) {
-            double at = e0[i] + ey[i] * py;  // edge value at x = 0
-            // at + ex * (x + 0.5) >= 0
-            if (ex[i] > 0) {
-                left = std::max(left, std::ceil(-at / ex[i] - 0.5));
-            } else if (ex[i] < 0) {
-                right = std::min(right, std::floor(-at / ex[i] - 0.5));
+            double at = t.e0[i] + t.ey[i] * py;
+            if (t.ex[i] > 0) {
+                left = std::max(left, std::ceil(at * t.negInvEx[i] - 0.5));
+            } else if (t.ex[i] < 0) {
+                right = std::min(right, std::floor(at * t.negInvEx[i] - 0.5));
             } else if (at < 0) {
                 empty = true;
             }
@@ -208,12 +241,12 @@ void Rasterizer::FillSpans(const ScreenVertex& a, const ScreenVertex& b, const S
         if (empty || left > right) continue;
         const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
         const double px = x0 + 0.5;
-        float z = static_cast<float>(z0 + zx * px + zy * py);
+        float z = static_cast<float>(t.z0 + t.zx * px + t.zy * py);
         float w = 0;
         float attr[6];
         if constexpr (kPerspective) {
-            w = static_cast<float>(w0 + wx * px + wy * py);
-            for (int k = 0; k < kAttributes; ++k) attr[k] = static_cast<float>(attr0[k] + attrx[k] * px + attry[k] * py);
+            w = static_cast<float>(t.w0 + t.wx * px + t.wy * py);
+            for (int k = 0; k < kAttributes; ++k) attr[k] = static_cast<float>(t.attr0[k] + t.attrx[k] * px + t.attry[k] * py);
         }
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
         Color32* colorRow = _color + row;
@@ -240,12 +273,12 @@ void Rasterizer::FillSpans(const ScreenVertex& a, const ScreenVertex& b, const S
                         al = flat.a;
                     }
                     if constexpr (kTextured) {
-                        Color32 t = texture->Sample32(attr[k] * invW, attr[k + 1] * invW);
-                        constexpr float s = 1.0f / 255.0f;
-                        r *= t.r * s;
-                        g *= t.g * s;
-                        bl *= t.b * s;
-                        al *= t.a * s;
+                        Color32 s = texture->Sample32(attr[k] * invW, attr[k + 1] * invW);
+                        constexpr float scale = 1.0f / 255.0f;
+                        r *= s.r * scale;
+                        g *= s.g * scale;
+                        bl *= s.b * scale;
+                        al *= s.a * scale;
                     }
                     out = {ToByte(r), ToByte(g), ToByte(bl), ToByte(al)};
                 }
@@ -263,6 +296,51 @@ void Rasterizer::FillSpans(const ScreenVertex& a, const ScreenVertex& b, const S
             }
         }
     }
+}
+
+namespace {
+// Storage kept from one frame to the next, so a frame's triangles do not fault in fresh pages.
+thread_local std::vector<Rasterizer::Setup> spareSetups;
+thread_local std::vector<std::vector<std::uint32_t>> spareBins;
+}  // namespace
+
+Rasterizer::~Rasterizer() {
+    Flush();
+    if (_pending.capacity() > spareSetups.capacity()) spareSetups.swap(_pending);
+}
+
+void Rasterizer::SetDeferred(bool deferred) {
+    if (!deferred) Flush();
+    if (deferred && !_deferred && _pending.capacity() == 0) _pending.swap(spareSetups);
+    _deferred = deferred;
+}
+
+void Rasterizer::Flush() {
+    if (_pending.empty()) return;
+    constexpr int BandRows = 16;
+    const int firstBand = _clip.y / BandRows;
+    const int bandCount = (_clip.y + _clip.height - 1) / BandRows - firstBand + 1;
+    if (bandCount <= 1 || _pending.size() < 64 || detail::BandWorkers() <= 1) {
+        for (const Setup& t : _pending) Raster(t, t.minY, t.maxY);
+        _pending.clear();
+        return;
+    }
+    // Each band gets the triangles that reach its rows, in the order drawn.
+    std::vector<std::vector<std::uint32_t>>& bins = spareBins;
+    if (bins.size() < static_cast<std::size_t>(bandCount)) bins.resize(static_cast<std::size_t>(bandCount));
+    for (auto& bin : bins) bin.clear();
+    for (std::uint32_t i = 0; i < _pending.size(); ++i) {
+        const Setup& t = _pending[i];
+        for (int band = t.minY / BandRows; band <= t.maxY / BandRows; ++band) {
+            bins[static_cast<std::size_t>(band - firstBand)].push_back(i);
+        }
+    }
+    detail::ForEachBand(bandCount, [&](int index) {
+        int band = firstBand + index;
+        int rowMin = band * BandRows, rowMax = rowMin + BandRows - 1;
+        for (std::uint32_t i : bins[static_cast<std::size_t>(index)]) Raster(_pending[i], rowMin, rowMax);
+    });
+    _pending.clear();
 }
 
 }  // namespace Zyvo::Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/Color.hpp"
 #include "engine/Vector4.hpp"
@@ -35,7 +36,9 @@ struct RasterState {
 
 // The CPU rasteriser: depth-buffered triangles with perspective-correct colour and texture coordinates,
 // clipped against the near plane, into a colour and depth buffer. Pixel centres are at half-integers,
-// rows from the bottom up, depth in [0, 1] with less-or-equal passing.
+// rows from the bottom up, depth in [0, 1] with less-or-equal passing. Deferred, triangles are set up as
+// they come and filled at Flush (or destruction) by several threads, each owning bands of rows and taking
+// the triangles in the order drawn: the pixels are the same as drawing at once.
 class Rasterizer {
 public:
     struct Viewport {
@@ -49,19 +52,31 @@ public:
     void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, const RasterState& state);
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
 
-    // Triangles drawn (after culling and clipping) and pixels written since construction.
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
+    void SetDeferred(bool deferred);
+    // Fills the deferred triangles.
+    void Flush();
+
+    // Triangles drawn (after culling and clipping) since construction.
     std::uint64_t TrianglesDrawn() const { return _triangles; }
 
-private:
     struct ScreenVertex {
         float x, y, z, invW;
         Color color;
         float u, v;
     };
+    // A triangle ready to fill: its edge and value planes, its pixel box and how it is shaded.
+    struct Setup;
+
+private:
     void DrawClipped(const RasterVertex* polygon, int count, const RasterState& state);
     void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const RasterState& state);
+    void Raster(const Setup& setup, int rowMin, int rowMax);
     template <int Kind>
-    void FillSpans(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const RasterState& state);
+    void FillSpans(const Setup& setup, int rowMin, int rowMax);
 
     Color32* _color;
     float* _depth;
@@ -69,6 +84,8 @@ private:
     Viewport _viewport;
     Viewport _clip;
     std::uint64_t _triangles = 0;
+    bool _deferred = false;
+    std::vector<Setup> _pending;
 };
 
 }  // namespace Zyvo::Engine
