@@ -10,7 +10,8 @@ namespace {
 
 int screenWidth = 1280, screenHeight = 720;
 bool renderingEnabled = false;
-std::unique_ptr<RenderTexture> framebuffer;
+// Never destroyed: it must outlive the engine's object table at exit.
+RenderTexture* framebuffer = nullptr;
 
 }  // namespace
 
@@ -28,11 +29,12 @@ void Screen::SetRenderingEnabled(bool enabled) { renderingEnabled = enabled; }
 
 RenderTexture* Screen::Framebuffer() {
     if (!framebuffer || framebuffer->Width() != screenWidth || framebuffer->Height() != screenHeight) {
-        framebuffer = std::make_unique<RenderTexture>(screenWidth, screenHeight, 24);
+        delete framebuffer;
+        framebuffer = new RenderTexture(screenWidth, screenHeight, 24);
         framebuffer->SetName("Screen");
         framebuffer->Create();
     }
-    return framebuffer.get();
+    return framebuffer;
 }
 
 }  // namespace Zyvo::Engine
