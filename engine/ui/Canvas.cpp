@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/graphics/Screen.hpp"
+#include "engine/ui/CanvasView.hpp"
 
 namespace Zyvo::Engine {
 
@@ -11,6 +12,10 @@ Camera* Canvas::EventCamera() const {
     if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* camera = _worldCamera.Get()) return camera;
     return renderMode == RenderMode::WorldSpace ? Camera::main() : nullptr;
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<CanvasView>()) GetSceneObject().AddComponent<CanvasView>();
 }
 
 bool Canvas::IsRootCanvas() const {

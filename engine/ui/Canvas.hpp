@@ -35,6 +35,7 @@ public:
     // Places a root screen-space canvas over the screen (or its camera's view); called before raycasts.
     void UpdateLayout();
 
+    void Awake() override;
     void OnEnable() override { UpdateLayout(); }
 
 private:

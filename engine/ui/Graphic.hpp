@@ -7,6 +7,7 @@
 #include "engine/Ref.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/graphics/Material.hpp"
+#include "engine/graphics/Mesh.hpp"
 #include "engine/graphics/Texture.hpp"
 
 namespace Zyvo::Engine {
@@ -33,6 +34,9 @@ public:
     int Depth() const;
     // The texture drawn, if any.
     virtual const Texture* MainTexture() const { return nullptr; }
+    // The element's quads in its own space (vertices, uv, triangles; colours are applied by the canvas):
+    // by default its rectangle with uv 0..1.
+    virtual void PopulateMesh(Mesh& mesh) const;
 
     // The point (pixels) hits the rectangle as seen through `eventCamera` (null for an overlay canvas). The
     // hit's distance along the ray and world position are set when given.

@@ -20,6 +20,8 @@ public:
     Sprite* OverrideSprite() const { return _override ? _override.Get() : _sprite.Get(); }
     void SetOverrideSprite(Sprite* sprite) { _override = sprite; }
     const Texture* MainTexture() const override;
+    // The sprite's part of its texture; a filled image shrinks along a horizontal or vertical fill.
+    void PopulateMesh(Mesh& mesh) const override;
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -45,6 +47,7 @@ public:
     Texture* GetTexture() const { return _texture.Get(); }
     void SetTexture(Texture* texture) { _texture = texture; }
     const Texture* MainTexture() const override { return _texture.Get(); }
+    void PopulateMesh(Mesh& mesh) const override;
     Rect uvRect{0, 0, 1, 1};
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/StrokeFont.hpp"
+
 namespace Zyvo::Engine {
 
 std::string Text::PlainText() const {
@@ -47,6 +49,22 @@ float Text::PreferredWidth() const {
 
 float Text::PreferredHeight() const {
     return static_cast<float>(LineLengths(PlainText()).size()) * fontSize * 1.15f * lineSpacing;
+}
+
+void Text::PopulateMesh(Mesh& mesh) const {
+    std::vector<std::string> lines = StrokeFont::Lines(PlainText());
+    Rect r = GetRectTransform().GetRect();
+    float scale = static_cast<float>(fontSize) * 0.8f / 7.0f;
+    float lineHeight = StrokeFont::LineHeight * scale * lineSpacing;
+    int a = static_cast<int>(alignment);
+    float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
+    float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float top = r.YMax() - (r.height - blockHeight) * fy;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float width = StrokeFont::Width(lines[i]) * scale;
+        StrokeFont::AppendLine(lines[i], {r.XMin() + (r.width - width) * fx, top - lineHeight * static_cast<float>(i)}, scale, mesh);
+    }
+    mesh.uv.resize(mesh.vertices.size());
 }
 
 }  // namespace Zyvo::Engine

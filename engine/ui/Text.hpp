@@ -36,6 +36,8 @@ public:
     std::string PlainText() const;
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // Glyph quads in the built-in stroke font, aligned in the rectangle.
+    void PopulateMesh(Mesh& mesh) const override;
 
 private:
     std::string _text;
