@@ -242,62 +242,52 @@ RaycastHit PhysicsWorld::MakeHit(const Collider& collider, const SurfaceHit& sur
     return hit;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                LayerMask mask, QueryTriggerInteraction triggers) {
-    Vector3 unit = direction.Normalized();
-    if (unit == Vector3::Zero() || !(maxDistance >= 0)) return std::nullopt;
-    Sync();
-    std::optional<SurfaceHit> best;
-    const Collider* bestCollider = nullptr;
-    auto test = [&](std::uint32_t slot, float maxT) {
-        const Collider& collider = *_colliders[slot];
-        if (!Accepts(collider, mask, triggers)) return maxT;
-        auto hit = RayShape(collider._shape, origin, unit, maxT);
-        if (!hit) return maxT;
-        if (!best || hit->t < best->t || (hit->t == best->t && collider._id < bestCollider->_id)) {
-            best = hit;
-            bestCollider = &collider;
-        }
-        return best->t;
-    };
+template <class Visit>
+void PhysicsWorld::Cast(Vector3 origin, Vector3 unit, float maxDistance, float radius, Visit&& visit) {
     if (_indexed) {
-        _tree.Ray(origin, unit, maxDistance, 0, test);
+        _tree.Ray(origin, unit, maxDistance, radius, visit);
     } else {
         float maxT = maxDistance;
-        for (std::uint32_t slot = 0; slot < _colliders.size(); ++slot) maxT = test(slot, maxT);
+        for (std::uint32_t slot = 0; slot < _colliders.size(); ++slot) maxT = visit(slot, maxT);
     }
-    if (!best) return std::nullopt;
-    return MakeHit(*bestCollider, *best, best->t);
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                                   float maxDistance, LayerMask mask,
-                                                   QueryTriggerInteraction triggers) {
+// The nearest hit of a ray (radius 0) or a swept sphere; colliders overlapping the sphere at the start are
+// passed over, and equal distances go to the collider enabled first.
+std::optional<RaycastHit> PhysicsWorld::Nearest(Vector3 origin, Vector3 direction, float radius,
+                                                float maxDistance, LayerMask mask,
+                                                QueryTriggerInteraction triggers) {
     Vector3 unit = direction.Normalized();
     if (unit == Vector3::Zero() || !(maxDistance >= 0) || !(radius >= 0)) return std::nullopt;
     Sync();
     std::optional<SurfaceHit> best;
     const Collider* bestCollider = nullptr;
-    auto test = [&](std::uint32_t slot, float maxT) {
+    Cast(origin, unit, maxDistance, radius, [&](std::uint32_t slot, float maxT) {
         const Collider& collider = *_colliders[slot];
         if (!Accepts(collider, mask, triggers)) return maxT;
         bool inside = false;
-        auto hit = SweepShape(collider._shape, origin, unit, radius, maxT, inside);
+        auto hit = radius > 0 ? SweepShape(collider._shape, origin, unit, radius, maxT, inside)
+                              : RayShape(collider._shape, origin, unit, maxT);
         if (!hit) return maxT;
         if (!best || hit->t < best->t || (hit->t == best->t && collider._id < bestCollider->_id)) {
             best = hit;
             bestCollider = &collider;
         }
         return best->t;
-    };
-    if (_indexed) {
-        _tree.Ray(origin, unit, maxDistance, radius, test);
-    } else {
-        float maxT = maxDistance;
-        for (std::uint32_t slot = 0; slot < _colliders.size(); ++slot) maxT = test(slot, maxT);
-    }
+    });
     if (!best) return std::nullopt;
     return MakeHit(*bestCollider, *best, best->t);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                LayerMask mask, QueryTriggerInteraction triggers) {
+    return Nearest(origin, direction, 0, maxDistance, mask, triggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                   float maxDistance, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
+    return Nearest(origin, direction, radius, maxDistance, mask, triggers);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
@@ -308,7 +298,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     if (unit == Vector3::Zero() || !(maxDistance >= 0) || !(radius >= 0)) return hits;
     Sync();
     std::vector<std::uint32_t> ids;
-    auto test = [&](std::uint32_t slot, float maxT) {
+    Cast(origin, unit, maxDistance, radius, [&](std::uint32_t slot, float maxT) {
         const Collider& collider = *_colliders[slot];
         if (!Accepts(collider, mask, triggers)) return maxT;
         bool inside = false;
@@ -325,12 +315,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
         }
         ids.push_back(collider._id);
         return maxT;
-    };
-    if (_indexed) {
-        _tree.Ray(origin, unit, maxDistance, radius, test);
-    } else {
-        for (std::uint32_t slot = 0; slot < _colliders.size(); ++slot) test(slot, maxDistance);
-    }
+    });
     std::vector<std::size_t> order(hits.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {

@@ -87,6 +87,11 @@ class PhysicsWorld {
     static std::uint32_t IdOf(const Collider& collider);
     static std::uint64_t Key(std::uint32_t a, std::uint32_t b);
     bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers) const;
+    // Calls visit(slot, maxT) -> maxT for the colliders the ray (grown by radius) may meet.
+    template <class Visit>
+    void Cast(Vector3 origin, Vector3 unit, float maxDistance, float radius, Visit&& visit);
+    std::optional<RaycastHit> Nearest(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                      LayerMask mask, QueryTriggerInteraction triggers);
     RaycastHit MakeHit(const Collider& collider, const SurfaceHit& surface, float distance) const;
     void Integrate(float dt);
     void StartHinges();
