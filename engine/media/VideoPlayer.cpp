@@ -6,6 +6,7 @@
 #include "core/Exceptions.hpp"
 #include "engine/Console.hpp"
 #include "engine/Time.hpp"
+#include "engine/graphics/Graphics.hpp"
 
 namespace Zyvo::Engine {
 
@@ -25,6 +26,7 @@ void VideoPlayer::SetClip(VideoClip* clip) {
     if (clip != _clip.Get()) Stop();
     _clip = clip;
     _prepared = false;
+    _decoder.reset();
 }
 
 void VideoPlayer::SetUrl(std::string url) {
@@ -32,6 +34,32 @@ void VideoPlayer::SetUrl(std::string url) {
     _url = std::move(url);
     _urlClip = nullptr;
     _prepared = false;
+    _decoder.reset();
+}
+
+bool VideoPlayer::WantsPictures() const {
+    return (renderMode == VideoRenderMode::RenderTexture && _target) || renderMode == VideoRenderMode::APIOnly;
+}
+
+void VideoPlayer::ShowPicture() {
+    VideoClip* clip = Current();
+    if (!_prepared || !clip || !WantsPictures()) return;
+    try {
+        if (!_decoder) _decoder = std::make_shared<VideoDecoder>(clip->OriginalPath());
+        if (!_picture) _picture = std::make_shared<Texture2D>(_decoder->Width(), _decoder->Height());
+        if (!_decoder->FrameAt(_time, *_picture)) return;
+    } catch (const IOException& e) {
+        // The facts were read, the pictures cannot be: keep time, report once.
+        Console::LogError(e.what(), this);
+        errorReceived.Raise(*this, e.what());
+        renderMode = VideoRenderMode::APIOnly;
+        _decoder.reset();
+        _picture.reset();
+        return;
+    }
+    if (RenderTexture* target = _target.Get(); target && renderMode == VideoRenderMode::RenderTexture) {
+        Graphics::Blit(*_picture, target);
+    }
 }
 
 VideoClip* VideoPlayer::Current() const { return source == VideoSource::Url ? _urlClip.Get() : _clip.Get(); }
@@ -64,6 +92,7 @@ void VideoPlayer::Prepare() {
     }
     _prepared = true;
     prepareCompleted.Raise(*this);
+    ShowPicture();
 }
 
 void VideoPlayer::Play() {
@@ -87,7 +116,10 @@ void VideoPlayer::Stop() {
     _time = 0;
 }
 
-void VideoPlayer::SetTime(double seconds) { _time = std::clamp(seconds, 0.0, std::max(0.0, Length())); }
+void VideoPlayer::SetTime(double seconds) {
+    _time = std::clamp(seconds, 0.0, std::max(0.0, Length()));
+    ShowPicture();
+}
 
 double VideoPlayer::Length() const {
     VideoClip* clip = _prepared ? Current() : nullptr;
@@ -128,6 +160,7 @@ void VideoPlayer::Update() {
         }
         loopPointReached.Raise(*this);
     }
+    ShowPicture();
 }
 
 void VideoPlayer::OnDisable() { Stop(); }

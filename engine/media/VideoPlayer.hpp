@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/Event.hpp"
@@ -8,6 +9,7 @@
 #include "engine/SceneBehaviour.hpp"
 #include "engine/graphics/RenderTexture.hpp"
 #include "engine/media/VideoClip.hpp"
+#include "engine/media/VideoDecoder.hpp"
 
 namespace Zyvo::Engine {
 
@@ -16,7 +18,9 @@ enum class VideoRenderMode { CameraFarPlane, CameraNearPlane, RenderTexture, Mat
 
 // Plays a video clip, or a file named by a URL ("file://" or a plain path), on the frame clock: once
 // prepared, its time moves on by each frame's unscaled delta times the playback speed, in Update, until the
-// clip's length (then it raises loopPointReached and stops, or starts over when looping).
+// clip's length (then it raises loopPointReached and stops, or starts over when looping). With a target
+// texture (render mode RenderTexture) or in APIOnly mode, the picture at the current time is decoded:
+// stretched into the target, and kept in Texture().
 class VideoPlayer : public SceneBehaviour {
     ZYVO_COMPONENT(VideoPlayer, SceneBehaviour)
 public:
@@ -56,6 +60,8 @@ public:
     std::int64_t Frame() const;
     std::uint64_t FrameCount() const;
     double FrameRate() const;
+    // The picture at the current time; null until one is decoded.
+    Texture2D* Texture() const { return _picture.get(); }
 
     Zyvo::Event<VideoPlayer&> prepareCompleted;
     Zyvo::Event<VideoPlayer&> started;
@@ -68,6 +74,8 @@ public:
 
 private:
     VideoClip* Current() const;
+    bool WantsPictures() const;
+    void ShowPicture();
 
     Ref<VideoClip> _clip;
     Ref<VideoClip> _urlClip;
@@ -77,6 +85,8 @@ private:
     bool _playing = false;
     bool _announced = false;
     double _time = 0;
+    std::shared_ptr<VideoDecoder> _decoder;
+    std::shared_ptr<Texture2D> _picture;
 };
 
 }  // namespace Zyvo::Engine

@@ -179,3 +179,33 @@ TEST(PdfDocument, RendersPageTwoAtTheRequestedSize) {
                  Zyvo::IOException);
     EXPECT_THROW(PdfDocument::Open("/no/such/file.pdf"), Zyvo::IOException);
 }
+
+TEST(VideoPlayer, DecodesThePictureAtItsTimeIntoTheTargetTexture) {
+    Testing::World world;
+    std::string path = (world.Folder() / "ramp.mp4").string();
+    WriteMp4(path, 25, 10);
+    if (HasFatalFailure()) return;
+    auto& clip = VideoClip::Load(path);
+    auto& screen = Assets::Create<RenderTexture>(64, 48, 0);
+    VideoPlayer* player = nullptr;
+    world.Build([&] {
+        player = &world.Create("Movie").AddComponent<VideoPlayer>([&](VideoPlayer& p) {
+            p.playOnAwake = false;
+            p.SetClip(&clip);
+            p.SetTargetTexture(&screen);
+        });
+    });
+    // Frame i has luma x + y + 3i (rows from the top); grey comes back as (luma - 16) x 1.164.
+    auto grey = [&](int frame) { return (20 + 10 + 3 * frame - 16) * 1.164; };
+    auto shown = [&] { return screen.Pixels32()[static_cast<std::size_t>((47 - 10) * 64 + 20)].g; };
+    player->Play();
+    world.Step(10, 0.1);
+    EXPECT_NEAR(shown(), grey(10), 8);
+    world.Step(10, 0.1);
+    EXPECT_NEAR(shown(), grey(20), 8);
+    // Back in time: it seeks and decodes forward again.
+    player->SetTime(0.5);
+    EXPECT_NEAR(shown(), grey(5), 8);
+    ASSERT_NE(player->Texture(), nullptr);
+    EXPECT_EQ(player->Texture()->Width(), 64);
+}
