@@ -178,6 +178,16 @@ TEST_F(Session, StartIsRefusedWithoutStatementOrSessionOrParameters) {
         EXPECT_EQ(Start(manager)->Message, c.message);
         EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
     }
+    // Addresses that would carry learner data in the clear to another machine are refused.
+    portal.ClearFaults();
+    SessionManager& plain = Launch(FullActivityData(Testing::LaunchStatement("http://portal.example/a1", lrs.StatementsUrl()),
+                                                    "1234", "com.zyvo.lobby", "session-1", "device-x"));
+    EXPECT_EQ(Start(plain)->Message, "Could not request launch parameters. Invalid url.");
+    SessionManager& plainStore = Launch(FullActivityData(
+        Testing::LaunchStatement(portal.ActivityIri("a1"), "http://lrs.example/trekora/api/v1/statements"), "1234",
+        "com.zyvo.lobby", "session-1", "device-x"));
+    EXPECT_EQ(Start(plainStore)->Message, "Failed to initialize portal session.");
+    EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
     Frames(3);
     EXPECT_TRUE(lrs.Statements().empty());
 }
@@ -258,8 +268,21 @@ TEST_F(Session, PresenceAndPauseGiveSuspendedAndResumedDirectly) {
 }
 
 TEST_F(Session, TerminationAndLobbyReturnWhenNotPlaying) {
+    portal.SetLaunchParameters("a1", "session-1", {{"session_allowStreaming", false}});
+    portal.SetCertificationParameters("session-1", {{"allowedTime", 600}});
     SessionManager& manager = Launch(Record());
-    (void)manager;
+    ASSERT_FALSE(Start(manager));
+    // A reset takes the next record and forgets the parameters, without a statement.
+    auto next = std::make_shared<FullActivityData>(Record("session-2"));
+    manager.ResetActivity(next);
+    EXPECT_EQ(SessionManager::ActivityData(), next);
+    EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
+    EXPECT_TRUE(SessionManager::LaunchParameters().empty());
+    ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1; }));
+    Frames(3);
+    EXPECT_EQ(lrs.Statements().size(), 1u);
+    std::size_t sent = lrs.RequestCount();
+
     bool ended = false;
     SessionManager::TerminatePortalSession([&] { ended = true; });
     EXPECT_TRUE(ended);
@@ -273,7 +296,7 @@ TEST_F(Session, TerminationAndLobbyReturnWhenNotPlaying) {
     SessionManager::ReturnToLobbyOrQuit();
     EXPECT_TRUE(QuitRequested());
     Frames(2);
-    EXPECT_EQ(lrs.RequestCount(), 0u);
+    EXPECT_EQ(lrs.RequestCount(), sent);
 }
 
 TEST_F(Session, ADuplicateManagerLeavesTheLiveSessionAlone) {

@@ -212,5 +212,11 @@ TEST(XapiExtensionReaders, ApplicationIdsAndPortalAddresses) {
     EXPECT_THROW(XapiExtensions::GetApplicationActivity(Statement::FromJson(bare)), InvalidOperationException);
 }
 
+TEST(XapiUtilities, MacAddressIsTheTextOfAPhysicalAddress) {
+    std::string address = MacAddress::GetMacAddress();
+    EXPECT_TRUE(address.empty() || address.size() > 11) << address;
+    for (char c : address) EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(c)) && !std::islower(static_cast<unsigned char>(c))) << address;
+}
+
 }  // namespace
 }  // namespace Zyvo::Portal
