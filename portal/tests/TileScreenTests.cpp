@@ -135,13 +135,13 @@ TEST_F(TileScreens, ThumbnailsAndTheirReplacement) {
     EXPECT_FALSE(elements[1]->_backgroundImage->Enabled());
     EXPECT_EQ(elements[1]->_appNameField->GetText(), "Activity 1");
 
+    Engine::Ref<Engine::Texture2D> old(&picture);
     auto& replacement = Engine::Assets::Create<Engine::Texture2D>(4, 4);
     list->SetElementThumbnailAndDeleteOldOne(0, &replacement);
     Frames(1);
     EXPECT_EQ((*library)[0].second.Get(), &replacement);
     EXPECT_EQ(elements[0]->_backgroundImage->GetTexture(), &replacement);
     EXPECT_THROW(list->SetElementThumbnailAndDeleteOldOne(2, &replacement), ArgumentOutOfRangeException);
-    Engine::Ref<Engine::Texture2D> old(&picture);
     EXPECT_FALSE(old.Get());
 }
 
