@@ -527,7 +527,8 @@ void SessionManager::ResetActivity(std::shared_ptr<FullActivityData> record) {
 void SessionManager::ReturnToLobbyOrQuit() {
     std::shared_ptr<FullActivityData> data = ActivityData();
     if (!data->LobbyApplicationID) {
-        PortalHost().Quit();
+        // Quitting, too, waits until "terminated" has been sent (at once when there is no session).
+        TerminatePortalSession([] { PortalHost().Quit(); });
         return;
     }
     std::string lobby = *data->LobbyApplicationID;

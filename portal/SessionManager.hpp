@@ -69,7 +69,7 @@ public:
     static void TerminatePortalSession(std::function<void()> callback = nullptr);
     void ResetActivity(std::shared_ptr<FullActivityData> record);
     // Ends the session and, once "terminated" has been sent, starts the lobby with the learner's login token;
-    // quits when there is no lobby or it cannot be started.
+    // quits (also only then) when there is no lobby or it cannot be started.
     static void ReturnToLobbyOrQuit();
 
     static void SendStepStartedStatement(std::string_view stepInstruction, std::string_view languageCode,

@@ -299,6 +299,20 @@ TEST_F(Session, TerminationAndLobbyReturnWhenNotPlaying) {
     EXPECT_EQ(lrs.RequestCount(), sent);
 }
 
+TEST_F(Session, QuittingWaitsUntilTerminatedHasBeenSent) {
+    portal.SetLaunchParameters("a1", "session-1", {{"session_allowStreaming", false}});
+    FullActivityData record = Record();
+    record.LobbyApplicationID.reset();
+    SessionManager& manager = Launch(record);
+    ASSERT_FALSE(Start(manager));
+    lrs.InjectFault(Fault::Delayed(std::chrono::milliseconds(300), 3));
+    SessionManager::SendSessionCompletedStatement();
+    SessionManager::ReturnToLobbyOrQuit();
+    EXPECT_FALSE(QuitRequested());
+    ASSERT_TRUE(RunFramesUntil([&] { return QuitRequested(); }));
+    EXPECT_EQ(Verbs(), (std::vector<std::string>{"initialized", "completed", "terminated"}));
+}
+
 TEST_F(Session, ADuplicateManagerLeavesTheLiveSessionAlone) {
     portal.SetLaunchParameters("a1", "session-1", {{"session_allowStreaming", false}});
     SessionManager& manager = Launch(Record());
