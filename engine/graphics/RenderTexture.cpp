@@ -25,6 +25,21 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
     SetWrapMode(TextureWrapMode::Clamp);
 }
 
+RenderTexture::RenderTexture(const RenderTextureDescriptor& d)
+    : RenderTexture(d.width, d.height, d.depthBufferBits, d.colorFormat) {
+    _sRGB = d.sRGB;
+    antiAliasing = d.msaaSamples;
+    useMipMap = d.useMipMap;
+}
+
+RenderTextureDescriptor RenderTexture::Descriptor() const {
+    RenderTextureDescriptor d(_width, _height, _format, _depthBits);
+    d.sRGB = _sRGB;
+    d.msaaSamples = antiAliasing;
+    d.useMipMap = useMipMap;
+    return d;
+}
+
 void RenderTexture::SetWidth(int width) {
     if (_created) throw InvalidOperationException("Setting the width of a render texture that is already created.");
     Allocate(width, _height, Color32());
