@@ -8,6 +8,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/graphics/Graphics.hpp"
 #include "engine/graphics/Light.hpp"
 #include "engine/graphics/RenderContext.hpp"
 #include "engine/graphics/Renderer.hpp"
@@ -103,9 +104,71 @@ Ray Camera::ViewportPointToRay(Vector3 p) const {
 Ray Camera::ScreenPointToRay(Vector3 p) const { return ViewportPointToRay(ScreenToViewportPoint(p)); }
 
 void Camera::Render() {
-    RenderTexture& target = ActiveTarget();
+    RenderTexture& final = ActiveTarget();
+    final.Create();
+    std::vector<IRenderImageHandler*> effects;
+    for (IRenderImageHandler* handler : GetComponents<IRenderImageHandler>()) {
+        auto* component = dynamic_cast<Component*>(handler);
+        if (component && component->IsActiveAndEnabled()) effects.push_back(handler);
+    }
+    if (effects.empty()) {
+        RenderInto(final);
+    } else {
+        RenderTexture* source = RenderTexture::GetTemporary(final.Width(), final.Height(), 24);
+        if (clearFlags == CameraClearFlags::Nothing || clearFlags == CameraClearFlags::Depth) {
+            Graphics::CopyTexture(final, *source);
+        }
+        RenderInto(*source);
+        for (std::size_t i = 0; i < effects.size(); ++i) {
+            RenderTexture* destination = i + 1 == effects.size() ? &final : RenderTexture::GetTemporary(final.Width(), final.Height(), 0);
+            effects[i]->OnRenderImage(*source, *destination);
+            RenderTexture::ReleaseTemporary(source);
+            source = destination;
+        }
+    }
+    OnPostRender.Raise(*this);
+    onPostRender().Raise(*this);
+}
+
+void Camera::RenderWithShader(Shader* shader, std::string_view replacementTag) {
+    Ref<Shader> previous = _replacement;
+    SetReplacementShader(shader, replacementTag);
+    Render();
+    _replacement = previous;
+}
+
+void Camera::SetReplacementShader(Shader* shader, std::string_view replacementTag) {
+    // Tags select sub-shaders on a GPU; here every material takes the replacement.
+    (void)replacementTag;
+    _replacement = shader;
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    clearFlags = other.clearFlags;
+    backgroundColor = other.backgroundColor;
+    cullingMask = other.cullingMask;
+    depth = other.depth;
+    rect = other.rect;
+    allowHDR = other.allowHDR;
+    allowMSAA = other.allowMSAA;
+    _target = other._target;
+    _replacement = other._replacement;
+    _aspect = other._aspect;
+    GetTransform().SetPositionAndRotation(other.GetTransform().Position(), other.GetTransform().Rotation());
+}
+
+void Camera::RenderInto(RenderTexture& target) {
     target.Create();
     Rect r = PixelRect();
+    if (&target != &ActiveTarget()) {
+        // A same-sized stand-in for the target: the same pixel rectangle.
+        r = Rect(r.x, r.y, std::min(r.width, static_cast<float>(target.Width())), std::min(r.height, static_cast<float>(target.Height())));
+    }
     Rasterizer::Viewport viewport{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                                   static_cast<int>(r.height)};
     if (viewport.width <= 0 || viewport.height <= 0) return;
@@ -140,14 +203,12 @@ void Camera::Render() {
     Rasterizer rasterizer(target, viewport);
     rasterizer.SetDeferred(true);
     RenderContext context(*this, rasterizer, std::move(lights));
+    context.SetReplacement(_replacement.Get());
     for (Renderer* renderer : opaque) renderer->Render(context);
     for (Renderer* renderer : transparent) renderer->Render(context);
     rasterizer.Flush();
     for (Renderer* renderer : opaque) renderer->isVisible = true;
     for (Renderer* renderer : transparent) renderer->isVisible = true;
-
-    OnPostRender.Raise(*this);
-    onPostRender().Raise(*this);
 }
 
 Camera* Camera::main() {

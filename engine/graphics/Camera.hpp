@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/Event.hpp"
@@ -11,10 +12,22 @@
 #include "engine/Rect.hpp"
 #include "engine/Ref.hpp"
 #include "engine/graphics/RenderTexture.hpp"
+#include "engine/graphics/Shader.hpp"
 
 namespace Zyvo::Engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+
+
+// A component on a camera's object that works on the rendered picture: `source` holds it, `destination`
+// gets the result (the next handler's source, the last one's the camera's target). Handlers run in
+// component order.
+class IRenderImageHandler {
+public:
+    virtual ~IRenderImageHandler() = default;
+    virtual void OnRenderImage(RenderTexture& source, RenderTexture& destination) = 0;
+};
 
 // A view of the scene: perspective or orthographic along the object's forward axis. Every frame, after
 // LateUpdate, enabled cameras render in order of `depth` into their target texture, or into the screen
@@ -38,6 +51,8 @@ public:
     float depth = 0.0f;
     // The normalised part of the target drawn into.
     Rect rect{0, 0, 1, 1};
+    bool allowHDR = true;
+    bool allowMSAA = true;
 
     RenderTexture* TargetTexture() const { return _target.Get(); }
     void SetTargetTexture(RenderTexture* texture) { _target = texture; }
@@ -67,8 +82,15 @@ public:
     Ray ViewportPointToRay(Vector3 position) const;
     Ray ScreenPointToRay(Vector3 position) const;
 
-    // Renders the scene now into the active target.
+    // Renders the scene now into the active target, through the image handlers on the object.
     void Render();
+    // Renders once with every material's shader replaced (how it shades: lit or not, blended or not).
+    void RenderWithShader(Shader* shader, std::string_view replacementTag);
+    void SetReplacementShader(Shader* shader, std::string_view replacementTag);
+    void ResetReplacementShader() { _replacement = nullptr; }
+    Shader* ReplacementShader() const { return _replacement.Get(); }
+    // Takes every setting of the other camera (pose aside), its target texture included.
+    void CopyFrom(const Camera& other);
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
@@ -81,7 +103,10 @@ public:
     void OnEnable() override;
 
 private:
+    void RenderInto(RenderTexture& target);
+
     Ref<RenderTexture> _target;
+    Ref<Shader> _replacement;
     float _aspect = 0;
 };
 

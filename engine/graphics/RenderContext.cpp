@@ -70,7 +70,12 @@ Color RenderContext::Lighting(Vector3 position, Vector3 normal) const {
 }
 
 void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld,
-                             const Surface& surface) {
+                             const Surface& given) {
+    Surface surface = given;
+    if (_replacement) {
+        surface.lit = _replacement->Model() == ShadingModel::Lit;
+        surface.transparent = _replacement->Transparent();
+    }
     if (subMesh >= mesh.SubMeshCount() || mesh.vertices.empty()) return;
     const std::vector<int> indices = mesh.GetTriangles(subMesh);
     const std::size_t count = mesh.vertices.size();

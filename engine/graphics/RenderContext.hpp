@@ -34,6 +34,10 @@ public:
     };
     static Surface Resolve(const Material* material, const MaterialPropertyBlock* block);
 
+    // Set while a camera renders with a replacement shader: it decides lit or not, blended or not.
+    const Shader* Replacement() const { return _replacement; }
+    void SetReplacement(const Shader* shader) { _replacement = shader; }
+
     // One sub-mesh in world space by `localToWorld`, coloured per vertex by the surface colour, the mesh's
     // colours (when it has them) and, for lit surfaces, the lights.
     void DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld, const Surface& surface);
@@ -47,6 +51,7 @@ private:
     Matrix4x4 _viewProjection;
     Vector3 _cameraPosition;
     std::vector<RasterVertex> _scratch;
+    const Shader* _replacement = nullptr;
 };
 
 }  // namespace Zyvo::Engine

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "engine/Engine.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -178,4 +179,50 @@ TEST(CameraRender, ScreenAndViewportRaysRoundTrip) {
     camera.rect = Rect(0.5f, 0, 0.5f, 1);
     EXPECT_EQ(camera.PixelWidth(), 128);
     EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, 0}).x, 192, 1e-3f);
+}
+
+namespace {
+// Inverts the picture: an image handler on the camera's object.
+class Invert : public Behaviour, public IRenderImageHandler {
+    ZYVO_COMPONENT(Invert, Behaviour)
+public:
+    int calls = 0;
+    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override {
+        ++calls;
+        destination.Create();
+        for (std::size_t i = 0; i < source.Pixels32().size(); ++i) {
+            Color32 p = source.Pixels32()[i];
+            destination.ColorData()[i] = {static_cast<std::uint8_t>(255 - p.r), static_cast<std::uint8_t>(255 - p.g),
+                                          static_cast<std::uint8_t>(255 - p.b), p.a};
+        }
+    }
+};
+}  // namespace
+
+TEST(CameraRender, ImageHandlersWorkOnThePictureAndReplacementShadersShadeFlat) {
+    Testing::World world;
+    TwoObjects scene(world);
+    world.Step();
+    std::vector<Color32> plain = scene.target->Pixels32();
+
+    auto& invert = scene.camera->GetSceneObject().AddComponent<Invert>();
+    int posts = 0;
+    scene.camera->OnPostRender.Add([&](Camera&) { ++posts; });
+    world.Step();
+    EXPECT_EQ(invert.calls, 1);
+    EXPECT_EQ(posts, 1);
+    Color32 before = plain[128 * 256 + 83], after = scene.target->Pixels32()[128 * 256 + 83];
+    EXPECT_EQ(after.r, 255 - before.r);
+    EXPECT_EQ(after.b, 255 - before.b);
+    invert.SetEnabled(false);
+
+    // Rendered unlit, the cube's visible faces take one colour.
+    scene.quad->SetActive(false);
+    scene.camera->RenderWithShader(Shader::Find("Unlit/Color"), "");
+    std::set<std::uint32_t> reds;
+    for (Color32 p : scene.target->Pixels32()) {
+        if (p.r > 100) reds.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+    }
+    EXPECT_EQ(reds.size(), 1u);
+    EXPECT_EQ(scene.camera->ReplacementShader(), nullptr);
 }
