@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Exceptions.hpp"
+
 namespace Zyvo::Engine {
 namespace {
 
@@ -10,6 +12,7 @@ struct Scripted {
     Vector2 scroll;
     std::array<bool, 3> now{}, before{};
     std::string typed;
+    std::vector<BaseInput::TouchPoint> touches;
 };
 Scripted scripted;
 
@@ -28,6 +31,14 @@ bool BaseInput::GetMouseButtonUp(int button) const {
     return Valid(button) && !scripted.now[static_cast<std::size_t>(button)] && scripted.before[static_cast<std::size_t>(button)];
 }
 std::string BaseInput::InputString() const { return scripted.typed; }
+int BaseInput::TouchCount() const { return static_cast<int>(scripted.touches.size()); }
+
+BaseInput::TouchPoint BaseInput::GetTouch(int index) const {
+    if (index < 0 || index >= TouchCount()) throw ArgumentOutOfRangeException("The touch index is out of range.");
+    return scripted.touches[static_cast<std::size_t>(index)];
+}
+
+void BaseInput::SetTouches(std::vector<TouchPoint> touches) { scripted.touches = std::move(touches); }
 
 BaseInput& BaseInput::Default() {
     static BaseInput input;
@@ -45,6 +56,7 @@ void BaseInput::EndFrame() {
     scripted.before = scripted.now;
     scripted.scroll = {};
     scripted.typed.clear();
+    scripted.touches.clear();
 }
 
 void BaseInput::ResetScripted() { scripted = Scripted(); }

@@ -261,7 +261,60 @@ void PointerInputModule::ProcessDrag(PointerEventData& data) {
 
 void StandaloneInputModule::Process() {
     SendUpdateEventToSelectedObject();
-    if (Input().MousePresent()) ProcessMouseEvent();
+    if (!ProcessTouchEvents() && Input().MousePresent()) ProcessMouseEvent();
+}
+
+PointerEventData& StandaloneInputModule::GetTouchPointerEventData(const BaseInput::TouchPoint& touch, bool& pressed,
+                                                                  bool& released) {
+    using Phase = BaseInput::TouchPoint::Phase;
+    PointerEventData* data = nullptr;
+    bool created = GetPointerData(touch.fingerId, data, true);
+    data->Reset();
+    pressed = created || touch.phase == Phase::Began;
+    released = touch.phase == Phase::Ended || touch.phase == Phase::Canceled;
+    if (created) data->position = touch.position;
+    data->delta = pressed ? Vector2() : touch.position - data->position;
+    data->position = touch.position;
+    data->button = PointerEventData::InputButton::Left;
+    if (touch.phase == Phase::Canceled) {
+        data->pointerCurrentRaycast.Clear();
+    } else {
+        if (EventSystem* system = GetEventSystem()) system->RaycastAll(*data, m_RaycastResultCache);
+        data->pointerCurrentRaycast = FindFirstRaycast(m_RaycastResultCache);
+        m_RaycastResultCache.clear();
+    }
+    return *data;
+}
+
+void StandaloneInputModule::ProcessTouchPress(PointerEventData& data, bool pressed, bool released) {
+    // A finger enters where it lands and leaves when it lifts; in between it is a pressed mouse button.
+    if (pressed) HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
+    MouseButtonEventData button;
+    button.buttonData = &data;
+    button.buttonState = pressed && released ? FramePressState::PressedAndReleased
+                         : pressed           ? FramePressState::Pressed
+                         : released          ? FramePressState::Released
+                                             : FramePressState::NotChanged;
+    ProcessMousePress(button);
+    if (released) HandlePointerExitAndEnter(data, nullptr);
+}
+
+bool StandaloneInputModule::ProcessTouchEvents() {
+    const BaseInput& input = Input();
+    if (!input.TouchSupported() || input.TouchCount() == 0) return false;
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        BaseInput::TouchPoint touch = input.GetTouch(i);
+        bool pressed = false, released = false;
+        PointerEventData& data = GetTouchPointerEventData(touch, pressed, released);
+        ProcessTouchPress(data, pressed, released);
+        if (released) {
+            RemovePointerData(touch.fingerId);
+        } else {
+            ProcessMove(data);
+            ProcessDrag(data);
+        }
+    }
+    return true;
 }
 
 bool StandaloneInputModule::SendUpdateEventToSelectedObject() {

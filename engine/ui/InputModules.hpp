@@ -103,8 +103,8 @@ protected:
     MouseState m_MouseState;
 };
 
-// The usual module: the mouse (pointer id -1, -2, -3 for the buttons), the selected object's update
-// event, and text typed into it.
+// The usual module: touches (pointer id = finger id) when there are any, else the mouse (pointer id -1,
+// -2, -3 for the buttons); the selected object's update event, and text typed into it.
 class StandaloneInputModule : public PointerInputModule {
     ZYVO_COMPONENT(StandaloneInputModule, PointerInputModule)
 public:
@@ -115,6 +115,10 @@ public:
 
 protected:
     void ProcessMouseEvent(int id = 0);
+    // False when there were no touches this frame.
+    bool ProcessTouchEvents();
+    PointerEventData& GetTouchPointerEventData(const BaseInput::TouchPoint& touch, bool& pressed, bool& released);
+    void ProcessTouchPress(PointerEventData& data, bool pressed, bool released);
     bool SendUpdateEventToSelectedObject();
 };
 

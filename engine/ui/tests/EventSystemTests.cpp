@@ -143,3 +143,25 @@ TEST(EventSystem, ASubclassedModuleFeedsAVirtualCursor) {
     EXPECT_EQ(scene.clicks, 1);
     Screen::SetResolution(1280, 720);
 }
+
+TEST(EventSystem, ATouchThatLandsAndLiftsOnTheButtonClicksIt) {
+    ButtonScene scene;
+    using Touch = BaseInput::TouchPoint;
+    Vector2 at = OnScreen({100, 50});
+    BaseInput::SetTouches({{3, at, Touch::Phase::Began, 1}});
+    scene.ui.world.Step();
+    EXPECT_EQ(scene.panelLog->events, (std::vector<std::string>{"enter"}));
+    BaseInput::SetTouches({{3, at, Touch::Phase::Ended, 1}});
+    scene.ui.world.Step();
+    EXPECT_EQ(scene.clicks, 1);
+    // Lifting the finger leaves everything it was over.
+    EXPECT_EQ(scene.panelLog->events, (std::vector<std::string>{"enter", "exit"}));
+    // A touch that slides off before lifting is no click.
+    BaseInput::SetTouches({{4, at, Touch::Phase::Began, 1}});
+    scene.ui.world.Step();
+    BaseInput::SetTouches({{4, OnScreen({-200, 0}), Touch::Phase::Moved, 1}});
+    scene.ui.world.Step();
+    BaseInput::SetTouches({{4, OnScreen({-200, 0}), Touch::Phase::Ended, 1}});
+    scene.ui.world.Step();
+    EXPECT_EQ(scene.clicks, 1);
+}
