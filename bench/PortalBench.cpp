@@ -1,10 +1,12 @@
 // What the portal client spends on the main thread: building and writing one step statement (sent at every
 // instruction step), and capturing one frame for screen sharing (flipped copy into 720 x 720, read-back as
-// ARGB and the push to the plug-in), which at 30 frames per second must stay well inside a frame.
+// ARGB and the push to the plug-in), which at 30 frames per second must stay well inside a frame; beside it,
+// the engine's general blit doing only the flipped copy.
 #include <benchmark/benchmark.h>
 
 #include "engine/Assets.hpp"
 #include "engine/graphics/Camera.hpp"
+#include "engine/graphics/Graphics.hpp"
 #include "engine/testing/World.hpp"
 #include "platform/android/AndroidSystem.hpp"
 #include "portal/CameraStreamer.hpp"
@@ -64,6 +66,16 @@ BENCHMARK(BM_FrameCapture)
     ->Args({1280, 720, 0})
     ->Args({1280, 720, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The engine's general blit doing the same flipped copy alone, for comparison with the whole capture above.
+void BM_EngineBlitFlipped(benchmark::State& state) {
+    Engine::Testing::World world;
+    auto& source = Engine::Assets::Create<Engine::RenderTexture>(720, 720, 24);
+    auto& target = Engine::Assets::Create<Engine::RenderTexture>(720, 720, 16);
+    source.Create();
+    for (auto _ : state) Engine::Graphics::Blit(source, &target, {1, -1}, {0, 1});
+}
+BENCHMARK(BM_EngineBlitFlipped)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

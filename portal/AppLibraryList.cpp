@@ -1,10 +1,6 @@
 #include "portal/AppLibraryList.hpp"
 
-#include <cmath>
-
 #include "core/Exceptions.hpp"
-#include "engine/Quaternion.hpp"
-#include "engine/Time.hpp"
 
 namespace Zyvo::Portal {
 
@@ -95,26 +91,18 @@ void AppLibraryList::StartLoadingElement(int index) {
     overlay->SetParent(&element->GetTransform(), false);
     overlay->SetAnchoredPosition({0, 0});
     overlay->GetSceneObject().SetActive(true);
-    if (_loadingImage.Get()) _loadingTween = StartCoroutine(Turn(_loadingImage));
+    // 180 degrees about its own z axis every 2 seconds, at constant speed, again and again from where it started.
+    if (Engine::Image* image = _loadingImage.Get()) {
+        _loadingTween = Engine::Tweens::RotateBy(image->GetTransform(), {0, 0, 180}, 2);
+        _loadingTween->SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Restart);
+    }
 }
 
 void AppLibraryList::StopLoadingElement() {
     if (Engine::RectTransform* overlay = _loadingOverlay.Get()) overlay->GetSceneObject().SetActive(false);
     if (_loadingTween) {
-        StopCoroutine(*_loadingTween);
+        _loadingTween->Kill(false);
         _loadingTween.reset();
-    }
-}
-
-// 180 degrees about the image's own z axis every 2 seconds, at constant speed, again and again from where it
-// started.
-Engine::Coroutine AppLibraryList::Turn(Engine::Ref<Engine::Image> image) {
-    const Engine::Quaternion start = image->GetTransform().LocalRotation();
-    double elapsed = 0;
-    while (Engine::Image* turning = image.Get()) {
-        elapsed = std::fmod(elapsed + Engine::Time::deltaTime(), 2.0);
-        turning->GetTransform().SetLocalRotation(start * Engine::Quaternion::Euler(0, 0, static_cast<float>(elapsed * 90.0)));
-        co_await Engine::NextFrame{};
     }
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Event.hpp"
-#include "engine/Coroutine.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/graphics/Texture.hpp"
+#include "engine/graphics/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "portal/AppLibraryUIElement.hpp"
@@ -53,13 +52,12 @@ public:
 
 private:
     void OnElementClicked(AppLibraryUIElement& element);
-    Engine::Coroutine Turn(Engine::Ref<Engine::Image> image);
 
     int _currentIndex = 0;
     int _elementsPerPage = 0;
     std::vector<Engine::Ref<AppLibraryUIElement>> _uiElements;
     std::shared_ptr<Library> _dataContainer = std::make_shared<Library>();
-    std::optional<Engine::CoroutineHandle> _loadingTween;
+    std::shared_ptr<Engine::Tween> _loadingTween;
 };
 
 }  // namespace Zyvo::Portal

@@ -45,7 +45,9 @@ private:
     Engine::Coroutine Pacing();
     Engine::Coroutine StartRoutine();
     void OnCameraRendered(Engine::Camera& camera);
-    // Copies the source into the destination's whole area, upside down, scaled to fit.
+    // Copies the source into the destination's whole area, upside down, scaled to fit: what
+    // Graphics::Blit(source, destination, {1, -1}, {0, 1}) does, at a tenth of its cost per frame (a plain
+    // row copy at equal sizes, precomputed bilinear taps otherwise; see bench/PortalBench.cpp).
     static void CopyFlipped(const Engine::RenderTexture& source, Engine::RenderTexture& destination);
 
     Engine::Ref<Engine::Camera> _camera;
