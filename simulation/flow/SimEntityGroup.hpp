@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Event.hpp"
+#include "core/Exceptions.hpp"
 
 namespace Zyvo::Simulator::Model {
 
@@ -59,6 +60,26 @@ public:
     // (the group, the entity)
     Zyvo::Event<SimEntityGroup&, const TEnt&> OnEntityAdded;
     Zyvo::Event<SimEntityGroup&, const TEnt&> OnEntityRemoved;
+
+protected:
+    // The registered group of the key as a derived group type, registering a new one when there is none.
+    // A key already taken by a group of another type is an error.
+    template <class G>
+    static std::shared_ptr<G> FindOrCreateAs(const TGrpKey& groupkey) {
+        std::shared_ptr<SimEntityGroup>& group = AllGroups()[groupkey];
+        if (!group) group = std::make_shared<G>(groupkey);
+        std::shared_ptr<G> typed = std::dynamic_pointer_cast<G>(group);
+        if (!typed) throw Zyvo::InvalidOperationException("A group of another kind holds this key");
+        return typed;
+    }
+    template <class G>
+    static std::vector<std::shared_ptr<G>> AllGroupsAs() {
+        std::vector<std::shared_ptr<G>> groups;
+        for (const auto& [key, group] : AllGroups()) {
+            if (auto typed = std::dynamic_pointer_cast<G>(group)) groups.push_back(typed);
+        }
+        return groups;
+    }
 
 private:
     static std::map<TGrpKey, std::shared_ptr<SimEntityGroup>>& AllGroups() {
