@@ -245,11 +245,12 @@ MovementPath::LoadPtr MovementPath::RemoveFirstLoad() {
     LoadPtr ld = _loadsOnPath.front();
     Debug("MovementPath  " + Name() + " removes first load" + ld->Name());
     std::int32_t units = _loadset[ld.get()].units;
+    bool left = _loadset[ld.get()].left;
     Forget(ld);
     _remainingcapacity += units;
     _usedcapacity -= units;
     OnUpdated.Raise(*this);
-    LeavingLoad(ld);
+    if (!left) LeavingLoad(ld);
     return ld;
 }
 
@@ -279,7 +280,13 @@ void MovementPath::InPoint_OnEnter(Load::ILoadControlPoint& sender, const LoadPt
     if (!load->Stopped()) sender.RemoveLoad(load);
 }
 
-void MovementPath::OutPoint_OnLeave(Load::ILoadControlPoint&, const LoadPtr& load) { LeavingLoad(load); }
+void MovementPath::OutPoint_OnLeave(Load::ILoadControlPoint&, const LoadPtr& load) {
+    // A load that is no longer on the path had its leave raised when it was taken off.
+    auto it = _loadset.find(load.get());
+    if (it == _loadset.end() || it->second.left) return;
+    it->second.left = true;
+    LeavingLoad(load);
+}
 
 MovementPath::LoadPtr MovementPath::GetLoadInFront(const LoadPtr& ld) const {
     auto it = _loadset.find(ld.get());

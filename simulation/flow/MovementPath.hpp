@@ -154,6 +154,8 @@ protected:
         std::int32_t units = 0;
         // Stamp of the load's newest movement event.
         std::uint64_t event = 0;
+        // The path's leave event was raised for it (at the out-point); it is raised once per load.
+        bool left = false;
     };
 
     virtual void ld_OnDisposing(ILoad* ld);
