@@ -5,7 +5,6 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "engine/graphics/Camera.hpp"
 #include "engine/graphics/RenderContext.hpp"
 
 namespace Zyvo::Engine {
@@ -133,8 +132,7 @@ Bounds ParticleSystemRenderer::GetBounds() const {
 void ParticleSystemRenderer::Render(RenderContext& context) {
     const ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->Particles().empty()) return;
-    const Transform& eye = context.GetCamera().GetTransform();
-    Vector3 right = eye.Right(), up = eye.Up();
+    Vector3 right = context.ViewRight(), up = context.ViewUp();
     Mesh quads;
     for (const auto& p : system->Particles()) {
         Vector3 c = system->WorldPosition(p);

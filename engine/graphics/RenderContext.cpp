@@ -11,11 +11,16 @@
 namespace Zyvo::Engine {
 
 RenderContext::RenderContext(Camera& camera, Rasterizer& rasterizer, std::vector<const Light*> lights)
-    : _camera(camera),
+    : _camera(&camera),
       _rasterizer(rasterizer),
       _lights(std::move(lights)),
       _viewProjection(camera.ProjectionMatrix() * camera.WorldToCameraMatrix()),
-      _cameraPosition(camera.GetTransform().Position()) {}
+      _cameraPosition(camera.GetTransform().Position()),
+      _right(camera.GetTransform().Right()),
+      _up(camera.GetTransform().Up()) {}
+
+RenderContext::RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye, Vector3 right, Vector3 up)
+    : _camera(nullptr), _rasterizer(rasterizer), _viewProjection(viewProjection), _cameraPosition(eye), _right(right), _up(up) {}
 
 RenderContext::Surface RenderContext::Resolve(const Material* material, const MaterialPropertyBlock* block) {
     Surface s;
@@ -91,6 +96,7 @@ void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix
     state.blend = surface.transparent;
     state.depthWrite = !surface.transparent;
     state.cull = surface.cull;
+    state.depthTest = surface.depthTest;
 
     _scratch.resize(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -17,8 +17,14 @@ class Light;
 class RenderContext {
 public:
     RenderContext(Camera& camera, Rasterizer& rasterizer, std::vector<const Light*> lights);
+    // Without a camera: drawing by explicit matrices (overlays), unlit.
+    RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye, Vector3 right, Vector3 up);
 
-    Camera& GetCamera() const { return _camera; }
+    // Null when drawing without a camera.
+    Camera* GetCamera() const { return _camera; }
+    // The viewer's right and up axes in world space (billboards face them).
+    Vector3 ViewRight() const { return _right; }
+    Vector3 ViewUp() const { return _up; }
     const Matrix4x4& ViewProjection() const { return _viewProjection; }
     Vector3 CameraPosition() const { return _cameraPosition; }
 
@@ -31,6 +37,7 @@ public:
         bool lit = true;
         bool transparent = false;
         CullMode cull = CullMode::Back;
+        bool depthTest = true;
     };
     static Surface Resolve(const Material* material, const MaterialPropertyBlock* block);
 
@@ -45,11 +52,12 @@ public:
 private:
     Color Lighting(Vector3 position, Vector3 normal) const;
 
-    Camera& _camera;
+    Camera* _camera;
     Rasterizer& _rasterizer;
     std::vector<const Light*> _lights;
     Matrix4x4 _viewProjection;
     Vector3 _cameraPosition;
+    Vector3 _right, _up;
     std::vector<RasterVertex> _scratch;
     const Shader* _replacement = nullptr;
 };

@@ -68,3 +68,27 @@ TEST(CanvasView, ACameraDrawsAWorldSpaceCanvasIntoItsTexture) {
     ui.world.Step();
     EXPECT_EQ(count([](Color32 p) { return p.r > 0 || p.g > 0; }), 0);
 }
+
+TEST(CanvasView, OverlaysAreDrawnOverTheScreenWhenItRenders) {
+    Screen::SetResolution(160, 90);
+    Screen::SetRenderingEnabled(true);
+    {
+        UiWorld ui;
+        SceneObject& eye = ui.world.Create("Camera");
+        eye.AddComponent<Camera>([](Camera& c) {
+            c.clearFlags = CameraClearFlags::SolidColor;
+            c.backgroundColor = Color::Black();
+        });
+        // Centred at the screen's centre: pixels 60..99 across, 35..54 up.
+        SceneObject& badge = ui.Element("Badge", {0, 0}, {40, 20});
+        badge.AddComponent<Image>().color = Color::Blue();
+        ui.world.Step();
+        RenderTexture& screen = *Screen::Framebuffer();
+        EXPECT_EQ(screen.GetPixel(80, 45), Color::Blue());
+        EXPECT_EQ(screen.GetPixel(60, 35), Color::Blue());
+        EXPECT_EQ(screen.GetPixel(58, 45), Color::Black());
+        EXPECT_EQ(screen.GetPixel(80, 57), Color::Black());
+    }
+    Screen::SetRenderingEnabled(false);
+    Screen::SetResolution(1280, 720);
+}
