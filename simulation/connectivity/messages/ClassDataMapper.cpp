@@ -1,0 +1,245 @@
+#include "simulation/connectivity/messages/ClassDataMapper.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "core/Exceptions.hpp"
+#include "simulation/connectivity/messages/FieldTable.hpp"
+#include "simulation/connectivity/messages/LookUpAdministration.hpp"
+#include "simulation/connectivity/messages/SimpleTypeDataMapper.hpp"
+#include "simulation/kernel/KernelLog.hpp"
+
+namespace Zyvo::Util::Messages {
+namespace {
+std::mutex& RegistryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<std::string, MessageClassAndDefinition>& Registry() {
+    static std::map<std::string, MessageClassAndDefinition> itsClassAndDefinition;
+    return itsClassAndDefinition;
+}
+
+// The types whose mappers the calling thread is building: a type that contains itself would never finish.
+std::vector<std::string>& TypesBeingBuilt() {
+    thread_local std::vector<std::string> types;
+    return types;
+}
+
+// A formula's value as a count or a flag: truncated toward zero, not-a-number as 0.
+int Truncated(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+// Further repeats of a field that consumed nothing would only repeat the same empty value.
+void CheckAdvanced(int before, int after, int index, int count, const std::string& name) {
+    if (after == before && index + 1 < count) {
+        throw Zyvo::FormatException("The field " + name + " repeats without taking any bytes.");
+    }
+}
+}  // namespace
+
+std::recursive_mutex& ClassDataMapper::commlock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+void ClassDataMapper::Add(const MessageClassAndDefinition& entry) {
+    if (!entry.DataStructure) return;
+    std::lock_guard guard(RegistryLock());
+    Registry().try_emplace(entry.DataStructure->GetFieldTable().TypeName(), entry);
+}
+
+void ClassDataMapper::Clear() {
+    std::lock_guard guard(RegistryLock());
+    Registry().clear();
+}
+
+std::shared_ptr<ClassDataMapper> ClassDataMapper::CreateClassDefinition(
+    const std::string& typeName, std::shared_ptr<IFormatedReaderWriterFactory> factory) {
+    MessageClassAndDefinition entry;
+    {
+        std::lock_guard guard(RegistryLock());
+        auto found = Registry().find(typeName);
+        if (found == Registry().end()) return nullptr;
+        entry = found->second;
+    }
+    if (!entry.DataStructure) return nullptr;
+    const FieldTable& table = entry.DataStructure->GetFieldTable();
+    // The way of making records is tried once.
+    try {
+        if (!table.Create()) return nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    std::vector<std::string>& building = TypesBeingBuilt();
+    if (std::find(building.begin(), building.end(), typeName) != building.end()) {
+        throw Zyvo::ArgumentException("The record type " + typeName + " contains itself.");
+    }
+    building.push_back(typeName);
+    struct Done {
+        std::vector<std::string>& building;
+        ~Done() { building.pop_back(); }
+    } done{building};
+    RecordPtr templateRecord = entry.DataStructure;
+    return std::make_shared<ClassDataMapper>(entry.Definition, std::move(factory), [templateRecord] {
+        return templateRecord->GetFieldTable().Create();
+    });
+}
+
+ClassDataMapper::ClassDataMapper(const FieldDefinitionList& definitions,
+                                 std::shared_ptr<IFormatedReaderWriterFactory> factory,
+                                 std::function<RecordPtr()> objectConstructor)
+    : itsObjectConstructor(std::move(objectConstructor)), itsReaderFactory(std::move(factory)) {
+    for (const std::shared_ptr<MessageFieldDefinition>& definition : definitions) {
+        if (!definition) continue;
+        Field field;
+        field.definition = definition;
+        field.rep = std::make_shared<DynamicFormula>(DynamicFormula::Parse(definition->repeat));
+        std::string validation = definition->validation.empty() ? "1" : definition->validation;
+        field.val = std::make_shared<DynamicFormula>(DynamicFormula::Parse(validation));
+        if (definition->type.starts_with("class")) {
+            std::string nested = definition->type.size() > 6 ? definition->type.substr(6) : std::string();
+            field.mapper = CreateClassDefinition(nested, itsReaderFactory);
+        } else {
+            std::shared_ptr<IFormatedReaderWriter> reader =
+                itsReaderFactory ? itsReaderFactory->CreateReader(definition->type) : nullptr;
+            if (!reader) throw Zyvo::ArgumentException("Could not create reader for " + definition->type);
+            field.mapper = std::make_shared<SimpleTypeDataMapper>(std::move(reader), *definition);
+        }
+        definition->SetWorkingState(field.mapper, field.rep, field.val);
+        if (field.mapper) _fields.push_back(std::move(field));
+    }
+}
+
+RecordPtr ClassDataMapper::NewRecord() const {
+    RecordPtr record = itsObjectConstructor ? itsObjectConstructor() : nullptr;
+    if (!record) throw Zyvo::InvalidOperationException("The mapper cannot make records of its type.");
+    return record;
+}
+
+void ClassDataMapper::SetObject(RecordPtr record) const {
+    std::lock_guard guard(_objectLock);
+    _itsObject = std::move(record);
+}
+
+RecordPtr ClassDataMapper::itsObject() const {
+    std::lock_guard guard(_objectLock);
+    return _itsObject;
+}
+
+FieldDefinitionList ClassDataMapper::itsDefinitions() const {
+    FieldDefinitionList list;
+    for (const Field& field : _fields) list.push_back(field.definition);
+    return list;
+}
+
+int ClassDataMapper::GetMessage(std::span<const std::uint8_t> data, RecordPtr& record) {
+    record = nullptr;
+    try {
+        RecordPtr fresh = NewRecord();
+        SetObject(fresh);
+        ScopedLookUpEnvironment environment;
+        LookUpAdministration::instance().Add("Length", static_cast<double>(data.size()));
+        int length = ReadValuesIntoObject(data, 0, *fresh);
+        record = std::move(fresh);
+        return length;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool ClassDataMapper::IsPartialMessage(std::span<const std::uint8_t> data) {
+    try {
+        RecordPtr fresh = NewRecord();
+        ScopedLookUpEnvironment environment;
+        LookUpAdministration::instance().Add("Length", static_cast<double>(data.size()));
+        ReadValuesIntoObject(data, 0, *fresh);
+        return true;
+    } catch (const NotMessageException&) {
+        return false;
+    } catch (const Zyvo::Util::IndexOutOfRangeException&) {
+        return true;
+    } catch (const Zyvo::FormatException&) {
+        return false;
+    } catch (const std::exception& failure) {
+        Zyvo::Simulator::KernelLog::ErrorLog(std::string("IsPartialMessage error ") + failure.what());
+        return false;
+    }
+}
+
+int ClassDataMapper::SendMessage(std::span<std::uint8_t> data, const BaseMessageDataStructure& record) {
+    ScopedLookUpEnvironment environment;
+    int written = WriteValuesIntoData(data, 0, &record);
+    SetObject(std::const_pointer_cast<BaseMessageDataStructure>(record.weak_from_this().lock()));
+    return written;
+}
+
+int ClassDataMapper::ReadValuesIntoObject(std::span<const std::uint8_t> data, int offset,
+                                          BaseMessageDataStructure& record) {
+    for (Field& field : _fields) {
+        int count = Truncated(field.rep->Get());
+        if (count <= 0) continue;
+        for (int index = 0; index < count; ++index) {
+            int before = offset;
+            offset = field.mapper->ReadValueIntoObjectOnce(data, offset, record, *field.definition, index);
+            CheckAdvanced(before, offset, index, count, field.definition->name);
+        }
+        if (Truncated(field.val->Get()) != 1) throw NotMessageException();
+    }
+    return offset;
+}
+
+int ClassDataMapper::WriteValuesIntoData(std::span<std::uint8_t> data, int offset,
+                                         const BaseMessageDataStructure* record) {
+    try {
+        if (record == nullptr) throw Zyvo::ArgumentNullException("record");
+        for (Field& field : _fields) {
+            int count = Truncated(field.rep->Get());
+            for (int index = 0; index < count; ++index) {
+                int before = offset;
+                offset = field.mapper->WriteValuesIntoDataOnce(data, offset, *record, *field.definition, index);
+                CheckAdvanced(before, offset, index, count, field.definition->name);
+            }
+        }
+    } catch (const std::exception& failure) {
+        Zyvo::Simulator::KernelLog::ErrorLog(std::string("WriteValuesIntoData error ") + failure.what());
+    }
+    return offset;
+}
+
+bool ClassDataMapper::CheckFieldInObject(MessageFieldDefinition& definition, const BaseMessageDataStructure& record) {
+    return FindFieldMember(definition, record) != nullptr;
+}
+
+int ClassDataMapper::ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset,
+                                             BaseMessageDataStructure& record, MessageFieldDefinition& definition,
+                                             int) {
+    RecordPtr nested = NewRecord();
+    int next = ReadValuesIntoObject(data, offset, *nested);
+    if (const FieldMember* member = FindFieldMember(definition, record)) {
+        if (!member->holdsRecords) {
+            throw Zyvo::ArgumentException("The member " + member->name + " does not hold records.");
+        }
+        member->putRecord(record, std::move(nested));
+    }
+    return next;
+}
+
+int ClassDataMapper::WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset,
+                                             const BaseMessageDataStructure& record, MessageFieldDefinition& definition,
+                                             int index) {
+    const FieldMember* member = FindFieldMember(definition, record);
+    if (member == nullptr) return offset;
+    if (!member->holdsRecords) throw Zyvo::ArgumentException("The member " + member->name + " does not hold records.");
+    RecordPtr nested = member->getRecord(record, static_cast<std::size_t>(index));
+    return WriteValuesIntoData(data, offset, nested.get());
+}
+
+}  // namespace Zyvo::Util::Messages
