@@ -277,8 +277,9 @@ void SessionManager::OpenSession(const FullActivityData& data) {
         std::lock_guard guard(State().mutex);
         State().pingLoop = loop;
     }
-    Engine::WorkerPool::Shared().Run(
-        [loop, factory](const Engine::CancellationToken& token) { SessionPingLoop(loop, factory, token); });
+    Engine::WorkerPool::Shared().Run([loop, factory, queue = _xapiQueue](const Engine::CancellationToken& token) {
+        SessionPingLoop(loop, factory, queue, token);
+    });
     if (!ApplicationActiveChecker::ApplicationActive()) SendSessionSuspendedStatement();
     InitializeStreaming(statement);
 }
@@ -331,6 +332,7 @@ void SessionManager::InitializeCertification(ErrorCallback callback) {
 // ----- ping -----
 
 void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared_ptr<const XapiStatementFactory> factory,
+                                     std::shared_ptr<const PortalStatementQueue> queue,
                                      const Engine::CancellationToken& token) {
     std::optional<float> period = GetLaunchParameter<float>(LaunchParameterKeys::ActiveSessionTimeout);
     if (!period) throw InvalidOperationException("No session timeout parameter found.");
@@ -341,6 +343,10 @@ void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared
                    ToText(MaximumPingPeriod) + " s; pinging every " + ToText(seconds) + " s.");
     }
     auto wait = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    // The store must see "initialized" before the first "continued": let the queue send it first (bounded).
+    auto drainUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(TerminateDrainSeconds);
+    while (queue && queue->Pending() > 0 && std::chrono::steady_clock::now() < drainUntil)
+        if (!loop->Wait(std::chrono::milliseconds(20), token)) return;
     while (!loop->Cancelled()) {
         SendPing(*factory, loop);
         if (!loop->Wait(wait, token)) break;

@@ -109,6 +109,7 @@ private:
     static void InitializeStreaming(const Xapi::Statement& statement);
     void OnUserPresenceChanged(bool isPresent);
     static void SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared_ptr<const XapiStatementFactory> factory,
+                                std::shared_ptr<const PortalStatementQueue> queue,
                                 const Engine::CancellationToken& token);
     static void SendPing(const XapiStatementFactory& factory, std::shared_ptr<PingLoop> loop);
     // The LRS address and body of a statement sent outside the queue; none (logged) when it cannot be built.

@@ -257,7 +257,9 @@ TEST_F(Session, PresenceAndPauseGiveSuspendedAndResumedDirectly) {
     ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 2; }));
     EXPECT_EQ(Stored("initialized"), 1u);
     EXPECT_EQ(Stored("suspended"), 1u);
-    EXPECT_EQ(Console().Count(LogType::Exception, "Parameter 'session_active_timeout' was not found"), 1u);
+    // The ping worker logs the missing parameter on its own thread.
+    EXPECT_TRUE(RunFramesUntil(
+        [&] { return Console().Count(LogType::Exception, "Parameter 'session_active_timeout' was not found") == 1; }));
 
     ApplicationActiveChecker::ActiveStateChangeEvent.Raise(true);
     ApplicationActiveChecker::ActiveStateChangeEvent.Raise(false);
