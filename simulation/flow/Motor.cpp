@@ -91,7 +91,8 @@ void StartingMotorState::Stop() {
     Enter<StoppingMotorState>();
 }
 
-void AcceleratingMotorState::UpdateState() {
+// Accelerating and decelerating states move alike: each replaces itself by the state the speed calls for.
+void MotorState::UpdateRamp() {
     double v = Evaluate();
     double target = _motor->Speed();
     if (!_motor->Running()) {
@@ -104,6 +105,8 @@ void AcceleratingMotorState::UpdateState() {
         Enter<DeceleratingMotorState>();
     }
 }
+
+void AcceleratingMotorState::UpdateState() { UpdateRamp(); }
 void AcceleratingMotorState::Stop() {
     MotorState::Stop();
     Enter<StoppingMotorState>();
@@ -123,19 +126,7 @@ void FullSpeedMotorState::Stop() {
     Enter<StoppingMotorState>();
 }
 
-void DeceleratingMotorState::UpdateState() {
-    double v = Evaluate();
-    double target = _motor->Speed();
-    if (!_motor->Running()) {
-        Enter<IdleMotorState>();
-    } else if (Near(v, target)) {
-        Enter<FullSpeedMotorState>();
-    } else if (v < target) {
-        Enter<AcceleratingMotorState>();
-    } else {
-        Enter<DeceleratingMotorState>();
-    }
-}
+void DeceleratingMotorState::UpdateState() { UpdateRamp(); }
 void DeceleratingMotorState::Stop() {
     MotorState::Stop();
     Enter<StoppingMotorState>();

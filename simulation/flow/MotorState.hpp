@@ -30,6 +30,7 @@ protected:
     void Enter();
     // Records and returns the motor's current speed.
     double Evaluate();
+    void UpdateRamp();
 
     bool _started = false;
     bool _stopped = false;

@@ -176,6 +176,8 @@ protected:
     void ScheduleFor(const LoadPtr& ld, double delay, int reason, const PathControlPointPtr& expected);
     // A load that a connector holds and that has no other event gets one where it passes the end.
     void ScheduleTransfer(const LoadPtr& ld);
+    // The spacing and queueing candidates that both schedulers weigh first (a < 0: none).
+    void EntranceCandidates(const LoadPtr& ld, double& a, int& reason);
     void TestAtPoint(const LoadPtr& ld, const PathControlPointPtr& pcp, double value);
     void Run(std::function<void()> action, bool now, double time);
     Util::Collections::SkipList<Tuple>& ListOf(const PathControlPoint& pcp);

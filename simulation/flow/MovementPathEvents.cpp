@@ -136,11 +136,7 @@ void MovementPath::ScheduleTransfer(const LoadPtr& ld) {
     if (delay > 0) ScheduleFor(ld, delay, LEAVE, nullptr);
 }
 
-void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
-    if (!ld || ld->Stopped() || _loadsOnPath.empty() || !ContainsLoad(ld)) return;
-    double a = -1;
-    int reason = -1;
-    PathControlPointPtr expected;
+void MovementPath::EntranceCandidates(const LoadPtr& ld, double& a, int& reason) {
     LoadPtr waiting = !_waitingloads.empty() ? _waitingloads.front() : _inPoint->CurrentLoad();
     double t = GetTime2SpacingAvailable(ld, waiting);
     if (t > 0) {
@@ -154,6 +150,15 @@ void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
             reason = QUEUEING;
         }
     }
+}
+
+void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
+    if (!ld || ld->Stopped() || _loadsOnPath.empty() || !ContainsLoad(ld)) return;
+    double a = -1;
+    int reason = -1;
+    PathControlPointPtr expected;
+    EntranceCandidates(ld, a, reason);
+    double t = 0;
     double d = DistanceOf(ld);
     auto pcp = std::dynamic_pointer_cast<PathControlPoint>(ld->CurrentLoadControlPoint());
     PathControlPointPtr next = pcp ? GetNextControlPoint(pcp->Distance()) : GetNextControlPoint(d + _distancetolerance / 2);
@@ -187,19 +192,8 @@ void MovementPath::ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld,
     double a = -1;
     int reason = -1;
     PathControlPointPtr expected;
-    LoadPtr waiting = !_waitingloads.empty() ? _waitingloads.front() : _inPoint->CurrentLoad();
-    double t = GetTime2SpacingAvailable(ld, waiting);
-    if (t > 0) {
-        a = t;
-        reason = SPACING;
-    }
-    if (_accumulating) {
-        t = GetTimeToApproachStoppedLoad(ld);
-        if (t > 0 && (a < 0 || t < a)) {
-            a = t;
-            reason = QUEUEING;
-        }
-    }
+    EntranceCandidates(ld, a, reason);
+    double t = 0;
     double d = DistanceOf(ld);
     double half = ld->Length() / 2;
     auto pcp = std::dynamic_pointer_cast<PathControlPoint>(cp);

@@ -1,0 +1,105 @@
+// Loads moved along a chain of paths, and the skip list against std::multiset.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "simulation/flow/BaseLoad.hpp"
+#include "simulation/flow/BasePathConnector.hpp"
+#include "simulation/flow/MovementPath.hpp"
+#include "simulation/flow/SkipList.hpp"
+#include "simulation/kernel/ActionJob.hpp"
+#include "simulation/kernel/PauseEngineJob.hpp"
+#include "simulation/kernel/SimContext.hpp"
+#include "simulation/kernel/SimEngine.hpp"
+
+using namespace Zyvo::Simulator;
+
+namespace {
+
+std::vector<int> Keys(int n) {
+    std::vector<int> keys(static_cast<std::size_t>(n));
+    std::mt19937 rng(7);
+    for (int i = 0; i < n; ++i) keys[static_cast<std::size_t>(i)] = i;
+    std::shuffle(keys.begin(), keys.end(), rng);
+    return keys;
+}
+
+void SkipListInsertFindRemove(benchmark::State& state) {
+    std::vector<int> keys = Keys(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Zyvo::Util::Collections::SkipList<int> list(1);
+        for (int k : keys) list.Add(k);
+        int found = 0;
+        for (int k : keys) {
+            int s;
+            found += list.TryWeakSuccessor(k, s) ? 1 : 0;
+        }
+        for (int k : keys) list.Remove(k);
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 3);
+}
+
+void MultisetInsertFindRemove(benchmark::State& state) {
+    std::vector<int> keys = Keys(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::multiset<int> set;
+        for (int k : keys) set.insert(k);
+        int found = 0;
+        for (int k : keys) found += set.lower_bound(k) != set.end() ? 1 : 0;
+        for (int k : keys) set.erase(set.find(k));
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 3);
+}
+
+// A chain of paths joined by connectors, each with a few plain control points; every load enters the first
+// path one second after the previous one and is disposed at the end of the last.
+void LoadsAlongAChainOfPaths(benchmark::State& state) {
+    const int loads = static_cast<int>(state.range(0));
+    const int paths = 10;
+    for (auto _ : state) {
+        Engine::SimContext context(Engine::SimContext::SimTimeMaster::STAGE3D);
+        auto& engine = static_cast<Engine::SimEngine&>(*context.Engine());
+        std::vector<std::shared_ptr<PathMovement::MovementPath>> chain;
+        std::vector<std::shared_ptr<PathMovement::PathControlPoint>> points;
+        std::vector<std::shared_ptr<PathMovement::BasePathConnector>> connectors;
+        for (int p = 0; p < paths; ++p) {
+            auto path = std::make_shared<PathMovement::MovementPath>(&context, std::string("p"), 10);
+            for (double d : {2.5, 5.0, 7.5}) points.push_back(PathMovement::PathControlPoint::Create(&context, path.get(), d));
+            if (!chain.empty()) {
+                auto c = std::make_shared<PathMovement::BasePathConnector>(&context, "c", chain.back(), path);
+                chain.back()->SetOut(c);
+                connectors.push_back(c);
+            }
+            chain.push_back(path);
+        }
+        std::vector<std::shared_ptr<Load::BaseLoad>> made;
+        for (int i = 0; i < loads; ++i) {
+            auto job = std::make_shared<Engine::ActionJob>(&context, [&] {
+                auto load = std::make_shared<Load::BaseLoad>(&context, std::string("l"));
+                load->SetLength(1);
+                made.push_back(load);
+                chain.front()->Accepts(load);
+            });
+            engine.ScheduleJobAt(job, 1.0 + 2.0 * i);
+        }
+        engine.ScheduleJobAt(std::make_shared<Engine::PauseEngineJob>(&context), 2.0 * loads + 200);
+        engine.Run();
+        for (auto& path : chain) path->Reset();
+    }
+    state.SetItemsProcessed(state.iterations() * loads);
+    state.SetLabel("loads through 10 paths");
+}
+
+}  // namespace
+
+BENCHMARK(SkipListInsertFindRemove)->Arg(1000)->Arg(100000);
+BENCHMARK(MultisetInsertFindRemove)->Arg(1000)->Arg(100000);
+BENCHMARK(LoadsAlongAChainOfPaths)->Arg(200);
+
+BENCHMARK_MAIN();
