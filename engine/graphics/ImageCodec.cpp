@@ -24,6 +24,9 @@
 namespace Zyvo::Engine::detail {
 namespace {
 
+// 8192 x 8192: larger pictures are refused rather than taking gigabytes.
+constexpr long long MaxPixels = 8192LL * 8192LL;
+
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
     auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -49,6 +52,12 @@ std::vector<std::uint8_t> FileRows(const std::vector<Color32>& pixels, int width
 std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data) {
     if (data.empty() || data.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
+    // The header's size is checked before anything is allocated for the pixels.
+    if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels) || width < 1 ||
+        height < 1 || width > 16384 || height > 16384 ||
+        static_cast<long long>(width) * height > MaxPixels) {
+        return std::nullopt;
+    }
     stbi_uc* decoded = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels, 4);
     if (!decoded) return std::nullopt;
     DecodedImage image;

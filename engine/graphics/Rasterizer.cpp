@@ -37,7 +37,7 @@ inline Color32 BlendOver(Color32 src, Color32 dst) {
 }  // namespace
 
 Rasterizer::Rasterizer(Color32* color, float* depth, int width, int height, Viewport viewport)
-    : _color(color), _depth(depth), _width(width), _height(height) {
+    : _color(color), _depth(depth), _width(width) {
     int x0 = std::clamp(viewport.x, 0, width), y0 = std::clamp(viewport.y, 0, height);
     int x1 = std::clamp(viewport.x + viewport.width, 0, width), y1 = std::clamp(viewport.y + viewport.height, 0, height);
     _viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
@@ -109,20 +109,6 @@ void Rasterizer::DrawClipped(const RasterVertex* polygon, int count, const Raste
     for (int i = 1; i + 1 < count; ++i) Fill(screen[0], screen[i], screen[i + 1], state);
 }
 
-struct Rasterizer::Setup {
-    // Edge i is opposite vertex i; its value over the area is that vertex's barycentric weight.
-    double e0[3], ex[3], ey[3];
-    // -1 / ex, where ex is not 0: the per-row solve multiplies.
-    double negInvEx[3];
-    // Values as planes f(x, y) = f0 + fx * x + fy * y: depth, 1/w, and colour and uv over w.
-    double z0, zx, zy, w0, wx, wy;
-    double attr0[6], attrx[6], attry[6];
-    int minX, maxX, minY, maxY;
-    int kind;
-    Color flat;
-    const Texture* texture;
-    bool depthTest, depthWrite;
-};
 
 void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const ScreenVertex& c0, const RasterState& state) {
     double area = (static_cast<double>(b0.x) - a.x) * (static_cast<double>(c0.y) - a.y) -

@@ -69,7 +69,20 @@ public:
         float u, v;
     };
     // A triangle ready to fill: its edge and value planes, its pixel box and how it is shaded.
-    struct Setup;
+    struct Setup {
+        // Edge i is opposite vertex i; its value over the area is that vertex's barycentric weight.
+        double e0[3], ex[3], ey[3];
+        // -1 / ex, where ex is not 0: the per-row solve multiplies.
+        double negInvEx[3];
+        // Values as planes f(x, y) = f0 + fx * x + fy * y: depth, 1/w, and colour and uv over w.
+        double z0, zx, zy, w0, wx, wy;
+        double attr0[6], attrx[6], attry[6];
+        int minX, maxX, minY, maxY;
+        int kind;
+        Color flat;
+        const Texture* texture;
+        bool depthTest, depthWrite;
+    };
 
 private:
     void DrawClipped(const RasterVertex* polygon, int count, const RasterState& state);
@@ -80,7 +93,7 @@ private:
 
     Color32* _color;
     float* _depth;
-    int _width, _height;
+    int _width;
     Viewport _viewport;
     Viewport _clip;
     std::uint64_t _triangles = 0;

@@ -51,7 +51,8 @@ public:
     void Reinitialize(int width, int height, TextureFormat format);
 
     // Replaces size and pixels with the decoded PNG or JPEG; the format becomes RGBA32 (RGB24 stays when
-    // the image has no alpha and the texture was RGB24). False, unchanged, for bytes that are no image.
+    // the image has no alpha and the texture was RGB24). False, unchanged, for bytes that are no image or
+    // an image of more than 8192 x 8192 pixels or a side above 16384.
     bool LoadImage(std::span<const std::uint8_t> data);
     std::vector<std::uint8_t> EncodeToPNG() const;
     // Quality 1..100.

@@ -35,6 +35,16 @@ TEST(Texture2D, JpegDecodesCloseAndGarbageLeavesTheTextureAlone) {
     std::vector<std::uint8_t> garbage = {0x89, 'P', 'N', 'G', 1, 2, 3};
     EXPECT_FALSE(decoded.LoadImage(garbage));
     EXPECT_EQ(decoded.Width(), 16);
+    // A header that claims 9000 x 9000 pixels is refused before anything is allocated for them.
+    Texture2D huge(9000 / 10, 1);
+    std::vector<std::uint8_t> png = huge.EncodeToPNG();
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, 9000);
+    put(20, 9000);
+    EXPECT_FALSE(decoded.LoadImage(png));
+    EXPECT_EQ(decoded.Width(), 16);
 }
 
 TEST(Texture2D, RawDataFollowsTheFormat) {
