@@ -17,12 +17,14 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Vector3.hpp"
 #include "platform/room/RoomMember.hpp"
+#include "platform/room/VoiceRecorder.hpp"
 #include "platform/room/detail/Transport.hpp"
 #include "platform/room/protocol/Frame.hpp"
 
 namespace Zyvo::Platform::Room {
 
 class NetworkView;
+
 
 // Where and as what a client connects: the build's networking settings.
 struct ConnectionSettings {
@@ -139,7 +141,11 @@ public:
     void SetLogLevel(RoomLogLevel level) { _logLevel = level; }
 
     // ---- voice
+    // One frame of the local voice to the other members.
     bool SendVoice(int sequence, int sampleRate, std::span<const float> samples);
+    // The recorder whose voice this client sends; with none set, any recording recorder sends.
+    const VoiceRecorder* PrimaryRecorder() const { return _primaryRecorder.Get(); }
+    void SetPrimaryRecorder(VoiceRecorder* recorder) { _primaryRecorder = recorder; }
 
     // ---- dispatch
     // Handles what arrived and pings when due; the frame hook calls it, tools without an engine call it.
@@ -237,6 +243,7 @@ private:
     RoomLogLevel _logLevel = RoomLogLevel::Informational;
     Engine::Runtime* _runtime = nullptr;
     std::vector<Engine::FrameHookHandle> _hooks;
+    Engine::Ref<VoiceRecorder> _primaryRecorder;
 };
 
 }  // namespace Zyvo::Platform::Room
