@@ -53,6 +53,7 @@ enum class RoomLogLevel { Error, Warning, Informational, Full };
 // itself into the frame (Service after the posted closures, observed streams at the end of the frame), so
 // callbacks, calls and events arrive on the main thread once per frame, in the server's order. Its socket runs
 // on a thread of its own. Several clients may live in one process (tests); an application uses Default().
+// A client outlives the views and components bound to it.
 class RoomClient {
 public:
     struct Options {

@@ -112,9 +112,11 @@ public:
 private:
     template <class T, std::size_t... I>
     static constexpr std::size_t IndexOf(std::index_sequence<I...>) {
-        std::size_t found = 0;
-        ((std::is_same_v<T, std::variant_alternative_t<I, Storage>> ? (found = I, true) : false) || ...);
-        return found;
+        constexpr bool matches[] = {std::is_same_v<T, std::variant_alternative_t<I, Storage>>...};
+        for (std::size_t i = 0; i < sizeof...(I); ++i) {
+            if (matches[i]) return i;
+        }
+        return 0;
     }
 
     Storage _v;

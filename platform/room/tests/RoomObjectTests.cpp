@@ -137,7 +137,7 @@ TEST_F(RoomObjects, OwnershipIsTakenOverOrHandedOnAsTheViewAllows) {
     EXPECT_EQ(c.FindView(1001)->OwnerActorNumber(), 2);
     EXPECT_EQ(c.FindView(1002)->OwnerActorNumber(), 2);
     ASSERT_TRUE(b.LeaveRoom());
-    ASSERT_TRUE(PumpUntil([&] { return c.Members().size() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return c.Members().size() == 2 && a.Members().size() == 2; }));
     EXPECT_EQ(c.FindView(1001)->OwnerActorNumber(), 1);
     EXPECT_TRUE(atA->IsMine());
 }

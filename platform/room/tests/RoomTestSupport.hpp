@@ -76,9 +76,10 @@ protected:
         }
     }
 
-    Engine::Testing::World world;
+    // The world goes first: its objects hold on to their clients until they are destroyed.
     RoomServer server;
     std::vector<std::unique_ptr<RoomClient>> clients;
+    Engine::Testing::World world;
     int settleCount = 0;
 };
 
