@@ -1,0 +1,22 @@
+// Generated from telegram definitions by zyvo-message-generator; edit the definitions instead.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "simulation/connectivity/messages/BaseMessageDataStructure.hpp"
+
+namespace Zyvo::Messages::Demo {
+
+class Header : public Zyvo::Util::Messages::BaseMessageDataStructure {
+public:
+    std::int32_t Kind{};
+    std::int32_t Size{};
+
+    static const Zyvo::Util::Messages::FieldTable& Table();
+    const Zyvo::Util::Messages::FieldTable& GetFieldTable() const override { return Table(); }
+    void Publish(Zyvo::Util::Messages::MessageDispatcher& messageDispatcher, Zyvo::Util::Messages::MessageBuffer& msgbuf) override;
+};
+
+}  // namespace Zyvo::Messages::Demo
