@@ -124,10 +124,13 @@ void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const Scree
 
     Setup t;
     const double ax = a.x, ay = a.y, bx = b.x, by = b.y, cx = c.x, cy = c.y;
-    t.minX = std::max(_clip.x, static_cast<int>(std::floor(std::min({ax, bx, cx}))));
-    t.maxX = std::min(_clip.x + _clip.width - 1, static_cast<int>(std::ceil(std::max({ax, bx, cx}))));
-    t.minY = std::max(_clip.y, static_cast<int>(std::floor(std::min({ay, by, cy}))));
-    t.maxY = std::min(_clip.y + _clip.height - 1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
+    if (!std::isfinite(ax + ay + bx + by + cx + cy) || !std::isfinite(a.z + b.z + c.z)) return;
+    // Far-off corners (a vertex just past the near plane) stay within int range.
+    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    t.minX = std::max(_clip.x, pixel(std::floor(std::min({ax, bx, cx}))));
+    t.maxX = std::min(_clip.x + _clip.width - 1, pixel(std::ceil(std::max({ax, bx, cx}))));
+    t.minY = std::max(_clip.y, pixel(std::floor(std::min({ay, by, cy}))));
+    t.maxY = std::min(_clip.y + _clip.height - 1, pixel(std::ceil(std::max({ay, by, cy}))));
     if (t.minX > t.maxX || t.minY > t.maxY) return;
     ++_triangles;
 

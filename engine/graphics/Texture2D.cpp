@@ -148,8 +148,10 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const RenderTexture* from = RenderTexture::Active();
     if (!from) from = Screen::Framebuffer();
     if (!from) throw InvalidOperationException("ReadPixels has no active render texture or screen to read from.");
-    int sx = static_cast<int>(std::floor(source.x)), sy = static_cast<int>(std::floor(source.y));
-    int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    // Clamped first: a rectangle from outside may hold any float.
+    auto whole = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(std::floor(v), -32768.0f, 32768.0f)) : 0; };
+    int sx = whole(source.x), sy = whole(source.y);
+    int w = whole(source.width), h = whole(source.height);
     auto& pixels = MutablePixels();
     const auto& src = from->Pixels32();
     for (int row = 0; row < h; ++row) {

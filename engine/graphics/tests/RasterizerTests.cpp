@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "engine/graphics/Rasterizer.hpp"
@@ -84,4 +85,10 @@ TEST(Rasterizer, CullsBackFacesClipsAtTheNearPlaneAndKeepsToTheViewport) {
     both.cull = CullMode::Off;
     clipped.DrawTriangle(a, b, behind, both);
     for (float d : u.depth) EXPECT_TRUE(d == 1.0f || (d >= 0 && d <= 1));
+    // A corner a hair in front of the eye lands billions of pixels away; a corner that is not a number
+    // draws nothing.
+    std::uint64_t drawn = clipped.TrianglesDrawn();
+    clipped.DrawTriangle(At(-1, -1, 0), RasterVertex{{1e6f, 1, 0, 1e-9f}}, At(1, -1, 0), both);
+    clipped.DrawTriangle(At(-1, -1, 0), RasterVertex{{std::nanf(""), 1, 0, 1}}, At(1, -1, 0), both);
+    EXPECT_LE(clipped.TrianglesDrawn(), drawn + 1);
 }
