@@ -1,0 +1,2 @@
+zyvo_fuzzer(fuzz_training_save_data ${CMAKE_CURRENT_LIST_DIR}/TrainingSaveDataFuzzer.cpp DEPS zyvo_training_runtime)
+zyvo_fuzzer(fuzz_training_translations ${CMAKE_CURRENT_LIST_DIR}/TrainingTranslationsFuzzer.cpp DEPS zyvo_training_runtime)
