@@ -111,6 +111,7 @@ bool RoomClient::Connect(const ConnectionSettings& settings) {
         return false;
     }
     AttachToEngine();
+    _settings = settings;
     _transport = detail::ConnectTcp(settings.host, settings.port, settings.maxFrameBytes, _inbox, ++_generation);
     _local = false;
     _state = State::Connecting;
@@ -324,12 +325,10 @@ Engine::SceneObject* RoomClient::Instantiate(std::string_view blueprintName, con
         if (id == 0) return nullptr;
         ids.push_back(id);
     }
-    Engine::SceneObject* copy = Spawn(name, position, rotation, ids, _localActor);
-    if (copy) {
-        Send(MakeFrame(Opcode::Instantiate, {Value(name), Value(position), Value(rotation),
-                                             Value(ValueArray(ids.begin(), ids.end()))}));
-    }
-    return copy;
+    // Sent before the copy wakes, so calls its components make at once reach members that have it already.
+    Send(MakeFrame(Opcode::Instantiate, {Value(name), Value(position), Value(rotation),
+                                         Value(ValueArray(ids.begin(), ids.end()))}));
+    return Spawn(name, position, rotation, ids, _localActor);
 }
 
 Engine::SceneObject* RoomClient::Spawn(const std::string& name, const Engine::Vector3& position,
@@ -476,8 +475,10 @@ void RoomClient::UpdateStreams(double elapsedSeconds) {
 void RoomClient::SendStreams() {
     if (!_inRoom || _members.size() < 2) return;
     DeliveryInfo info{_localActor, IsMasterClient(), Time()};
+    // A snapshot: a component's OnSerializeView may add or remove views.
+    std::vector<std::pair<int, Engine::Ref<NetworkView>>> views(_views.begin(), _views.end());
     ValueArray entries;
-    for (const auto& [id, ref] : _views) {
+    for (const auto& [id, ref] : views) {
         NetworkView* view = ref.Get();
         if (!view || view->observedComponents.empty() || !view->IsMine()) continue;
         ValueArray state = view->WriteStream(info);
@@ -684,10 +685,15 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             return;
         }
         case Opcode::Error: {
-            f.Int();
+            int code = f.Int();
             std::string message = f.String();
             f.End();
             Log(RoomLogLevel::Error, "the server refused a request: " + message);
+            if (code == ErrorCode::ApplicationMismatch) {
+                CloseTransport();
+                ClearRoom();
+                Notify(OnDisconnected, DisconnectCause::Refused);
+            }
             return;
         }
         case Opcode::RoomViewIdReserved: {

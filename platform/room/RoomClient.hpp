@@ -33,6 +33,8 @@ struct ConnectionSettings {
     std::string applicationId;
     std::string version = "1";
     std::size_t maxFrameBytes = 1u << 20;
+    // The names of the application's remote calls, for tools that record and replay a room.
+    std::vector<std::string> callNames;
 };
 
 // Options of a room the client creates; a room that exists keeps its own.
@@ -77,6 +79,8 @@ public:
     // Leaves the room without OnLeftRoom and raises OnDisconnected(ClientRequest) at once.
     void Disconnect();
     bool IsConnected() const { return _state != State::Disconnected; }
+    // The settings of the last Connect.
+    const ConnectionSettings& Settings() const { return _settings; }
     // Welcomed by the server (or offline) and not busy joining or leaving.
     bool IsConnectedAndReady() const;
     // Offline mode runs the same API against a room on this device. Switching it on disconnects; switching it
@@ -211,6 +215,7 @@ private:
     void DetachFromEngine();
 
     Options _options;
+    ConnectionSettings _settings;
     std::function<double()> _clock;
     std::shared_ptr<detail::Inbox> _inbox;
     std::unique_ptr<detail::Transport> _transport;

@@ -141,6 +141,27 @@ TEST_F(RoomMembership, ALostServerIsReportedAsADisconnectWithItsCause) {
     EXPECT_EQ(bCauses, std::vector<DisconnectCause>{DisconnectCause::ConnectFailed});
 }
 
+TEST(RoomServerAccess, AServerForAnotherApplicationTurnsTheClientAway) {
+    RoomServerOptions options;
+    options.applicationId = "zyvo";
+    RoomServer server(options);
+    server.Start();
+    RoomClient client;
+    ConnectionSettings settings;
+    settings.port = server.Port();
+    settings.applicationId = "other";
+    std::vector<DisconnectCause> causes;
+    client.OnDisconnected.Add([&](DisconnectCause cause) { causes.push_back(cause); });
+    ASSERT_TRUE(client.Connect(settings));
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (causes.empty() && std::chrono::steady_clock::now() < end) {
+        client.WaitForIncoming(std::chrono::milliseconds(50));
+        client.Service();
+    }
+    EXPECT_EQ(causes, std::vector<DisconnectCause>{DisconnectCause::Refused});
+    EXPECT_FALSE(client.IsConnected());
+}
+
 TEST_F(RoomMembership, TheRoomClockFollowsTheServerAndTheRoundTripIsMeasured) {
     RoomClient& a = Join("Ann");
     // A few pings go back and forth.
