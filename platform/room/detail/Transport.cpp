@@ -190,15 +190,10 @@ public:
             }
             case Opcode::JoinOrCreate: {
                 Fields fields(f.op, f.body);
-                std::string name = fields.String();
-                RoomSettings settings;
-                settings.emptyRoomTtlMs = fields.Int();
-                settings.maxMembers = fields.Int();
-                settings.cleanupOnLeave = fields.Bool();
-                ValueDictionary props = fields.Dictionary();
+                JoinRequest request = JoinRequest::Read(fields);
                 if (_room) _room->Leave(_sink.get());
-                _room = std::make_unique<RoomLogic>(std::move(name), settings, RoomLimits{}, _clock);
-                _room->Join(_sink, _nickname, props, true);
+                _room = std::make_unique<RoomLogic>(std::move(request.room), request.settings, RoomLimits{}, _clock);
+                _room->Join(_sink, _nickname, request.properties, true);
                 return;
             }
             case Opcode::Leave:

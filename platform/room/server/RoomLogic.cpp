@@ -16,6 +16,17 @@ std::map<std::string, Value> ToProperties(const ValueDictionary& dictionary) {
 }
 }  // namespace
 
+JoinRequest JoinRequest::Read(Fields& f) {
+    JoinRequest request;
+    request.room = f.String();
+    request.settings.emptyRoomTtlMs = f.Int();
+    request.settings.maxMembers = f.Int();
+    request.settings.cleanupOnLeave = f.Bool();
+    request.properties = f.Dictionary();
+    f.End();
+    return request;
+}
+
 RoomLogic::RoomLogic(std::string name, RoomSettings settings, RoomLimits limits, std::function<double()> clock)
     : _name(std::move(name)), _settings(settings), _limits(limits), _clock(std::move(clock)) {}
 

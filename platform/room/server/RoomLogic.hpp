@@ -35,6 +35,14 @@ struct RoomSettings {
     bool cleanupOnLeave = true;
 };
 
+// A join-or-create request as its frame carries it.
+struct JoinRequest {
+    std::string room;
+    RoomSettings settings;
+    ValueDictionary properties;
+    static JoinRequest Read(Fields& f);
+};
+
 // Limits a server puts on every room.
 struct RoomLimits {
     int maxMembers = 256;

@@ -172,21 +172,15 @@ private:
             }
             case Opcode::JoinOrCreate: {
                 Fields f(frame.op, frame.body);
-                std::string name = f.String();
-                RoomSettings settings;
-                settings.emptyRoomTtlMs = f.Int();
-                settings.maxMembers = f.Int();
-                settings.cleanupOnLeave = f.Bool();
-                ValueDictionary props = f.Dictionary();
-                f.End();
+                JoinRequest request = JoinRequest::Read(f);
                 if (_room) LeaveCurrent();
-                if (name.empty() || name.size() > MaxRoomNameBytes) {
+                if (request.room.empty() || request.room.size() > MaxRoomNameBytes) {
                     Enqueue(MakeFrame(Opcode::JoinFailed, {Value(ErrorCode::InvalidRoomName),
                                                            Value("room names are 1 to 256 bytes")}));
                     return;
                 }
-                _roomName = name;
-                _server.Join(shared_from_this(), std::move(name), settings, std::move(props));
+                _roomName = request.room;
+                _server.Join(shared_from_this(), std::move(request.room), request.settings, std::move(request.properties));
                 return;
             }
             case Opcode::Leave:
