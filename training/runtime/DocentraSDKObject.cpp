@@ -225,6 +225,13 @@ void DocentraSDKObject::OnDestroy() {
     if (auto* point = dynamic_cast<IZyvoTeleportPoint*>(_teleportPoint.Get())) point->TeleporFromOrToPoint.RemoveAll(this);
 }
 
+void DocentraSDKObject::OnTriggerEnter(Engine::Collider& other) {
+    auto* hand = other.GetSceneObject().GetComponentInParent<Platform::Vr::HandController>(true);
+    if (!hand) return;
+    OnObjectTouched.Raise(*this, *hand);
+    SetValue("TOUCHED");
+}
+
 std::shared_ptr<ZyvoComponentSaveData> DocentraSDKObject::SaveComponentData(ObjectReferenceStructure&,
                                                                             ActivityPartSaveData&,
                                                                             std::shared_ptr<ZyvoComponentSaveData> derived) {

@@ -13,6 +13,7 @@
 #include "core/Exceptions.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
+#include "platform/vr/HandController.hpp"
 #include "simulation/kernel/InteractJob.hpp"
 #include "training/runtime/DocentraSDKObjectArrow.hpp"
 #include "training/runtime/IActivityPartSaveLoadable.hpp"
@@ -34,7 +35,7 @@ public:
     using ObjectList = std::vector<Engine::Ref<DocentraSDKObject>>;
     using UpdateValueDel = std::function<std::any()>;
     // (the object, the hand that touched it)
-    using TouchDelegate = Zyvo::Event<DocentraSDKObject&, Engine::Component&>;
+    using TouchDelegate = Zyvo::Event<DocentraSDKObject&, Platform::Vr::HandController&>;
 
     DocentraSDKObject() = default;
     DocentraSDKObject(const DocentraSDKObject& other);
@@ -97,6 +98,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // A hand entering the object's trigger touches it.
+    void OnTriggerEnter(Engine::Collider& other) override;
 
     // The list of the ID itself (later registrations show in it); null, with an error line, when absent.
     static std::shared_ptr<ObjectList> GetDocentraSDKObjects(const std::string& id);

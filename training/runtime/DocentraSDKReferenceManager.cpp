@@ -21,19 +21,19 @@ bool DocentraSDKReferenceManager::IsTriggerPlayerHand(const Engine::Collider* co
     return collider && (_leftPointerTrigger == collider || _rightPointerTrigger == collider);
 }
 
-RigHand DocentraSDKReferenceManager::GetHandByCollider(const Engine::Collider* collider) const {
-    if (!collider) return RigHand::None;
+Platform::Vr::ControllerHand DocentraSDKReferenceManager::GetHandByCollider(const Engine::Collider* collider) const {
+    if (!collider) return Platform::Vr::ControllerHand::None;
     if (_leftPointerCollider == collider || (collider->IsTrigger() && _leftPointerTrigger == collider)) {
-        return RigHand::Left;
+        return Platform::Vr::ControllerHand::Left;
     }
     if (_rightPointerCollider == collider || (collider->IsTrigger() && _rightPointerTrigger == collider)) {
-        return RigHand::Right;
+        return Platform::Vr::ControllerHand::Right;
     }
-    return RigHand::None;
+    return Platform::Vr::ControllerHand::None;
 }
 
-IZyvoGrabber* DocentraSDKReferenceManager::GetGrabber(RigHand hand) const {
-    return hand == RigHand::Left ? LeftGrabber() : RightGrabber();
+IZyvoGrabber* DocentraSDKReferenceManager::GetGrabber(Platform::Vr::ControllerHand hand) const {
+    return hand == Platform::Vr::ControllerHand::Left ? LeftGrabber() : RightGrabber();
 }
 
 std::vector<IZyvoGrabbable*> DocentraSDKReferenceManager::GetHeldGrabbables() const {
@@ -56,6 +56,58 @@ void DocentraSDKReferenceManager::SetHandsToGloveMaterial() {
         parameters->SpacialBlend = 0;
         parameters->loop = false;
         audio->PlayClipFromDictionary("PickingUpClothing", std::move(parameters));
+    }
+}
+
+bool DocentraSDKReferenceManager::LeftTriggerDown() const {
+    const Platform::Vr::ControllerInput* input = Platform::Vr::ControllerInput::Instance();
+    return input && input->leftTriggerDown;
+}
+
+bool DocentraSDKReferenceManager::RightTriggerDown() const {
+    const Platform::Vr::ControllerInput* input = Platform::Vr::ControllerInput::Instance();
+    return input && input->rightTriggerDown;
+}
+
+void DocentraSDKReferenceManager::Update() {
+    const Platform::Vr::ControllerInput* input = Platform::Vr::ControllerInput::Instance();
+    if (!input) return;
+    auto raise = [](bool condition, Zyvo::Event<>& any, Zyvo::Event<>* hand) {
+        if (!condition) return;
+        any.Raise();
+        if (hand) hand->Raise();
+    };
+    raise(input->leftThumbstickDown, AnyTouchpadPressed, &LeftTouchpadPressed);
+    raise(input->rightThumbstickDown, AnyTouchpadPressed, &RightTouchpadPressed);
+    raise(input->leftThumbstickUp, AnyTouchpadReleased, &LeftTouchpadReleased);
+    raise(input->rightThumbstickUp, AnyTouchpadReleased, &RightTouchpadReleased);
+    raise(input->leftTriggerDown, AnyTriggerPressed, &LeftTriggerPressed);
+    raise(input->rightTriggerDown, AnyTriggerPressed, &RightTriggerPressed);
+    raise(input->leftTriggerUp, AnyTriggerReleased, &LeftTriggerReleased);
+    raise(input->rightTriggerUp, AnyTriggerReleased, &RightTriggerReleased);
+    if (input->leftGripDown) {
+        raise(true, AnyGripPressed, &LeftGripPressed);
+        _leftGripWasDown = true;
+    }
+    if (input->rightGripDown) {
+        raise(true, AnyGripPressed, &RightGripPressed);
+        _rightGripWasDown = true;
+    }
+    if (input->leftGrip < 0.5f && _leftGripWasDown) {
+        raise(true, AnyGripReleased, &LeftGripReleased);
+        _leftGripWasDown = false;
+    }
+    if (input->rightGrip < 0.5f && _rightGripWasDown) {
+        raise(true, AnyGripReleased, &RightGripReleased);
+        _rightGripWasDown = false;
+    }
+    if (input->startButtonDown) {
+        raise(true, AnyStartMenuPressed, nullptr);
+        _startButtonWasDown = true;
+    }
+    if (!input->startButton && _startButtonWasDown) {
+        raise(true, AnyStartMenuReleased, nullptr);
+        _startButtonWasDown = false;
     }
 }
 

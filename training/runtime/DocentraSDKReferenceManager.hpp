@@ -12,13 +12,11 @@
 #include "engine/graphics/Renderer.hpp"
 #include "engine/graphics/Shader.hpp"
 #include "engine/physics/Collider.hpp"
+#include "platform/vr/ControllerInput.hpp"
 #include "training/runtime/IZyvoGrabbable.hpp"
 #include "training/runtime/IZyvoInteractions.hpp"
 
 namespace Zyvo::Training {
-
-// The hands of the rig.
-enum class RigHand { Left = 0, Right = 1, None = 2 };
 
 // The training scene's hub for the player rig: the references that only the scene can wire, the controller
 // buttons as press and release notifications, and small queries on the hands. The first manager created
@@ -58,12 +56,15 @@ public:
     float KillYValue() const { return _killYValue; }
     IZyvoTeleporter* Teleporter() const { return dynamic_cast<IZyvoTeleporter*>(_teleporter.Get()); }
     Engine::Vector3 KillYRespawnPoint() const;
+    // The input bridge's trigger-down flag of this frame.
+    bool LeftTriggerDown() const;
+    bool RightTriggerDown() const;
 
     bool IsColliderPlayerHand(const Engine::Collider* collider) const;
     bool IsTriggerPlayerHand(const Engine::Collider* collider) const;
-    RigHand GetHandByCollider(const Engine::Collider* collider) const;
+    Platform::Vr::ControllerHand GetHandByCollider(const Engine::Collider* collider) const;
     // The right grabber for the right hand and for none.
-    IZyvoGrabber* GetGrabber(RigHand hand) const;
+    IZyvoGrabber* GetGrabber(Platform::Vr::ControllerHand hand) const;
     // What the left, then the right hand holds; a hand that holds nothing is skipped.
     std::vector<IZyvoGrabbable*> GetHeldGrabbables() const;
     void SetHandsToGloveMaterial();
@@ -72,8 +73,11 @@ public:
     void SetYRespawnPoint(Engine::Transform* transform);
 
     void Awake() override;
+    // Turns the input bridge's state of this frame into the press and release notifications.
+    void Update() override;
 
 private:
+    bool _leftGripWasDown = false, _rightGripWasDown = false, _startButtonWasDown = false;
     inline static Engine::StaticInstance<DocentraSDKReferenceManager> _instance;
 };
 
