@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,4 +91,30 @@ TEST(Event, ConcurrentAddRemoveAndRaiseAreSafe) {
     stop = true;
     raiser.join();
     EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST(Event, ARemovedHandlerIsDestroyedOutsideTheLock) {
+    // The handler owns an object whose destructor asks the event again, as a listener torn down with its
+    // subscription does.
+    Event<> event;
+    struct Probe {
+        Event<>* event;
+        std::size_t* seen;
+        ~Probe() {
+            if (event != nullptr) *seen = event->Count() + (event->Contains(this, "x") ? 100 : 0);
+        }
+    };
+    std::size_t seen = 99;
+    auto probe = std::make_shared<Probe>(Probe{&event, &seen});
+    event.Add(&event, "p", [probe] {});
+    probe.reset();
+    seen = 99;
+    EXPECT_TRUE(event.Remove(&event, "p"));
+    EXPECT_EQ(seen, 0u);
+
+    event.Add(&event, "p", [keep = std::make_shared<Probe>(Probe{&event, &seen})] {});
+    event.Add([] {});
+    seen = 99;
+    event.RemoveAll(&event);
+    EXPECT_EQ(seen, 1u);
 }
