@@ -20,6 +20,15 @@ struct EventHandle {
     friend bool operator==(EventHandle, EventHandle) = default;
 };
 
+// A keyed handler that its owner keeps for a long time and attaches to many events, one attachment per
+// notification it waits for: a driver's "job finished" handler. See Event::AddHook.
+template <class... Args>
+struct EventHook {
+    const void* owner;
+    std::string_view tag;
+    void (*call)(const EventHook& hook, Args... args);
+};
+
 namespace detail {
 // Handle numbers, unique in the process. A thread takes them from the shared counter in blocks, so that
 // handing one out is usually a plain increment.
@@ -50,13 +59,14 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+    using Hook = EventHook<Args...>;
 
     Event() = default;
     // Copying an object never copies who listens to it.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
     ~Event() {
-        std::destroy_n(Data(), Count());
+        std::destroy_n(Data(), Entries(_state.load(std::memory_order_acquire)));
         if (_spill != nullptr) Free(_spill);
     }
 
@@ -65,29 +75,50 @@ public:
         return Insert(owner, tag, std::move(handler));
     }
     EventHandle operator+=(Handler handler) { return Add(std::move(handler)); }
+    // The same as Add(hook.owner, hook.tag, a handler that calls hook.call with the hook), removed as such by
+    // Remove(owner, tag), RemoveAll and Clear, but cheaper: the hook is not copied, neither when added nor when
+    // raised, and a raise that finds only the hook takes no lock. The hook must outlive its attachment.
+    void AddHook(const Hook& hook) {
+        Locked lock(*this);
+        if (lock.hook) Settle(lock);
+        _hook.store(&hook, std::memory_order_relaxed);
+        lock.hook = true;
+    }
 
     // Removes the entry with this handle; false when it is not there.
     bool Remove(EventHandle handle) {
         if (Empty()) return false;
-        return RemoveLast([id = handle.id](const Entry& entry) { return entry.id == id; });
+        Handler removed;
+        Locked lock(*this);
+        return RemoveLast(lock, removed, [id = handle.id](const Entry& entry) { return entry.id == id; });
     }
     // Removes the last entry added with this (owner, tag); false when there is none.
     bool Remove(const void* owner, std::string_view tag) {
         if (Empty()) return false;
-        return RemoveLast([owner, tag](const Entry& entry) { return entry.Matches(owner, tag); });
+        Handler removed;
+        Locked lock(*this);
+        if (lock.hook && Matches(*_hook.load(std::memory_order_relaxed), owner, tag)) {
+            lock.hook = false;
+            return true;
+        }
+        return RemoveLast(lock, removed, [owner, tag](const Entry& entry) { return entry.Matches(owner, tag); });
     }
     // Removes every entry of this owner.
     void RemoveAll(const void* owner) {
-        if (!Empty()) RemoveEvery([owner](const Entry& entry) { return entry.owner == owner; });
+        if (!Empty()) RemoveEvery([owner](const void* of) { return of == owner; });
     }
     void Clear() {
-        RemoveEvery([](const Entry&) { return true; });
+        RemoveEvery([](const void*) { return true; });
     }
 
-    std::size_t Count() const { return _state.load(std::memory_order_acquire) >> 1; }
+    std::size_t Count() const {
+        std::uint32_t state = _state.load(std::memory_order_acquire);
+        return Entries(state) + ((state & HookBit) != 0 ? 1 : 0);
+    }
     bool Empty() const { return Count() == 0; }
     bool Contains(const void* owner, std::string_view tag) const {
         Locked lock(*this);
+        if (lock.hook && Matches(*_hook.load(std::memory_order_relaxed), owner, tag)) return true;
         const Entry* entries = Data();
         for (std::uint32_t i = 0; i < lock.count; ++i) {
             if (entries[i].Matches(owner, tag)) return true;
@@ -96,27 +127,26 @@ public:
     }
 
     void Raise(Args... args) const {
-        // Most notifications have nobody listening: that case takes no lock and no call.
-        if (Count() != 0) RaiseListened(args...);
+        // Most notifications have nobody listening, and many only a hook: those take no lock.
+        std::uint32_t state = _state.load(std::memory_order_acquire);
+        if (state == 0) return;
+        if (state == HookBit) {
+            const Hook* hook = _hook.load(std::memory_order_acquire);
+            // The hook read belongs to the state read unless the event changed in between.
+            if (_state.load(std::memory_order_relaxed) == state) {
+                hook->call(*hook, args...);
+                return;
+            }
+        }
+        RaiseLocked(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
 private:
-    void RaiseListened(Args... args) const {
-        Locked lock(*this);
-        if (lock.count == 0) return;
-        if (lock.count == 1) {
-            Handler handler(Data()->handler);
-            lock.Release();
-            handler(args...);
-            return;
-        }
-        SmallVector<Handler, 4> snapshot;
-        const Entry* entries = Data();
-        for (std::uint32_t i = 0; i < lock.count; ++i) snapshot.push_back(entries[i].handler);
-        lock.Release();
-        for (Handler& handler : snapshot) handler(args...);
-    }
+    static constexpr std::uint32_t LockBit = 1;
+    static constexpr std::uint32_t HookBit = 2;
+    static constexpr std::uint32_t Shift = 2;
+    static std::uint32_t Entries(std::uint32_t state) { return state >> Shift; }
 
     struct Entry {
         std::uint64_t id;
@@ -128,15 +158,21 @@ private:
             return owner == o && tag.size() == t.size() && (tag.data() == t.data() || tag == t);
         }
     };
+    static bool Matches(const Hook& hook, const void* owner, std::string_view tag) {
+        return hook.owner == owner && hook.tag.size() == tag.size() && (hook.tag.data() == tag.data() || hook.tag == tag);
+    }
 
-    // Holds the lock for its lifetime (or until Release); count is the number of entries when taken, and
-    // the number stored when released.
+    // Holds the lock for its lifetime (or until Release). count and hook are the number of entries and
+    // whether the hook is attached: read when taken, stored when released. The hook, when attached, comes
+    // after every entry.
     struct Locked {
         explicit Locked(const Event& e) : event(e) {
-            while (event._state.fetch_or(1, std::memory_order_acquire) & 1) {
-                while (event._state.load(std::memory_order_relaxed) & 1) std::this_thread::yield();
+            while (event._state.fetch_or(LockBit, std::memory_order_acquire) & LockBit) {
+                while (event._state.load(std::memory_order_relaxed) & LockBit) std::this_thread::yield();
             }
-            count = event._state.load(std::memory_order_relaxed) >> 1;
+            std::uint32_t state = event._state.load(std::memory_order_relaxed);
+            count = Entries(state);
+            hook = (state & HookBit) != 0;
         }
         ~Locked() {
             if (held) Release();
@@ -145,13 +181,37 @@ private:
         Locked& operator=(const Locked&) = delete;
         void Release() {
             held = false;
-            event._state.store(count << 1, std::memory_order_release);
+            event._state.store((count << Shift) | (hook ? HookBit : 0), std::memory_order_release);
         }
 
         const Event& event;
         std::uint32_t count;
+        bool hook;
         bool held = true;
     };
+
+    void RaiseLocked(Args... args) const {
+        Locked lock(*this);
+        const Hook* hook = lock.hook ? _hook.load(std::memory_order_relaxed) : nullptr;
+        if (lock.count == 0) {
+            lock.Release();
+            if (hook != nullptr) hook->call(*hook, args...);
+            return;
+        }
+        if (lock.count == 1) {
+            Handler handler(Data()->handler);
+            lock.Release();
+            handler(args...);
+            if (hook != nullptr) hook->call(*hook, args...);
+            return;
+        }
+        SmallVector<Handler, 4> snapshot;
+        const Entry* entries = Data();
+        for (std::uint32_t i = 0; i < lock.count; ++i) snapshot.push_back(entries[i].handler);
+        lock.Release();
+        for (Handler& handler : snapshot) handler(args...);
+        if (hook != nullptr) hook->call(*hook, args...);
+    }
 
     Entry* Inline() { return std::launder(reinterpret_cast<Entry*>(_inline)); }
     const Entry* Inline() const { return std::launder(reinterpret_cast<const Entry*>(_inline)); }
@@ -164,10 +224,21 @@ private:
     EventHandle Insert(const void* owner, std::string_view tag, Handler handler) {
         EventHandle handle{detail::NextEventHandleId()};
         Locked lock(*this);
-        if (lock.count == Capacity()) Grow(lock.count);
-        std::construct_at(Data() + lock.count, Entry{handle.id, owner, tag, std::move(handler)});
-        ++lock.count;
+        if (lock.hook) Settle(lock);
+        Append(lock, handle.id, owner, tag, std::move(handler));
         return handle;
+    }
+    void Append(Locked& lock, std::uint64_t id, const void* owner, std::string_view tag, Handler handler) {
+        if (lock.count == Capacity()) Grow(lock.count);
+        std::construct_at(Data() + lock.count, Entry{id, owner, tag, std::move(handler)});
+        ++lock.count;
+    }
+    // Turns the attached hook into an ordinary last entry, so that something can be added after it.
+    void Settle(Locked& lock) {
+        const Hook* hook = _hook.load(std::memory_order_relaxed);
+        Append(lock, detail::NextEventHandleId(), hook->owner, hook->tag,
+               [hook](Args... args) { hook->call(*hook, args...); });
+        lock.hook = false;
     }
     void Grow(std::uint32_t count) {
         std::uint32_t capacity = count < 2 ? 4 : count * 2;
@@ -180,11 +251,10 @@ private:
         _spillCapacity = capacity;
     }
 
-    // The removed handler is destroyed after the lock is released: its destructor may touch this event.
+    // The removed handler is handed to the caller, who destroys it after the lock is released: its
+    // destructor may touch this event.
     template <class Match>
-    bool RemoveLast(Match match) {
-        Handler removed;
-        Locked lock(*this);
+    bool RemoveLast(Locked& lock, Handler& removed, Match match) {
         Entry* entries = Data();
         for (std::uint32_t i = lock.count; i-- > 0;) {
             if (match(entries[i])) {
@@ -196,21 +266,23 @@ private:
         }
         return false;
     }
+    // Removes the entries and the hook whose owners match.
     template <class Match>
     void RemoveEvery(Match match) {
         // Room for the removed handlers is made before anything changes, so a failed allocation changes nothing.
         Handler few[2];
         std::unique_ptr<Handler[]> many;
         Locked lock(*this);
+        if (lock.hook && match(_hook.load(std::memory_order_relaxed)->owner)) lock.hook = false;
         Entry* entries = Data();
         std::uint32_t matches = 0;
-        for (std::uint32_t i = 0; i < lock.count; ++i) matches += match(entries[i]) ? 1 : 0;
+        for (std::uint32_t i = 0; i < lock.count; ++i) matches += match(entries[i].owner) ? 1 : 0;
         if (matches == 0) return;
         Handler* removed = few;
         if (matches > 2) removed = (many = std::make_unique<Handler[]>(matches)).get();
         std::uint32_t kept = 0;
         for (std::uint32_t i = 0; i < lock.count; ++i) {
-            if (match(entries[i])) {
+            if (match(entries[i].owner)) {
                 *removed++ = std::move(entries[i].handler);
             } else {
                 if (kept != i) entries[kept] = std::move(entries[i]);
@@ -221,10 +293,11 @@ private:
         lock.count = kept;
     }
 
-    // Bit 0: locked; the rest: the number of entries.
+    // Bit 0: locked; bit 1: the hook is attached; the rest: the number of entries.
     mutable std::atomic<std::uint32_t> _state{0};
     std::uint32_t _spillCapacity = 0;
     Entry* _spill = nullptr;
+    std::atomic<const Hook*> _hook{nullptr};
     alignas(Entry) unsigned char _inline[sizeof(Entry)];
 };
 

@@ -87,6 +87,14 @@ TEST(Event, ConcurrentAddRemoveAndRaiseAreSafe) {
             }
         });
     }
+    // Hooks come and go beside them.
+    Zyvo::EventHook<int> hook{&sum, "hook", [](const Zyvo::EventHook<int>&, int) {}};
+    writers.emplace_back([&] {
+        for (int i = 0; i < 2000; ++i) {
+            event.AddHook(hook);
+            EXPECT_TRUE(event.Remove(&sum, "hook"));
+        }
+    });
     for (auto& w : writers) w.join();
     stop = true;
     raiser.join();
@@ -117,4 +125,78 @@ TEST(Event, ARemovedHandlerIsDestroyedOutsideTheLock) {
     seen = 99;
     event.RemoveAll(&event);
     EXPECT_EQ(seen, 1u);
+}
+
+// A hook counts, orders and is removed exactly as an (owner, tag) entry would be.
+TEST(Event, AHookBehavesAsAKeyedEntry) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    int owner = 0;
+    struct Recorder : Zyvo::EventHook<int> {
+        std::vector<std::string>* calls;
+    };
+    Recorder hook{{&owner, "hook",
+                   [](const Zyvo::EventHook<int>& h, int v) {
+                       static_cast<const Recorder&>(h).calls->push_back("hook:" + std::to_string(v));
+                   }},
+                  &calls};
+    event.Add([&](int v) { calls.push_back("before:" + std::to_string(v)); });
+    event.AddHook(hook);
+    EXPECT_EQ(event.Count(), 2u);
+    EXPECT_TRUE(event.Contains(&owner, "hook"));
+    event.Add(&owner, "hook", [&](int v) { calls.push_back("after:" + std::to_string(v)); });
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before:1", "hook:1", "after:1"}));
+
+    // The last entry of the key goes first, then the hook.
+    EXPECT_TRUE(event.Remove(&owner, "hook"));
+    EXPECT_TRUE(event.Remove(&owner, "hook"));
+    EXPECT_FALSE(event.Remove(&owner, "hook"));
+    EXPECT_EQ(event.Count(), 1u);
+
+    // Attached twice, it runs twice; RemoveAll and Clear drop it.
+    Event<int> twice;
+    twice.AddHook(hook);
+    twice.AddHook(hook);
+    EXPECT_EQ(twice.Count(), 2u);
+    calls.clear();
+    twice.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hook:2", "hook:2"}));
+    twice.RemoveAll(&owner);
+    EXPECT_TRUE(twice.Empty());
+    twice.AddHook(hook);
+    twice.RemoveAll(nullptr);
+    EXPECT_EQ(twice.Count(), 1u);
+    twice.Clear();
+    EXPECT_TRUE(twice.Empty());
+}
+
+TEST(Event, AHookCanDetachItselfAndAddOthersWhileRaised) {
+    struct Self : Zyvo::EventHook<> {
+        Event<>* event;
+        int* runs;
+        int* others;
+    };
+    Event<> event;
+    int runs = 0;
+    int others = 0;
+    Self hook{{&event, "self",
+               [](const Zyvo::EventHook<>& h) {
+                   const auto& self = static_cast<const Self&>(h);
+                   ++*self.runs;
+                   EXPECT_TRUE(self.event->Remove(self.owner, self.tag));
+                   int* others = self.others;
+                   self.event->Add([others] { ++*others; });
+               }},
+              &event,
+              &runs,
+              &others};
+    event.AddHook(hook);
+    event.Raise();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(others, 0);  // added during the raise: from the next one
+    EXPECT_EQ(event.Count(), 1u);
+    event.Raise();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(others, 1);
 }

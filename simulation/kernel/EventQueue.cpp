@@ -1,55 +1,191 @@
 #include "simulation/kernel/EventQueue.hpp"
 
+#include <cstring>
+#include <new>
+
 #include "core/Exceptions.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
-EventQueue::Taken::Taken(EventQueue& queue) : _queue(queue), _event(queue.PopMin()) {
-    _queue._taken.push_back(&_event);
+namespace {
+constexpr std::size_t Line = 64;
+// Nodes in front of the first group, so that nodes 4i+1 .. 4i+4 start on a line.
+constexpr std::size_t Lead = Line / 16 - 1;
+
+void PrefetchRange(const void* at, int from, int to) {
+    const char* base = static_cast<const char*>(at);
+    for (int offset = from; offset < to; offset += static_cast<int>(Line)) __builtin_prefetch(base + offset, 1, 3);
+}
+}  // namespace
+
+EventQueue::Taken::Taken(EventQueue& queue) : _queue(queue), _slot(queue._nodes[0].slot), _below(queue._taken) {
+    queue.PopRoot();
+    if (IJob* job = queue.At(_slot).Job().get()) --job->_queued;
+    queue._taken = this;
 }
 
 EventQueue::Taken::~Taken() {
-    auto& taken = _queue._taken;
-    for (std::size_t i = taken.size(); i-- > 0;) {
-        if (taken[i] == &_event) {
-            taken.erase(i);
-            break;
-        }
-    }
-    Forget(_event);
+    _queue._taken = _below;
+    _queue.Release(_slot);
+}
+
+EventQueue::~EventQueue() {
+    Clear();
+    ::operator delete(_block, std::align_val_t{Line});
+}
+
+bool EventQueue::TieBefore(const Node& a, const Node& b) const {
+    if (a.priority != b.priority) return a.priority > b.priority;
+    return SchedulableEvent::Before(At(a.slot), At(b.slot));
 }
 
 void EventQueue::Add(SchedulableEvent event) {
-    if (event.Job() && event.Job()->_queued > 0 && Holds(event)) {
+    IJob* job = event.Job().get();
+    if (job != nullptr && (_taken != nullptr || job->_queued != 0) && Holds(event)) {
         throw ArgumentException("An entry with the same key already exists.");
     }
-    Remember(event);
-    _heap.push_back(std::move(event));
-    std::push_heap(_heap.begin(), _heap.end(), Later{});
+    Reserve(_size + 1);
+    Node node{TimeKey(event.Time()), event.Priority(), Store(std::move(event))};
+    if (job != nullptr) ++job->_queued;
+    Push(node);
 }
 
 bool EventQueue::Holds(const SchedulableEvent& event) const {
-    for (const SchedulableEvent* taken : _taken) {
-        if (SchedulableEvent::Equal(*taken, event)) return true;
+    for (const Taken* taken = _taken; taken != nullptr; taken = taken->_below) {
+        if (SchedulableEvent::Equal(At(taken->_slot), event)) return true;
     }
-    for (const SchedulableEvent& held : _heap) {
-        if (SchedulableEvent::Equal(held, event)) return true;
+    if (event.Job()->_queued == 0) return false;
+    for (std::size_t i = 0; i < _size; ++i) {
+        if (SchedulableEvent::Equal(At(_nodes[i].slot), event)) return true;
     }
     return false;
 }
 
-SchedulableEvent EventQueue::PopMin() {
-    std::pop_heap(_heap.begin(), _heap.end(), Later{});
-    SchedulableEvent event = std::move(_heap.back());
-    _heap.pop_back();
-    return event;
+std::uint32_t EventQueue::Store(SchedulableEvent event) {
+    if (_free == NoSlot) {
+        if (_slots % ChunkSize == 0) _chunks.push_back(std::make_unique<Slot[]>(ChunkSize));
+        _chunks.back()[_slots % ChunkSize].nextFree = NoSlot;
+        _free = _slots++;
+    }
+    std::uint32_t index = _free;
+    Slot& slot = _chunks[index >> ChunkBits][index & (ChunkSize - 1)];
+    _free = slot.nextFree;
+    std::construct_at(&slot.event, std::move(event));
+    return index;
 }
 
-void EventQueue::RemoveMin() { Forget(PopMin()); }
+void EventQueue::Release(std::uint32_t index) {
+    Slot& slot = _chunks[index >> ChunkBits][index & (ChunkSize - 1)];
+    std::destroy_at(&slot.event);
+    slot.nextFree = _free;
+    _free = index;
+}
+
+void EventQueue::Push(Node node) {
+    std::size_t hole = _size++;
+    while (hole > 0) {
+        std::size_t parent = (hole - 1) / 4;
+        if (!Before(node, _nodes[parent])) break;
+        _nodes[hole] = _nodes[parent];
+        hole = parent;
+    }
+    _nodes[hole] = node;
+}
+
+void EventQueue::PopRoot() {
+    Node last = _nodes[--_size];
+    if (_size == 0) return;
+    // The hole left at the root sinks along the earlier children to the bottom, and the last node rises
+    // from there: fewer comparisons than sinking the last node from the top.
+    Node* nodes = _nodes;
+    std::size_t size = _size;
+    std::size_t hole = 0;
+    for (;;) {
+        std::size_t first = 4 * hole + 1;
+        std::size_t best;
+        if (first + 4 <= size) {
+            std::size_t a = Earlier(first, first + 1);
+            std::size_t b = Earlier(first + 2, first + 3);
+            best = Earlier(a, b);
+        } else if (first < size) {
+            best = first;
+            for (std::size_t child = first + 1; child < size; ++child) best = Earlier(best, child);
+        } else {
+            break;
+        }
+        nodes[hole] = nodes[best];
+        hole = best;
+    }
+    while (hole > 0) {
+        std::size_t parent = (hole - 1) / 4;
+        if (!Before(last, nodes[parent])) break;
+        nodes[hole] = nodes[parent];
+        hole = parent;
+    }
+    nodes[hole] = last;
+}
+
+void EventQueue::Heapify() {
+    if (_size < 2) return;
+    for (std::size_t start = (_size - 2) / 4 + 1; start-- > 0;) {
+        Node node = _nodes[start];
+        std::size_t hole = start;
+        for (;;) {
+            std::size_t first = 4 * hole + 1;
+            if (first >= _size) break;
+            std::size_t best = first;
+            for (std::size_t child = first + 1; child < first + 4 && child < _size; ++child) {
+                if (Before(_nodes[child], _nodes[best])) best = child;
+            }
+            if (!Before(_nodes[best], node)) break;
+            _nodes[hole] = _nodes[best];
+            hole = best;
+        }
+        _nodes[hole] = node;
+    }
+}
+
+void EventQueue::Reserve(std::size_t count) {
+    if (count <= _capacity) return;
+    std::size_t capacity = _capacity < 60 ? 60 : _capacity * 2;
+    void* block = ::operator new((capacity + Lead) * sizeof(Node), std::align_val_t{Line});
+    Node* nodes = static_cast<Node*>(block) + Lead;
+    if (_size != 0) std::memcpy(nodes, _nodes, _size * sizeof(Node));
+    ::operator delete(_block, std::align_val_t{Line});
+    _block = block;
+    _nodes = nodes;
+    _capacity = capacity;
+}
+
+void EventQueue::RemoveMin() {
+    std::uint32_t slot = _nodes[0].slot;
+    PopRoot();
+    Forget(slot);
+}
 
 void EventQueue::Clear() {
-    for (const SchedulableEvent& event : _heap) Forget(event);
-    _heap.clear();
+    std::size_t size = _size;
+    _size = 0;
+    for (std::size_t i = 0; i < size; ++i) Forget(_nodes[i].slot);
+}
+
+void EventQueue::Forget(std::uint32_t slot) {
+    if (IJob* job = At(slot).Job().get()) --job->_queued;
+    Release(slot);
+}
+
+void EventQueue::Prefetch() const {
+    if (_size == 0) return;
+    // The job, with the shared block of make_shared in front of it.
+    if (const IJob* job = At(_nodes[0].slot).Job().get()) PrefetchRange(job, -128, 256);
+    if (_size < 2) return;
+    std::size_t next = 1;
+    for (std::size_t child = 2; child <= 4 && child < _size; ++child) {
+        if (_nodes[child].key < _nodes[next].key) next = child;
+    }
+    const char* event = reinterpret_cast<const char*>(&At(_nodes[next].slot));
+    __builtin_prefetch(event, 1, 3);
+    __builtin_prefetch(event + sizeof(SchedulableEvent) - 1, 1, 3);
 }
 
 }  // namespace Zyvo::Simulator::Engine

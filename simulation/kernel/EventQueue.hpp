@@ -1,78 +1,176 @@
 #pragma once
 
-#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "core/SmallVector.hpp"
 #include "simulation/kernel/SchedulableEvent.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
-// The scheduler's queue: a binary heap in the total order of SchedulableEvent that refuses an event equal
-// to one it holds. An event taken out to run still counts as held until it is released, so a job that
-// queues itself again at its own time and priority while it runs is refused too.
+// The scheduler's queue: a heap in the total order of SchedulableEvent that refuses an event equal to one
+// it holds. An event taken out to run still counts as held until it is released, so a job that queues
+// itself again at its own time and priority while it runs is refused too.
+//
+// The heap holds 16-byte nodes (the time as an ordered integer, the priority, a slot) in four-way groups
+// of one cache line each; the events themselves stay put in slots, so that sifting moves no job pointers.
 class EventQueue {
 public:
-    // The event being run, between Take and its destruction.
+    // The event being run, from its construction, which takes the earliest event out of the heap, to its
+    // destruction. Taken events form a stack, as nested passes do.
     class Taken {
     public:
         Taken(EventQueue& queue);
         ~Taken();
         Taken(const Taken&) = delete;
         Taken& operator=(const Taken&) = delete;
-        SchedulableEvent& operator*() { return _event; }
-        SchedulableEvent* operator->() { return &_event; }
+        SchedulableEvent& operator*() { return _queue.At(_slot); }
+        SchedulableEvent* operator->() { return &_queue.At(_slot); }
 
     private:
+        friend class EventQueue;
         EventQueue& _queue;
-        SchedulableEvent _event;
+        std::uint32_t _slot;
+        Taken* _below;
+    };
+
+    // The held events in no particular order.
+    class Range {
+    public:
+        class iterator {
+        public:
+            using value_type = SchedulableEvent;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            const SchedulableEvent& operator*() const { return _queue->At(_queue->_nodes[_index].slot); }
+            const SchedulableEvent* operator->() const { return &**this; }
+            iterator& operator++() {
+                ++_index;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator before = *this;
+                ++_index;
+                return before;
+            }
+            friend bool operator==(const iterator& a, const iterator& b) { return a._index == b._index; }
+
+        private:
+            friend class Range;
+            iterator(const EventQueue* queue, std::size_t index) : _queue(queue), _index(index) {}
+            const EventQueue* _queue = nullptr;
+            std::size_t _index = 0;
+        };
+        iterator begin() const { return {_queue, 0}; }
+        iterator end() const { return {_queue, _queue->_size}; }
+        std::size_t size() const { return _queue->_size; }
+
+    private:
+        friend class EventQueue;
+        explicit Range(const EventQueue* queue) : _queue(queue) {}
+        const EventQueue* _queue;
     };
 
     EventQueue() = default;
     EventQueue(const EventQueue&) = delete;
     EventQueue& operator=(const EventQueue&) = delete;
-    ~EventQueue() { Clear(); }
+    ~EventQueue();
 
     // Fails with an argument error, leaving the queue unchanged, when an equal event is held.
     void Add(SchedulableEvent event);
     // The earliest event; null when empty.
-    const SchedulableEvent* Min() const { return _heap.empty() ? nullptr : &_heap.front(); }
-    std::size_t Count() const { return _heap.size(); }
-    bool Empty() const { return _heap.empty(); }
+    const SchedulableEvent* Min() const { return _size == 0 ? nullptr : &At(_nodes[0].slot); }
+    // Whether the earliest event is due at the given time, without touching the event itself.
+    bool MinDueBy(double time) const { return _size != 0 && _nodes[0].key <= TimeKey(time); }
+    std::size_t Count() const { return _size; }
+    bool Empty() const { return _size == 0; }
     // Removes the earliest event without running it.
     void RemoveMin();
     // Removes every event the predicate accepts; returns how many.
     template <class Predicate>
     std::size_t RemoveWhere(Predicate predicate) {
-        std::size_t before = _heap.size();
-        auto keep = std::partition(_heap.begin(), _heap.end(), [&](const SchedulableEvent& e) { return !predicate(e); });
-        for (auto it = keep; it != _heap.end(); ++it) Forget(*it);
-        _heap.erase(keep, _heap.end());
-        std::make_heap(_heap.begin(), _heap.end(), Later{});
-        return before - _heap.size();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _size; ++i) {
+            if (predicate(At(_nodes[i].slot))) {
+                Forget(_nodes[i].slot);
+            } else {
+                _nodes[kept++] = _nodes[i];
+            }
+        }
+        std::size_t removed = _size - kept;
+        _size = kept;
+        if (removed != 0) Heapify();
+        return removed;
     }
     void Clear();
-    // The held events in no particular order.
-    const std::vector<SchedulableEvent>& Items() const { return _heap; }
+    Range Items() const { return Range(this); }
+    // Starts loading what the next two events to run will touch: the job of the earliest event and the slot of
+    // the one after it. In a long queue both are cold by the time they run.
+    void Prefetch() const;
 
 private:
-    struct Later {
-        bool operator()(const SchedulableEvent& a, const SchedulableEvent& b) const {
-            return SchedulableEvent::Before(b, a);
-        }
+    struct Node {
+        std::uint64_t key;
+        std::int32_t priority;
+        std::uint32_t slot;
     };
-    bool Holds(const SchedulableEvent& event) const;
-    static void Remember(const SchedulableEvent& event) {
-        if (event.Job()) ++event.Job()->_queued;
-    }
-    static void Forget(const SchedulableEvent& event) {
-        if (event.Job()) --event.Job()->_queued;
-    }
-    SchedulableEvent PopMin();
+    // Events live in slots of fixed chunks, so that they never move while held; a free slot links the next.
+    union Slot {
+        Slot() {}
+        ~Slot() {}
+        SchedulableEvent event;
+        std::uint32_t nextFree;
+    };
+    static constexpr std::uint32_t ChunkBits = 10;
+    static constexpr std::uint32_t ChunkSize = 1u << ChunkBits;
+    static constexpr std::uint32_t NoSlot = 0xffffffffu;
 
-    std::vector<SchedulableEvent> _heap;
-    SmallVector<const SchedulableEvent*, 4> _taken;
+    // The bits of a double as an unsigned number in the same order; -0 counts as +0.
+    static std::uint64_t TimeKey(double time) {
+        std::uint64_t bits = std::bit_cast<std::uint64_t>(time + 0.0);
+        return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+    }
+    const SchedulableEvent& At(std::uint32_t slot) const {
+        return _chunks[slot >> ChunkBits][slot & (ChunkSize - 1)].event;
+    }
+    SchedulableEvent& At(std::uint32_t slot) { return _chunks[slot >> ChunkBits][slot & (ChunkSize - 1)].event; }
+    bool Before(const Node& a, const Node& b) const {
+        if (a.key != b.key) [[likely]]
+            return a.key < b.key;
+        return TieBefore(a, b);
+    }
+    // The index of the node that comes first; the times decide without a branch unless they are equal.
+    std::size_t Earlier(std::size_t i, std::size_t j) const {
+        std::uint64_t a = _nodes[i].key;
+        std::uint64_t b = _nodes[j].key;
+        if (a == b) [[unlikely]]
+            return TieBefore(_nodes[j], _nodes[i]) ? j : i;
+        return b < a ? j : i;
+    }
+    [[gnu::noinline]] bool TieBefore(const Node& a, const Node& b) const;
+    bool Holds(const SchedulableEvent& event) const;
+    std::uint32_t Store(SchedulableEvent event);
+    // Destroys the event of a slot that has left the heap and frees the slot.
+    void Release(std::uint32_t slot);
+    // The same for a waiting event, which no longer counts in its job's number of waiting events.
+    void Forget(std::uint32_t slot);
+    void Push(Node node);
+    // Removes the root node; the caller has taken care of its slot.
+    void PopRoot();
+    void Heapify();
+    void Reserve(std::size_t count);
+
+    // The node array is placed so that the four children of a node share one cache line.
+    Node* _nodes = nullptr;
+    void* _block = nullptr;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
+    std::vector<std::unique_ptr<Slot[]>> _chunks;
+    std::uint32_t _free = NoSlot;
+    std::uint32_t _slots = 0;
+    Taken* _taken = nullptr;
 };
 
 }  // namespace Zyvo::Simulator::Engine

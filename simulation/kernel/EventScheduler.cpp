@@ -18,13 +18,6 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // The interval of a clock while render updates are off: the largest signed 32-bit number of seconds.
 constexpr double NoRenderInterval = 2147483647.0;
 
-// Warms the memory of the job that runs next while this one runs: in a long queue it is cold by then. The
-// range covers a job that derives from IJob directly and its shared block in front of it.
-void Prefetch(const IJob* job) {
-    const char* at = reinterpret_cast<const char*>(job);
-    for (int offset = -128; offset < 384; offset += 64) __builtin_prefetch(at + offset, 1, 3);
-}
-
 SimContext* RequireContext(SimContext* context) {
     if (context == nullptr) throw ArgumentNullException("context", "Eventscheduler context cannot be null");
     return context;
@@ -146,11 +139,10 @@ double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
     lastevent = simulatedtime;
 
     const double due = lastevent + tolerance;
-    for (const SchedulableEvent* next = events.Min(); next != nullptr && next->Time() <= due; next = events.Min()) {
+    while (events.MinDueBy(due)) {
         EventQueue::Taken event(events);
-        if (const SchedulableEvent* following = events.Min(); following != nullptr && following->Job()) {
-            Prefetch(following->Job().get());
-        }
+        // Warms what the next events touch while this one runs.
+        events.Prefetch();
         const std::shared_ptr<IJob>& job = event->Job();
         if (!job) continue;
         if (job->Ignore()) {

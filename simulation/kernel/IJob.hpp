@@ -42,7 +42,8 @@ private:
     friend class EventQueue;
     std::uint64_t _identity;
     bool _ignore = false;
-    // Events of this job held by an event queue; duplicates are looked for only when non-zero.
+    // Events of this job waiting in an event queue (not those being run); a queue looks for a duplicate
+    // among its waiting events only when non-zero.
     std::uint32_t _queued = 0;
 };
 

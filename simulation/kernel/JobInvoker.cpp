@@ -18,8 +18,8 @@ void JobInvoker::InvokeJob(std::shared_ptr<IJob> job) {
 
 void JobInvoker::ExecuteJob(const std::shared_ptr<IJob>& job) {
     IJob& target = *job;
-    target.JobFinished.Add(this, FinishedTag, [this](IJob& sender) { JobFinishedHandler(sender); });
-    target.JobStarted.Add(this, StartedTag, [this](IJob& sender) { JobStartedHandler(sender); });
+    target.JobFinished.AddHook(_finishedHook);
+    target.JobStarted.AddHook(_startedHook);
     Frame frame{&job, false, _executing};
     _executing = &frame;
     struct Pop {

@@ -46,6 +46,14 @@ protected:
 
     static constexpr const char* StartedTag = "JobInvoker.JobStarted";
     static constexpr const char* FinishedTag = "JobInvoker.JobFinished";
+    // The invoker's two handlers, keyed (this, StartedTag) and (this, FinishedTag): attached to every job it
+    // executes and detached by themselves.
+    const Zyvo::EventHook<IJob&> _startedHook{this, StartedTag, [](const Zyvo::EventHook<IJob&>& hook, IJob& job) {
+        static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobStartedHandler(job);
+    }};
+    const Zyvo::EventHook<IJob&> _finishedHook{this, FinishedTag, [](const Zyvo::EventHook<IJob&>& hook, IJob& job) {
+        static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobFinishedHandler(job);
+    }};
 
     SimContext* _context;
     ISimEngine* _engine;
