@@ -122,6 +122,8 @@ private:
     template <class... A, class F, std::size_t... I>
     static void Apply(F& f, const ValueArray& args, const DeliveryInfo& info, const RoomClient* client,
                       std::index_sequence<I...>) {
+        (void)args;
+        (void)client;
         using Params = std::tuple<std::decay_t<A>...>;
         std::tuple<std::tuple_element_t<I, Params>...> converted{Convert<std::tuple_element_t<I, Params>>(args, I, client)...};
         if constexpr (sizeof...(I) < sizeof...(A)) {

@@ -123,6 +123,26 @@ TEST_F(RoomCalls, ViaServerCallsRunInTheServersOrderOnEveryMember) {
     EXPECT_EQ(Values(atA), Values(atB));
 }
 
+TEST_F(RoomCalls, ACallSentAfterAMasterHandOverFindsTheNewMasterEverywhere) {
+    RoomClient& a = Join("A");
+    RoomClient& b = Join("B");
+    std::vector<std::pair<int, bool>> seen;
+    for (RoomClient* client : {&a, &b}) {
+        SceneObject& object = world.Create("Hand-over");
+        NetworkView& view = object.AddComponent<NetworkView>([&](NetworkView& v) {
+            v.SetClient(*client);
+            v.SetViewId(12);
+        });
+        view.AddCallHandler("WhoIsMaster", object,
+                            [&seen, client] { seen.emplace_back(client->LocalActorNumber(), client->IsMasterClient()); });
+    }
+    ASSERT_TRUE(a.SetMasterClient(2));
+    ASSERT_TRUE(a.FindView(12)->Call("WhoIsMaster", CallTarget::AllViaServer));
+    ASSERT_TRUE(PumpUntil([&] { return seen.size() == 2; }));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
+}
+
 TEST_F(RoomCalls, BufferedCallsReachLaterJoinersInOrderWhileTheirSenderStays) {
     RoomClient& a = Join("A");
     RoomClient& b = Join("B");

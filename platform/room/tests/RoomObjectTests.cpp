@@ -20,6 +20,7 @@ public:
     }
     void OnSerializeView(ViewStream& stream, const DeliveryInfo& info) override {
         if (stream.IsWriting()) {
+            ++writes;
             if (!silent) stream.Write(GetTransform().LocalPosition());
             return;
         }
@@ -32,6 +33,7 @@ public:
     int viewIdAtAwake = 0;
     bool silent = false;
     int reads = 0;
+    int writes = 0;
     double lastSentTime = 0;
     int lastSender = 0;
 };
@@ -154,16 +156,18 @@ TEST_F(RoomObjects, ObservedComponentsStreamFromTheOwnerAtTheStreamRateWithTheSe
     EXPECT_NEAR(copy->lastSentTime, b.Time(), 0.5);
     EXPECT_LE(copy->lastSentTime, b.Time() + 0.05);
 
-    // Ten updates a second of frame time: 1 s of 0.02 s frames writes ten times.
-    made->GetComponent<Puck>()->silent = false;
+    // Ten updates a second of frame time: 1 s of 0.02 s frames writes ten times, and each one arrives.
+    Puck* writer = made->GetComponent<Puck>();
     Settle();
-    int before = copy->reads;
+    int writesBefore = writer->writes;
+    int readsBefore = copy->reads;
     world.Step(50, 0.02);
-    Settle();
-    EXPECT_NEAR(copy->reads - before, 10, 1);
+    int written = writer->writes - writesBefore;
+    EXPECT_NEAR(written, 10, 1);
+    ASSERT_TRUE(PumpUntil([&] { return copy->reads - readsBefore >= written; }));
 
     // A pass that writes nothing sends nothing.
-    made->GetComponent<Puck>()->silent = true;
+    writer->silent = true;
     world.Step(2, 0.1);
     Settle();
     int quiet = copy->reads;
