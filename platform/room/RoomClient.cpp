@@ -115,6 +115,7 @@ bool RoomClient::Connect(const ConnectionSettings& settings) {
     _transport = detail::ConnectTcp(settings.host, settings.port, settings.maxFrameBytes, _inbox, ++_generation);
     _local = false;
     _state = State::Connecting;
+    _connectStarted = LocalTime();
     Send(MakeFrame(Opcode::Hello, {Value(settings.applicationId), Value(settings.version), Value(_nickname)}));
     Log(RoomLogLevel::Informational, "connecting to " + settings.host + ":" + std::to_string(settings.port));
     return true;
@@ -513,20 +514,37 @@ void RoomClient::Service() {
     std::deque<detail::Incoming> items = _inbox->Take();
     for (detail::Incoming& item : items) {
         if (item.generation != _generation) continue;
+        _lastHeard = LocalTime();
         Process(item);
     }
-    if (_state == State::Connected && !_local && LocalTime() >= _nextPing) {
+    if (_local) return;
+    double seconds = LocalTime();
+    if (_state == State::Connecting &&
+        seconds - _connectStarted > std::chrono::duration<double>(_options.connectTimeout).count()) {
+        Lose(DisconnectCause::ConnectFailed, "no welcome from the server in time");
+        return;
+    }
+    if (_state == State::Connected &&
+        seconds - _lastHeard > std::chrono::duration<double>(_options.serverTimeout).count()) {
+        Lose(DisconnectCause::ConnectionLost, "the server has been silent too long");
+        return;
+    }
+    if (_state == State::Connected && LocalTime() >= _nextPing) {
         Send(MakeFrame(Opcode::Ping, {Value(LocalTime())}));
         _nextPing = LocalTime() + std::chrono::duration<double>(_options.pingInterval).count();
     }
 }
 
+void RoomClient::Lose(DisconnectCause cause, const std::string& why) {
+    Log(RoomLogLevel::Warning, "connection ended (" + std::string(CauseName(cause)) + "): " + why);
+    CloseTransport();
+    ClearRoom();
+    Notify(OnDisconnected, cause);
+}
+
 void RoomClient::Process(detail::Incoming& item) {
     if (item.closed) {
-        Log(RoomLogLevel::Warning, "connection ended (" + std::string(CauseName(item.cause)) + "): " + item.detail);
-        CloseTransport();
-        ClearRoom();
-        Notify(OnDisconnected, item.cause);
+        Lose(item.cause, item.detail);
         return;
     }
     try {
@@ -534,9 +552,7 @@ void RoomClient::Process(detail::Incoming& item) {
         Handle(item.op, f);
     } catch (const FormatException& e) {
         Log(RoomLogLevel::Error, std::string("unreadable frame from the server: ") + e.what());
-        CloseTransport();
-        ClearRoom();
-        Notify(OnDisconnected, DisconnectCause::ProtocolError);
+        Lose(DisconnectCause::ProtocolError, e.what());
     }
 }
 
@@ -689,11 +705,7 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             std::string message = f.String();
             f.End();
             Log(RoomLogLevel::Error, "the server refused a request: " + message);
-            if (code == ErrorCode::ApplicationMismatch) {
-                CloseTransport();
-                ClearRoom();
-                Notify(OnDisconnected, DisconnectCause::Refused);
-            }
+            if (code == ErrorCode::ApplicationMismatch) Lose(DisconnectCause::Refused, message);
             return;
         }
         case Opcode::RoomViewIdReserved: {

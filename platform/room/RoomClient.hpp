@@ -62,6 +62,10 @@ public:
         // The local clock in seconds; the room clock is this plus the offset measured with pings.
         std::function<double()> clock;
         std::chrono::milliseconds pingInterval{1000};
+        // No welcome within this time is a failed connect; nothing from the server for this long (it answers
+        // every ping) is a lost connection.
+        std::chrono::milliseconds connectTimeout{10000};
+        std::chrono::milliseconds serverTimeout{30000};
     };
     RoomClient();
     explicit RoomClient(Options options);
@@ -212,6 +216,7 @@ private:
     void MemberGone(int actor);
     void ClearRoom();
     void CloseTransport();
+    void Lose(DisconnectCause cause, const std::string& why);
     void DetachFromEngine();
 
     Options _options;
@@ -244,6 +249,8 @@ private:
     double _roundTrip = 0;
     double _bestRoundTrip = -1;
     double _nextPing = 0;
+    double _connectStarted = 0;
+    double _lastHeard = 0;
     int _streamRate = 10;
     double _streamElapsed = 0;
     RoomLogLevel _logLevel = RoomLogLevel::Informational;

@@ -140,3 +140,27 @@ TEST(RoomServer, SilentConnectionsTimeOutAndEmptyRoomsLastTheirTimeToLive) {
     ASSERT_TRUE(WaitFor([&] { return server.RoomCount() == 0; }, &member));
     EXPECT_TRUE(member.IsConnectedAndReady());
 }
+
+TEST(RoomClientTimeouts, AServerThatNeverWelcomesTheClientFailsTheConnect) {
+    // A socket that listens but never answers: the kernel completes the handshake, nobody speaks.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    RoomClient::Options options;
+    options.connectTimeout = std::chrono::milliseconds(200);
+    RoomClient client(options);
+    std::vector<DisconnectCause> causes;
+    client.OnDisconnected.Add([&](DisconnectCause cause) { causes.push_back(cause); });
+    ConnectionSettings settings;
+    settings.port = ntohs(address.sin_port);
+    ASSERT_TRUE(client.Connect(settings));
+    EXPECT_TRUE(WaitFor([&] { return !causes.empty(); }, &client));
+    EXPECT_EQ(causes, std::vector<DisconnectCause>{DisconnectCause::ConnectFailed});
+    ::close(listener);
+}
