@@ -68,16 +68,21 @@ void BitVector::Set(int bit) {
         throw Zyvo::Util::IndexOutOfRangeException("In Set of BitVector with bit " + std::to_string(bit) +
                                                     " >= " + std::to_string(_size));
     }
-    bits[ByteOf(bit)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+    std::size_t at = ByteOf(bit);
+    bits[at] |= static_cast<std::uint8_t>(1u << (bit % 8));
     count = -1;
 }
 
 void BitVector::Clear(int bit) {
-    bits[ByteOf(bit)] &= static_cast<std::uint8_t>(~(1u << (bit % 8)));
+    std::size_t at = ByteOf(bit);
+    bits[at] &= static_cast<std::uint8_t>(~(1u << (bit % 8)));
     count = -1;
 }
 
-bool BitVector::Get(int bit) const { return (bits[ByteOf(bit)] & (1u << (bit % 8))) != 0; }
+bool BitVector::Get(int bit) const {
+    std::size_t at = ByteOf(bit);
+    return (bits[at] & (1u << (bit % 8))) != 0;
+}
 
 int BitVector::Count() const {
     if (count < 0) {
