@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/TextForm.hpp"
+#include "simulation/flow/AcceleratingMovementJob.hpp"
 #include "simulation/flow/MotorFactory.hpp"
 #include "simulation/kernel/Environment.hpp"
 
@@ -14,6 +15,31 @@ SimpleFloatMovementController::SimpleFloatMovementController(Engine::SimContext*
     _motor = MotorController::MotorFactory::instance()->Create(context, motortype);
     _accmotor = std::dynamic_pointer_cast<MotorController::IAcceleratingMotor>(_motor);
     if (_accmotor) _acceleration = static_cast<float>(_accmotor->Acceleration());
+}
+
+namespace {
+constexpr const char* MovementTag = "SimpleFloatMovementController.MovementFinished";
+}
+
+SimpleFloatMovementController::~SimpleFloatMovementController() { SimpleFloatMovementController::Dispose(); }
+
+void SimpleFloatMovementController::Dispose() {
+    DropMovementJob(false);
+    SimpleMovementController<float>::Dispose();
+}
+
+void SimpleFloatMovementController::DropMovementJob(bool preempt) {
+    std::shared_ptr<MovementContoller::AcceleratingMovementJob> job = std::move(_movementjob);
+    _movementjob = nullptr;
+    if (!job) return;
+    job->JobFinished.Remove(this, MovementTag);
+    _finishedjob = job;
+    if (preempt) job->Preempt();
+}
+
+void SimpleFloatMovementController::HandleDestinationChange() {
+    if (_accmotor && _movementjob) DropMovementJob(true);
+    HandlePosChange();
 }
 
 void SimpleFloatMovementController::SetTolerance(float value) {
@@ -73,6 +99,22 @@ void SimpleFloatMovementController::CheckScheduledDestinationReachedEvent(float 
 
 void SimpleFloatMovementController::ScheduleEstimatedNextChange() {
     if (!_motor) return;
+    if (_accmotor) {
+        if (_movementjob || CheckReachedDestination()) return;
+        // A running motor keeps its direction: the plan brakes and turns it when the destination lies behind.
+        if (!_motor->Running()) {
+            PrepareMotor();
+            _motor->Start();
+        }
+        if (!_engine) return;
+        _movementjob = std::make_shared<MovementContoller::AcceleratingMovementJob>(_context, this);
+        _movementjob->JobFinished.Add(this, MovementTag, [this](Engine::IJob& job) {
+            if (&job == _movementjob.get()) DropMovementJob(false);
+            CheckReachedDestination();
+        });
+        _engine->ScheduleJobAfter(_movementjob, 0);
+        return;
+    }
     PrepareMotor();
     ScheduleEstimatedNextChangeForDestination(RemainingDistance());
 }
