@@ -13,7 +13,7 @@ std::string NameOf(T value) {
 }
 }  // namespace
 
-std::string ToString(DocentraLaunchMode mode) { return NameOf(mode); }
-std::string ToString(DocentraLaunchStrategy strategy) { return NameOf(strategy); }
+std::string MemberName(DocentraLaunchMode mode) { return NameOf(mode); }
+std::string MemberName(DocentraLaunchStrategy strategy) { return NameOf(strategy); }
 
 }  // namespace Zyvo::Training

@@ -21,8 +21,8 @@ enum class DocentraLaunchStrategy : std::int32_t {
 };
 
 // The member name, or the number for a value outside the enumeration.
-std::string ToString(DocentraLaunchMode mode);
-std::string ToString(DocentraLaunchStrategy strategy);
+std::string MemberName(DocentraLaunchMode mode);
+std::string MemberName(DocentraLaunchStrategy strategy);
 
 }  // namespace Zyvo::Training
 

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Event.hpp"
+#include "engine/Coroutine.hpp"
+#include "engine/Ref.hpp"
+#include "engine/SceneBehaviour.hpp"
+#include "training/runtime/DocentraGameplayFlowController.hpp"
+
+namespace Zyvo::Training {
+
+class BaseTrainingBlock;
+
+// A container of training blocks.
+class IBlockParent {
+public:
+    virtual ~IBlockParent() = default;
+    virtual void AppendBlock(BaseTrainingBlock* block) = 0;
+    // Right after the first occurrence of the current block; at the front without one.
+    virtual void InsertAfterCurrentBlock(BaseTrainingBlock* block) = 0;
+};
+
+// One step of a block-built training: it starts, may work over several frames, and ends; its container then
+// starts the next one.
+class BaseTrainingBlock : public Engine::SceneBehaviour {
+    ZYVO_COMPONENT(BaseTrainingBlock, Engine::SceneBehaviour)
+public:
+    std::string BlockID;
+    IBlockParent* Parent = nullptr;
+    bool SkipBlock = false;
+    bool Active = false;
+
+    Zyvo::Event<> _OnBlockStart, _OnBlockStarted, _OnBlockStartFinished;
+    Zyvo::Event<> _OnBlockEnding, _OnBlockEnd, _OnBlockCompleted;
+    Zyvo::Event<const std::string&> _OnAddInstruction;
+
+    void StartBlock(IBlockParent* parent);
+    void EndBlock();
+    void AddInstructionJob(const std::string& key) { _OnAddInstruction.Raise(key); }
+
+    virtual void StartBlockInternal() = 0;
+    virtual void UpdateBlock() {}
+    virtual void EndBlockInternal() = 0;
+
+protected:
+    BaseTrainingBlock();
+    BaseTrainingBlock(const BaseTrainingBlock& other);
+};
+
+// Shared by the flow manager and the group: the list of blocks and the one that runs.
+class BlockSequence {
+public:
+    std::vector<Engine::Ref<BaseTrainingBlock>> blocks;
+    Engine::Ref<BaseTrainingBlock> current;
+
+    void Append(BaseTrainingBlock* block) { blocks.emplace_back(block); }
+    void InsertAfterCurrent(BaseTrainingBlock* block);
+    // The position after the first occurrence of the block.
+    std::size_t NextPosition(const BaseTrainingBlock* block) const;
+};
+
+// Waits a number of seconds of game time.
+class DelayBlock : public BaseTrainingBlock {
+    ZYVO_COMPONENT(DelayBlock, BaseTrainingBlock)
+public:
+    DelayBlock() = default;
+    DelayBlock(const DelayBlock& other) : BaseTrainingBlock(other), _secondsToWait(other._secondsToWait) {}
+    float _secondsToWait = 2.0f;
+    void StartBlockInternal() override;
+    void EndBlockInternal() override;
+
+private:
+    Engine::Coroutine Wait();
+    Engine::CoroutineHandle _routine;
+};
+
+// Jumps to the candidate whose ID is TrainingBlockFlowManager::BlockToStartID: it is appended to the parent,
+// so it runs next and the flow goes on from its first place in the list.
+class StartBlockBasedOnID : public BaseTrainingBlock {
+    ZYVO_COMPONENT(StartBlockBasedOnID, BaseTrainingBlock)
+public:
+    StartBlockBasedOnID() = default;
+    StartBlockBasedOnID(const StartBlockBasedOnID& other)
+        : BaseTrainingBlock(other), _trainingBlockList(other._trainingBlockList) {}
+    std::vector<Engine::Ref<BaseTrainingBlock>> _trainingBlockList;
+    // Drops missing candidates and every candidate of an ID that occurs twice.
+    void Awake() override;
+    void StartBlockInternal() override;
+    void EndBlockInternal() override;
+};
+
+// Runs its child blocks in order.
+class TrainingGroupBlock : public BaseTrainingBlock, public IBlockParent {
+    ZYVO_COMPONENT(TrainingGroupBlock, BaseTrainingBlock)
+public:
+    TrainingGroupBlock() = default;
+    TrainingGroupBlock(const TrainingGroupBlock& other) : BaseTrainingBlock(other), TrainingBlocks(other.TrainingBlocks) {}
+    std::vector<Engine::Ref<BaseTrainingBlock>> TrainingBlocks;
+    void StartBlockInternal() override;
+    void UpdateBlock() override;
+    void EndBlockInternal() override;
+    void AppendBlock(BaseTrainingBlock* block) override;
+    void InsertAfterCurrentBlock(BaseTrainingBlock* block) override;
+    BaseTrainingBlock* CurrentBlock() const { return _current.Get(); }
+
+private:
+    void StartChild(std::size_t position);
+    void OnChildCompleted();
+    Engine::Ref<BaseTrainingBlock> _current;
+};
+
+// The flow controller of a block-built training: runs the main block and whatever is appended to its list.
+class TrainingBlockFlowManager : public DocentraGameplayFlowController, public IBlockParent {
+    ZYVO_COMPONENT(TrainingBlockFlowManager, DocentraGameplayFlowController)
+public:
+    TrainingBlockFlowManager() = default;
+    TrainingBlockFlowManager(const TrainingBlockFlowManager& other)
+        : DocentraGameplayFlowController(other), _mainBlock(other._mainBlock) {}
+
+    inline static std::string BlockToStartID = "Wait 4 seconds";
+
+    Engine::Ref<BaseTrainingBlock> _mainBlock;
+    Zyvo::Event<> _OnTrainingStarted, _OnTrainingFinished;
+
+    // Starts the flow once; a second start while it runs does nothing.
+    void StartGameplayFlow() override;
+    // Ends the flow and raises TrainingFinish, so that the part's scene can be left.
+    void StopGameplayFlow() override;
+    void AppendBlock(BaseTrainingBlock* block) override;
+    void InsertAfterCurrentBlock(BaseTrainingBlock* block) override;
+
+    bool Running() const { return _running; }
+    const std::vector<Engine::Ref<BaseTrainingBlock>>& RunList() const { return _sequence.blocks; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    Engine::Coroutine StartAfterAFrame();
+    void StartFlow();
+    void StartNextBlock();
+    void Listen(BaseTrainingBlock& block);
+
+    BlockSequence _sequence;
+    bool _running = false;
+};
+
+}  // namespace Zyvo::Training
