@@ -1,6 +1,7 @@
 // The room server program: serves rooms until it gets SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>

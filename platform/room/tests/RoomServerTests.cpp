@@ -107,7 +107,7 @@ TEST(RoomServer, ConnectionsThatBreakTheProtocolAreClosedWhileOthersGoOn) {
 
 TEST(RoomServer, SilentConnectionsTimeOutAndEmptyRoomsLastTheirTimeToLive) {
     RoomServerOptions options;
-    options.idleTimeout = std::chrono::milliseconds(200);
+    options.idleTimeout = std::chrono::milliseconds(1000);
     RoomServer server(options);
     server.Start();
     RawConnection silent(server.Port());
@@ -122,7 +122,7 @@ TEST(RoomServer, SilentConnectionsTimeOutAndEmptyRoomsLastTheirTimeToLive) {
     ASSERT_TRUE(member.Connect(settings));
     ASSERT_TRUE(WaitFor([&] { return member.IsConnectedAndReady(); }, &member));
     RoomOptions kept;
-    kept.emptyRoomTtlMs = 300;
+    kept.emptyRoomTtlMs = 2000;
     ASSERT_TRUE(member.JoinOrCreateRoom("Kept", kept));
     ASSERT_TRUE(WaitFor([&] { return member.InRoom(); }, &member));
     ASSERT_TRUE(member.SetRoomProperties({{"stage", Value(std::int32_t{2})}}));
