@@ -167,8 +167,10 @@ Engine::Coroutine TrainingBlockFlowManager::StartAfterAFrame() {
 void TrainingBlockFlowManager::StartGameplayFlow() { StartFlow(); }
 
 void TrainingBlockFlowManager::StartFlow() {
-    // The launcher's start and the manager's own start must not run the main block twice.
-    if (_running) return;
+    // The launcher's start and the manager's own start must not run the main block twice: appended twice,
+    // it would hand on to itself for ever.
+    if (_started) return;
+    _started = true;
     Engine::Console::Log("Flow Started!");
     _running = true;
     BaseTrainingBlock* main = _mainBlock.Get();

@@ -124,7 +124,7 @@ public:
     Engine::Ref<BaseTrainingBlock> _mainBlock;
     Zyvo::Event<> _OnTrainingStarted, _OnTrainingFinished;
 
-    // Starts the flow once; a second start while it runs does nothing.
+    // Starts the flow once; a later start does nothing.
     void StartGameplayFlow() override;
     // Ends the flow and raises TrainingFinish, so that the part's scene can be left.
     void StopGameplayFlow() override;
@@ -144,6 +144,7 @@ private:
     void Listen(BaseTrainingBlock& block);
 
     BlockSequence _sequence;
+    bool _started = false;
     bool _running = false;
 };
 

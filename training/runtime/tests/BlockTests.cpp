@@ -58,8 +58,8 @@ TEST_F(BlockTest, GroupRunsItsChildrenInOrderAndSkipsSkippedOnes) {
         manager->_mainBlock = &group;
         manager->TrainingFinish.Add([&](auto&) { ++finished; });
     });
-    world.Step(3);
     manager->StartGameplayFlow();
+    world.Step(3);
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "Flow Started!", "<color=green>STARTING</color> Block with ID 'G'",
                            "<color=green>STARTING</color> Block with ID 'C1'", "<color=orange>ENDING</color> Block with ID 'C1'",
