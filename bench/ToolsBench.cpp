@@ -1,13 +1,26 @@
 // Mesh blob encode and decode of a one-million-triangle mesh (the most vertices a blob holds, the triangles
-// spread over eight submeshes), in triangles per second.
+// spread over eight submeshes), in triangles per second; and the frames per second that the recorders
+// sustain at 1280 x 720: the MP4 recorder (colour conversion and encoding), the frame recorder end to end
+// (camera clear, read-back, queue, BMP files) and the BMP writer alone.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/tools/BitmapEncoder.hpp"
+#include "app/tools/MP4Recorder.hpp"
 #include "app/tools/MeshSerializer.hpp"
+#include "app/tools/ScreenRecorder.hpp"
+#include "engine/Application.hpp"
+#include "engine/Assets.hpp"
+#include "engine/graphics/Camera.hpp"
 #include "engine/graphics/Mesh.hpp"
+#include "engine/graphics/RenderTexture.hpp"
+#include "engine/testing/World.hpp"
 
 using namespace Zyvo::Engine;
 using Zyvo::Tools::MeshSerializer;
@@ -61,6 +74,77 @@ void BM_MeshBlobDecode(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(blob.size()) * state.iterations());
 }
 BENCHMARK(BM_MeshBlobDecode)->Unit(benchmark::kMillisecond);
+
+constexpr int kWidth = 1280, kHeight = 720, kFrames = 60;
+
+void FrameRate(benchmark::State& state) {
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(kFrames) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+void BM_MP4Recorder720p(benchmark::State& state) {
+    Testing::World world;
+    // A moving gradient, so the encoder has real work.
+    std::vector<std::vector<std::uint8_t>> frames(8, std::vector<std::uint8_t>(kWidth * kHeight * 4));
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            frames[f][4 * i] = static_cast<std::uint8_t>(i % kWidth + f * 9);
+            frames[f][4 * i + 1] = static_cast<std::uint8_t>(i / kWidth);
+            frames[f][4 * i + 2] = static_cast<std::uint8_t>(f * 30);
+            frames[f][4 * i + 3] = 255;
+        }
+    }
+    const std::string folder = Application::TemporaryCachePath() + "/bench-mp4";
+    for (auto _ : state) {
+        Zyvo::Tools::MP4Recorder recorder(kWidth, kHeight, 30, 0, 0, nullptr, 5909760, 3, folder);
+        for (int i = 0; i < kFrames; ++i) recorder.CommitFrame(frames[i % frames.size()], i / 30.0);
+        recorder.Dispose();
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+    }
+    FrameRate(state);
+}
+BENCHMARK(BM_MP4Recorder720p)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScreenRecorder720p(benchmark::State& state) {
+    Testing::World world;
+    Camera* camera = nullptr;
+    Zyvo::Tools::ScreenRecorder* recorder = nullptr;
+    world.Build([&] {
+        auto& object = world.Create("Camera");
+        camera = &object.AddComponent<Camera>([](Camera& c) {
+            c.clearFlags = CameraClearFlags::SolidColor;
+            c.SetTargetTexture(&Assets::Create<RenderTexture>(kWidth, kHeight, 24));
+        });
+        recorder = &object.AddComponent<Zyvo::Tools::ScreenRecorder>([](Zyvo::Tools::ScreenRecorder& r) {
+            r.maxFrames = kFrames - 1;
+        });
+    });
+    for (auto _ : state) {
+        recorder->StartCapturing(*camera);
+        world.Step(kFrames, 1.0 / 30);
+        recorder->FinishCapturing();
+    }
+    FrameRate(state);
+    state.counters["dropped"] = recorder->DroppedFrames();
+}
+BENCHMARK(BM_ScreenRecorder720p)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BitmapWrite720p(benchmark::State& state) {
+    std::vector<std::uint8_t> rgb(kWidth * kHeight * 3, 77);
+    const auto path = std::filesystem::temp_directory_path() / "zyvo-bench-frame.bmp";
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            Zyvo::Tools::BitmapEncoder::WriteBitmap(file, kWidth, kHeight, rgb);
+        }
+    }
+    std::filesystem::remove(path);
+    FrameRate(state);
+}
+BENCHMARK(BM_BitmapWrite720p)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
