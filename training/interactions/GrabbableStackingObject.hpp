@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/SceneBehaviour.hpp"
+
+namespace Zyvo::Interactions {
+
+// Marks its object as stackable; the grab component reports the marker's presence.
+class GrabbableStackingObject : public Engine::SceneBehaviour {
+    ZYVO_COMPONENT(GrabbableStackingObject, Engine::SceneBehaviour)
+  public:
+    enum class StackType { None = 0, Cloth = 1, Scraping = 2 };
+
+    GrabbableStackingObject() = default;
+    GrabbableStackingObject(const GrabbableStackingObject& other)
+        : SceneBehaviour(other), StackingType(other.StackingType) {}
+
+    StackType StackingType = StackType::None;
+};
+
+}  // namespace Zyvo::Interactions
