@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/testing/World.hpp"
+#include "training/runtime/ActivityPartSaveLoader.hpp"
+#include "training/runtime/DocentraSDKExtensionMethods.hpp"
+#include "training/runtime/DocentraSDKObject.hpp"
+#include "training/runtime/tests/TrainingTestSupport.hpp"
+
+namespace Zyvo::Training {
+namespace {
+
+using Engine::LogType;
+using Engine::SceneObject;
+
+// The scene as built: Pump with a box collider, and a Cover under it.
+SceneObject& BuildScene(Engine::Testing::World& world) {
+    SceneObject* pump = nullptr;
+    world.Build([&] {
+        pump = &world.Create("Pump");
+        pump->AddComponent<Engine::BoxCollider>();
+        world.Create("Cover", &pump->GetTransform());
+    });
+    return *pump;
+}
+
+// Maps the GUIDs of a structure onto a second copy of the same hierarchy, as a scene's own structure does.
+void MapOnto(const SceneObjectReferenceStructure& node, SceneObject& object, ObjectReferenceStructure& into) {
+    into._sceneObjectsIDDictionary.Add(node.GUID(), Engine::Ref<SceneObject>(object));
+    std::size_t next = 0;
+    for (const std::string& guid : node.ComponentGUIDList()) {
+        while (ObjectReferenceStructure::IsSkipped(object.GetComponentAt(next))) ++next;
+        into._componentsIDDictionary.Add(guid, Engine::Ref<Engine::Component>(object.GetComponentAt(next++)));
+    }
+    for (std::size_t i = 0; i < node.ChildrenReferenceStructureList().size(); ++i) {
+        MapOnto(*node.ChildrenReferenceStructureList()[i], object.GetTransform().GetChild(i).GetSceneObject(), into);
+    }
+}
+
+struct Captured {
+    std::string xml;
+    std::vector<std::shared_ptr<SceneObjectReferenceStructure>> roots;
+    std::vector<std::string> destroyedObjects, destroyedComponents;
+    std::shared_ptr<SceneObjectReferenceStructure> asBuiltRoot;
+};
+
+class RestoreTest : public Testing::TrainingTest {};
+
+TEST_F(RestoreTest, CapturedStateIsRestoredOntoTheSceneAsBuilt) {
+    Captured captured;
+    {
+        SceneObject& pump = BuildScene(world);
+        ObjectReferenceStructure asBuilt;
+        asBuilt.AddSceneObject(pump, nullptr);
+        captured.asBuiltRoot = asBuilt._sceneObjectReferenceStructures.front();
+        // The author's changes: a bigger collider, the cover gone, a new handle with a new grip under it.
+        pump.GetComponent<Engine::BoxCollider>()->SetSize({2, 3, 4});
+        Engine::Object::DestroyImmediate(&pump.GetTransform().GetChild(0).GetSceneObject());
+        world.Build([&] {
+            SceneObject& handle = world.Create("Handle", &pump.GetTransform());
+            handle.GetTransform().SetLocalPosition({0, 1, 0});
+            SceneObject& grip = world.Create("Grip", &handle.GetTransform());
+            grip.GetTransform().SetLocalPosition({0, 0.5f, 0});
+            grip.AddComponent<DocentraSDKObject>([](DocentraSDKObject& o) { o._id = "grip"; });
+        });
+        auto& data = Engine::Assets::Create<ActivityPartSaveData>("Part1Save");
+        data.CreateFromObjectReferenceStructure({&pump}, asBuilt);
+        // The as-built structure cannot name the new parent; the captured structure then does.
+        EXPECT_EQ(world.Console().Messages(LogType::Error),
+                  std::vector<std::string>{"Trying to save parent of Grip but we could not find its id in the "
+                                           "dictionary. Saving as empty..."});
+        data.ToSaveableData();
+        captured.xml = data._xmlComponents;
+        captured.roots = data._referenceStructureList;
+        captured.destroyedObjects = data._destroyedSceneObjectIDList;
+        captured.destroyedComponents = data._destroyedComponentIDList;
+        EXPECT_EQ(captured.destroyedObjects.size(), 1u);
+        EXPECT_EQ(captured.destroyedComponents.size(), 1u);
+        Engine::Object::DestroyImmediate(&pump);
+    }
+    ResetState();
+    Engine::Testing::World& second = world;
+    SceneObject& pump = BuildScene(second);
+    ActivityPartSaveLoader* loader = nullptr;
+    second.Build([&] { loader = &second.Create("Loader").AddComponent<ActivityPartSaveLoader>(); });
+    MapOnto(*captured.asBuiltRoot, pump, *loader->_objectReferenceStructure);
+    auto& part = Engine::Assets::Create<DocentraActivityPart>("Part1");
+    auto& data = Engine::Assets::Create<ActivityPartSaveData>("Part1Save");
+    data._xmlComponents = captured.xml;
+    data._referenceStructureList = captured.roots;
+    data._destroyedSceneObjectIDList = captured.destroyedObjects;
+    data._destroyedComponentIDList = captured.destroyedComponents;
+    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part), Engine::Ref<ActivityPartSaveData>(data));
+
+    loader->LoadObjects(&part);
+    second.Step();
+    EXPECT_TRUE(second.Console().Contains(LogType::Log, "<color=green>Succesfully </color>loaded activity part."));
+    EXPECT_EQ(pump.GetComponent<Engine::BoxCollider>()->Size(), Engine::Vector3(2, 3, 4));
+    ASSERT_EQ(pump.GetTransform().ChildCount(), 1u);
+    Engine::Transform& handle = pump.GetTransform().GetChild(0);
+    EXPECT_EQ(handle.GetSceneObject().Name(), "Handle");
+    ASSERT_EQ(handle.ChildCount(), 1u);
+    Engine::Transform& grip = handle.GetChild(0);
+    EXPECT_EQ(grip.GetSceneObject().Name(), "Grip");
+    EXPECT_NEAR(grip.Position().y, 1.5f, 1e-5f);
+    ASSERT_TRUE(DocentraSDKObject::IsDocentraIDPresent("grip"));
+    EXPECT_EQ(&DocentraSDKObject::GetDocentraSDKObjects("grip")->front()->GetSceneObject(), &grip.GetSceneObject());
+}
+
+TEST_F(RestoreTest, PartsWithoutDataAndUnknownKindsAreReported) {
+    ActivityPartSaveLoader* loader = nullptr;
+    world.Build([&] { loader = &world.Create("Loader").AddComponent<ActivityPartSaveLoader>(); });
+    auto& part = Engine::Assets::Create<DocentraActivityPart>("Lonely");
+    loader->LoadObjects(&part);
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "No saved data for activity part: Lonely, not loading anything."));
+
+    auto& data = Engine::Assets::Create<ActivityPartSaveData>("Bad");
+    auto record = std::make_shared<SceneBehaviourSaveData>();
+    record->SetAssemblyQualifiedName("Elsewhere.Injected");
+    data._componentDictionary->Add("c1", record);
+    data.ToSaveableData();
+    auto node = std::make_shared<SceneObjectReferenceStructure>();
+    node->_name = "New";
+    node->_guid = "n1";
+    node->_isNew = true;
+    node->_isActive = true;
+    node->_componentGUIDList = {"c1"};
+    data._referenceStructureList = {node};
+    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part), Engine::Ref<ActivityPartSaveData>(data));
+    EXPECT_THROW(loader->LoadObjects(&part), FormatException);
+}
+
+TEST_F(RestoreTest, DispatchPicksTheRecordByKind) {
+    SceneObject* object = nullptr;
+    world.Build([&] {
+        object = &world.Create("Thing");
+        object->AddComponent<Testing::FakePlayerHead>();
+        object->AddComponent<DocentraSDKObject>([](DocentraSDKObject& o) { o._id = "thing"; });
+    });
+    auto& data = Engine::Assets::Create<ActivityPartSaveData>("Save");
+    ObjectReferenceStructure structure;
+    std::shared_ptr<ZyvoComponentSaveData> record;
+    DocentraSDKExtensionMethods::SaveData(*object->GetComponent<Testing::FakePlayerHead>(), data, structure, "", "", record);
+    EXPECT_EQ(record->ClassName(), "SceneBehaviourSaveData");
+    EXPECT_EQ(record->AssemblyQualifiedName(), object->GetComponent<Testing::FakePlayerHead>()->GetType().FullName());
+    DocentraSDKExtensionMethods::SaveData(*object->GetComponent<DocentraSDKObject>(), data, structure, "", "", record);
+    auto saved = std::dynamic_pointer_cast<ZyvoDocentraSDKObjectSaveData>(record);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->_ID, "thing");
+    saved->_ID = "renamed";
+    saved->_Active = true;
+    DocentraSDKExtensionMethods::LoadData(object->GetComponent<DocentraSDKObject>(), saved, data, structure);
+    EXPECT_TRUE(DocentraSDKObject::IsDocentraIDPresent("renamed"));
+    EXPECT_FALSE(DocentraSDKObject::IsDocentraIDPresent("thing"));
+    EXPECT_TRUE(object->GetComponent<DocentraSDKObject>()->Active());
+    DocentraSDKExtensionMethods::LoadData(object->GetComponent<DocentraSDKObject>(), nullptr, data, structure);
+    DocentraSDKExtensionMethods::LoadData(nullptr, saved, data, structure);
+    EXPECT_EQ(world.Console().Count(LogType::Error, "Tried loading data from Component which was null"), 1u);
+}
+
+}  // namespace
+}  // namespace Zyvo::Training
