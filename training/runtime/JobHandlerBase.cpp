@@ -58,11 +58,11 @@ std::string LanguageTextOf(const std::string& key) {
 JobHandlerBase::~JobHandlerBase() { Unsubscribe(); }
 
 std::shared_ptr<ActionJob> JobHandlerBase::Action(std::function<void()> action) {
-    return std::make_shared<ActionJob>(_context.get(), std::move(action));
+    return Keep(std::make_shared<ActionJob>(_context.get(), std::move(action)));
 }
 
 std::shared_ptr<CombinedJobController> JobHandlerBase::Group() {
-    return std::make_shared<CombinedJobController>(_context.get(), true);
+    return Keep(std::make_shared<CombinedJobController>(_context.get(), true));
 }
 
 void JobHandlerBase::StartGameplayFlow() {
@@ -91,7 +91,7 @@ void JobHandlerBase::StartGameplayFlow() {
 }
 
 void JobHandlerBase::AddJobsToModel() {
-    _mainJob = std::make_shared<CombinedJobController>(_context.get(), TrainingName(), true);
+    _mainJob = Keep(std::make_shared<CombinedJobController>(_context.get(), TrainingName(), true));
     _engine->ScheduleJobAfter(_mainJob, 1.0);
     _totalNumberOfInstructionJobs = 0;
     if (InstructionViewer* viewer = InstructionViewer::INSTANCE()) {
@@ -108,13 +108,13 @@ void JobHandlerBase::AddJobsToModel() {
     SetMinScore(0);
     SetRawScore(0);
     if (DocentraConfiguration::_DocentraLaunchMode != DocentraLaunchMode::Certify) AddPostTrainingJobs();
-    _mainJob->AddJob(std::make_shared<DelayJob>(_context.get(), 8.0));
+    _mainJob->AddJob(Keep(std::make_shared<DelayJob>(_context.get(), 8.0)));
     _mainJob->AddJob(Action([this] { CallTrainingFinishEvent(); }));
 }
 
 void JobHandlerBase::AddInstructionJob(const std::string& key, const JobGroup& parent) {
     auto group = Group();
-    auto info = std::make_shared<InfoJob>(key, _context.get(), "", 0);
+    auto info = Keep(std::make_shared<InfoJob>(key, _context.get(), "", 0));
     LocalizationKeyChecker::AddInfoJob(info);
     _totalNumberOfInstructionJobs += 1;
     if (DocentraConfiguration::ShowInstructions) {
@@ -196,7 +196,7 @@ void JobHandlerBase::AddInteractJob(const JobGroup& group, const std::string& id
             if (list && !list->empty() && list->front()) list->front()->SetValue("");
         }));
     }
-    auto interact = std::make_shared<InteractJob>(_context.get(), "");
+    auto interact = Keep(std::make_shared<InteractJob>(_context.get(), ""));
     interact->AddTarget(id, value);
     group->AddJob(interact);
 }
@@ -229,7 +229,7 @@ void JobHandlerBase::AddGrabJob(const JobGroup& group, const std::string& id, co
 }
 
 void JobHandlerBase::AddDelayJob(const JobGroup& group, float seconds) {
-    group->AddJob(std::make_shared<DelayJob>(_context.get(), seconds));
+    group->AddJob(Keep(std::make_shared<DelayJob>(_context.get(), seconds)));
 }
 
 void JobHandlerBase::AddCountDownJob(const JobGroup& group, float simTime, float realTime) {
@@ -239,7 +239,7 @@ void JobHandlerBase::AddCountDownJob(const JobGroup& group, float simTime, float
             if (auto* panel = object->GetComponent<CountDownPanel>()) panel->StartCountdown(simTime, realTime);
         });
     }));
-    group->AddJob(std::make_shared<DelayJob>(_context.get(), realTime));
+    group->AddJob(Keep(std::make_shared<DelayJob>(_context.get(), realTime)));
 }
 
 void JobHandlerBase::ActivateObject(DocentraSDKObject* object) { object->Activate(); }

@@ -87,6 +87,13 @@ protected:
 
     std::shared_ptr<Simulator::Engine::ActionJob> Action(std::function<void()> action);
     std::shared_ptr<Simulator::Engine::CombinedJobController> Group();
+    // Every job of the run is kept until the flow goes: a composite that finishes may still be on the call
+    // stack when its parent has moved on and let go of it.
+    template <class T>
+    std::shared_ptr<T> Keep(std::shared_ptr<T> job) {
+        _builtJobs.push_back(job);
+        return job;
+    }
 
 private:
     void AddForEach(const JobGroup& group, const std::string& id, std::function<void(DocentraSDKObject*)> action);
@@ -102,6 +109,7 @@ private:
     std::shared_ptr<Simulator::Engine::ISimEngine> _engine;
     std::unique_ptr<Simulator::Model::SimModel> _theModel;
     std::shared_ptr<Simulator::Engine::CombinedJobController> _mainJob;
+    std::vector<std::shared_ptr<Simulator::Engine::IJob>> _builtJobs;
     float _totalNumberOfInstructionJobs = 0;
     std::vector<Engine::Collider*> _colliderBuffer;
 };

@@ -148,13 +148,14 @@ TEST_F(FeedbackTest, HighlightCopiesAllButExcludedMaterialsAndRestoresThem) {
     EXPECT_EQ(block.GetColor("_HighlightColor"), Engine::Color(1, 0, 0, 1));
     DocentraSDKActionLibrary::StartHighlightObject(*object, Engine::Color(0, 1, 0, 1));
     EXPECT_EQ(renderer->SharedMaterials(), lit);
+    Engine::Ref<Material> copy(lit[0]);
     DocentraSDKActionLibrary::StopHighlightObject(*object);
     EXPECT_EQ(renderer->SharedMaterials(), (std::vector<Material*>{&a, &b, &c, nullptr}));
     renderer->GetPropertyBlock(block);
     EXPECT_EQ(block.GetFloat("_Highlighted"), 0.0f);
     EXPECT_FALSE(block.HasProperty("_HighlightColor"));
     world.Step();
-    EXPECT_EQ(Engine::Ref<Material>(lit[0]).Get(), nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);
     DocentraSDKActionLibrary::StopHighlightObject(*object);
     EXPECT_EQ(world.Console().Count(LogType::Warning, "Trying to stop highlight on renderer 'Part"), 1u);
     DocentraConfiguration::ShowFeedback = false;
