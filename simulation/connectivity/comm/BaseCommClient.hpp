@@ -1,0 +1,102 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Event.hpp"
+#include "simulation/connectivity/comm/CommStatus.hpp"
+
+namespace Zyvo::Util::Comm {
+
+namespace detail {
+class Socket;
+class Wake;
+}  // namespace detail
+
+// A TCP client: connects to one remote endpoint, reads whatever arrives on a reading thread of its own and
+// sends bytes or text, optionally framed with STX and ETX. Socket failures never reach the caller: they are
+// logged through the current environment, set the status and, for transport failures (a peer that closed
+// its end included), disconnect. The client never reconnects by itself.
+//
+// Do not destroy a client from inside one of its own handlers.
+class BaseCommClient {
+public:
+    static constexpr std::uint8_t STX = 0x02;
+    static constexpr std::uint8_t ETX = 0x03;
+    static constexpr int ReadCapacity = 1024;
+
+    BaseCommClient();
+    virtual ~BaseCommClient();
+    BaseCommClient(const BaseCommClient&) = delete;
+    BaseCommClient& operator=(const BaseCommClient&) = delete;
+
+    // (sender)
+    Zyvo::Event<BaseCommClient&> ClientConnected;
+    // (sender, the bytes of one read, their count); raised on the reading thread with the lock held.
+    Zyvo::Event<BaseCommClient&, const std::vector<std::uint8_t>&, int> DataReceived;
+    // (sender, new status)
+    Zyvo::Event<BaseCommClient&, const std::string&> ClientStatusChanged;
+
+    // Starts connecting to IpString:Port and returns at once; the result comes as events. Without an
+    // address nothing happens.
+    void InitiateConnection();
+    void Disconnect();
+    // The reading loop of the current connection, normally run by the client's own thread.
+    void Reading();
+
+    virtual void Send(const std::vector<std::uint8_t>& buffer);
+    // ASCII, framed when SendWithSTXETX is set and the text is not framed already.
+    virtual void Send(const std::string& text);
+    // Disconnects and drops every subscriber.
+    void Dispose();
+
+    std::string IpString() const;
+    void SetIpString(const std::string& value);
+    int Port() const { return _port.load(); }
+    // A different port disconnects first.
+    void SetPort(int value);
+    bool Connected() const { return _connected.load(); }
+    void SetConnected(bool value) { _connected.store(value); }
+    std::vector<std::uint8_t> ReadBuffer() const;
+    int ReadLength() const { return _readLength.load(); }
+    std::string LastReadData() const;
+    void SetLastReadData(const std::string& value);
+    std::string Status() const { return _status.Get(); }
+    void SetStatus(const std::string& value);
+    bool SendWithSTXETX() const { return _sendWithSTXETX.load(); }
+    void SetSendWithSTXETX(bool value) { _sendWithSTXETX.store(value); }
+
+protected:
+    void Write(const std::uint8_t* buffer, int offset, int count);
+
+private:
+    struct Session;
+    void Run(std::shared_ptr<Session> session);
+    void ReadLoop(const std::shared_ptr<Session>& session);
+    std::shared_ptr<Session> CurrentSession() const;
+    void JoinFinished(bool all);
+
+    mutable std::recursive_mutex _lock;
+    // Set by the destructor: no new connection or listening period begins.
+    std::atomic<bool> _closing{false};
+    // Guards the session and the threads; never held while a handler runs.
+    mutable std::mutex _sessionLock;
+    std::shared_ptr<Session> _session;
+    std::vector<std::pair<std::thread, std::shared_ptr<Session>>> _threads;
+
+    std::atomic<int> _port{6012};
+    std::string _ipString;
+    detail::StatusValue _status;
+    std::atomic<bool> _connected{false};
+    std::string _lastReadData;
+    std::vector<std::uint8_t> _readBuffer;
+    std::atomic<int> _readLength{0};
+    std::atomic<bool> _sendWithSTXETX{false};
+};
+
+}  // namespace Zyvo::Util::Comm

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Event.hpp"
+#include "simulation/connectivity/comm/CommStatus.hpp"
+#include "simulation/connectivity/comm/IPEndPoint.hpp"
+
+namespace Zyvo::Util::Comm {
+
+namespace detail {
+class Socket;
+}
+
+// A TCP server that serves one peer at a time, reads on a thread of its own, and listens again after a
+// transport failure (a peer that closed its end included). It listens on IPAddressString, the loopback
+// address unless set otherwise ("0.0.0.0" for every interface). Socket failures never reach the callers of
+// the public operations; they are logged through the current environment and set the status.
+//
+// Do not destroy a server from inside one of its own handlers.
+class BaseCommServer {
+public:
+    static constexpr int MAXBUFFERSIZE = 1024;
+
+    BaseCommServer();
+    virtual ~BaseCommServer();
+    BaseCommServer(const BaseCommServer&) = delete;
+    BaseCommServer& operator=(const BaseCommServer&) = delete;
+
+    // (sender, the peer's address)
+    Zyvo::Event<BaseCommServer&, const IPEndPoint&> ServerConnected;
+    // (sender, the bytes read, their count); raised on the reading thread.
+    Zyvo::Event<BaseCommServer&, const std::vector<std::uint8_t>&, int> DataReceived;
+    // (sender, status)
+    Zyvo::Event<BaseCommServer&, const std::string&> StatusChanged;
+
+    // Starts the listener if needed and waits, in the background, for one peer.
+    virtual void StartListening();
+    // Closes peer and listener and stays down.
+    virtual void Disconnect();
+    // Closes peer and listener and listens again at once.
+    void DisconnectAndReEstablish();
+    virtual void Send(const std::vector<std::uint8_t>& buffer);
+    // ASCII, never framed.
+    virtual void Send(const std::string& text);
+    // Disconnects and drops every subscriber.
+    virtual void Dispose();
+
+    std::string IPAddressString() const;
+    void SetIPAddressString(const std::string& value);
+    int Port() const { return _port.load(); }
+    // A different port disconnects first.
+    void SetPort(int value);
+    bool Connected() const { return _connected.load(); }
+    void SetConnected(bool value) { _connected.store(value); }
+    std::string Status() const { return _status.Get(); }
+    void SetStatus(const std::string& value);
+    std::vector<std::uint8_t> ReadBuffer() const;
+    int ReadLength() const { return _readLength.load(); }
+    void SetReadLength(int value) { _readLength.store(value); }
+
+protected:
+    virtual void Reading();
+    // 0 without a stream or without data waiting; failures go to the caller.
+    virtual int Read(std::uint8_t* buffer, int offset, int count);
+    // Failures go to the caller.
+    virtual void Write(const std::uint8_t* buffer, int offset, int count);
+    void Disconnect(bool reconnect);
+
+private:
+    struct Session;
+    void Run(std::shared_ptr<Session> session);
+    void ReadLoop(const std::shared_ptr<Session>& session);
+    int ReadFrom(detail::Socket& socket, std::uint8_t* buffer, int count);
+    std::shared_ptr<detail::Socket> Stream() const;
+    void JoinFinished(bool all);
+
+    mutable std::recursive_mutex _lock;
+    // Set by the destructor: no new connection or listening period begins.
+    std::atomic<bool> _closing{false};
+    mutable std::mutex _sessionLock;
+    std::shared_ptr<Session> _session;
+    std::shared_ptr<detail::Socket> _listener;
+    std::string _listenerAddress;
+    int _listenerPort = -1;
+    std::vector<std::pair<std::thread, std::shared_ptr<Session>>> _threads;
+
+    std::atomic<int> _port{6012};
+    std::string _ipAddressString = "127.0.0.1";
+    detail::StatusValue _status;
+    std::atomic<bool> _connected{false};
+    std::vector<std::uint8_t> _readBuffer;
+    std::atomic<int> _readLength{0};
+    std::atomic<bool> donotreconnect{false};
+};
+
+}  // namespace Zyvo::Util::Comm

@@ -1,0 +1,245 @@
+#include "simulation/connectivity/comm/BaseCommUdpServer.hpp"
+
+#include <poll.h>
+
+#include "simulation/connectivity/comm/Socket.hpp"
+#include "simulation/kernel/KernelLog.hpp"
+
+namespace Zyvo::Util::Comm {
+using detail::Socket;
+using Zyvo::Simulator::KernelLog::ErrorLog;
+
+struct BaseCommUdpServer::Session {
+    detail::Wake wake;
+    std::mutex socketLock;
+    std::shared_ptr<Socket> socket;
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> finished{false};
+
+    std::shared_ptr<Socket> Datagrams() {
+        std::lock_guard guard(socketLock);
+        return socket;
+    }
+    void Stop() {
+        stopped = true;
+        wake.Signal();
+        if (auto s = Datagrams()) s->Shutdown();
+    }
+    // A pause that Stop ends; false when stopped.
+    bool Pause(std::chrono::milliseconds time) {
+        pollfd fd{wake.Fd(), POLLIN, 0};
+        ::poll(&fd, 1, static_cast<int>(time.count()));
+        return !stopped;
+    }
+};
+
+BaseCommUdpServer::BaseCommUdpServer() : _lister(detail::LocalIPv4Addresses) {}
+
+BaseCommUdpServer::~BaseCommUdpServer() {
+    _closing = true;
+    Dispose();
+}
+
+void BaseCommUdpServer::Dispose() {
+    Disconnect();
+    JoinFinished(true);
+    DataReceived.Clear();
+    StatusChanged.Clear();
+}
+
+void BaseCommUdpServer::JoinFinished(bool all) {
+    for (;;) {
+        std::vector<std::pair<std::thread, std::shared_ptr<Session>>> done;
+        {
+            std::lock_guard guard(_sessionLock);
+            for (auto it = _threads.begin(); it != _threads.end();) {
+                if (all || it->second->finished) {
+                    done.push_back(std::move(*it));
+                    it = _threads.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        if (done.empty()) return;
+        for (auto& [thread, session] : done) {
+            if (all) session->Stop();
+            if (thread.get_id() == std::this_thread::get_id()) {
+                thread.detach();
+            } else {
+                thread.join();
+            }
+        }
+        if (!all) return;
+    }
+}
+
+std::string BaseCommUdpServer::IPAddressString() const {
+    std::lock_guard guard(_sessionLock);
+    return _ipAddressString;
+}
+
+void BaseCommUdpServer::SetIPAddressString(const std::string& value) {
+    std::lock_guard guard(_sessionLock);
+    _ipAddressString = value;
+    _addressSet = true;
+}
+
+void BaseCommUdpServer::SetAddressLister(std::function<std::vector<std::string>()> lister) {
+    std::lock_guard guard(_sessionLock);
+    _lister = std::move(lister);
+}
+
+void BaseCommUdpServer::SetPort(int value) {
+    if (value == _port.load()) return;
+    Disconnect();
+    _port.store(value);
+}
+
+void BaseCommUdpServer::SetStatus(const std::string& value) {
+    if (_status.Set(value)) StatusChanged.Raise(*this, value);
+}
+
+std::optional<IPEndPoint> BaseCommUdpServer::LastEndPoint() const {
+    std::lock_guard guard(_lock);
+    return _lastEndPoint;
+}
+
+// The status event is raised once, whether or not the status was this already.
+void BaseCommUdpServer::Failed() {
+    _status.Set(StatusTexts::FailedConnection);
+    StatusChanged.Raise(*this, StatusTexts::FailedConnection);
+}
+
+void BaseCommUdpServer::StartListening() {
+    if (_closing) return;
+    JoinFinished(false);
+    donotreconnect = false;
+    try {
+        auto session = std::make_shared<Session>();
+        {
+            std::lock_guard guard(_sessionLock);
+            if (_closing) return;
+            if (_session) _session->Stop();
+            _session = session;
+            _threads.emplace_back(std::thread([this, session] { Run(session); }), session);
+        }
+        Zyvo::Simulator::KernelLog::Log("Started UdpServer's UDP Receiver Thread!\n");
+    } catch (const std::exception& failure) {
+        detail::WriteLine(std::string("An UDP Exception has occurred!") + failure.what());
+    }
+}
+
+void BaseCommUdpServer::Reading() {
+    std::shared_ptr<Session> session;
+    {
+        std::lock_guard guard(_sessionLock);
+        session = _session;
+    }
+    if (session) Run(session);
+}
+
+void BaseCommUdpServer::Run(const std::shared_ptr<Session>& session) {
+    struct Finished {
+        Session& session;
+        ~Finished() { session.finished = true; }
+    } finished{*session};
+    std::string address;
+    std::function<std::vector<std::string>()> lister;
+    {
+        std::lock_guard guard(_sessionLock);
+        if (_addressSet) address = _ipAddressString;
+        lister = _lister;
+    }
+    if (address.empty()) {
+        std::vector<std::string> candidates;
+        try {
+            candidates = lister ? lister() : std::vector<std::string>();
+        } catch (const std::exception& failure) {
+            ErrorLog(std::string("basecomm udp server could not find localhost ") + failure.what());
+            return;
+        }
+        for (const std::string& candidate : candidates) {
+            if (candidate.starts_with("192")) {
+                address = candidate;
+                break;
+            }
+        }
+        if (address.empty()) {
+            Failed();
+            return;
+        }
+    }
+    try {
+        std::shared_ptr<Socket> socket = detail::BindUdp(address, _port.load());
+        {
+            std::lock_guard guard(session->socketLock);
+            session->socket = socket;
+        }
+        if (session->stopped) return;
+        SetStatus(StatusTexts::Connected);
+        Zyvo::Simulator::KernelLog::Log("UdpClient is connected through UDP.");
+        if (!session->Pause(std::chrono::milliseconds(10))) return;
+        std::vector<std::uint8_t> buffer(ReceiveCapacity);
+        for (;;) {
+            if (!socket->WaitReadable(std::chrono::milliseconds(-1), &session->wake) || session->stopped) return;
+            IPEndPoint from;
+            int count = socket->ReceiveFrom(buffer.data(), ReceiveCapacity, from);
+            if (count < 0) continue;
+            {
+                std::lock_guard guard(_lock);
+                _lastEndPoint = from;
+            }
+            std::vector<std::uint8_t> copy(buffer.begin(), buffer.begin() + count);
+            DataReceived.Raise(from, copy, count);
+            if (!session->Pause(std::chrono::milliseconds(5))) return;
+        }
+    } catch (const std::exception& failure) {
+        if (session->stopped) return;
+        ErrorLog(std::string("A Socket Exception has occurred!") + failure.what());
+        Failed();
+    }
+}
+
+void BaseCommUdpServer::Send(const std::vector<std::uint8_t>& buffer, const std::optional<IPEndPoint>& destination) {
+    std::shared_ptr<Session> session;
+    {
+        std::lock_guard guard(_sessionLock);
+        session = _session;
+    }
+    std::shared_ptr<Socket> socket = session ? session->Datagrams() : nullptr;
+    if (!socket) return;
+    std::lock_guard guard(_lock);
+    try {
+        std::optional<IPEndPoint> target = destination ? destination : _lastEndPoint;
+        if (!target) throw Zyvo::ArgumentNullException("remoteEP", "No destination and no datagram received yet.");
+        socket->SendTo(buffer, *target);
+    } catch (const detail::SocketError& failure) {
+        ErrorLog(std::string("basecomm server could no longer send data ") + failure.what());
+        Disconnect(true);
+    } catch (const Zyvo::ObjectDisposedException& failure) {
+        ErrorLog(std::string("basecomm server could no longer send data ") + failure.what());
+        Disconnect(true);
+    } catch (const std::exception& failure) {
+        ErrorLog(std::string("in basecomserver send") + failure.what());
+    }
+}
+
+void BaseCommUdpServer::Disconnect() { Disconnect(false); }
+
+void BaseCommUdpServer::DisconnectAndReEstablish() { Disconnect(true); }
+
+void BaseCommUdpServer::Disconnect(bool reconnect) {
+    if (!reconnect) donotreconnect = true;
+    _connected = false;
+    std::shared_ptr<Session> session;
+    {
+        std::lock_guard guard(_sessionLock);
+        session = std::move(_session);
+    }
+    if (session) session->Stop();
+    SetStatus(StatusTexts::Disconnected);
+    if (!donotreconnect) StartListening();
+}
+
+}  // namespace Zyvo::Util::Comm
