@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unzip.h>
+
+#include "simulation/flow/ExcelFileReader.hpp"
+#include "simulation/kernel/tests/CaptureEnvironment.hpp"
+
+using namespace Zyvo::Util::IO;
+using Zyvo::Simulator::Testing::ScopedCapture;
+using Zyvo::Util::Spreadsheet::ExcelPackage;
+
+namespace {
+
+struct ExcelTest : ::testing::Test {
+    std::filesystem::path folder;
+    std::string file;
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("flow-excel-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        file = (folder / "book.xlsx").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::vector<std::vector<std::string>> Rows(ExcelFileReader& reader, const std::string& sheet, bool excludeHeader) {
+        std::vector<std::vector<std::string>> rows;
+        EXPECT_TRUE(reader.ReadWorkSheet(sheet, [&](std::vector<std::string>& row) { rows.push_back(row); }, excludeHeader));
+        return rows;
+    }
+    // The named part of the saved package.
+    std::string Part(const std::string& name) {
+        unzFile zip = unzOpen64(file.c_str());
+        EXPECT_NE(zip, nullptr);
+        std::string data;
+        if (unzLocateFile(zip, name.c_str(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+            char buffer[4096];
+            for (int n; (n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0;) data.append(buffer, static_cast<std::size_t>(n));
+            unzCloseCurrentFile(zip);
+        }
+        unzClose(zip);
+        return data;
+    }
+};
+
+}  // namespace
+
+TEST_F(ExcelTest, WrittenTypedColumnsReadBackAsTheyShow) {
+    ExcelFileWriter writer;
+    writer.CreateExcelFile(file);
+    ASSERT_TRUE(writer.WriteWorkSheet("Data", {"1\t2.5\tx", "7\tn/a", "x\t3"}, "id\tvalue\tname", "INT\tdouble"));
+    auto* cell = writer.GetCell("Data", 2, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(*cell->Number, 1);
+    EXPECT_EQ(cell->NumberFormat, "0");
+    EXPECT_EQ(writer.GetCell("Data", 2, 2)->NumberFormat, "0.00");
+    EXPECT_FALSE(writer.GetCell("Data", 2, 3)->Number.has_value());
+    writer.Save();
+
+    ExcelFileReader reader;
+    reader.ReadExcelFile(file);
+    auto expected = std::vector<std::vector<std::string>>{
+        {"id", "value", "name"}, {"1", "2.50", "x"}, {"7", "n/a", ""}, {"x", "3.00", ""}};
+    EXPECT_EQ(Rows(reader, "Data", false), expected);
+    // Twice in a row, and without the header.
+    expected.erase(expected.begin());
+    EXPECT_EQ(Rows(reader, "Data", true), expected);
+    EXPECT_EQ(reader.GetCell("Data", 3, 2)->Text, "n/a");
+    EXPECT_EQ(reader.GetCell("None", 1, 1), nullptr);
+}
+
+TEST_F(ExcelTest, MissingSheetsFilesAndFailingHandlers) {
+    ScopedCapture capture;
+    ExcelFileReader reader;
+    EXPECT_EQ(reader.GetWorkSheet("Data"), nullptr);
+    reader.ReadExcelFile(file);
+    EXPECT_TRUE(capture->ContainsPrefix("Log", "Could not read file " + file + " reason : "));
+    EXPECT_FALSE(reader.ReadWorkSheet("Data", [](std::vector<std::string>&) {}, false));
+
+    std::ofstream(folder / "junk.xlsx") << "not a workbook";
+    reader.ReadExcelFile((folder / "junk.xlsx").string());
+    EXPECT_EQ(reader.Package(), nullptr);
+
+    ExcelFileWriter writer;
+    writer.CreateExcelFile(file);
+    writer.WriteWorkSheet("Only", {}, "head", "");
+    auto* sheet = writer.GetOrCreateWorkSheet("Only");
+    EXPECT_EQ(sheet, writer.GetOrCreateWorkSheet("Only"));
+    EXPECT_EQ(writer.Package()->GetWorkbook().Worksheets().size(), 1u);
+    writer.WriteWorkSheet("Rows", {"a", "b"}, "h", "");
+    writer.Save();
+    reader.ReadExcelFile(file);
+    int calls = 0;
+    EXPECT_TRUE(reader.ReadWorkSheet("Only", [&](std::vector<std::string>&) { ++calls; }, true));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(reader.ReadWorkSheet("Other", [](std::vector<std::string>&) {}, false));
+    EXPECT_TRUE(capture->Contains("ErrorLog", "ExcelFileReader : could not read worksheet  Other"));
+    EXPECT_TRUE(reader.ReadWorkSheet("Rows", [&](std::vector<std::string>& row) {
+        if (row[0] == "a") throw std::runtime_error("boom");
+        ++calls;
+    }, false));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(capture->Contains("ErrorLog", "ReadExcelFile error invoking hander of row 2  exception boom"));
+}
+
+TEST_F(ExcelTest, PivotTableAndChartParts) {
+    ExcelFileWriter writer;
+    writer.CreateExcelFile(file);
+    writer.WriteWorkSheet("Sales", {"East\t3\t1", "West\t4\t2", "East\t5\t3"}, "Region\tAmount\tWeek", "\tINT\tINT");
+    writer.AddPivotTable("Sales", 3, 4, 0, {1, 7}, {2}, {}, true);
+    writer.Save();
+    auto* pivot = writer.GetWorkSheet("PivotSales");
+    ASSERT_NE(pivot, nullptr);
+    ASSERT_EQ(pivot->PivotTables.size(), 1u);
+    EXPECT_EQ(pivot->PivotTables[0].Name, "Pivot_PivotSales");
+    EXPECT_EQ(pivot->PivotTables[0].DataFields, (std::vector<int>{1}));
+
+    std::string table = Part("xl/pivotTables/pivotTable1.xml");
+    EXPECT_NE(table.find("name=\"Pivot_PivotSales\""), std::string::npos);
+    EXPECT_NE(table.find("<location ref=\"C3:D6\" firstHeaderRow=\"1\" firstDataRow=\"2\" firstDataCol=\"1\""), std::string::npos);
+    EXPECT_NE(table.find("axis=\"axisRow\" showAll=\"0\" sortType=\"ascending\""), std::string::npos);
+    EXPECT_NE(table.find("<dataField name=\"Sum of Amount\" fld=\"1\" subtotal=\"sum\""), std::string::npos);
+    EXPECT_NE(table.find("<pageField fld=\"2\""), std::string::npos);
+    EXPECT_NE(table.find("dataOnRows=\"0\""), std::string::npos);
+    std::string cache = Part("xl/pivotCache/pivotCacheDefinition1.xml");
+    EXPECT_NE(cache.find("<worksheetSource ref=\"A1:C4\" sheet=\"Sales\""), std::string::npos);
+    EXPECT_NE(cache.find("<sharedItems count=\"2\"><s v=\"East\"/><s v=\"West\"/></sharedItems>"), std::string::npos);
+    std::string chart = Part("xl/charts/chart1_1.xml");
+    EXPECT_NE(chart.find("<c:barDir val=\"bar\"/><c:grouping val=\"clustered\"/>"), std::string::npos);
+    EXPECT_NE(chart.find("[book.xlsx]PivotSales!Pivot_PivotSales"), std::string::npos);
+    std::string drawing = Part("xl/drawings/drawing1.xml");
+    EXPECT_NE(drawing.find("<xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>10</xdr:row>"), std::string::npos);
+    EXPECT_NE(drawing.find("cx=\"7620000\" cy=\"7620000\""), std::string::npos);
+    EXPECT_NE(drawing.find("name=\"PivotChart\""), std::string::npos);
+
+    // The saved workbook opens again, its data intact.
+    ExcelFileReader reader;
+    reader.ReadExcelFile(file);
+    EXPECT_EQ(reader.GetCell("Sales", 4, 2)->DisplayText(), "5");
+}
+
+TEST(SpreadsheetTest, DisplayTextsAndReferences) {
+    using namespace Zyvo::Util::Spreadsheet;
+    struct Case {
+        double value;
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {{2.5, "0", "3"},       {-2.5, "0", "-3"},          {2.345, "0.00", "2.35"},
+                          {1234567, "#,##0", "1,234,567"}, {1234.5, "#,##0.00", "1,234.50"}, {0.1, "", "0.1"}};
+    for (const Case& c : cases) {
+        SpreadsheetCell cell;
+        cell.SetNumber(c.value, c.format);
+        EXPECT_EQ(cell.DisplayText(), c.text) << c.value << " " << c.format;
+    }
+    EXPECT_EQ(CellReference(3, 2), "B3");
+    EXPECT_EQ(CellReference(1, 28), "AB1");
+    EXPECT_EQ(ParseCellReference("AB12"), std::make_pair(12, 28));
+    EXPECT_FALSE(ParseCellReference("A0").has_value());
+    EXPECT_FALSE(ParseCellReference("ZZZZ1").has_value());
+    EXPECT_FALSE(ParseCellReference("A1048577").has_value());
+    EXPECT_FALSE(ParseCellReference("12").has_value());
+}
