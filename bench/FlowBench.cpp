@@ -1,4 +1,4 @@
-// Loads moved along a chain of paths, and the skip list against std::multiset.
+// Loads moved along a chain of paths, and the skip list and the AVL tree against std::multiset.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "simulation/flow/AVLTree.hpp"
 #include "simulation/flow/BaseLoad.hpp"
 #include "simulation/flow/BasePathConnector.hpp"
 #include "simulation/flow/MovementPath.hpp"
@@ -39,6 +40,22 @@ void SkipListInsertFindRemove(benchmark::State& state) {
             found += list.TryWeakSuccessor(k, s) ? 1 : 0;
         }
         for (int k : keys) list.Remove(k);
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 3);
+}
+
+void AvlTreeInsertFindRemove(benchmark::State& state) {
+    std::vector<int> keys = Keys(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Zyvo::Util::Collections::AVLTree<int> tree;
+        for (int k : keys) tree.Add(k);
+        int found = 0;
+        for (int k : keys) {
+            int s;
+            found += tree.TryWeakSuccessor(k, s) ? 1 : 0;
+        }
+        for (int k : keys) tree.Remove(k);
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 3);
@@ -99,6 +116,7 @@ void LoadsAlongAChainOfPaths(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SkipListInsertFindRemove)->Arg(1000)->Arg(100000);
+BENCHMARK(AvlTreeInsertFindRemove)->Arg(1000)->Arg(100000);
 BENCHMARK(MultisetInsertFindRemove)->Arg(1000)->Arg(100000);
 BENCHMARK(LoadsAlongAChainOfPaths)->Arg(200);
 

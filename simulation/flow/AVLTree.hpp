@@ -55,7 +55,7 @@ public:
     }
 
     virtual void balanceAt(AVLNode* node, int balance) {
-        Base::Debug("balanceAt of " + ItemText(node->Data()));
+        if (Base::DebugOn()) Base::Debug("balanceAt of " + ItemText(node->Data()));
         if (balance == -2) {
             int left = getBalance(node->Left().get());
             if (left == -1 || left == 0) {

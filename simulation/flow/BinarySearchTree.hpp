@@ -166,7 +166,7 @@ public:
     }
 
     bool Remove(const T& data) override {
-        Debug("BST.Remove(" + ItemText(data) + ")");
+        if (DebugOn()) Debug("BST.Remove(" + ItemText(data) + ")");
         Node* current = root.get();
         Node* parent = nullptr;
         while (current != nullptr) {
@@ -218,15 +218,15 @@ public:
             _max = n;
         }
         if (wasmin) {
-            Debug("Removing min " + ItemText(removed->Data()));
+            if (DebugOn()) Debug("Removing min " + ItemText(removed->Data()));
             if (count == 0) {
-                Debug("Min is null ");
+                if (DebugOn()) Debug("Min is null ");
             } else {
                 Node* n = parent != nullptr ? parent : root.get();
-                Debug("New min " + ItemText(n->Data()));
+                if (DebugOn()) Debug("New min " + ItemText(n->Data()));
                 while (n->Left()) n = n->Left().get();
                 _min = n;
-                Debug("2New min " + ItemText(n->Data()));
+                if (DebugOn()) Debug("2New min " + ItemText(n->Data()));
             }
         }
         removed->SetLeft(nullptr);
@@ -288,7 +288,7 @@ public:
         res = T{};
         if (count == 0) return false;
         if (comparer(item, _max->Data()) > 0) {
-            Debug("TryWeakSuccessor no successor found for " + ItemText(item) + " , current max = " +
+            if (DebugOn()) Debug("TryWeakSuccessor no successor found for " + ItemText(item) + " , current max = " +
                   ItemText(_max->Data()));
             return false;
         }
@@ -360,9 +360,9 @@ protected:
         return const_cast<NodePtr&>(parent->Left().get() == node ? parent->Left() : parent->Right());
     }
 
-    static void Debug(const std::string& line) {
-        if (Zyvo::Utils::Environment::DebugEnabled()) Zyvo::Utils::Environment::CurrentEnvironment()->DebugLog(line);
-    }
+    // Diagnostic lines go to the debug log, built only when it is on.
+    static bool DebugOn() { return Zyvo::Utils::Environment::DebugEnabled(); }
+    static void Debug(const std::string& line) { Zyvo::Utils::Environment::CurrentEnvironment()->DebugLog(line); }
 
     NodePtr root;
     int count = 0;

@@ -717,6 +717,12 @@ void ExcelPackage::Save() {
             xf.append_attribute("xfId") = 0;
             if (id != 0) xf.append_attribute("applyNumberFormat") = 1;
         }
+        pugi::xml_node cellStyles = sheetStyles.append_child("cellStyles");
+        cellStyles.append_attribute("count") = 1;
+        pugi::xml_node normal = cellStyles.append_child("cellStyle");
+        normal.append_attribute("name") = "Normal";
+        normal.append_attribute("xfId") = 0;
+        normal.append_attribute("builtinId") = 0;
         zip.Put("xl/styles.xml", Xml(styles));
         addOverride("xl/styles.xml", "spreadsheetml.styles+xml");
         bookRels.Add("styles", "styles.xml");
