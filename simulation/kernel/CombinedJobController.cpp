@@ -75,6 +75,7 @@ void CombinedJobController::ProcessJobs() {
         return;
     }
     _processing = true;
+    std::shared_ptr<const bool> alive = _liveness.Token();
     try {
         for (;;) {
             _again = false;
@@ -83,6 +84,7 @@ void CombinedJobController::ProcessJobs() {
                 guard.unlock();
                 if (KernelLog::Debugging()) KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
                 OnProcessingCompleted.Raise();
+                if (!*alive) return;
                 guard.lock();
                 if (_again) continue;
                 break;
@@ -94,10 +96,12 @@ void CombinedJobController::ProcessJobs() {
             if (KernelLog::Debugging()) KernelLog::DebugLog(JobText::NextJobLine(_name, *job, _ctxt, remaining));
             Attach(*job);
             job->Execute();
+            if (!*alive) return;
             guard.lock();
             if (!_again) break;
         }
     } catch (...) {
+        if (!*alive) throw;
         if (!guard.owns_lock()) guard.lock();
         _processing = false;
         throw;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "simulation/kernel/BasePreemptableJob.hpp"
+#include "simulation/kernel/Liveness.hpp"
 #include "simulation/kernel/ICombinedJobController.hpp"
 
 namespace Zyvo::Simulator::Engine {
@@ -73,6 +74,8 @@ protected:
     bool _finishAfterProcessingCompleted = false;
     bool started = false;
     std::shared_ptr<IJob> job2Preempt;
+    // Read after our own notifications, whose handlers may release the last reference to us.
+    Liveness _liveness;
     std::int64_t uniquenumber = 0;
 
 private:

@@ -36,9 +36,10 @@ void CyclicalJob::Execute() {
     _running = true;
     OnCycleFinished.Add(this, CycleTag, [this] { CycleFinishedHandler(); });
     _startingCycle = true;
+    std::shared_ptr<const bool> alive = _liveness.Token();
     PrepareAndStartCycle();
     ProcessCycleJobs();
-    _startingCycle = false;
+    if (*alive) _startingCycle = false;
 }
 
 void CyclicalJob::PrepareAndStartCycle() {
@@ -81,9 +82,10 @@ void CyclicalJob::StartNextCycle() {
     _currentJobIndex = 0;
     bool outer = !_startingCycle;
     _startingCycle = true;
+    std::shared_ptr<const bool> alive = _liveness.Token();
     PrepareAndStartCycle();
     ProcessCycleJobs();
-    if (outer) _startingCycle = false;
+    if (outer && *alive) _startingCycle = false;
 }
 
 void CyclicalJob::ProcessCycleJobs() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simulation/kernel/BasePreemptableJob.hpp"
+#include "simulation/kernel/Liveness.hpp"
 #include "simulation/kernel/ICyclicalJobController.hpp"
 
 namespace Zyvo::Simulator::Engine {
@@ -68,6 +69,8 @@ private:
     std::shared_ptr<IJob> _preparationJob;
     std::shared_ptr<IJob> _finalizeJob;
     bool _running = false;
+    // Read after our own notifications, whose handlers may release the last reference to us.
+    Liveness _liveness;
     // A cycle is being started: a cycle that ends meanwhile did not wait for anything.
     bool _startingCycle = false;
     bool _deferred = false;

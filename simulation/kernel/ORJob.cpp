@@ -57,7 +57,9 @@ void ORJob::StartJobs() {
     // Every alternative starts; the first to finish decides. They run without the lock, so that locks along
     // a job tree are never taken in both directions.
     guard.unlock();
+    std::shared_ptr<const bool> alive = _liveness.Token();
     for (;;) {
+        if (!*alive) return;
         guard.lock();
         if (jobqueue.empty() || _decided) return;
         std::shared_ptr<IJob> job = NextJob();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "simulation/kernel/BasePreemptableJob.hpp"
+#include "simulation/kernel/Liveness.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
@@ -52,6 +53,8 @@ protected:
 private:
     std::shared_ptr<IJob> Started(IJob& job) const;
 
+    // Read after our own notifications, whose handlers may release the last reference to us.
+    Liveness _liveness;
     std::deque<std::shared_ptr<IJob>> jobqueue;
     std::deque<std::shared_ptr<IJob>> _startedJobqueue;
     mutable std::recursive_mutex cjlock;

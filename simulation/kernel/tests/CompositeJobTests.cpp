@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,6 +293,54 @@ TEST(ORJobTest, TheFirstAlternativeToFinishDecides) {
     EXPECT_EQ(f.log, (Log{"or started@0", "slow started@0", "fast started@0", "confirm started@0", "fast finished@2",
                           "slow preempted@2", "slow finished@2", "confirm preempted@2", "confirm finished@2",
                           "or finished@2"}));
+}
+
+TEST(CompositeJobTest, AnOwnerMayReleaseItFromItsOwnFinish) {
+    // The owner drops its only reference when the composite finishes, while the composite's own code is still
+    // on the stack: inside Execute, or after a sub-job that finished later.
+    using Make = std::function<std::shared_ptr<IJob>(JobFixture&, std::vector<std::shared_ptr<IJob>>)>;
+    struct Case {
+        const char* kind;
+        Make make;
+    };
+    std::vector<Case> cases{
+        {"sequential",
+         [](JobFixture& f, std::vector<std::shared_ptr<IJob>> jobs) {
+             auto c = std::make_shared<CombinedJobController>(&f.context, true);
+             for (auto& j : jobs) c->AddJob(j);
+             return std::shared_ptr<IJob>(c);
+         }},
+        {"or",
+         [](JobFixture& f, std::vector<std::shared_ptr<IJob>> jobs) {
+             auto c = std::make_shared<ORJob>(&f.context);
+             for (auto& j : jobs) c->AddJob(j);
+             return std::shared_ptr<IJob>(c);
+         }},
+        {"cyclical",
+         [](JobFixture& f, std::vector<std::shared_ptr<IJob>> jobs) {
+             auto c = std::make_shared<CyclicalJob>(&f.context, "once", nullptr, nullptr);
+             for (auto& j : jobs) c->AddJob(j);
+             return std::shared_ptr<IJob>(c);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool waitForSubJob : {false, true}) {
+            JobFixture f;
+            std::vector<std::shared_ptr<IJob>> jobs;
+            if (waitForSubJob) jobs.push_back(f.Delay(1));
+            jobs.push_back(f.Action("a"));
+            std::shared_ptr<IJob> holder = c.make(f, jobs);
+            bool finished = false;
+            holder->JobFinished.Add([&](IJob&) {
+                finished = true;
+                holder.reset();
+            });
+            IJob* composite = holder.get();
+            f.RunJob(std::make_shared<ActionJob>(&f.context, [composite] { composite->Execute(); }));
+            EXPECT_TRUE(finished) << c.kind << waitForSubJob;
+            EXPECT_EQ(holder, nullptr) << c.kind << waitForSubJob;
+        }
+    }
 }
 
 TEST(CyclicalJobTest, RepeatModes) {
