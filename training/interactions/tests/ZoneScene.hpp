@@ -5,6 +5,7 @@
 
 #include "engine/graphics/MeshRenderer.hpp"
 #include "training/interactions/ZyvoHologramSnapZone.hpp"
+#include "training/interactions/ZyvoSnapzone.hpp"
 #include "training/interactions/tests/GrabRig.hpp"
 
 namespace Zyvo::Interactions::Testing {
@@ -54,6 +55,38 @@ struct ZoneScene {
         rig.world.Step();
         return *zone;
     }
+    // A trigger snap zone with a registry object beside it and a snap point raised by 0.1 m, taking the part.
+    ZyvoSnapzone& MakeSnapzone(const std::string& name, Vector3 at,
+                               const std::function<void(ZyvoSnapzone&)>& configure) {
+        ZyvoSnapzone* zone = nullptr;
+        rig.world.Build([&] {
+            SceneObject& object = rig.world.Create(name);
+            object.GetTransform().SetPosition(at);
+            auto& box = object.AddComponent<BoxCollider>();
+            box.SetSize({0.4f, 0.4f, 0.4f});
+            box.SetIsTrigger(true);
+            SceneObject& point = rig.world.Create(name + "Point", &object.GetTransform());
+            point.GetTransform().SetLocalPosition({0, 0.1f, 0});
+            zone = &object.AddComponent<ZyvoSnapzone>([&](ZyvoSnapzone& z) {
+                z._snapTransform = &point.GetTransform();
+                z._targets = {rig.part};
+                if (configure) configure(z);
+            });
+            object.AddComponent<Training::DocentraSDKObject>([&](auto& o) { o._id = name; });
+        });
+        auto add = [&](ZyvoSnapzone::SnapzoneEvent& event, std::string what) {
+            event.Add(this, "journal",
+                      [this, what](Training::IZyvoSnapzone&, const ZyvoSnapZoneEventArgs& args) {
+                          auto* part = ZyvoGrabbable::From(args.Grabbable);
+                          events.push_back(what + " " + (part ? part->Name() : "null") + " " +
+                                           (args.Grabber ? args.Grabber->Name() : "null"));
+                      });
+        };
+        add(zone->SnappedEvent, "snapped");
+        add(zone->RemovedEvent, "removed");
+        rig.world.Step();
+        return *zone;
+    }
     // The zone's events as "<event> <zone> <part> <hand or null>".
     void Journal(ZyvoHologramSnapZone& zone) {
         auto add = [&](ZyvoHologramSnapZone::SnapZoneEvent& event, std::string name) {
@@ -70,7 +103,7 @@ struct ZoneScene {
         add(zone.GroupSnappedEvent, "group");
         add(zone.RemovedEvent, "removed");
     }
-    // The hand takes the part and carries it to the point (the part follows within a few fixed steps).
+    // The hand takes the part and carries it to the point (the part follows it by velocity).
     void Carry(ZyvoGrabber& hand, ZyvoGrabbable& part, Vector3 to) {
         if (hand.HeldGrabbable() != &part) {
             rig.Pose(hand, part.GetTransform().Position());
@@ -78,7 +111,8 @@ struct ZoneScene {
             hand.GrabGrabbable(part);
         }
         rig.Pose(hand, to);
-        rig.world.Step(3);
+        rig.world.StepUntil([&] { return Vector3::Distance(part.GetTransform().Position(), to) < 1e-3f; }, 20);
+        rig.world.Step();
     }
     Training::DocentraSDKObject& Registry(const Component& component) {
         return *component.GetComponent<Training::DocentraSDKObject>();
