@@ -245,6 +245,15 @@ std::string Range(int row1, int col1, int row2, int col2) {
 
 std::string Number(double v) { return Zyvo::ToText(v); }
 
+// The indices that name a field of the source, in their order.
+std::vector<int> ValidFields(const std::vector<int>& indices, int fields) {
+    std::vector<int> valid;
+    for (int f : indices) {
+        if (f >= 0 && f < fields) valid.push_back(f);
+    }
+    return valid;
+}
+
 }  // namespace
 
 ExcelPackage::ExcelPackage(std::string path, bool mustExist) : _path(std::move(path)) {
@@ -496,10 +505,7 @@ void ExcelPackage::Save() {
                 tableRels.Add("pivotCacheDefinition", "../pivotCache/pivotCacheDefinition" + n + ".xml");
                 zip.Put("xl/pivotTables/_rels/pivotTable" + n + ".xml.rels", Xml(tableRels.document));
 
-                std::vector<int> data;
-                for (int f : pivot.DataFields) {
-                    if (f >= 0 && f < pivot.SourceColumns) data.push_back(f);
-                }
+                std::vector<int> data = ValidFields(pivot.DataFields, pivot.SourceColumns);
                 pugi::xml_document table;
                 pugi::xml_node tableRoot = Root(table, "pivotTableDefinition", MainNs);
                 tableRoot.append_attribute("name") = pivot.Name.c_str();
@@ -550,20 +556,14 @@ void ExcelPackage::Save() {
                     rowFields.append_attribute("count") = 1;
                     rowFields.append_child("field").append_attribute("x") = pivot.RowField;
                 }
-                std::vector<int> columns;
-                for (int f : pivot.ColumnFields) {
-                    if (f >= 0 && f < pivot.SourceColumns) columns.push_back(f);
-                }
+                std::vector<int> columns = ValidFields(pivot.ColumnFields, pivot.SourceColumns);
                 if (data.size() > 1) columns.push_back(-2);  // the values themselves
                 if (!columns.empty()) {
                     pugi::xml_node colFields = tableRoot.append_child("colFields");
                     colFields.append_attribute("count") = static_cast<unsigned>(columns.size());
                     for (int f : columns) colFields.append_child("field").append_attribute("x") = f;
                 }
-                std::vector<int> pages;
-                for (int f : pivot.PageFields) {
-                    if (f >= 0 && f < pivot.SourceColumns) pages.push_back(f);
-                }
+                std::vector<int> pages = ValidFields(pivot.PageFields, pivot.SourceColumns);
                 if (!pages.empty()) {
                     pugi::xml_node pageFields = tableRoot.append_child("pageFields");
                     pageFields.append_attribute("count") = static_cast<unsigned>(pages.size());

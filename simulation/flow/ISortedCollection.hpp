@@ -48,4 +48,36 @@ public:
     virtual void RemoveRangeTo(const T& high) = 0;
 };
 
+// Removes every element >= low: all when the smallest qualifies, else the largest one at a time.
+template <class T>
+void RemoveSortedRangeFrom(ISortedCollection<T>& collection, const T& low) {
+    const Comparer<T>& comparer = collection.GetComparer();
+    if (comparer(collection.Min(), low) >= 0) {
+        collection.Clear();
+        return;
+    }
+    T s;
+    if (collection.TryWeakSuccessor(low, s)) {
+        while (collection.Count() > 0 && comparer(collection.Max(), s) >= 0) collection.DeleteMax();
+    }
+}
+
+// Removes every element < high; when the largest equals high, high itself (the argument) is kept.
+template <class T>
+void RemoveSortedRangeTo(ISortedCollection<T>& collection, const T& high) {
+    const Comparer<T>& comparer = collection.GetComparer();
+    int c = comparer(collection.Max(), high);
+    if (c < 0) {
+        collection.Clear();
+    } else if (c == 0) {
+        collection.Clear();
+        collection.Add(high);
+    } else {
+        T p;
+        if (collection.TryPredecessor(high, p)) {
+            while (collection.Count() > 0 && comparer(collection.Min(), p) <= 0) collection.DeleteMin();
+        }
+    }
+}
+
 }  // namespace Zyvo::Util::Collections

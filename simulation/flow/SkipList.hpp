@@ -195,33 +195,11 @@ public:
     T WeakPredecessor(const T& item) override { return Require(&SkipList::TryWeakPredecessor, item); }
     T WeakSuccessor(const T& item) override { return Require(&SkipList::TryWeakSuccessor, item); }
 
-    void RemoveRangeFrom(const T& low) override {
-        if (comparer(Min(), low) >= 0) {
-            Clear();
-            return;
-        }
-        T s;
-        if (TryWeakSuccessor(low, s)) {
-            while (_count > 0 && comparer(Max(), s) >= 0) DeleteMax();
-        }
-    }
+    void RemoveRangeFrom(const T& low) override { RemoveSortedRangeFrom<T>(*this, low); }
     void RemoveRangeFromTo(const T&, const T&) override {
         throw Zyvo::NotSupportedException("The method or operation is not implemented.");
     }
-    void RemoveRangeTo(const T& high) override {
-        int c = comparer(Max(), high);
-        if (c < 0) {
-            Clear();
-        } else if (c == 0) {
-            Clear();
-            Add(high);
-        } else {
-            T p;
-            if (TryPredecessor(high, p)) {
-                while (_count > 0 && comparer(Min(), p) <= 0) DeleteMin();
-            }
-        }
-    }
+    void RemoveRangeTo(const T& high) override { RemoveSortedRangeTo<T>(*this, high); }
 
     void CopyTo(std::vector<T>* array) { CopyTo(array, 0); }
     void CopyTo(std::vector<T>* array, int index) override {

@@ -5,28 +5,14 @@
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
+#include "simulation/flow/NumberText.hpp"
 
 namespace Zyvo::Util::Spreadsheet {
 
 namespace {
 
-std::string Fixed(double value, int decimals) {
-    char text[400];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(text, result.ptr) : Zyvo::ToText(value);
-}
-
-std::string Grouped(const std::string& plain) {
-    std::size_t begin = !plain.empty() && plain[0] == '-' ? 1 : 0;
-    std::size_t point = plain.find('.');
-    if (point == std::string::npos) point = plain.size();
-    std::string text = plain.substr(0, begin);
-    for (std::size_t at = begin; at < point; ++at) {
-        if (at > begin && (point - at) % 3 == 0) text += ',';
-        text += plain[at];
-    }
-    return text + plain.substr(point);
-}
+std::string Fixed(double value, int decimals) { return Util::FixedText(value, decimals); }
+std::string Grouped(const std::string& plain) { return Util::GroupThousands(plain); }
 
 // Halves away from zero, as spreadsheets round for display.
 double RoundForDisplay(double value, int decimals) {

@@ -1,12 +1,12 @@
 #include "simulation/flow/StatReporter.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
+#include "simulation/flow/NumberText.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
@@ -14,25 +14,8 @@ namespace Zyvo::Simulator::Reporting {
 
 namespace {
 
-std::string Fixed2(double value) {
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    return std::string(text, result.ptr);
-}
-
-// Two decimals with "," between groups of three digits.
-std::string Grouped2(double value) {
-    std::string plain = Fixed2(value);
-    std::size_t begin = plain[0] == '-' ? 1 : 0;
-    std::size_t point = plain.find('.');
-    if (point == std::string::npos) point = plain.size();
-    std::string text = plain.substr(0, begin);
-    for (std::size_t at = begin; at < point; ++at) {
-        if (at > begin && (point - at) % 3 == 0) text += ',';
-        text += plain[at];
-    }
-    return text + plain.substr(point);
-}
+std::string Fixed2(double value) { return Util::FixedText(value, 2); }
+std::string Grouped2(double value) { return Util::GroupThousands(Fixed2(value)); }
 
 }  // namespace
 

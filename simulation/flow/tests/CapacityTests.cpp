@@ -5,25 +5,18 @@
 #include <string>
 
 #include "core/Exceptions.hpp"
+#include "simulation/flow/tests/ErrorText.hpp"
 #include "simulation/flow/CapacityTimeBuckets.hpp"
 
 using namespace Zyvo::Util::Capacity;
 using namespace std::chrono;
 
+using Zyvo::Simulator::Testing::ErrorOf;
+
 namespace {
 
 DateTime At(int y, unsigned m, unsigned d, int h) {
     return DateTime(sys_days(year_month_day(year(y), month(m), day(d)))) + hours(h);
-}
-
-template <class F>
-std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const Zyvo::InvalidOperationException& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 }  // namespace

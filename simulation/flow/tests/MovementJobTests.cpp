@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,25 +63,31 @@ TEST_F(MovementJobTest, AcceleratingPlansStopOnTheDestination) {
         {"short: peak speed 1 after 1 s", 1, 0, 0, 2, 1},
         {"shorter while accelerating", 10, 1, 5, 4.5, 5},
         {"behind while cruising: brake, turn, go back", 10, 3, 2, 9, 2},
+        {"further while braking: accelerate again", 10, 6, 12, 0, 12},  // rests at 5 + 2 * sqrt(3)
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Testing::ScopedCapture capture;
-        Testing::FlowFixture run;
-        auto controller = std::make_shared<SimpleFloatMovementController>(&run.context, "FixedAcceleration");
-        controller->SetSpeed(2);
-        controller->SetAcceleration(1);
-        std::dynamic_pointer_cast<AcceleratingMotor>(controller->Motor())->SetDeceleration(1);
-        controller->OnDestinationReached.Add([&](SimpleMovementController<float>&) { run.Note("reached"); });
-        controller->SetCurrentDestination(c.destination);
-        controller->SetEnabled(true);
-        if (c.changeAt > 0) run.At(c.changeAt, [&] { controller->SetCurrentDestination(c.changeTo); });
-        run.RunUntil(20);
-        EXPECT_EQ(controller->CurrentPos(), c.end);
-        EXPECT_EQ(run.log, (std::vector<std::string>{"reached@" + Zyvo::ToText(c.stopAt)}));
-        EXPECT_FALSE(controller->Motor()->Running());
-        EXPECT_EQ(controller->MovementJob(), nullptr);
-        EXPECT_FALSE(capture->ContainsPrefix("ErrorLog", "CheckScheduledDestinationReachedEvent"));
+    for (double tick : {0.0, 0.25}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (tick > 0 ? ", with render ticks" : ""));
+            Testing::ScopedCapture capture;
+            Testing::FlowFixture run;
+            auto controller = std::make_shared<SimpleFloatMovementController>(&run.context, "FixedAcceleration");
+            controller->SetSpeed(2);
+            controller->SetAcceleration(1);
+            std::dynamic_pointer_cast<AcceleratingMotor>(controller->Motor())->SetDeceleration(1);
+            controller->OnDestinationReached.Add([&](SimpleMovementController<float>&) { run.Note("reached"); });
+            controller->SetCurrentDestination(c.destination);
+            controller->SetEnabled(true);
+            if (c.changeAt > 0) run.At(c.changeAt, [&] { controller->SetCurrentDestination(c.changeTo); });
+            for (double t = tick; tick > 0 && t < 20; t += tick) run.At(t, [] {});
+            run.RunUntil(20);
+            EXPECT_NEAR(controller->CurrentPos(), c.end, controller->Tolerance());
+            ASSERT_EQ(run.log.size(), 1u);
+            double expected = c.stopAt > 0 ? c.stopAt : 5 + 2 * std::sqrt(3.0);
+            EXPECT_NEAR(*Zyvo::ParseDouble(run.log[0].substr(run.log[0].find('@') + 1)), expected, 1e-9);
+            EXPECT_FALSE(controller->Motor()->Running());
+            EXPECT_EQ(controller->MovementJob(), nullptr);
+            EXPECT_FALSE(capture->ContainsPrefix("ErrorLog", "CheckScheduledDestinationReachedEvent"));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/flow/tests/ErrorText.hpp"
 #include "simulation/flow/AVLTree.hpp"
 #include "simulation/flow/BinarySearchTree.hpp"
 #include "simulation/kernel/tests/CaptureEnvironment.hpp"
@@ -13,17 +14,9 @@
 using namespace Zyvo::Util::Collections;
 using Zyvo::Simulator::Testing::ScopedCapture;
 
-namespace {
+using Zyvo::Simulator::Testing::ErrorOf;
 
-template <class F>
-std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
+namespace {
 
 template <class Tree>
 struct SearchTreeContract : ::testing::Test {

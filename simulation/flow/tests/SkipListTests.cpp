@@ -3,23 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "simulation/flow/tests/ErrorText.hpp"
 #include "simulation/flow/SkipList.hpp"
 
 using namespace Zyvo::Util::Collections;
 
+using Zyvo::Simulator::Testing::ErrorOf;
+
 namespace {
 
 std::vector<int> Items(const SkipList<int>& list) { return {list.begin(), list.end()}; }
-
-template <class F>
-std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 SkipList<int> Of(std::initializer_list<int> items, int seed = 3) {
     SkipList<int> list(seed);
