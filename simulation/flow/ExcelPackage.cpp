@@ -134,15 +134,20 @@ std::string RelationshipId(pugi::xml_node node) {
     return {};
 }
 
-// All text of an element's t descendants, leaving out phonetic runs.
+// All text of an element's t descendants in document order, leaving out phonetic runs. Walks with its own
+// stack: a hostile file may nest elements very deeply.
 void CollectText(pugi::xml_node node, std::string& text) {
-    for (pugi::xml_node child : node.children()) {
-        std::string_view local = Local(child.name());
+    std::vector<pugi::xml_node> pending;
+    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) pending.push_back(child);
+    while (!pending.empty()) {
+        pugi::xml_node current = pending.back();
+        pending.pop_back();
+        std::string_view local = Local(current.name());
         if (local == "rPh") continue;
         if (local == "t") {
-            text += child.text().get();
-        } else if (child.type() == pugi::node_element) {
-            CollectText(child, text);
+            text += current.text().get();
+        } else if (current.type() == pugi::node_element) {
+            for (pugi::xml_node child = current.last_child(); child; child = child.previous_sibling()) pending.push_back(child);
         }
     }
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <unzip.h>
+#include <zip.h>
+
+#include "core/Exceptions.hpp"
 
 #include "simulation/flow/ExcelFileReader.hpp"
 #include "simulation/kernel/tests/CaptureEnvironment.hpp"
@@ -142,6 +145,49 @@ TEST_F(ExcelTest, PivotTableAndChartParts) {
     ExcelFileReader reader;
     reader.ReadExcelFile(file);
     EXPECT_EQ(reader.GetCell("Sales", 4, 2)->DisplayText(), "5");
+}
+
+TEST_F(ExcelTest, HostileWorkbooksFailCleanly) {
+    // Deeply nested shared strings, a cell far outside the sheet and a bad shared-string index.
+    struct Case {
+        std::string strings;
+        std::string cell;
+        bool reads;
+    };
+    std::string deep = "<si>";
+    for (int i = 0; i < 100000; ++i) deep += "<r>";
+    deep += "<t>deep</t>";
+    for (int i = 0; i < 100000; ++i) deep += "</r>";
+    deep += "</si>";
+    const Case cases[] = {
+        {deep, "<c r=\"A1\" t=\"s\"><v>0</v></c>", true},
+        {"<si><t>a</t></si>", "<c r=\"XFE1\" t=\"s\"><v>0</v></c>", false},
+        {"<si><t>a</t></si>", "<c r=\"A1\" t=\"s\"><v>7</v></c>", false},
+        {"<si><t>a</t></si>", "<c r=\"A1\"><v>1e</v></c>", false},
+    };
+    for (const Case& c : cases) {
+        zipFile zip = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
+        auto put = [&](const std::string& name, const std::string& data) {
+            zip_fileinfo info{};
+            zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
+            zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size()));
+            zipCloseFileInZip(zip);
+        };
+        put("xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>");
+        put("xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>");
+        put("xl/sharedStrings.xml", "<sst>" + c.strings + "</sst>");
+        put("xl/worksheets/s.xml", "<worksheet><sheetData><row r=\"1\">" + c.cell + "</row></sheetData></worksheet>");
+        zipClose(zip, nullptr);
+        std::ifstream in(file, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(file);
+        if (c.reads) {
+            auto package = ExcelPackage::FromBytes(bytes);
+            EXPECT_EQ(package->GetWorkbook().Find("S")->FindCell(1, 1)->DisplayText(), "deep");
+        } else {
+            EXPECT_THROW(ExcelPackage::FromBytes(bytes), Zyvo::FormatException) << c.cell;
+        }
+    }
 }
 
 TEST(SpreadsheetTest, DisplayTextsAndReferences) {
