@@ -7,6 +7,7 @@
 #include "engine/testing/World.hpp"
 #include "platform/vr/Grabber.hpp"
 #include "training/interactions/rotating/ZyvoLever.hpp"
+#include "training/interactions/rotating/ZyvoSteeringWheel.hpp"
 
 namespace Zyvo::Interactions {
 namespace {
@@ -130,6 +131,101 @@ TEST_F(LeverTest, HeldLeverTurnsOnlyAboutItsXAxisTowardTheHand) {
     world.Step(80);
     EXPECT_TRUE(lever->GetComponent<Engine::Rigidbody>()->IsKinematic());
     EXPECT_LT(Quaternion::Angle(own.LocalRotation(), Quaternion::Identity()), 1);
+}
+
+class SteeringWheelTest : public ::testing::Test {
+protected:
+    SteeringWheelTest() {
+        world.Build([&] {
+            Engine::SceneObject& object = world.Create("Wheel");
+            auto& grabbable = object.AddComponent<Platform::Vr::Grabbable>();
+            grabbable.grabPhysics = Platform::Vr::GrabPhysics::None;
+            grabbable.secondaryGrabBehavior = Platform::Vr::SecondaryGrabBehavior::DualGrab;
+            rotator = &world.Create("Rim", &object.GetTransform()).GetTransform();
+            wheel = &object.AddComponent<ZyvoSteeringWheel>([&](ZyvoSteeringWheel& w) { w.RotatorObject = rotator; });
+            right = &Hand("Right", Platform::Vr::ControllerHand::Right, {1, 0, 0});
+            left = &Hand("Left", Platform::Vr::ControllerHand::Left, {-1, 0, 0});
+        });
+        wheel->onAngleChange.Add([this](float a) { angles.push_back(a); });
+        wheel->onValueChange.Add([this](float v) { lastValue = v; });
+        world.Step();
+    }
+    Platform::Vr::Grabber& Hand(const char* name, Platform::Vr::ControllerHand side, Vector3 at) {
+        auto& hand = world.Create(name).AddComponent<Platform::Vr::Grabber>();
+        hand.handSide = side;
+        hand.GetTransform().SetPosition(at);
+        return hand;
+    }
+    void Grab(Platform::Vr::Grabber& hand) { hand.GrabGrabbable(*wheel->GetComponent<Platform::Vr::Grabbable>()); }
+    void Move(Platform::Vr::Grabber& hand, Vector3 to) {
+        hand.GetTransform().SetPosition(to);
+        world.Step();
+    }
+
+    Engine::Testing::World world;
+    ZyvoSteeringWheel* wheel = nullptr;
+    Engine::Transform* rotator = nullptr;
+    Platform::Vr::Grabber* right = nullptr;
+    Platform::Vr::Grabber* left = nullptr;
+    std::vector<float> angles;
+    float lastValue = 0;
+};
+
+TEST_F(SteeringWheelTest, ACounterClockwiseHandTurnsTheWheelUp) {
+    Grab(*right);
+    EXPECT_EQ(wheel->PrimaryGrabber(), right);
+    EXPECT_EQ(wheel->SecondaryGrabber(), nullptr);
+    Move(*right, {0, 1, 0});
+    EXPECT_NEAR(wheel->Angle(), 90, 1e-3f);
+    EXPECT_NEAR(rotator->LocalEulerAngles().z, 90, 1e-3f);
+    EXPECT_EQ(angles.size(), 1u);
+    EXPECT_NEAR(lastValue, 0.25f, 1e-4f);
+    world.Step();
+    EXPECT_EQ(angles.size(), 1u);
+}
+
+TEST_F(SteeringWheelTest, TwoHandsTurnByTheirMeanAndTheLeftAloneNeedsTwoHanded) {
+    wheel->AllowTwoHanded = false;
+    Grab(*left);
+    Move(*left, {0, -1, 0});
+    EXPECT_EQ(wheel->Angle(), 0);
+    // Both holding: the right hand's step counts half even without two-handed turning.
+    Grab(*right);
+    Move(*right, {0, 1, 0});
+    EXPECT_NEAR(wheel->Angle(), 45, 1e-3f);
+    // The left hand's reference stayed at its grab point while it did not count: both count 90 now.
+    wheel->AllowTwoHanded = true;
+    Move(*right, {-1, 0, 0});
+    EXPECT_NEAR(wheel->Angle(), 135, 1e-3f);
+    Move(*left, {1, 0, 0});
+    EXPECT_NEAR(wheel->Angle(), 180, 1e-3f);
+}
+
+TEST_F(SteeringWheelTest, ClampReturnAndScale) {
+    Grab(*right);
+    Move(*right, {0, 1, 0});
+    Move(*right, {-1, 0, 0});
+    Move(*right, {0, -1, 0});
+    Move(*right, {1, 0, 0});
+    Move(*right, {0, 1, 0});
+    EXPECT_NEAR(wheel->Angle(), 360, 1e-2f);
+    EXPECT_NEAR(wheel->ScaleValue(), 1, 1e-4f);
+    wheel->ResetToNewValues(0, 90);
+    Move(*right, {-1, 0, 0});
+    Move(*right, {0, -1, 0});
+    EXPECT_NEAR(wheel->Angle(), 180, 1e-2f);
+    EXPECT_NEAR(wheel->ScaleValue(), 3, 1e-3f);
+    wheel->ResetToNewValues(-360, 360);
+    Move(*right, {1, 0, 0});
+    EXPECT_NEAR(wheel->Angle(), 90, 1e-2f);
+    EXPECT_NEAR(wheel->ScaleValueInverted(), -0.25f, 1e-4f);
+
+    wheel->ReturnToCenter = true;
+    right->TryRelease();
+    world.StepSeconds(0.2, 0.05);
+    EXPECT_GT(wheel->Angle(), 0);
+    world.StepSeconds(0.1, 0.05);
+    EXPECT_EQ(wheel->Angle(), 0);
 }
 
 }  // namespace
