@@ -7,19 +7,8 @@
 namespace Zyvo::Tools {
 
 AudioInput::AudioInput(MP4Recorder& recorder, Engine::AudioSource& source, bool mute)
-    : _recorder(recorder), _source(&source), _mute(mute) {
-    Engine::Runtime* runtime = Engine::Runtime::Current();
-    if (!runtime) throw InvalidOperationException("An audio input needs a running engine.");
+    : _recorder(recorder), _source(&source), _mute(mute), _hook([this] { Capture(); }) {
     if (recorder.SampleRate() == 0) throw ArgumentException("The recording has no audio track.");
-    _hook = runtime->AddHook(Engine::FramePhase::EndOfFrame, [this] { Capture(); });
-}
-
-AudioInput::~AudioInput() { Dispose(); }
-
-void AudioInput::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->RemoveHook(_hook);
 }
 
 void AudioInput::Capture() {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/tools/EndOfFrameHook.hpp"
 #include "app/tools/MP4Recorder.hpp"
 #include "engine/Ref.hpp"
-#include "engine/Runtime.hpp"
 #include "engine/media/AudioSource.hpp"
 
 namespace Zyvo::Tools {
@@ -15,12 +15,11 @@ namespace Zyvo::Tools {
 class AudioInput {
 public:
     AudioInput(MP4Recorder& recorder, Engine::AudioSource& source, bool mute);
-    ~AudioInput();
     AudioInput(const AudioInput&) = delete;
     AudioInput& operator=(const AudioInput&) = delete;
 
     bool Mute() const { return _mute; }
-    void Dispose();
+    void Dispose() { _hook.Remove(); }
 
 private:
     void Capture();
@@ -31,8 +30,7 @@ private:
     int _readPosition = -1;
     double _resampleCarry = 0;
     std::vector<float> _in, _out;
-    Engine::FrameHookHandle _hook;
-    bool _disposed = false;
+    EndOfFrameHook _hook;
 };
 
 }  // namespace Zyvo::Tools

@@ -2,26 +2,14 @@
 
 #include <cstring>
 
-#include "core/Exceptions.hpp"
 
 namespace Zyvo::Tools {
 
 CameraInput::CameraInput(MP4Recorder& recorder, const RealtimeClock& clock, Engine::Camera& camera)
-    : _recorder(recorder), _clock(clock), _camera(&camera) {
-    Engine::Runtime* runtime = Engine::Runtime::Current();
-    if (!runtime) throw InvalidOperationException("A camera input needs a running engine.");
+    : _recorder(recorder), _clock(clock), _camera(&camera), _hook([this] { Capture(); }) {
     _texture = std::make_unique<Engine::RenderTexture>(recorder.Width(), recorder.Height(), 24);
     _texture->Create();
     _pixels.resize(static_cast<std::size_t>(recorder.Width()) * recorder.Height() * 4);
-    _hook = runtime->AddHook(Engine::FramePhase::EndOfFrame, [this] { Capture(); });
-}
-
-CameraInput::~CameraInput() { Dispose(); }
-
-void CameraInput::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->RemoveHook(_hook);
 }
 
 void CameraInput::Capture() {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/tools/EndOfFrameHook.hpp"
 #include "app/tools/MP4Recorder.hpp"
 #include "app/tools/RealtimeClock.hpp"
 #include "engine/Ref.hpp"
-#include "engine/Runtime.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/RenderTexture.hpp"
 
@@ -18,12 +18,11 @@ namespace Zyvo::Tools {
 class CameraInput {
 public:
     CameraInput(MP4Recorder& recorder, const RealtimeClock& clock, Engine::Camera& camera);
-    ~CameraInput();
     CameraInput(const CameraInput&) = delete;
     CameraInput& operator=(const CameraInput&) = delete;
 
     // Stops feeding; nothing after the first call.
-    void Dispose();
+    void Dispose() { _hook.Remove(); }
 
 private:
     void Capture();
@@ -33,8 +32,7 @@ private:
     Engine::Ref<Engine::Camera> _camera;
     std::unique_ptr<Engine::RenderTexture> _texture;
     std::vector<std::uint8_t> _pixels;
-    Engine::FrameHookHandle _hook;
-    bool _disposed = false;
+    EndOfFrameHook _hook;
 };
 
 }  // namespace Zyvo::Tools

@@ -64,35 +64,33 @@ bool UndoManager::DelRedoer() {
     return true;
 }
 
-bool UndoManager::TransUndoer() {
-    if (prevTrans.empty()) return false;
-    PrevTrans record = prevTrans.back();
-    prevTrans.pop_back();
-    Engine::SceneObject* object = record.SelectedG.Get();
+// Takes the last pose record of `from`: when its object lives, records the current pose into `to` and puts
+// the object back to the recorded one.
+template <class From, class To>
+bool UndoManager::ReturnPose(std::vector<From>& from, std::vector<To>& to) {
+    if (from.empty()) return false;
+    auto [object, pose] = PoseOf(from.back());
+    from.pop_back();
     if (!object) return false;
     tempG = object;
     Engine::Transform& t = object->GetTransform();
-    redoTrans.emplace_back(t.Position(), t.Rotation(), t.LocalScale(), object);
-    t.SetPosition(record.Prevpos);
-    t.SetRotation(record.Prevrot);
-    t.SetLocalScale(record.Prevscale);
+    to.emplace_back(t.Position(), t.Rotation(), t.LocalScale(), object);
+    t.SetPosition(pose.position);
+    t.SetRotation(pose.rotation);
+    t.SetLocalScale(pose.scale);
     return true;
 }
 
-bool UndoManager::TransRedoer() {
-    if (redoTrans.empty()) return false;
-    RedoTrans record = redoTrans.back();
-    redoTrans.pop_back();
-    Engine::SceneObject* object = record.RSelectedG.Get();
-    if (!object) return false;
-    tempG = object;
-    Engine::Transform& t = object->GetTransform();
-    prevTrans.emplace_back(t.Position(), t.Rotation(), t.LocalScale(), object);
-    t.SetPosition(record.Redopos);
-    t.SetRotation(record.Redorot);
-    t.SetLocalScale(record.Redoscale);
-    return true;
+UndoManager::Recorded UndoManager::PoseOf(const PrevTrans& r) {
+    return {r.SelectedG.Get(), {r.Prevpos, r.Prevrot, r.Prevscale}};
 }
+UndoManager::Recorded UndoManager::PoseOf(const RedoTrans& r) {
+    return {r.RSelectedG.Get(), {r.Redopos, r.Redorot, r.Redoscale}};
+}
+
+bool UndoManager::TransUndoer() { return ReturnPose(prevTrans, redoTrans); }
+
+bool UndoManager::TransRedoer() { return ReturnPose(redoTrans, prevTrans); }
 
 void UndoManager::globalAdd(int ok) {
     globalRedo.push_back(ok);
@@ -104,40 +102,31 @@ void UndoManager::globeRedo(int ok) {
     if (!globalRedo.empty()) globalRedo.pop_back();
 }
 
-void UndoManager::globalUndoer() {
-    while (!globalUndo.empty()) {
-        const int kind = globalUndo.back();
-        bool done = false;
-        switch (kind) {
-            case StrokeKind: done = Undoer(); break;
-            case PoseKind: done = TransUndoer(); break;
-            case DeletionKind: done = DelUndoer(); break;
-            default: break;
-        }
-        if (done) {
-            globalAdd(kind);
-            return;
-        }
-        // Nothing of that kind to undo: the entry would block every later undo.
-        globalUndo.pop_back();
-    }
-}
+void UndoManager::globalUndoer() { Replay(true); }
 
-void UndoManager::globalRedoer() {
-    while (!globalRedo.empty()) {
-        const int kind = globalRedo.back();
+void UndoManager::globalRedoer() { Replay(false); }
+
+void UndoManager::Replay(bool undo) {
+    std::vector<int>& history = undo ? globalUndo : globalRedo;
+    while (!history.empty()) {
+        const int kind = history.back();
         bool done = false;
         switch (kind) {
-            case StrokeKind: done = Redoer(); break;
-            case PoseKind: done = TransRedoer(); break;
-            case DeletionKind: done = DelRedoer(); break;
+            case StrokeKind: done = undo ? Undoer() : Redoer(); break;
+            case PoseKind: done = undo ? TransUndoer() : TransRedoer(); break;
+            case DeletionKind: done = undo ? DelUndoer() : DelRedoer(); break;
             default: break;
         }
         if (done) {
-            globeRedo(kind);
+            if (undo) {
+                globalAdd(kind);
+            } else {
+                globeRedo(kind);
+            }
             return;
         }
-        globalRedo.pop_back();
+        // Nothing of that kind to undo or redo: the entry would block every later one.
+        history.pop_back();
     }
 }
 

@@ -77,6 +77,20 @@ public:
     void Update() override;
 
 private:
+    struct Pose {
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+        Engine::Vector3 scale;
+    };
+    struct Recorded {
+        Engine::SceneObject* object;
+        Pose pose;
+    };
+    static Recorded PoseOf(const PrevTrans& record);
+    static Recorded PoseOf(const RedoTrans& record);
+    template <class From, class To>
+    bool ReturnPose(std::vector<From>& from, std::vector<To>& to);
+    void Replay(bool undo);
     void ClearRedo();
 };
 

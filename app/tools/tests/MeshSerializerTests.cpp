@@ -205,19 +205,13 @@ TEST(MeshSerializer, BadBlobsFailWithTheirError) {
         SCOPED_TRACE(c.name);
         switch (c.fails) {
             case Fails::InvalidFile:
-                try {
-                    MeshSerializer::ReadMeshData(c.blob);
-                    ADD_FAILURE();
-                } catch (const Zyvo::FormatException& e) {
-                    EXPECT_STREQ(e.what(), "Invalid mesh file!");
-                }
-                break;
             case Fails::InvalidFormat:
                 try {
                     MeshSerializer::ReadMeshData(c.blob);
                     ADD_FAILURE();
                 } catch (const Zyvo::FormatException& e) {
-                    EXPECT_STREQ(e.what(), "Invalid vertex format in the mesh data!");
+                    EXPECT_STREQ(e.what(), c.fails == Fails::InvalidFile ? "Invalid mesh file!"
+                                                                         : "Invalid vertex format in the mesh data!");
                 }
                 break;
             case Fails::OutOfRange:
