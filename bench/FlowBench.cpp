@@ -1,8 +1,11 @@
 // Loads moved along a chain of paths, and the skip list and the AVL tree against std::multiset.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
 #include <random>
 #include <set>
 #include <vector>
@@ -120,4 +123,34 @@ BENCHMARK(AvlTreeInsertFindRemove)->Arg(1000)->Arg(100000);
 BENCHMARK(MultisetInsertFindRemove)->Arg(1000)->Arg(100000);
 BENCHMARK(LoadsAlongAChainOfPaths)->Arg(200);
 
-BENCHMARK_MAIN();
+namespace {
+
+// Keeps the time of every run so that the sorted collections can be set against std::multiset.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* n : {"1000", "100000"}) {
+        auto peer = reporter.times.find(std::string("MultisetInsertFindRemove/") + n);
+        if (peer == reporter.times.end()) continue;
+        for (const char* mine : {"SkipListInsertFindRemove/", "AvlTreeInsertFindRemove/"}) {
+            auto own = reporter.times.find(std::string(mine) + n);
+            if (own != reporter.times.end()) {
+                std::printf("%s%s takes %.2f times as long as std::multiset\n", mine, n, own->second / peer->second);
+            }
+        }
+    }
+    benchmark::Shutdown();
+}
