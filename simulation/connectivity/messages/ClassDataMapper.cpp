@@ -1,6 +1,8 @@
 #include "simulation/connectivity/messages/ClassDataMapper.hpp"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -28,6 +30,8 @@ std::vector<std::string>& TypesBeingBuilt() {
     thread_local std::vector<std::string> types;
     return types;
 }
+
+std::atomic<std::uint64_t> NextMapperId{1};
 
 // A formula's value as a count or a flag: truncated toward zero, not-a-number as 0.
 int Truncated(double value) {
@@ -96,7 +100,9 @@ std::shared_ptr<ClassDataMapper> ClassDataMapper::CreateClassDefinition(
 ClassDataMapper::ClassDataMapper(const FieldDefinitionList& definitions,
                                  std::shared_ptr<IFormatedReaderWriterFactory> factory,
                                  std::function<RecordPtr()> objectConstructor)
-    : itsObjectConstructor(std::move(objectConstructor)), itsReaderFactory(std::move(factory)) {
+    : itsObjectConstructor(std::move(objectConstructor)),
+      itsReaderFactory(std::move(factory)),
+      _id(NextMapperId.fetch_add(1)) {
     for (const std::shared_ptr<MessageFieldDefinition>& definition : definitions) {
         if (!definition) continue;
         Field field;
@@ -124,14 +130,34 @@ RecordPtr ClassDataMapper::NewRecord() const {
     return record;
 }
 
+namespace {
+// The last record of each of the mappers a thread used most recently. Kept per thread so that telegram
+// work on several threads shares nothing.
+struct LastObject {
+    std::uint64_t mapper = 0;
+    RecordPtr record;
+};
+std::array<LastObject, 8>& LastObjects() {
+    thread_local std::array<LastObject, 8> slots;
+    return slots;
+}
+}  // namespace
+
 void ClassDataMapper::SetObject(RecordPtr record) const {
-    std::lock_guard guard(_objectLock);
-    _itsObject = std::move(record);
+    std::array<LastObject, 8>& slots = LastObjects();
+    std::size_t at = 0;
+    while (at + 1 < slots.size() && slots[at].mapper != _id) ++at;
+    // The slot found (or the oldest) moves to the front.
+    for (; at > 0; --at) std::swap(slots[at], slots[at - 1]);
+    slots[0].mapper = _id;
+    slots[0].record = std::move(record);
 }
 
 RecordPtr ClassDataMapper::itsObject() const {
-    std::lock_guard guard(_objectLock);
-    return _itsObject;
+    for (const LastObject& slot : LastObjects()) {
+        if (slot.mapper == _id) return slot.record;
+    }
+    return nullptr;
 }
 
 FieldDefinitionList ClassDataMapper::itsDefinitions() const {

@@ -60,7 +60,7 @@ public:
 
     // The field definitions handled, in wire order.
     FieldDefinitionList itsDefinitions() const;
-    // The last record read or written.
+    // The last record read or written by this mapper on the calling thread.
     RecordPtr itsObject() const;
 
 private:
@@ -77,8 +77,7 @@ private:
     std::vector<Field> _fields;
     std::function<RecordPtr()> itsObjectConstructor;
     std::shared_ptr<IFormatedReaderWriterFactory> itsReaderFactory;
-    mutable std::mutex _objectLock;
-    mutable RecordPtr _itsObject;
+    std::uint64_t _id;
 };
 
 }  // namespace Zyvo::Util::Messages

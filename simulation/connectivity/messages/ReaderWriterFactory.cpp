@@ -25,16 +25,17 @@ std::optional<Keyword> SplitKeyword(const std::string& text) {
         if (close == std::string::npos) return std::nullopt;
         inner = text.substr(1, close - 1);
         keyword.name = text.substr(close + 1);
-        keyword.parameters = Zyvo::Split(inner, ',');
     } else if (text.ends_with(')')) {
         std::size_t open = text.find('(');
         if (open == std::string::npos) return std::nullopt;
         inner = text.substr(open + 1, text.size() - open - 2);
         keyword.name = text.substr(0, open);
-        keyword.parameters = Zyvo::Split(inner, ',');
     } else {
         keyword.name = text;
+        return keyword;
     }
+    // A single character is one parameter, even a comma.
+    keyword.parameters = inner.size() == 1 ? std::vector<std::string>{inner} : Zyvo::Split(inner, ',');
     return keyword;
 }
 

@@ -6,7 +6,7 @@ namespace Zyvo::Util::Messages {
 
 // The codec keywords of this library. A keyword is the codec's class name; the parameters of the sized,
 // padded and separated codecs go in parentheses before or after it, separated by commas. A character
-// parameter is the character itself or its code as 0xHH (for a blank or a comma):
+// parameter is the character itself or its code as 0xHH (for a blank, or a comma among other parameters):
 //   "(4)FixedSizedInt"  "(7,2)FixedSizedFloat"  "(10)FixedSizedString"  "(6,0x20,true)FixedSizedPaddedString"
 //   "(3)FixedByteArray"  "(2)FixedSizeIgnore"  "(0x30)PaddedStringToInt"  "IntBeforeSeparator(;)"
 //   "StringBeforeSeparator(;)"

@@ -66,7 +66,10 @@ int SimpleTypeDataMapper::ReadValueIntoObjectOnce(std::span<const std::uint8_t> 
     FieldValue value;
     int next = reader->Read(data, offset, value);
     const FieldMember& member = Field(record);
-    if (!isReadInitialized.exchange(true)) source.store(static_cast<int>(value.GetKind()));
+    // Read once and written once: the hot path only reads this shared flag.
+    if (!isReadInitialized.load(std::memory_order_relaxed) && !isReadInitialized.exchange(true)) {
+        source.store(static_cast<int>(value.GetKind()));
+    }
     LookUpAdministration::instance().Add(def.name, value.GetAsDouble());
     SetValue(record, member, value);
     return next;
@@ -76,7 +79,7 @@ int SimpleTypeDataMapper::WriteValuesIntoDataOnce(std::span<std::uint8_t> data, 
                                                   const BaseMessageDataStructure& record, MessageFieldDefinition& def,
                                                   int index) {
     const FieldMember& member = Field(record);
-    isWriteInitialized.store(true, std::memory_order_relaxed);
+    if (!isWriteInitialized.load(std::memory_order_relaxed)) isWriteInitialized.store(true, std::memory_order_relaxed);
     FieldValue value = GetValue(record, member, index);
     int next = reader->Write(data, offset, value);
     LookUpAdministration::instance().Add(def.name, value.GetAsDouble());

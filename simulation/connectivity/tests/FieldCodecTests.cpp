@@ -226,7 +226,7 @@ TEST(ReaderWriterFactoryTest, KeywordsAndTheirParameters) {
         {"(7,2)FixedSizedFloat", true}, {"(7,0)FixedSizedFloat", false}, {"(6,0x20,true)FixedSizedPaddedString", true},
         {"(6,.,maybe)FixedSizedPaddedString", false}, {"IntBeforeSeparator(;)", true}, {"(;)StringBeforeSeparator", true},
         {"(0)FixedSizedString", false}, {"FixedSizedInt", false},       {"Nothing", false},
-        {"(4FixedSizedInt", false},  {"", false},
+        {"(4FixedSizedInt", false},  {"", false}, {"IntBeforeSeparator(,)", true}, {"IntBeforeSeparator()", false},
     };
     for (const Case& c : cases) EXPECT_EQ(factory.CreateReader(c.keyword) != nullptr, c.known) << c.keyword;
 
