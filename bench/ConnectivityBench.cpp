@@ -1,8 +1,7 @@
 // Telegrams per second through the class-data mapper (read and write, on one thread and on several at
 // once), and STX/ETX-framed messages per second from a client to the multi-client server over loopback TCP.
-#include <benchmark/benchmark.h>
-
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

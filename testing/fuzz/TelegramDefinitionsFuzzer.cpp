@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A class name that is also a field line's first token cannot come back; that is all.
     }
 
-    static CppMessageCodeGenerator generator("Fuzz", std::filesystem::temp_directory_path() / "zyvo-fuzz-unused");
+    static CppMessageCodeGenerator generator("Fuzz",
+                                             std::filesystem::temp_directory_path() / "zyvo-fuzz-unused");
     auto factory = std::make_shared<ReaderWriterFactory>();
     static const std::vector<std::uint8_t> sample{1, '2', ',', 0, 1, 2, 3, 'A', 'B', ';', '.', '.', 'a', 'b'};
     for (const auto& [name, fields] : handler.Definitions()) {

@@ -19,8 +19,10 @@ struct Part : BaseMessageDataStructure {
     std::int32_t Code{};
     std::string Tag;
     static const FieldTable& Table() {
-        static const auto table =
-            FieldTableBuilder<Part>("Fuzz.Part").Member("Code", &Part::Code).Member("Tag", &Part::Tag).Build();
+        static const auto table = FieldTableBuilder<Part>("Fuzz.Part")
+                                      .Member("Code", &Part::Code)
+                                      .Member("Tag", &Part::Tag)
+                                      .Build();
         return *table;
     }
     const FieldTable& GetFieldTable() const override { return Table(); }

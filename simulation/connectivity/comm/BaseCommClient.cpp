@@ -37,37 +37,10 @@ BaseCommClient::~BaseCommClient() {
 
 void BaseCommClient::Dispose() {
     Disconnect();
-    JoinFinished(true);
+    _threads.JoinFinished(true);
     ClientConnected.Clear();
     DataReceived.Clear();
     ClientStatusChanged.Clear();
-}
-
-void BaseCommClient::JoinFinished(bool all) {
-    for (;;) {
-        std::vector<std::pair<std::thread, std::shared_ptr<Session>>> done;
-        {
-            std::lock_guard guard(_sessionLock);
-            for (auto it = _threads.begin(); it != _threads.end();) {
-                if (all || it->second->finished) {
-                    done.push_back(std::move(*it));
-                    it = _threads.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-        }
-        if (done.empty()) return;
-        for (auto& [thread, session] : done) {
-            if (all) session->Stop();
-            if (thread.get_id() == std::this_thread::get_id()) {
-                thread.detach();
-            } else {
-                thread.join();
-            }
-        }
-        if (!all) return;
-    }
 }
 
 std::string BaseCommClient::IpString() const {
@@ -112,7 +85,7 @@ std::shared_ptr<BaseCommClient::Session> BaseCommClient::CurrentSession() const 
 
 void BaseCommClient::InitiateConnection() {
     if (_closing) return;
-    JoinFinished(false);
+    _threads.JoinFinished(false);
     std::shared_ptr<Session> session;
     {
         std::lock_guard guard(_sessionLock);
@@ -124,15 +97,11 @@ void BaseCommClient::InitiateConnection() {
         session->host = _ipString;
         session->port = _port.load();
         _session = session;
-        _threads.emplace_back(std::thread([this, session] { Run(session); }), session);
+        _threads.Start(_closing, session, [this, session] { Run(session); });
     }
 }
 
 void BaseCommClient::Run(std::shared_ptr<Session> session) {
-    struct Finished {
-        Session& session;
-        ~Finished() { session.finished = true; }
-    } finished{*session};
     std::shared_ptr<Socket> socket;
     try {
         socket = detail::ConnectTcp(session->host, session->port, session->wake);

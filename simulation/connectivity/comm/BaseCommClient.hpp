@@ -10,6 +10,7 @@
 
 #include "core/Event.hpp"
 #include "simulation/connectivity/comm/CommStatus.hpp"
+#include "simulation/connectivity/comm/SessionThreads.hpp"
 
 namespace Zyvo::Util::Comm {
 
@@ -25,7 +26,7 @@ class Wake;
 //
 // Do not destroy a client from inside one of its own handlers.
 class BaseCommClient {
-public:
+  public:
     static constexpr std::uint8_t STX = 0x02;
     static constexpr std::uint8_t ETX = 0x03;
     static constexpr int ReadCapacity = 1024;
@@ -71,15 +72,14 @@ public:
     bool SendWithSTXETX() const { return _sendWithSTXETX.load(); }
     void SetSendWithSTXETX(bool value) { _sendWithSTXETX.store(value); }
 
-protected:
+  protected:
     void Write(const std::uint8_t* buffer, int offset, int count);
 
-private:
+  private:
     struct Session;
     void Run(std::shared_ptr<Session> session);
     void ReadLoop(const std::shared_ptr<Session>& session);
     std::shared_ptr<Session> CurrentSession() const;
-    void JoinFinished(bool all);
 
     mutable std::recursive_mutex _lock;
     // Set by the destructor: no new connection or listening period begins.
@@ -87,7 +87,7 @@ private:
     // Guards the session and the threads; never held while a handler runs.
     mutable std::mutex _sessionLock;
     std::shared_ptr<Session> _session;
-    std::vector<std::pair<std::thread, std::shared_ptr<Session>>> _threads;
+    detail::SessionThreads<Session> _threads;
 
     std::atomic<int> _port{6012};
     std::string _ipString;

@@ -37,37 +37,10 @@ BaseCommServer::~BaseCommServer() {
 
 void BaseCommServer::Dispose() {
     Disconnect();
-    JoinFinished(true);
+    _threads.JoinFinished(true);
     ServerConnected.Clear();
     DataReceived.Clear();
     StatusChanged.Clear();
-}
-
-void BaseCommServer::JoinFinished(bool all) {
-    for (;;) {
-        std::vector<std::pair<std::thread, std::shared_ptr<Session>>> done;
-        {
-            std::lock_guard guard(_sessionLock);
-            for (auto it = _threads.begin(); it != _threads.end();) {
-                if (all || it->second->finished) {
-                    done.push_back(std::move(*it));
-                    it = _threads.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-        }
-        if (done.empty()) return;
-        for (auto& [thread, session] : done) {
-            if (all) session->Stop();
-            if (thread.get_id() == std::this_thread::get_id()) {
-                thread.detach();
-            } else {
-                thread.join();
-            }
-        }
-        if (!all) return;
-    }
 }
 
 std::string BaseCommServer::IPAddressString() const {
@@ -102,12 +75,13 @@ std::shared_ptr<Socket> BaseCommServer::Stream() const {
 
 void BaseCommServer::StartListening() {
     if (_closing) return;
-    JoinFinished(false);
+    _threads.JoinFinished(false);
     std::shared_ptr<Session> session;
     {
         std::lock_guard guard(_sessionLock);
         // A listener made for another address or port is made again.
-        if (_listener && (_listenerAddress != _ipAddressString || _listenerPort != _port.load())) _listener.reset();
+        if (_listener && (_listenerAddress != _ipAddressString || _listenerPort != _port.load()))
+            _listener.reset();
         if (!_listener) {
             try {
                 _listener = detail::ListenTcp(_ipAddressString, _port.load());
@@ -131,17 +105,10 @@ void BaseCommServer::StartListening() {
         return;
     }
     SetStatus(StatusTexts::Listening);
-    std::lock_guard guard(_sessionLock);
-    // Checked where the thread is filed, so that the destructor's join never misses one.
-    if (_closing) return;
-    _threads.emplace_back(std::thread([this, session] { Run(session); }), session);
+    _threads.Start(_closing, session, [this, session] { Run(session); });
 }
 
 void BaseCommServer::Run(std::shared_ptr<Session> session) {
-    struct Finished {
-        Session& session;
-        ~Finished() { session.finished = true; }
-    } finished{*session};
     std::shared_ptr<Socket> peer;
     try {
         peer = detail::AcceptTcp(*session->listener, session->wake);
@@ -164,7 +131,7 @@ void BaseCommServer::Run(std::shared_ptr<Session> session) {
             session->peer = peer;
         }
         // The peer before is closed and its thread left alone: it ends on its own.
-        JoinFinished(false);
+        _threads.JoinFinished(false);
         ServerConnected.Raise(*this, peer->Remote().value_or(IPEndPoint{}));
         SetStatus(StatusTexts::Connected);
         {

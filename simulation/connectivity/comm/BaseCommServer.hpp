@@ -11,6 +11,7 @@
 #include "core/Event.hpp"
 #include "simulation/connectivity/comm/CommStatus.hpp"
 #include "simulation/connectivity/comm/IPEndPoint.hpp"
+#include "simulation/connectivity/comm/SessionThreads.hpp"
 
 namespace Zyvo::Util::Comm {
 
@@ -25,7 +26,7 @@ class Socket;
 //
 // Do not destroy a server from inside one of its own handlers.
 class BaseCommServer {
-public:
+  public:
     static constexpr int MAXBUFFERSIZE = 1024;
 
     BaseCommServer();
@@ -65,7 +66,7 @@ public:
     int ReadLength() const { return _readLength.load(); }
     void SetReadLength(int value) { _readLength.store(value); }
 
-protected:
+  protected:
     virtual void Reading();
     // 0 without a stream or without data waiting; failures go to the caller.
     virtual int Read(std::uint8_t* buffer, int offset, int count);
@@ -73,13 +74,12 @@ protected:
     virtual void Write(const std::uint8_t* buffer, int offset, int count);
     void Disconnect(bool reconnect);
 
-private:
+  private:
     struct Session;
     void Run(std::shared_ptr<Session> session);
     void ReadLoop(const std::shared_ptr<Session>& session);
     int ReadFrom(detail::Socket& socket, std::uint8_t* buffer, int count);
     std::shared_ptr<detail::Socket> Stream() const;
-    void JoinFinished(bool all);
 
     mutable std::recursive_mutex _lock;
     // Set by the destructor: no new connection or listening period begins.
@@ -89,7 +89,7 @@ private:
     std::shared_ptr<detail::Socket> _listener;
     std::string _listenerAddress;
     int _listenerPort = -1;
-    std::vector<std::pair<std::thread, std::shared_ptr<Session>>> _threads;
+    detail::SessionThreads<Session> _threads;
 
     std::atomic<int> _port{6012};
     std::string _ipAddressString = "127.0.0.1";

@@ -83,7 +83,8 @@ void BaseCommUdpClient::ReceiveMessages() {
     completion.join();
 }
 
-void BaseCommUdpClient::ReceiveCallback(const UdpState&, const std::vector<std::uint8_t>& datagram, const IPEndPoint&) {
+void BaseCommUdpClient::ReceiveCallback(const UdpState&, const std::vector<std::uint8_t>& datagram,
+                                        const IPEndPoint&) {
     std::string text = detail::AsciiText(datagram);
     std::vector<std::uint8_t> copy = datagram;
     DataReceived.Raise(*this, copy, static_cast<int>(copy.size()));

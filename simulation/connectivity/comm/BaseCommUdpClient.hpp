@@ -26,7 +26,7 @@ struct UdpState {
 
 // Waits for single datagrams on a port. Its send operation is empty, for a derived class to fill.
 class BaseCommUdpClient {
-public:
+  public:
     BaseCommUdpClient();
     virtual ~BaseCommUdpClient();
     BaseCommUdpClient(const BaseCommUdpClient&) = delete;
@@ -40,7 +40,8 @@ public:
     // Disconnect is called).
     void ReceiveMessages();
     // The completion of a receive: raises DataReceived and ends the wait of ReceiveMessages.
-    void ReceiveCallback(const UdpState& state, const std::vector<std::uint8_t>& datagram, const IPEndPoint& from);
+    void ReceiveCallback(const UdpState& state, const std::vector<std::uint8_t>& datagram,
+                         const IPEndPoint& from);
     // Sleeps while Connected, then disconnects.
     void Reading();
     virtual void Send(const std::vector<std::uint8_t>& buffer);
@@ -61,7 +62,7 @@ public:
     std::string Status() const { return _status.Get(); }
     void SetStatus(const std::string& value);
 
-private:
+  private:
     mutable std::recursive_mutex _lock;
     std::mutex _waitLock;
     std::condition_variable _received;

@@ -42,36 +42,9 @@ BaseCommUdpServer::~BaseCommUdpServer() {
 
 void BaseCommUdpServer::Dispose() {
     Disconnect();
-    JoinFinished(true);
+    _threads.JoinFinished(true);
     DataReceived.Clear();
     StatusChanged.Clear();
-}
-
-void BaseCommUdpServer::JoinFinished(bool all) {
-    for (;;) {
-        std::vector<std::pair<std::thread, std::shared_ptr<Session>>> done;
-        {
-            std::lock_guard guard(_sessionLock);
-            for (auto it = _threads.begin(); it != _threads.end();) {
-                if (all || it->second->finished) {
-                    done.push_back(std::move(*it));
-                    it = _threads.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-        }
-        if (done.empty()) return;
-        for (auto& [thread, session] : done) {
-            if (all) session->Stop();
-            if (thread.get_id() == std::this_thread::get_id()) {
-                thread.detach();
-            } else {
-                thread.join();
-            }
-        }
-        if (!all) return;
-    }
 }
 
 std::string BaseCommUdpServer::IPAddressString() const {
@@ -113,7 +86,7 @@ void BaseCommUdpServer::Failed() {
 
 void BaseCommUdpServer::StartListening() {
     if (_closing) return;
-    JoinFinished(false);
+    _threads.JoinFinished(false);
     donotreconnect = false;
     try {
         auto session = std::make_shared<Session>();
@@ -122,7 +95,7 @@ void BaseCommUdpServer::StartListening() {
             if (_closing) return;
             if (_session) _session->Stop();
             _session = session;
-            _threads.emplace_back(std::thread([this, session] { Run(session); }), session);
+            _threads.Start(_closing, session, [this, session] { Run(session); });
         }
         Zyvo::Simulator::KernelLog::Log("Started UdpServer's UDP Receiver Thread!\n");
     } catch (const std::exception& failure) {
@@ -140,10 +113,6 @@ void BaseCommUdpServer::Reading() {
 }
 
 void BaseCommUdpServer::Run(const std::shared_ptr<Session>& session) {
-    struct Finished {
-        Session& session;
-        ~Finished() { session.finished = true; }
-    } finished{*session};
     std::string address;
     std::function<std::vector<std::string>()> lister;
     {
@@ -182,7 +151,8 @@ void BaseCommUdpServer::Run(const std::shared_ptr<Session>& session) {
         if (!session->Pause(std::chrono::milliseconds(10))) return;
         std::vector<std::uint8_t> buffer(ReceiveCapacity);
         for (;;) {
-            if (!socket->WaitReadable(std::chrono::milliseconds(-1), &session->wake) || session->stopped) return;
+            if (!socket->WaitReadable(std::chrono::milliseconds(-1), &session->wake) || session->stopped)
+                return;
             IPEndPoint from;
             int count = socket->ReceiveFrom(buffer.data(), ReceiveCapacity, from);
             if (count < 0) continue;
@@ -201,7 +171,8 @@ void BaseCommUdpServer::Run(const std::shared_ptr<Session>& session) {
     }
 }
 
-void BaseCommUdpServer::Send(const std::vector<std::uint8_t>& buffer, const std::optional<IPEndPoint>& destination) {
+void BaseCommUdpServer::Send(const std::vector<std::uint8_t>& buffer,
+                             const std::optional<IPEndPoint>& destination) {
     std::shared_ptr<Session> session;
     {
         std::lock_guard guard(_sessionLock);
@@ -212,7 +183,8 @@ void BaseCommUdpServer::Send(const std::vector<std::uint8_t>& buffer, const std:
     std::lock_guard guard(_lock);
     try {
         std::optional<IPEndPoint> target = destination ? destination : _lastEndPoint;
-        if (!target) throw Zyvo::ArgumentNullException("remoteEP", "No destination and no datagram received yet.");
+        if (!target)
+            throw Zyvo::ArgumentNullException("remoteEP", "No destination and no datagram received yet.");
         socket->SendTo(buffer, *target);
     } catch (const detail::SocketError& failure) {
         ErrorLog(std::string("basecomm server could no longer send data ") + failure.what());

@@ -13,6 +13,7 @@
 #include "core/Event.hpp"
 #include "simulation/connectivity/comm/CommStatus.hpp"
 #include "simulation/connectivity/comm/IPEndPoint.hpp"
+#include "simulation/connectivity/comm/SessionThreads.hpp"
 
 namespace Zyvo::Util::Comm {
 
@@ -24,7 +25,7 @@ class Socket;
 // or the last sender. The address is IPAddressString when one was set; otherwise the first local address
 // beginning with "192", as the address lister gives them (the host's interfaces unless replaced).
 class BaseCommUdpServer {
-public:
+  public:
     static constexpr int MAXBUFFERSIZE = 1024;
     // Datagrams are received whole, up to the largest UDP payload.
     static constexpr int ReceiveCapacity = 65536;
@@ -57,22 +58,21 @@ public:
     void SetStatus(const std::string& value);
     std::optional<IPEndPoint> LastEndPoint() const;
 
-protected:
+  protected:
     virtual void Reading();
     void Disconnect(bool reconnect);
 
-private:
+  private:
     struct Session;
     void Run(const std::shared_ptr<Session>& session);
     void Failed();
-    void JoinFinished(bool all);
 
     mutable std::recursive_mutex _lock;
     // Set by the destructor: no new connection or listening period begins.
     std::atomic<bool> _closing{false};
     mutable std::mutex _sessionLock;
     std::shared_ptr<Session> _session;
-    std::vector<std::pair<std::thread, std::shared_ptr<Session>>> _threads;
+    detail::SessionThreads<Session> _threads;
     std::function<std::vector<std::string>()> _lister;
 
     std::atomic<int> _port{3001};

@@ -29,7 +29,7 @@ class Wake;
 //
 // Ids count accepted connections from 0 and are never given twice by one server.
 class MultiClientCommServer {
-public:
+  public:
     static constexpr int MAXBUFFERSIZE = 10240;
 
     MultiClientCommServer();
@@ -75,7 +75,7 @@ public:
     // The texts of one received chunk, as OnTextMessageReceived gets them.
     static std::vector<std::string> Texts(std::span<const std::uint8_t> chunk);
 
-private:
+  private:
     struct Peer;
     struct Run;
     void Loop(std::shared_ptr<Run> run);

@@ -1,11 +1,8 @@
 #include "simulation/connectivity/comm/Socket.hpp"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <ifaddrs.h>
-#include <iostream>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -14,6 +11,10 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
 
 namespace Zyvo::Util::Comm::detail {
 namespace {
@@ -36,7 +37,8 @@ IPEndPoint EndPoint(const sockaddr_in& a) {
 }
 
 void CheckPort(int port) {
-    if (port < 0 || port > 65535) throw SocketError("The port " + std::to_string(port) + " is out of range", EINVAL);
+    if (port < 0 || port > 65535)
+        throw SocketError("The port " + std::to_string(port) + " is out of range", EINVAL);
 }
 
 int NewSocket(int type) {
@@ -123,21 +125,24 @@ void Socket::SendTo(std::span<const std::uint8_t> data, const IPEndPoint& to) {
     if (!address) throw Zyvo::ArgumentException("No IPv4 address for " + to.Address, "remoteEP");
     CheckPort(to.Port);
     sockaddr_in target = Address(*address, to.Port);
-    ssize_t n = ::sendto(_fd, data.data(), data.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&target), sizeof target);
+    ssize_t n = ::sendto(_fd, data.data(), data.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&target),
+                         sizeof target);
     if (n < 0) Fail("Could not send a datagram");
 }
 
 std::optional<IPEndPoint> Socket::Remote() const {
     sockaddr_in a{};
     socklen_t length = sizeof a;
-    if (::getpeername(_fd, reinterpret_cast<sockaddr*>(&a), &length) < 0 || a.sin_family != AF_INET) return std::nullopt;
+    if (::getpeername(_fd, reinterpret_cast<sockaddr*>(&a), &length) < 0 || a.sin_family != AF_INET)
+        return std::nullopt;
     return EndPoint(a);
 }
 
 std::optional<IPEndPoint> Socket::Local() const {
     sockaddr_in a{};
     socklen_t length = sizeof a;
-    if (::getsockname(_fd, reinterpret_cast<sockaddr*>(&a), &length) < 0 || a.sin_family != AF_INET) return std::nullopt;
+    if (::getsockname(_fd, reinterpret_cast<sockaddr*>(&a), &length) < 0 || a.sin_family != AF_INET)
+        return std::nullopt;
     return EndPoint(a);
 }
 
@@ -188,7 +193,8 @@ std::shared_ptr<Socket> ListenTcp(const std::string& host, int port) {
     int one = 1;
     ::setsockopt(socket->Fd(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in local = Address(*address, port);
-    if (::bind(socket->Fd(), reinterpret_cast<sockaddr*>(&local), sizeof local) < 0) Fail("Could not bind " + host);
+    if (::bind(socket->Fd(), reinterpret_cast<sockaddr*>(&local), sizeof local) < 0)
+        Fail("Could not bind " + host);
     if (::listen(socket->Fd(), SOMAXCONN) < 0) Fail("Could not listen on " + host);
     return socket;
 }
@@ -223,7 +229,8 @@ std::shared_ptr<Socket> BindUdp(const std::string& host, int port) {
     int one = 1;
     ::setsockopt(socket->Fd(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in local = Address(*address, port);
-    if (::bind(socket->Fd(), reinterpret_cast<sockaddr*>(&local), sizeof local) < 0) Fail("Could not bind " + host);
+    if (::bind(socket->Fd(), reinterpret_cast<sockaddr*>(&local), sizeof local) < 0)
+        Fail("Could not bind " + host);
     return socket;
 }
 

@@ -17,23 +17,23 @@ namespace Zyvo::Util::Comm::detail {
 
 // A failure of the transport: the connection is gone.
 class SocketError : public Zyvo::IOException {
-public:
+  public:
     SocketError(const std::string& message, int code) : IOException(message), _code(code) {}
     int Code() const { return _code; }
 
-private:
+  private:
     int _code;
 };
 
 // Raised when a stream that was closed is used again.
 class ClosedError : public Zyvo::ObjectDisposedException {
-public:
+  public:
     ClosedError() : ObjectDisposedException("Cannot access a closed stream.") {}
 };
 
 // A readable descriptor that ends a wait from another thread.
 class Wake {
-public:
+  public:
     Wake();
     ~Wake();
     Wake(const Wake&) = delete;
@@ -41,14 +41,14 @@ public:
     void Signal();
     int Fd() const { return _fd; }
 
-private:
+  private:
     int _fd;
 };
 
 // One socket, closed when the last holder lets go: a thread that still uses it never meets a descriptor
 // that was reused. Shutdown ends the connection at once and wakes every thread that waits on it.
 class Socket {
-public:
+  public:
     explicit Socket(int fd) : _fd(fd) {}
     ~Socket();
     Socket(const Socket&) = delete;
@@ -72,7 +72,7 @@ public:
     std::optional<IPEndPoint> Remote() const;
     std::optional<IPEndPoint> Local() const;
 
-private:
+  private:
     int _fd;
     std::atomic<bool> _shut{false};
 };

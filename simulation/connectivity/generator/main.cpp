@@ -13,7 +13,8 @@ using namespace Zyvo::Util::Messages;
 namespace {
 // The names a field's formulas can see: "Length", the fields before it and the fields of nested types
 // read before it.
-void AddNames(const DefinitionMap& map, const FieldDefinitionList& fields, std::vector<std::string>& names, int depth) {
+void AddNames(const DefinitionMap& map, const FieldDefinitionList& fields, std::vector<std::string>& names,
+              int depth) {
     for (const auto& field : fields) {
         names.push_back(field->name);
         if (depth < 8 && field->type.starts_with("class:")) {
@@ -28,13 +29,15 @@ void Lint(const DefinitionMap& map) {
     for (const auto& [className, fields] : map) {
         std::vector<std::string> known{"Length"};
         for (const auto& field : fields) {
-            for (const auto& [what, formula] : {std::pair{"repeat", field->repeat}, {"validation", field->validation}}) {
+            for (const auto& [what, formula] :
+                 {std::pair{"repeat", field->repeat}, {"validation", field->validation}}) {
                 // A validation is evaluated after its field's own values are read.
                 std::vector<std::string> visible = known;
                 if (std::string(what) == "validation") AddNames(map, {field}, visible, 0);
-                for (const std::string& warning : DynamicFormula::Lint(DynamicFormula::Parse(formula), &visible)) {
-                    std::cerr << "warning: " << className << "." << field->name << " " << what << " " << formula
-                              << ": " << warning << "\n";
+                for (const std::string& warning :
+                     DynamicFormula::Lint(DynamicFormula::Parse(formula), &visible)) {
+                    std::cerr << "warning: " << className << "." << field->name << " " << what << " "
+                              << formula << ": " << warning << "\n";
                 }
             }
             AddNames(map, {field}, known, 0);

@@ -230,7 +230,8 @@ int ClassDataMapper::WriteValuesIntoData(std::span<std::uint8_t> data, int offse
             int count = Truncated(field.rep->Get());
             for (int index = 0; index < count; ++index) {
                 int before = offset;
-                offset = field.mapper->WriteValuesIntoDataOnce(data, offset, *record, *field.definition, index);
+                offset =
+                    field.mapper->WriteValuesIntoDataOnce(data, offset, *record, *field.definition, index);
                 CheckAdvanced(before, offset, index, count, field.definition->name);
             }
         }
@@ -240,13 +241,14 @@ int ClassDataMapper::WriteValuesIntoData(std::span<std::uint8_t> data, int offse
     return offset;
 }
 
-bool ClassDataMapper::CheckFieldInObject(MessageFieldDefinition& definition, const BaseMessageDataStructure& record) {
+bool ClassDataMapper::CheckFieldInObject(MessageFieldDefinition& definition,
+                                         const BaseMessageDataStructure& record) {
     return FindFieldMember(definition, record) != nullptr;
 }
 
 int ClassDataMapper::ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset,
-                                             BaseMessageDataStructure& record, MessageFieldDefinition& definition,
-                                             int) {
+                                             BaseMessageDataStructure& record,
+                                             MessageFieldDefinition& definition, int) {
     RecordPtr nested = NewRecord();
     int next = ReadValuesIntoObject(data, offset, *nested);
     if (const FieldMember* member = FindFieldMember(definition, record)) {
@@ -259,11 +261,12 @@ int ClassDataMapper::ReadValueIntoObjectOnce(std::span<const std::uint8_t> data,
 }
 
 int ClassDataMapper::WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset,
-                                             const BaseMessageDataStructure& record, MessageFieldDefinition& definition,
-                                             int index) {
+                                             const BaseMessageDataStructure& record,
+                                             MessageFieldDefinition& definition, int index) {
     const FieldMember* member = FindFieldMember(definition, record);
     if (member == nullptr) return offset;
-    if (!member->holdsRecords) throw Zyvo::ArgumentException("The member " + member->name + " does not hold records.");
+    if (!member->holdsRecords)
+        throw Zyvo::ArgumentException("The member " + member->name + " does not hold records.");
     RecordPtr nested = member->getRecord(record, static_cast<std::size_t>(index));
     return WriteValuesIntoData(data, offset, nested.get());
 }

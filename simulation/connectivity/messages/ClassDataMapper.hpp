@@ -21,10 +21,11 @@ namespace Zyvo::Util::Messages {
 // Each telegram operation works in a lookup environment of its own, on the calling thread: telegrams may
 // be read and written on several threads at once, with one mapper or many.
 class ClassDataMapper : public BaseObjectDataMapper, public IMessageHandler {
-public:
+  public:
     // Builds the field mappers. A codec keyword that the factory does not know is an ArgumentException
     // "Could not create reader for " + type; a nested type that is not registered drops its field.
-    ClassDataMapper(const FieldDefinitionList& definitions, std::shared_ptr<IFormatedReaderWriterFactory> factory,
+    ClassDataMapper(const FieldDefinitionList& definitions,
+                    std::shared_ptr<IFormatedReaderWriterFactory> factory,
                     std::function<RecordPtr()> objectConstructor = {});
 
     // The registry of record types, for the life of the process. Add keeps the first entry of a name.
@@ -32,8 +33,8 @@ public:
     static void Clear();
     // A new mapper for a registered type; null when the name is not registered, the entry has no record or
     // the type cannot make fresh records.
-    static std::shared_ptr<ClassDataMapper> CreateClassDefinition(const std::string& typeName,
-                                                                  std::shared_ptr<IFormatedReaderWriterFactory> factory);
+    static std::shared_ptr<ClassDataMapper> CreateClassDefinition(
+        const std::string& typeName, std::shared_ptr<IFormatedReaderWriterFactory> factory);
     // The process-wide re-entrant lock of the telegram codec. Telegram operations no longer need it; it
     // stays for callers that serialise their own sequences of telegram work.
     static std::recursive_mutex& commlock();
@@ -46,24 +47,28 @@ public:
     // bytes instead of waiting for ever.
     bool IsPartialMessage(std::span<const std::uint8_t> data) override;
 
-    int ReadValuesIntoObject(std::span<const std::uint8_t> data, int offset, BaseMessageDataStructure& record);
+    int ReadValuesIntoObject(std::span<const std::uint8_t> data, int offset,
+                             BaseMessageDataStructure& record);
     // Failures are logged as "WriteValuesIntoData error " and the message; the offset reached is returned.
     int WriteValuesIntoData(std::span<std::uint8_t> data, int offset, const BaseMessageDataStructure* record);
 
-    int WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset, const BaseMessageDataStructure& record,
-                                MessageFieldDefinition& definition, int index) override;
-    int ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset, BaseMessageDataStructure& record,
-                                MessageFieldDefinition& definition, int index) override;
+    int WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset,
+                                const BaseMessageDataStructure& record, MessageFieldDefinition& definition,
+                                int index) override;
+    int ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset,
+                                BaseMessageDataStructure& record, MessageFieldDefinition& definition,
+                                int index) override;
 
     // Whether the record's type has a member of the definition's name (cached in the definition).
-    static bool CheckFieldInObject(MessageFieldDefinition& definition, const BaseMessageDataStructure& record);
+    static bool CheckFieldInObject(MessageFieldDefinition& definition,
+                                   const BaseMessageDataStructure& record);
 
     // The field definitions handled, in wire order.
     FieldDefinitionList itsDefinitions() const;
     // The last record read or written by this mapper on the calling thread.
     RecordPtr itsObject() const;
 
-private:
+  private:
     struct Field {
         std::shared_ptr<MessageFieldDefinition> definition;
         std::shared_ptr<BaseObjectDataMapper> mapper;

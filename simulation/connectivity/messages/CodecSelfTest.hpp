@@ -9,7 +9,8 @@ namespace Zyvo::Util::Messages {
 
 // Writes each sample into a scratch array of the given size, reads it back and compares; any error is a
 // failed test.
-inline bool RoundTrips(IFormatedReaderWriter& codec, std::size_t scratch, std::initializer_list<FieldValue> samples) {
+inline bool RoundTrips(IFormatedReaderWriter& codec, std::size_t scratch,
+                       std::initializer_list<FieldValue> samples) {
     try {
         for (const FieldValue& sample : samples) {
             std::vector<std::uint8_t> data(scratch);

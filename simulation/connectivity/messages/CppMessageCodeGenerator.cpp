@@ -9,7 +9,8 @@
 
 namespace Zyvo::Util::Messages {
 namespace {
-const char* const Banner = "// Generated from telegram definitions by zyvo-message-generator; edit the definitions instead.\n";
+const char* const Banner =
+    "// Generated from telegram definitions by zyvo-message-generator; edit the definitions instead.\n";
 const char* const Lib = "Zyvo::Util::Messages::";
 
 bool IsNested(const MessageFieldDefinition& field) { return field.type.starts_with("class:"); }
@@ -46,26 +47,32 @@ std::vector<std::string> NestedTypes(const FieldDefinitionList& fields) {
 }
 }  // namespace
 
-CppMessageCodeGenerator::CppMessageCodeGenerator(std::string projectName, const std::filesystem::path& destination)
+CppMessageCodeGenerator::CppMessageCodeGenerator(std::string projectName,
+                                                 const std::filesystem::path& destination)
     : MessageCodeGenerator(std::move(projectName), destination) {}
 
 bool CppMessageCodeGenerator::IsIdentifier(const std::string& name) {
     static const std::set<std::string> Keywords = {
-        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
-        "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval",
-        "constexpr", "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype",
-        "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern",
-        "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new",
-        "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public",
-        "register", "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static",
-        "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true",
-        "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
-        "wchar_t", "while", "xor", "xor_eq"};
+        "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+        "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+        "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+        "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+        "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+        "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+        "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+        "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+        "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+        "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+        "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+        "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+        "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+        "xor_eq"};
     if (name.empty() || Keywords.contains(name)) return false;
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
     if (!letter(name[0])) return false;
     // Names with a double underscore or an underscore and a capital are the implementation's.
-    if (name.find("__") != std::string::npos || (name[0] == '_' && name.size() > 1 && name[1] >= 'A' && name[1] <= 'Z')) {
+    if (name.find("__") != std::string::npos ||
+        (name[0] == '_' && name.size() > 1 && name[1] >= 'A' && name[1] <= 'Z')) {
         return false;
     }
     return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
@@ -80,8 +87,9 @@ std::string CppMessageCodeGenerator::Literal(const std::string& text) {
             out += c;
         } else if (u < 0x20 || u == 0x7F) {
             // Three octal digits never run into a following digit.
-            const char digits[] = {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + ((u >> 3) & 7)),
-                                   static_cast<char>('0' + (u & 7)), 0};
+            const char digits[] = {'\\', static_cast<char>('0' + (u >> 6)),
+                                   static_cast<char>('0' + ((u >> 3) & 7)), static_cast<char>('0' + (u & 7)),
+                                   0};
             out += digits;
         } else {
             out += c;
@@ -90,7 +98,9 @@ std::string CppMessageCodeGenerator::Literal(const std::string& text) {
     return out + "\"";
 }
 
-std::string CppMessageCodeGenerator::CppNamespace() const { return Zyvo::ReplaceAll(namespacecode, ".", "::"); }
+std::string CppMessageCodeGenerator::CppNamespace() const {
+    return Zyvo::ReplaceAll(namespacecode, ".", "::");
+}
 
 std::string CppMessageCodeGenerator::DispatcherName(const std::string& projectName) const {
     return projectName + "MessageDispatcher";
@@ -118,7 +128,8 @@ void CppMessageCodeGenerator::CheckClass(const std::string& className, const Fie
                                           " is not a C++ identifier.");
         }
         if (!seen.insert(field->name).second) {
-            throw Zyvo::ArgumentException("The field name " + field->name + " comes twice in " + className + ".");
+            throw Zyvo::ArgumentException("The field name " + field->name + " comes twice in " + className +
+                                          ".");
         }
         if (field->name != "Hide" && IsNested(*field) && !IsIdentifier(ShortName(field->type))) {
             throw Zyvo::ArgumentException("The nested type " + field->type + " of " + className +
@@ -127,7 +138,8 @@ void CppMessageCodeGenerator::CheckClass(const std::string& className, const Fie
     }
 }
 
-std::string CppMessageCodeGenerator::RecordHeader(const std::string& className, const FieldDefinitionList& fields) {
+std::string CppMessageCodeGenerator::RecordHeader(const std::string& className,
+                                                  const FieldDefinitionList& fields) {
     CheckClass(className, fields);
     std::string shortName = ShortName(className);
     std::string out = Banner;
@@ -144,14 +156,16 @@ std::string CppMessageCodeGenerator::RecordHeader(const std::string& className, 
     }
     if (!fields.empty()) out += "\n";
     out += std::string("    static const ") + Lib + "FieldTable& Table();\n";
-    out += std::string("    const ") + Lib + "FieldTable& GetFieldTable() const override { return Table(); }\n";
+    out +=
+        std::string("    const ") + Lib + "FieldTable& GetFieldTable() const override { return Table(); }\n";
     out += std::string("    void Publish(") + Lib + "MessageDispatcher& messageDispatcher, " + Lib +
            "MessageBuffer& msgbuf) override;\n";
     out += "};\n\n}  // namespace " + CppNamespace() + "\n";
     return out;
 }
 
-std::string CppMessageCodeGenerator::RecordSource(const std::string& className, const FieldDefinitionList& fields) {
+std::string CppMessageCodeGenerator::RecordSource(const std::string& className,
+                                                  const FieldDefinitionList& fields) {
     CheckClass(className, fields);
     std::string shortName = ShortName(className);
     std::string typeName = className.starts_with("class:") ? className.substr(6) : className;
@@ -179,14 +193,16 @@ std::string CppMessageCodeGenerator::RecordSource(const std::string& className, 
     out += "        .Build();\n    return *table;\n}\n\n";
     out += "void " + shortName + "::Publish(" + Lib + "MessageDispatcher& messageDispatcher, " + Lib +
            "MessageBuffer& msgbuf) {\n";
-    out += "    if (auto* dispatcher = dynamic_cast<" + DispatcherName(project) + "*>(&messageDispatcher)) {\n";
+    out +=
+        "    if (auto* dispatcher = dynamic_cast<" + DispatcherName(project) + "*>(&messageDispatcher)) {\n";
     out += "        dispatcher->Publish" + shortName + "(std::static_pointer_cast<" + shortName +
            ">(shared_from_this()), msgbuf);\n    }\n}\n\n";
     out += "}  // namespace " + CppNamespace() + "\n";
     return out;
 }
 
-std::string CppMessageCodeGenerator::DispatcherHeader(const std::string& projectName, const DefinitionMap& definitions) {
+std::string CppMessageCodeGenerator::DispatcherHeader(const std::string& projectName,
+                                                      const DefinitionMap& definitions) {
     if (!projectName.empty() && !IsIdentifier(projectName)) {
         throw Zyvo::ArgumentException("The project name " + projectName + " is not a C++ identifier.");
     }
@@ -207,8 +223,8 @@ std::string CppMessageCodeGenerator::DispatcherHeader(const std::string& project
         out += "    void Publish" + shortName + "(std::shared_ptr<" + shortName + "> aMsg, " + Lib +
                "MessageBuffer& msgbuf) {\n";
         out += "        Message" + shortName + ".Raise(std::move(aMsg), msgbuf);\n    }\n";
-        out += "    Zyvo::Event<std::shared_ptr<" + shortName + ">, " + Lib + "MessageBuffer&> Message" + shortName +
-               ";\n";
+        out += "    Zyvo::Event<std::shared_ptr<" + shortName + ">, " + Lib + "MessageBuffer&> Message" +
+               shortName + ";\n";
     }
     out += "};\n\n}  // namespace " + CppNamespace() + "\n";
     return out;
@@ -220,7 +236,8 @@ void CppMessageCodeGenerator::Generate(const DefinitionMap& definitions) {
     MessageCodeGenerator::Generate(definitions);
 }
 
-void CppMessageCodeGenerator::GenerateMessageClass(const std::string& className, const FieldDefinitionList& fields) {
+void CppMessageCodeGenerator::GenerateMessageClass(const std::string& className,
+                                                   const FieldDefinitionList& fields) {
     std::string shortName = ShortName(className);
     std::string header = RecordHeader(className, fields);
     std::string source = RecordSource(className, fields);
@@ -228,8 +245,10 @@ void CppMessageCodeGenerator::GenerateMessageClass(const std::string& className,
     WriteFile(destinationpath + shortName + ".cpp", source);
 }
 
-void CppMessageCodeGenerator::GenerateMessageDispatcher(const std::string& projectName, const DefinitionMap& definitions) {
-    WriteFile(destinationpath + DispatcherName(projectName) + ".hpp", DispatcherHeader(projectName, definitions));
+void CppMessageCodeGenerator::GenerateMessageDispatcher(const std::string& projectName,
+                                                        const DefinitionMap& definitions) {
+    WriteFile(destinationpath + DispatcherName(projectName) + ".hpp",
+              DispatcherHeader(projectName, definitions));
 }
 
 }  // namespace Zyvo::Util::Messages

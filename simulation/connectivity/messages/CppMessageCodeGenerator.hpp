@@ -9,7 +9,7 @@ namespace Zyvo::Util::Messages {
 // event per type, in namespace Zyvo::Messages::Project. Names must be C++ identifiers and are refused
 // otherwise; texts are written as escaped string literals. Failures are errors, not swallowed.
 class CppMessageCodeGenerator : public MessageCodeGenerator {
-public:
+  public:
     CppMessageCodeGenerator(std::string projectName, const std::filesystem::path& destination);
 
     // Checks every name first, so nothing is written for definitions that cannot compile.
@@ -28,7 +28,7 @@ public:
     // A C++ string literal, quotes included.
     static std::string Literal(const std::string& text);
 
-private:
+  private:
     void CheckClass(const std::string& className, const FieldDefinitionList& fields);
     std::string CppNamespace() const;
     std::string DispatcherName(const std::string& projectName) const;

@@ -147,7 +147,9 @@ std::shared_ptr<ClassDataMapper> DefFileHandler::GetDefinition(
     return ClassDataMapper::CreateClassDefinition(key, std::move(factory));
 }
 
-void DefFileHandler::AddClassDef(const std::string& name, FieldDefinitionList list) { aDic.Add(name, std::move(list)); }
+void DefFileHandler::AddClassDef(const std::string& name, FieldDefinitionList list) {
+    aDic.Add(name, std::move(list));
+}
 
 void DefFileHandler::RemoveClassDef(const std::string& name) { aDic.Remove(name); }
 

@@ -24,7 +24,7 @@ using DefinitionMap = Zyvo::Util::Collections::OrderedMap<std::string, FieldDefi
 // Written back in columns starting at 0, 30, 60 and 80, 100 characters a line, without alias and
 // description; files are appended to.
 class DefFileHandler {
-public:
+  public:
     DefFileHandler();
     ~DefFileHandler();
 
@@ -45,8 +45,8 @@ public:
     // A mapper for the record's type, from the definition filed under its type name or under "class:" and
     // the name; null without one. Registers the record and the definition first (a type registered
     // already keeps its first entry).
-    std::shared_ptr<ClassDataMapper> GetDefinition(const RecordPtr& record,
-                                                   std::shared_ptr<IFormatedReaderWriterFactory> factory) const;
+    std::shared_ptr<ClassDataMapper> GetDefinition(
+        const RecordPtr& record, std::shared_ptr<IFormatedReaderWriterFactory> factory) const;
 
     void AddClassDef(const std::string& name, FieldDefinitionList list);
     void RemoveClassDef(const std::string& name);
@@ -56,7 +56,7 @@ public:
 
     const DefinitionMap& Definitions() const { return aDic; }
 
-private:
+  private:
     bool usecodegeneration = false;
     std::unique_ptr<MessageCodeGenerator> codegenerator;
     DefinitionMap aDic;

@@ -58,7 +58,8 @@ bool DynamicFormula::IsNumber(const std::string& text) { return Zyvo::ParseInt32
 
 DynamicFormula::DynamicFormula(std::vector<std::string> tokens) : DynamicFormula(std::move(tokens), 0) {}
 
-DynamicFormula::DynamicFormula(std::vector<std::string> tokens, int nesting) : itsDefinition(std::move(tokens)) {
+DynamicFormula::DynamicFormula(std::vector<std::string> tokens, int nesting)
+    : itsDefinition(std::move(tokens)) {
     Build(nesting);
 }
 
@@ -80,8 +81,9 @@ void DynamicFormula::Build(int nesting) {
                 if (t[match] == "(") ++count;
                 if (t[match] == ")" && --count == 0) break;
             }
-            std::vector<std::string> inner(t.begin() + static_cast<std::ptrdiff_t>(p + 1),
-                                           t.begin() + static_cast<std::ptrdiff_t>(std::min(match, t.size())));
+            std::vector<std::string> inner(
+                t.begin() + static_cast<std::ptrdiff_t>(p + 1),
+                t.begin() + static_cast<std::ptrdiff_t>(std::min(match, t.size())));
             itsValuesStack.push_back(std::make_shared<TxTFormulaValue>(
                 std::shared_ptr<DynamicFormula>(new DynamicFormula(std::move(inner), nesting + 1))));
             p = match + 1;
@@ -155,8 +157,8 @@ std::vector<std::string> DynamicFormula::Lint(const std::vector<std::string>& to
                 bool regroupable = (left == "+" && (token == "+" || token == "-")) ||
                                    (left == "*" && (token == "*" || token == "/"));
                 if (!regroupable) {
-                    warnings.push_back("\"" + left + "\" then \"" + token +
-                                       "\" group from the right: a " + left + " (b " + token + " c)");
+                    warnings.push_back("\"" + left + "\" then \"" + token + "\" group from the right: a " +
+                                       left + " (b " + token + " c)");
                 }
             }
             left = token;

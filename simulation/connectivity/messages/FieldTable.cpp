@@ -6,7 +6,8 @@ namespace Zyvo::Util::Messages {
 
 void BaseMessageDataStructure::Publish(MessageDispatcher&, MessageBuffer&) {}
 
-FieldTable::FieldTable(std::string typeName, std::function<RecordPtr()> create, std::vector<FieldMember> members)
+FieldTable::FieldTable(std::string typeName, std::function<RecordPtr()> create,
+                       std::vector<FieldMember> members)
     : _typeName(std::move(typeName)), _create(std::move(create)), _members(std::move(members)) {
     for (FieldMember& member : _members) member.owner = this;
 }

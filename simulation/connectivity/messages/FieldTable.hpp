@@ -44,7 +44,7 @@ struct FieldMember {
 
 // What the mapper needs to know of a record type: its name, how to make a fresh record, and its members.
 class FieldTable {
-public:
+  public:
     FieldTable(std::string typeName, std::function<RecordPtr()> create, std::vector<FieldMember> members);
     FieldTable(const FieldTable&) = delete;
     FieldTable& operator=(const FieldTable&) = delete;
@@ -56,7 +56,7 @@ public:
     const FieldMember* Find(std::string_view name) const;
     const std::vector<FieldMember>& Members() const { return _members; }
 
-private:
+  private:
     std::string _typeName;
     std::function<RecordPtr()> _create;
     std::vector<FieldMember> _members;
@@ -79,16 +79,26 @@ struct IsShared<std::shared_ptr<E>> : std::true_type {
 template <class T>
 constexpr FieldValue::Kind KindOf() {
     using K = FieldValue::Kind;
-    if constexpr (std::is_same_v<T, std::int32_t>) return K::Int32;
-    else if constexpr (std::is_same_v<T, std::int64_t>) return K::Int64;
-    else if constexpr (std::is_same_v<T, std::uint8_t>) return K::Byte;
-    else if constexpr (std::is_same_v<T, char16_t>) return K::Char;
-    else if constexpr (std::is_same_v<T, float>) return K::Float;
-    else if constexpr (std::is_same_v<T, double>) return K::Double;
-    else if constexpr (std::is_same_v<T, Decimal>) return K::Decimal;
-    else if constexpr (std::is_same_v<T, std::string>) return K::Text;
-    else if constexpr (std::is_same_v<T, ByteArray>) return K::Bytes;
-    else return K::None;
+    if constexpr (std::is_same_v<T, std::int32_t>)
+        return K::Int32;
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return K::Int64;
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return K::Byte;
+    else if constexpr (std::is_same_v<T, char16_t>)
+        return K::Char;
+    else if constexpr (std::is_same_v<T, float>)
+        return K::Float;
+    else if constexpr (std::is_same_v<T, double>)
+        return K::Double;
+    else if constexpr (std::is_same_v<T, Decimal>)
+        return K::Decimal;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return K::Text;
+    else if constexpr (std::is_same_v<T, ByteArray>)
+        return K::Bytes;
+    else
+        return K::None;
 }
 
 // Stores a value into a member the way the runtime's field setter does: the member's own kind, or a
@@ -112,7 +122,7 @@ T Convert(const FieldValue& value, const std::string& member);
 // any of these but bytes.
 template <class R>
 class FieldTableBuilder {
-public:
+  public:
     explicit FieldTableBuilder(std::string typeName) : _typeName(std::move(typeName)) {
         if constexpr (std::is_default_constructible_v<R> && !std::is_abstract_v<R>) {
             _create = [] { return std::make_shared<R>(); };
@@ -134,7 +144,7 @@ public:
         return std::make_unique<FieldTable>(_typeName, std::move(_create), std::move(_members));
     }
 
-private:
+  private:
     static void Mark(FieldMember& m, const Zyvo::Field::HiddenField&) { m.hidden = true; }
     static void Mark(FieldMember& m, Zyvo::Field::FieldDisplayName d) { m.displayName = std::move(d.name); }
     static void Mark(FieldMember& m, Zyvo::Field::FieldDescription d) { m.description = std::move(d.text); }
@@ -154,7 +164,9 @@ private:
             using E = typename detail::IsShared<M>::Element;
             static_assert(std::is_base_of_v<BaseMessageDataStructure, E>, "a nested member holds records");
             m.holdsRecords = true;
-            m.getRecord = [p](const BaseMessageDataStructure& r, std::size_t) -> RecordPtr { return Self(r).*p; };
+            m.getRecord = [p](const BaseMessageDataStructure& r, std::size_t) -> RecordPtr {
+                return Self(r).*p;
+            };
             m.putRecord = [p, name = m.name](BaseMessageDataStructure& r, RecordPtr nested) {
                 auto typed = std::dynamic_pointer_cast<E>(nested);
                 if (nested && !typed) detail::ThrowWrongRecord(name);
@@ -166,7 +178,8 @@ private:
             m.count = [p](const BaseMessageDataStructure& r) { return (Self(r).*p).size(); };
             if constexpr (detail::IsShared<E>::value) {
                 using N = typename detail::IsShared<E>::Element;
-                static_assert(std::is_base_of_v<BaseMessageDataStructure, N>, "a nested member holds records");
+                static_assert(std::is_base_of_v<BaseMessageDataStructure, N>,
+                              "a nested member holds records");
                 m.holdsRecords = true;
                 m.getRecord = [p](const BaseMessageDataStructure& r, std::size_t i) -> RecordPtr {
                     const auto& list = Self(r).*p;
@@ -210,24 +223,35 @@ T detail::Convert(const FieldValue& value, const std::string& member) {
     if constexpr (std::is_arithmetic_v<T>) {
         auto widens = [&] {
             switch (target) {
-                case K::Int32: return from == K::Byte || from == K::Char;
-                case K::Int64: return from == K::Int32 || from == K::Byte || from == K::Char;
-                case K::Char: return from == K::Byte;
-                case K::Float: return from == K::Int32 || from == K::Int64 || from == K::Byte || from == K::Char;
+                case K::Int32:
+                    return from == K::Byte || from == K::Char;
+                case K::Int64:
+                    return from == K::Int32 || from == K::Byte || from == K::Char;
+                case K::Char:
+                    return from == K::Byte;
+                case K::Float:
+                    return from == K::Int32 || from == K::Int64 || from == K::Byte || from == K::Char;
                 case K::Double:
                     return from == K::Float || from == K::Int32 || from == K::Int64 || from == K::Byte ||
                            from == K::Char;
-                default: return false;
+                default:
+                    return false;
             }
         };
         if (widens()) {
             switch (from) {
-                case K::Int32: return static_cast<T>(value.As<std::int32_t>());
-                case K::Int64: return static_cast<T>(value.As<std::int64_t>());
-                case K::Byte: return static_cast<T>(value.As<std::uint8_t>());
-                case K::Char: return static_cast<T>(value.As<char16_t>());
-                case K::Float: return static_cast<T>(value.As<float>());
-                default: break;
+                case K::Int32:
+                    return static_cast<T>(value.As<std::int32_t>());
+                case K::Int64:
+                    return static_cast<T>(value.As<std::int64_t>());
+                case K::Byte:
+                    return static_cast<T>(value.As<std::uint8_t>());
+                case K::Char:
+                    return static_cast<T>(value.As<char16_t>());
+                case K::Float:
+                    return static_cast<T>(value.As<float>());
+                default:
+                    break;
             }
         }
     }

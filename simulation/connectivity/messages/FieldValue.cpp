@@ -6,44 +6,71 @@ namespace Zyvo::Util::Messages {
 
 double FieldValue::GetAsDouble() const {
     switch (GetKind()) {
-        case Kind::Int32: return As<std::int32_t>();
-        case Kind::Int64: return static_cast<double>(As<std::int64_t>());
-        case Kind::Byte: return As<std::uint8_t>();
-        case Kind::Char: return As<char16_t>();
-        case Kind::Double: return As<double>();
-        case Kind::Decimal: return As<Decimal>().value;
-        default: return 0;
+        case Kind::Int32:
+            return As<std::int32_t>();
+        case Kind::Int64:
+            return static_cast<double>(As<std::int64_t>());
+        case Kind::Byte:
+            return As<std::uint8_t>();
+        case Kind::Char:
+            return As<char16_t>();
+        case Kind::Double:
+            return As<double>();
+        case Kind::Decimal:
+            return As<Decimal>().value;
+        default:
+            return 0;
     }
 }
 
 std::string FieldValue::ToString() const {
     switch (GetKind()) {
-        case Kind::None: return {};
-        case Kind::Int32: return Zyvo::ToText(static_cast<std::int64_t>(As<std::int32_t>()));
-        case Kind::Int64: return Zyvo::ToText(As<std::int64_t>());
-        case Kind::Byte: return Zyvo::ToText(static_cast<std::int64_t>(As<std::uint8_t>()));
-        case Kind::Char: return Utf8FromCodePoint(As<char16_t>());
-        case Kind::Float: return Zyvo::ToText(As<float>());
-        case Kind::Double: return Zyvo::ToText(As<double>());
-        case Kind::Decimal: return Zyvo::ToText(As<Decimal>().value);
-        case Kind::Text: return As<std::string>();
-        case Kind::Bytes: return "System.Byte[]";
+        case Kind::None:
+            return {};
+        case Kind::Int32:
+            return Zyvo::ToText(static_cast<std::int64_t>(As<std::int32_t>()));
+        case Kind::Int64:
+            return Zyvo::ToText(As<std::int64_t>());
+        case Kind::Byte:
+            return Zyvo::ToText(static_cast<std::int64_t>(As<std::uint8_t>()));
+        case Kind::Char:
+            return Utf8FromCodePoint(As<char16_t>());
+        case Kind::Float:
+            return Zyvo::ToText(As<float>());
+        case Kind::Double:
+            return Zyvo::ToText(As<double>());
+        case Kind::Decimal:
+            return Zyvo::ToText(As<Decimal>().value);
+        case Kind::Text:
+            return As<std::string>();
+        case Kind::Bytes:
+            return "System.Byte[]";
     }
     return {};
 }
 
 const char* KindName(FieldValue::Kind kind) {
     switch (kind) {
-        case FieldValue::Kind::None: return "none";
-        case FieldValue::Kind::Int32: return "int";
-        case FieldValue::Kind::Int64: return "long";
-        case FieldValue::Kind::Byte: return "byte";
-        case FieldValue::Kind::Char: return "char";
-        case FieldValue::Kind::Float: return "float";
-        case FieldValue::Kind::Double: return "double";
-        case FieldValue::Kind::Decimal: return "decimal";
-        case FieldValue::Kind::Text: return "string";
-        case FieldValue::Kind::Bytes: return "byte[]";
+        case FieldValue::Kind::None:
+            return "none";
+        case FieldValue::Kind::Int32:
+            return "int";
+        case FieldValue::Kind::Int64:
+            return "long";
+        case FieldValue::Kind::Byte:
+            return "byte";
+        case FieldValue::Kind::Char:
+            return "char";
+        case FieldValue::Kind::Float:
+            return "float";
+        case FieldValue::Kind::Double:
+            return "double";
+        case FieldValue::Kind::Decimal:
+            return "decimal";
+        case FieldValue::Kind::Text:
+            return "string";
+        case FieldValue::Kind::Bytes:
+            return "byte[]";
     }
     return "?";
 }

@@ -20,7 +20,7 @@ namespace Zyvo::Util::Messages {
 // Subclass per device or project and make builders with Create<Derived>(...), which runs Init after the
 // derived constructor, so the Init steps may use what that constructor set up.
 class MessageBaseBuilder {
-public:
+  public:
     template <class Derived, class... Args>
     static std::shared_ptr<Derived> Create(Args&&... args) {
         auto builder = std::make_shared<Derived>(std::forward<Args>(args)...);
@@ -45,7 +45,7 @@ public:
     // The clock of the recording's time stamps.
     void SetClock(Zyvo::WallClock& clock) { _clock = &clock; }
 
-protected:
+  protected:
     MessageBaseBuilder() = default;
 
     // Connects the data sources to messageBuffer().Add.
@@ -71,7 +71,7 @@ protected:
     std::shared_ptr<MessageBuffer> _messageBuffer;
     std::shared_ptr<MessageDispatcher> _messageDispatcher;
 
-private:
+  private:
     Zyvo::WallClock* _clock = &Zyvo::WallClock::System();
 };
 

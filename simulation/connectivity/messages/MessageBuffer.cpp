@@ -26,7 +26,8 @@ void MessageBuffer::RemoveData(int n) {
             MessageQueue.clear();
             _head = 0;
         } else if (_head > 4096 && _head * 2 > MessageQueue.size()) {
-            MessageQueue.erase(MessageQueue.begin(), MessageQueue.begin() + static_cast<std::ptrdiff_t>(_head));
+            MessageQueue.erase(MessageQueue.begin(),
+                               MessageQueue.begin() + static_cast<std::ptrdiff_t>(_head));
             _head = 0;
         }
     }

@@ -23,21 +23,27 @@ MessageCodeGenerator::MessageCodeGenerator(std::string projectName)
 
 MessageCodeGenerator::MessageCodeGenerator(std::string projectName, const std::filesystem::path& destination)
     : project(std::move(projectName)) {
-    usingcode = std::string("using System;") + NL + "using System.Collections.Generic;" + NL + "using System.Linq;" +
-                NL + "using System.Text;" + NL + "using Zyvo.Field;" + NL;
+    usingcode = std::string("using System;") + NL + "using System.Collections.Generic;" + NL +
+                "using System.Linq;" + NL + "using System.Text;" + NL + "using Zyvo.Field;" + NL;
     namespacecode = "Zyvo.Messages";
     if (!project.empty()) namespacecode += "." + project;
     UseFolder(destination);
-    publish = std::string("\t\tpublic override void Publish(MessageDispatcher messageDispatcher, MessageBuffer msgbuf)") +
-              NL + "\t\t{" + NL +
-              "\t\t\tif (messageDispatcher is REPLACEWITHPROJECTNAMEMessageDispatcher) "
-              "((REPLACEWITHPROJECTNAMEMessageDispatcher)messageDispatcher).PublishREPLACEWITHCLASSNAME(this, msgbuf);" +
-              NL + "\t\t}";
-    publishmsg = std::string("public void PublishREPLACEWITHCLASSNAME(REPLACEWITHCLASSNAME aMsg, MessageBuffer msgbuf)") +
-                 NL + "\t\t{" + NL + "\t\t\tif (MessageREPLACEWITHCLASSNAME  != null)" + NL + "\t\t\t{" + NL +
-                 "\t\t\t  MessageREPLACEWITHCLASSNAME(aMsg, msgbuf);" + NL + "\t\t\t}" + NL + "\t\t}" + NL +
-                 "\t\tpublic delegate void REPLACEWITHCLASSNAMEHandler(REPLACEWITHCLASSNAME message, MessageBuffer msgbuf);" +
-                 NL + "\t\tpublic event REPLACEWITHCLASSNAMEHandler MessageREPLACEWITHCLASSNAME;" + NL;
+    publish =
+        std::string(
+            "\t\tpublic override void Publish(MessageDispatcher messageDispatcher, MessageBuffer msgbuf)") +
+        NL + "\t\t{" + NL +
+        "\t\t\tif (messageDispatcher is REPLACEWITHPROJECTNAMEMessageDispatcher) "
+        "((REPLACEWITHPROJECTNAMEMessageDispatcher)messageDispatcher).PublishREPLACEWITHCLASSNAME(this, "
+        "msgbuf);" +
+        NL + "\t\t}";
+    publishmsg =
+        std::string(
+            "public void PublishREPLACEWITHCLASSNAME(REPLACEWITHCLASSNAME aMsg, MessageBuffer msgbuf)") +
+        NL + "\t\t{" + NL + "\t\t\tif (MessageREPLACEWITHCLASSNAME  != null)" + NL + "\t\t\t{" + NL +
+        "\t\t\t  MessageREPLACEWITHCLASSNAME(aMsg, msgbuf);" + NL + "\t\t\t}" + NL + "\t\t}" + NL +
+        "\t\tpublic delegate void REPLACEWITHCLASSNAMEHandler(REPLACEWITHCLASSNAME message, MessageBuffer "
+        "msgbuf);" +
+        NL + "\t\tpublic event REPLACEWITHCLASSNAMEHandler MessageREPLACEWITHCLASSNAME;" + NL;
 }
 
 void MessageCodeGenerator::UseFolder(const std::filesystem::path& destination) {
@@ -47,7 +53,8 @@ void MessageCodeGenerator::UseFolder(const std::filesystem::path& destination) {
         destinationpath = (folder / "").string();
         std::filesystem::create_directories(folder);
     } catch (const std::exception& failure) {
-        Zyvo::Simulator::KernelLog::ErrorLog("Could not generate code in " + destinationpath + " :" + failure.what());
+        Zyvo::Simulator::KernelLog::ErrorLog("Could not generate code in " + destinationpath + " :" +
+                                             failure.what());
     }
 }
 
@@ -73,7 +80,8 @@ std::string MessageCodeGenerator::DetermineTargetDataType(const MessageFieldDefi
     return "string";
 }
 
-void MessageCodeGenerator::GenerateMessageClass(const std::string& className, const FieldDefinitionList& fields) {
+void MessageCodeGenerator::GenerateMessageClass(const std::string& className,
+                                                const FieldDefinitionList& fields) {
     std::string shortName = ShortName(className);
     std::string out;
     auto line = [&out](const std::string& text) { out += text + NL; };
@@ -96,13 +104,15 @@ void MessageCodeGenerator::GenerateMessageClass(const std::string& className, co
         line(member);
     }
     line("");
-    line(Zyvo::ReplaceAll(Zyvo::ReplaceAll(publish, "REPLACEWITHCLASSNAME", shortName), "REPLACEWITHPROJECTNAME", project));
+    line(Zyvo::ReplaceAll(Zyvo::ReplaceAll(publish, "REPLACEWITHCLASSNAME", shortName),
+                          "REPLACEWITHPROJECTNAME", project));
     line("\t}");
     line("}");
     WriteFile(destinationpath + shortName + ".cs", out);
 }
 
-void MessageCodeGenerator::GenerateMessageDispatcher(const std::string& projectName, const DefinitionMap& definitions) {
+void MessageCodeGenerator::GenerateMessageDispatcher(const std::string& projectName,
+                                                     const DefinitionMap& definitions) {
     std::string out;
     auto line = [&out](const std::string& text) { out += text + NL; };
     line(usingcode);

@@ -18,7 +18,8 @@ std::shared_ptr<DynamicFormula> MessageFieldDefinition::itsVal() const {
 }
 
 void MessageFieldDefinition::SetWorkingState(std::shared_ptr<BaseObjectDataMapper> mapper,
-                                             std::shared_ptr<DynamicFormula> rep, std::shared_ptr<DynamicFormula> val) {
+                                             std::shared_ptr<DynamicFormula> rep,
+                                             std::shared_ptr<DynamicFormula> val) {
     std::lock_guard guard(_stateLock);
     _parsedType = std::move(mapper);
     _itsRep = std::move(rep);

@@ -8,7 +8,7 @@
 namespace ZyvoSim::Util::Messages {
 namespace {
 class ThreadTimerService final : public IMsgTimerService {
-public:
+  public:
     ThreadTimerService() : _thread([this] { Run(); }) {}
     ~ThreadTimerService() override {
         {
@@ -42,7 +42,7 @@ public:
         }
     }
 
-private:
+  private:
     void Run() {
         std::unique_lock guard(_lock);
         while (!_stopping) {

@@ -24,16 +24,30 @@ enum Record : std::uint8_t {
     ArraySinglePrimitive = 15,
     ArraySingleString = 17,
 };
-enum BinaryType : std::uint8_t { Primitive = 0, String = 1, Object = 2, ObjectArray = 5, StringArray = 6, PrimitiveArray = 7 };
+enum BinaryType : std::uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7
+};
 enum PrimitiveType : std::uint8_t {
-    Byte = 2, Char = 3, DecimalType = 5, Double = 6, Int32 = 8, Int64 = 9, Single = 11, DateTime = 13,
+    Byte = 2,
+    Char = 3,
+    DecimalType = 5,
+    Double = 6,
+    Int32 = 8,
+    Int64 = 9,
+    Single = 11,
+    DateTime = 13,
 };
 
 // Ticks of 100 ns from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t UnixEpochTicks = 621355968000000000;
 
 class Writer {
-public:
+  public:
     explicit Writer(std::ostream& out) : _out(out) {}
 
     void Stream(const BaseMessageDataStructure& root) {
@@ -46,7 +60,7 @@ public:
         Byte1(MessageEnd);
     }
 
-private:
+  private:
     void Byte1(std::uint8_t b) { _out.put(static_cast<char>(b)); }
     void Int(std::int32_t v) { Raw(v); }
     template <class T>
@@ -67,32 +81,53 @@ private:
 
     static std::uint8_t PrimitiveOf(FieldValue::Kind kind) {
         switch (kind) {
-            case FieldValue::Kind::Int32: return Int32;
-            case FieldValue::Kind::Int64: return Int64;
-            case FieldValue::Kind::Byte: return Byte;
-            case FieldValue::Kind::Char: return Char;
-            case FieldValue::Kind::Float: return Single;
-            case FieldValue::Kind::Double: return Double;
-            case FieldValue::Kind::Decimal: return DecimalType;
-            default: return 0;
+            case FieldValue::Kind::Int32:
+                return Int32;
+            case FieldValue::Kind::Int64:
+                return Int64;
+            case FieldValue::Kind::Byte:
+                return Byte;
+            case FieldValue::Kind::Char:
+                return Char;
+            case FieldValue::Kind::Float:
+                return Single;
+            case FieldValue::Kind::Double:
+                return Double;
+            case FieldValue::Kind::Decimal:
+                return DecimalType;
+            default:
+                return 0;
         }
     }
     static bool IsPrimitive(FieldValue::Kind kind) { return PrimitiveOf(kind) != 0; }
 
     void PrimitiveValue(const FieldValue& value) {
         switch (value.GetKind()) {
-            case FieldValue::Kind::Int32: Raw(value.As<std::int32_t>()); break;
-            case FieldValue::Kind::Int64: Raw(value.As<std::int64_t>()); break;
-            case FieldValue::Kind::Byte: Byte1(value.As<std::uint8_t>()); break;
+            case FieldValue::Kind::Int32:
+                Raw(value.As<std::int32_t>());
+                break;
+            case FieldValue::Kind::Int64:
+                Raw(value.As<std::int64_t>());
+                break;
+            case FieldValue::Kind::Byte:
+                Byte1(value.As<std::uint8_t>());
+                break;
             case FieldValue::Kind::Char: {
                 std::string utf8 = Utf8FromCodePoint(value.As<char16_t>());
                 _out.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
                 break;
             }
-            case FieldValue::Kind::Float: Raw(value.As<float>()); break;
-            case FieldValue::Kind::Double: Raw(value.As<double>()); break;
-            case FieldValue::Kind::Decimal: Text(value.ToString()); break;
-            default: break;
+            case FieldValue::Kind::Float:
+                Raw(value.As<float>());
+                break;
+            case FieldValue::Kind::Double:
+                Raw(value.As<double>());
+                break;
+            case FieldValue::Kind::Decimal:
+                Text(value.ToString());
+                break;
+            default:
+                break;
         }
     }
 
@@ -164,7 +199,9 @@ private:
             if (m.holdsRecords) {
                 Byte1(m.isList ? ObjectArray : Object);
             } else if (m.isList) {
-                Byte1(IsPrimitive(m.kind) ? PrimitiveArray : m.kind == FieldValue::Kind::Text ? StringArray : ObjectArray);
+                Byte1(IsPrimitive(m.kind)                ? PrimitiveArray
+                      : m.kind == FieldValue::Kind::Text ? StringArray
+                                                         : ObjectArray);
             } else if (IsPrimitive(m.kind)) {
                 Byte1(Primitive);
             } else if (m.kind == FieldValue::Kind::Bytes) {
@@ -237,6 +274,8 @@ private:
 };
 }  // namespace
 
-void WriteNrbfRecord(std::ostream& out, const BaseMessageDataStructure& record) { Writer(out).Stream(record); }
+void WriteNrbfRecord(std::ostream& out, const BaseMessageDataStructure& record) {
+    Writer(out).Stream(record);
+}
 
 }  // namespace Zyvo::Util::Messages

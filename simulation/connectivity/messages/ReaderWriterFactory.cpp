@@ -50,8 +50,10 @@ std::optional<char> Character(const std::string& text) {
     if (text.size() == 4 && (text.starts_with("0x") || text.starts_with("0X"))) {
         int code = 0;
         for (char c : text.substr(2)) {
-            int digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                                       : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            int digit = (c >= '0' && c <= '9')   ? c - '0'
+                        : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                        : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                 : -1;
             if (digit < 0) return std::nullopt;
             code = code * 16 + digit;
         }

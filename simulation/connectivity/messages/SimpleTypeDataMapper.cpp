@@ -6,7 +6,8 @@
 
 namespace Zyvo::Util::Messages {
 
-const FieldMember* FindFieldMember(MessageFieldDefinition& definition, const BaseMessageDataStructure& record) {
+const FieldMember* FindFieldMember(MessageFieldDefinition& definition,
+                                   const BaseMessageDataStructure& record) {
     const FieldTable& table = record.GetFieldTable();
     const FieldMember* cached = definition.itsFI.load(std::memory_order_acquire);
     if (cached != nullptr && cached->owner == &table) return cached;
@@ -39,7 +40,8 @@ const FieldMember& SimpleTypeDataMapper::Field(const BaseMessageDataStructure& r
     return *found;
 }
 
-FieldValue SimpleTypeDataMapper::GetValue(const BaseMessageDataStructure& record, const FieldMember& member, int index) {
+FieldValue SimpleTypeDataMapper::GetValue(const BaseMessageDataStructure& record, const FieldMember& member,
+                                          int index) {
     if (member.holdsRecords) throw Zyvo::ArgumentException("The member " + member.name + " holds records.");
     if (member.isList) return member.getAt(record, static_cast<std::size_t>(index));
     return member.get(record);
@@ -61,8 +63,8 @@ void SimpleTypeDataMapper::SetValue(BaseMessageDataStructure& record, const Fiel
 }
 
 int SimpleTypeDataMapper::ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset,
-                                                  BaseMessageDataStructure& record, MessageFieldDefinition& def,
-                                                  int) {
+                                                  BaseMessageDataStructure& record,
+                                                  MessageFieldDefinition& def, int) {
     FieldValue value;
     int next = reader->Read(data, offset, value);
     const FieldMember& member = Field(record);
@@ -76,10 +78,11 @@ int SimpleTypeDataMapper::ReadValueIntoObjectOnce(std::span<const std::uint8_t> 
 }
 
 int SimpleTypeDataMapper::WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset,
-                                                  const BaseMessageDataStructure& record, MessageFieldDefinition& def,
-                                                  int index) {
+                                                  const BaseMessageDataStructure& record,
+                                                  MessageFieldDefinition& def, int index) {
     const FieldMember& member = Field(record);
-    if (!isWriteInitialized.load(std::memory_order_relaxed)) isWriteInitialized.store(true, std::memory_order_relaxed);
+    if (!isWriteInitialized.load(std::memory_order_relaxed))
+        isWriteInitialized.store(true, std::memory_order_relaxed);
     FieldValue value = GetValue(record, member, index);
     int next = reader->Write(data, offset, value);
     LookUpAdministration::instance().Add(def.name, value.GetAsDouble());

@@ -13,25 +13,28 @@ namespace Zyvo::Util::Messages {
 // Maps one field through its codec, and publishes every value read or written to the formulas under the
 // field's name.
 class SimpleTypeDataMapper : public BaseObjectDataMapper {
-public:
+  public:
     SimpleTypeDataMapper(std::shared_ptr<IFormatedReaderWriter> reader, MessageFieldDefinition& definition);
 
-    int WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset, const BaseMessageDataStructure& record,
-                                MessageFieldDefinition& definition, int index) override;
-    int ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset, BaseMessageDataStructure& record,
-                                MessageFieldDefinition& definition, int index) override;
+    int WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset,
+                                const BaseMessageDataStructure& record, MessageFieldDefinition& definition,
+                                int index) override;
+    int ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset,
+                                BaseMessageDataStructure& record, MessageFieldDefinition& definition,
+                                int index) override;
 
     // The member's value; for a list, its index-th element.
     static FieldValue GetValue(const BaseMessageDataStructure& record, const FieldMember& member, int index);
     // Appends to a list member; stores into any other member unless it is hidden. A failure to store is
     // logged as "error setting value " and the message, and the read goes on.
-    static void SetValue(BaseMessageDataStructure& record, const FieldMember& member, const FieldValue& value);
+    static void SetValue(BaseMessageDataStructure& record, const FieldMember& member,
+                         const FieldValue& value);
 
     const std::shared_ptr<IFormatedReaderWriter>& Reader() const { return reader; }
     // The kind of the first value read, or None before any.
     FieldValue::Kind Source() const { return static_cast<FieldValue::Kind>(source.load()); }
 
-private:
+  private:
     const FieldMember& Field(const BaseMessageDataStructure& record);
 
     std::atomic<const FieldMember*> field{nullptr};
@@ -45,6 +48,7 @@ private:
 
 // The member of a field definition's name in the record's type, cached in the definition on first use;
 // null when the type has none.
-const FieldMember* FindFieldMember(MessageFieldDefinition& definition, const BaseMessageDataStructure& record);
+const FieldMember* FindFieldMember(MessageFieldDefinition& definition,
+                                   const BaseMessageDataStructure& record);
 
 }  // namespace Zyvo::Util::Messages

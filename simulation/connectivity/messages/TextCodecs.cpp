@@ -45,7 +45,8 @@ std::string FormatFixed(float value, int intDigits, int decimals) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[96];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     std::string text(buffer, ec == std::errc() ? end : buffer);
     std::size_t point = text.find('.');
     std::string whole = text.substr(0, point);
@@ -124,8 +125,9 @@ int FixedSizedFloat::Write(std::span<std::uint8_t> data, int offset, const Field
     if (number == nullptr) throw Zyvo::Util::InvalidCastException();
     std::string text = FormatFixed(*number, _size - _decimals - 1, _decimals);
     if (static_cast<int>(text.size()) != _size) {
-        throw Zyvo::InvalidOperationException("Error encoding " + text + " length " + std::to_string(text.size()) +
-                                              " different from size " + std::to_string(_size));
+        throw Zyvo::InvalidOperationException("Error encoding " + text + " length " +
+                                              std::to_string(text.size()) + " different from size " +
+                                              std::to_string(_size));
     }
     Put(data, offset, text);
     return offset + _size;
@@ -142,8 +144,9 @@ int FixedSizedString::Read(std::span<const std::uint8_t> data, int offset, Field
 int FixedSizedString::Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) {
     std::string text = value.ToString();
     if (static_cast<int>(text.size()) > _size) {
-        throw Zyvo::InvalidOperationException("Error encoding " + text + " length " + std::to_string(text.size()) +
-                                              " longer than size " + std::to_string(_size));
+        throw Zyvo::InvalidOperationException("Error encoding " + text + " length " +
+                                              std::to_string(text.size()) + " longer than size " +
+                                              std::to_string(_size));
     }
     CheckRange(data.size(), offset, _size);
     std::fill_n(data.begin() + offset, _size, std::uint8_t{' '});
@@ -167,8 +170,9 @@ int FixedSizedPaddedString::Read(std::span<const std::uint8_t> data, int offset,
 int FixedSizedPaddedString::Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) {
     std::string text = value.ToString();
     if (static_cast<int>(text.size()) > _size) {
-        throw Zyvo::InvalidOperationException("Error encoding " + text + " length " + std::to_string(text.size()) +
-                                              " longer than size " + std::to_string(_size));
+        throw Zyvo::InvalidOperationException("Error encoding " + text + " length " +
+                                              std::to_string(text.size()) + " longer than size " +
+                                              std::to_string(_size));
     }
     CheckRange(data.size(), offset, _size);
     std::fill_n(data.begin() + offset, _size, _padding);
@@ -230,7 +234,8 @@ int StringBeforeSeparator::Read(std::span<const std::uint8_t> data, int offset, 
 
 int StringBeforeSeparator::Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) {
     std::string text = value.ToString();
-    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::string bytes = ascii ? text + _separator : std::string(Utf16Length(text) + 1, '\0');
     Put(data, offset, bytes);
     return offset + static_cast<int>(bytes.size());

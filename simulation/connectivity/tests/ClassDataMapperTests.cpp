@@ -15,7 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 class ClassDataMapperTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ClassDataMapper::Clear(); }
     void TearDown() override { ClassDataMapper::Clear(); }
 
@@ -100,7 +100,8 @@ TEST_F(ClassDataMapperTest, ValuesThatDoNotFitTheirMemberAreLoggedAndSkipped) {
     auto record = Read<Counted>(*mapper, Bytes{1, 2});
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->Count, 2);
-    EXPECT_TRUE(log->ContainsPrefix("ErrorLog", "error setting value Object of kind int cannot be converted"));
+    EXPECT_TRUE(
+        log->ContainsPrefix("ErrorLog", "error setting value Object of kind int cannot be converted"));
 }
 
 TEST_F(ClassDataMapperTest, AMissingMemberIsNotAPartialTelegram) {
@@ -111,7 +112,8 @@ TEST_F(ClassDataMapperTest, AMissingMemberIsNotAPartialTelegram) {
                          "Absent 1 OneByteToInt\n");
     // A receiver would otherwise wait for ever on these bytes.
     EXPECT_FALSE(mapper->IsPartialMessage(Bytes{1, 2}));
-    EXPECT_TRUE(log->ContainsPrefix("ErrorLog", "IsPartialMessage error The record type Zyvo.Test.Records.Counted"));
+    EXPECT_TRUE(
+        log->ContainsPrefix("ErrorLog", "IsPartialMessage error The record type Zyvo.Test.Records.Counted"));
     int length = 7;
     EXPECT_EQ(Read<Counted>(*mapper, Bytes{1, 2}, &length), nullptr);
     EXPECT_EQ(length, 0);
@@ -181,13 +183,16 @@ TEST_F(ClassDataMapperTest, RegistryKeepsTheFirstEntryUntilCleared) {
     ClassDataMapper::Clear();
     EXPECT_EQ(ClassDataMapper::CreateClassDefinition("Zyvo.Test.Records.Counted", factory), nullptr);
     ClassDataMapper::Add({first, {std::make_shared<MessageFieldDefinition>("Count", "1", "TwoByteToInt")}});
-    EXPECT_EQ(ClassDataMapper::CreateClassDefinition("Zyvo.Test.Records.Counted", factory)->itsDefinitions()[0]->type,
+    EXPECT_EQ(ClassDataMapper::CreateClassDefinition("Zyvo.Test.Records.Counted", factory)
+                  ->itsDefinitions()[0]
+                  ->type,
               "TwoByteToInt");
 
     ClassDataMapper::Add({std::make_shared<Abstract>(1), {}});
     EXPECT_EQ(ClassDataMapper::CreateClassDefinition("Zyvo.Test.Records.Abstract", factory), nullptr);
-    EXPECT_THROW(ClassDataMapper({std::make_shared<MessageFieldDefinition>("X", "1", "NoSuchCodec")}, factory),
-                 Zyvo::ArgumentException);
+    EXPECT_THROW(
+        ClassDataMapper({std::make_shared<MessageFieldDefinition>("X", "1", "NoSuchCodec")}, factory),
+        Zyvo::ArgumentException);
 }
 
 TEST_F(ClassDataMapperTest, DefinitionsThatCannotTerminateAreRefused) {

@@ -5,15 +5,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdint>
-#include <utility>
-#include <condition_variable>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulation/kernel/Environment.hpp"
@@ -35,7 +35,7 @@ inline int FreePort(int type = SOCK_STREAM) {
 
 // What the handlers of a test saw, in order, with a wait for what is still to come.
 class Seen {
-public:
+  public:
     void Add(std::string entry) {
         std::lock_guard guard(_lock);
         _entries.push_back(std::move(entry));
@@ -61,7 +61,7 @@ public:
         });
     }
 
-private:
+  private:
     mutable std::mutex _lock;
     std::condition_variable _changed;
     std::vector<std::string> _entries;
@@ -69,7 +69,7 @@ private:
 
 // Bytes received by a handler, with a wait for how many are expected.
 class Received {
-public:
+  public:
     void Append(const std::vector<std::uint8_t>& bytes) {
         std::lock_guard guard(_lock);
         _bytes.append(bytes.begin(), bytes.end());
@@ -84,7 +84,7 @@ public:
         return std::exchange(_bytes, std::string());
     }
 
-private:
+  private:
     std::mutex _lock;
     std::condition_variable _changed;
     std::string _bytes;
@@ -92,7 +92,7 @@ private:
 
 // Records the lines written through the current environment from any thread, as "kind: message".
 class LockedLog : public Zyvo::Utils::Environment {
-public:
+  public:
     void Log(const std::string& msg) override { seen.Add("Log: " + msg); }
     void ErrorLog(const std::string& msg) override { seen.Add("ErrorLog: " + msg); }
     void DebugLog(const std::string& msg) override { seen.Add("DebugLog: " + msg); }
@@ -109,7 +109,7 @@ public:
 };
 
 class ScopedLog {
-public:
+  public:
     ScopedLog() : log(std::make_shared<LockedLog>()) { Zyvo::Utils::Environment::SetCurrentEnvironment(log); }
     ~ScopedLog() { Zyvo::Utils::Environment::SetCurrentEnvironment(nullptr); }
     LockedLog* operator->() const { return log.get(); }

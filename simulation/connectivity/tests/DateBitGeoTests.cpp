@@ -24,7 +24,7 @@ DateExtension::DateTime At(int y, unsigned m, unsigned d, int hour = 0) {
 TEST(DateExtensionTest, WeeksOfTheInvariantCulture) {
     EXPECT_EQ(DateExtension::GetWeekNumber(At(2014, 12, 29)), 53);
     EXPECT_EQ(DateExtension::GetWeekNumber(At(2015, 1, 1)), 1);
-    EXPECT_EQ(DateExtension::GetWeekNumber(At(2016, 1, 1)), 53);  // the last week of 2015
+    EXPECT_EQ(DateExtension::GetWeekNumber(At(2016, 1, 1)), 53);    // the last week of 2015
     EXPECT_EQ(DateExtension::GetWeekNumber(At(2019, 12, 31)), 53);  // ISO would say week 1 of 2020
     // Wednesday 2024-05-15 10:00: the week starts on Sunday the 12th.
     EXPECT_EQ(DateExtension::StartOfWeek(At(2024, 5, 15, 10)), At(2024, 5, 12));
@@ -42,8 +42,9 @@ TEST(DateExtensionTest, IsDate) {
                              "05/15/2024 23:59:59", "0001-01-01 00:00:01", "9999-12-31 23:59:59"}) {
         EXPECT_TRUE(DateExtension::IsDate(text)) << text;
     }
-    for (const char* text : {"", "2024-02-30", "2024-13-01", "15/05/2024", "2024-05-15 24:00", "2024-05-15x",
-                             "0001-01-01", "0001-01-01 00:00:00", "9999-12-31 23:59:59.9999999", "0000-01-01", "now"}) {
+    for (const char* text :
+         {"", "2024-02-30", "2024-13-01", "15/05/2024", "2024-05-15 24:00", "2024-05-15x", "0001-01-01",
+          "0001-01-01 00:00:00", "9999-12-31 23:59:59.9999999", "0000-01-01", "now"}) {
         EXPECT_FALSE(DateExtension::IsDate(text)) << text;
     }
 }
@@ -53,7 +54,8 @@ TEST(BitVectorTest, BitsBytesAndCounts) {
     EXPECT_EQ(eight.Bytes().size(), 2u);
     testing::internal::CaptureStdout();
     eight.SetAll(true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "In SetAll bits[1] is 0 result TrueTrueTrueTrueTrueTrueTrueTrue\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "In SetAll bits[1] is 0 result TrueTrueTrueTrueTrueTrueTrueTrue\n");
     EXPECT_EQ(eight.Count(), 8);
     EXPECT_TRUE(eight.Get(7));
     EXPECT_FALSE(eight.Get(8));
@@ -110,11 +112,13 @@ TEST(BitVectorTest, FileFormRoundTripsAndShortFilesAreRefused) {
     EXPECT_EQ(back.Count(), 2);
 
     // A stored count that lies is recounted; a file too short or too long for its size is refused.
-    std::ofstream(folder / "liar.bin", std::ios::binary).write("\x08\x00\x00\x00\x63\x00\x00\x00\x81\x00", 10);
+    std::ofstream(folder / "liar.bin", std::ios::binary)
+        .write("\x08\x00\x00\x00\x63\x00\x00\x00\x81\x00", 10);
     EXPECT_EQ(BitVector(folder, "liar.bin").Count(), 2);
     std::ofstream(folder / "short.bin", std::ios::binary).write("\x40\x00\x00\x00\x00\x00\x00\x00\x01", 9);
     EXPECT_THROW(BitVector(folder, "short.bin"), Zyvo::IOException);
-    std::ofstream(folder / "long.bin", std::ios::binary).write("\x01\x00\x00\x00\x00\x00\x00\x00\x01\x02", 10);
+    std::ofstream(folder / "long.bin", std::ios::binary)
+        .write("\x01\x00\x00\x00\x00\x00\x00\x00\x01\x02", 10);
     EXPECT_THROW(BitVector(folder, "long.bin"), Zyvo::IOException);
     std::ofstream(folder / "cut.bin", std::ios::binary).write("\x01\x00", 2);
     EXPECT_THROW(BitVector(folder, "cut.bin"), Zyvo::IOException);
@@ -144,7 +148,8 @@ TEST(GeoCoordinatesTest, TextsBothWays) {
         {"9000.01N, 00000.00E", "Invalid minutes format in latitude."},
         {"4960.00N, 00000.00E", "Invalid minutes format in latitude."},
         {"4916.45X, 00000.00E", "Latitude coordinate not found."},
-        {"49N, 00000.00E", "Invalid latitude format."}, {"491N, 00000.00E", "Invalid minutes format in latitude."},
+        {"49N, 00000.00E", "Invalid latitude format."},
+        {"491N, 00000.00E", "Invalid minutes format in latitude."},
         {"-116.45N, 00000.00E", "Invalid degrees format in latitude."},
         {"4916.45N, 18100.00E", "Invalid degrees format in longitude."},
         {"4916.45N, 001E", "Invalid longitude format."},

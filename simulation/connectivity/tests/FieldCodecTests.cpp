@@ -144,7 +144,8 @@ TEST(TextCodecTest, StringsFixedPaddedAndToTheEnd) {
     FixedSizedString fixed(5);
     EXPECT_EQ(Written(fixed, "ab", 5), Text("ab   "));
     EXPECT_EQ(ReadBack(fixed, Text("ab   ")), FieldValue("ab   "));
-    EXPECT_EQ(ReadBack(fixed, Bytes{'a', 0xE9, 'b', ' ', ' '}), FieldValue("a\xC3\xA9" "b  "));
+    EXPECT_EQ(ReadBack(fixed, Bytes{'a', 0xE9, 'b', ' ', ' '}), FieldValue("a\xC3\xA9"
+                                                                           "b  "));
     // Text that does not fit is an error rather than a silently blank field.
     EXPECT_THROW(Written(fixed, "abcdef", 5), Zyvo::InvalidOperationException);
 
@@ -222,11 +223,22 @@ TEST(ReaderWriterFactoryTest, KeywordsAndTheirParameters) {
         const char* keyword;
         bool known;
     } cases[] = {
-        {"DWORDToInt", true},       {"OneByteToChar", true},           {"(4)FixedSizedInt", true},
-        {"(7,2)FixedSizedFloat", true}, {"(7,0)FixedSizedFloat", false}, {"(6,0x20,true)FixedSizedPaddedString", true},
-        {"(6,.,maybe)FixedSizedPaddedString", false}, {"IntBeforeSeparator(;)", true}, {"(;)StringBeforeSeparator", true},
-        {"(0)FixedSizedString", false}, {"FixedSizedInt", false},       {"Nothing", false},
-        {"(4FixedSizedInt", false},  {"", false}, {"IntBeforeSeparator(,)", true}, {"IntBeforeSeparator()", false},
+        {"DWORDToInt", true},
+        {"OneByteToChar", true},
+        {"(4)FixedSizedInt", true},
+        {"(7,2)FixedSizedFloat", true},
+        {"(7,0)FixedSizedFloat", false},
+        {"(6,0x20,true)FixedSizedPaddedString", true},
+        {"(6,.,maybe)FixedSizedPaddedString", false},
+        {"IntBeforeSeparator(;)", true},
+        {"(;)StringBeforeSeparator", true},
+        {"(0)FixedSizedString", false},
+        {"FixedSizedInt", false},
+        {"Nothing", false},
+        {"(4FixedSizedInt", false},
+        {"", false},
+        {"IntBeforeSeparator(,)", true},
+        {"IntBeforeSeparator()", false},
     };
     for (const Case& c : cases) EXPECT_EQ(factory.CreateReader(c.keyword) != nullptr, c.known) << c.keyword;
 

@@ -12,7 +12,6 @@ using namespace Zyvo::Util::Messages;
 namespace {
 double Eval(const std::string& text) { return DynamicFormula(DynamicFormula::Parse(text)).Get(); }
 
-
 // Evaluates with the given names in one environment of its own.
 double EvalWith(const std::string& text, std::initializer_list<std::pair<const char*, double>> names) {
     ScopedLookUpEnvironment env;
@@ -26,14 +25,29 @@ TEST(DynamicFormulaTest, GroupingRulesAsDefinitionFilesRelyOnThem) {
         const char* formula;
         double expected;
     } cases[] = {
-        {"(_1_+_2_)_*_3", 9}, {"1_+_2_*_3", 7}, {"2_*_3_+_1", 7},
+        {"(_1_+_2_)_*_3", 9},
+        {"1_+_2_*_3", 7},
+        {"2_*_3_+_1", 7},
         // Equal priorities group from the right.
-        {"10_-_4_-_3", 9}, {"10_-_4_+_3", 3}, {"2_*_3_==_3", 2},
+        {"10_-_4_-_3", 9},
+        {"10_-_4_+_3", 3},
+        {"2_*_3_==_3", 2},
         // A higher priority between two equal lower ones makes the left pair go first.
-        {"1_+_2_*_3_+_4", 11}, {"10_-_2_*_3_-_1", 3},
-        {"5_==_5", 1}, {"5_!=_5", 0}, {"5_<>_6", 1}, {"6_>_5", 1}, {"5_>_6", 0},
-        {"5_==_5.005", 0}, {"2_*_3_+_1_!=_7", 0},
-        {"2.5", 0}, {"-3", -3}, {"", 0}, {"1_)_+_2", 1}, {"1_2", 2}, {"(_1_+_2", 3},
+        {"1_+_2_*_3_+_4", 11},
+        {"10_-_2_*_3_-_1", 3},
+        {"5_==_5", 1},
+        {"5_!=_5", 0},
+        {"5_<>_6", 1},
+        {"6_>_5", 1},
+        {"5_>_6", 0},
+        {"5_==_5.005", 0},
+        {"2_*_3_+_1_!=_7", 0},
+        {"2.5", 0},
+        {"-3", -3},
+        {"", 0},
+        {"1_)_+_2", 1},
+        {"1_2", 2},
+        {"(_1_+_2", 3},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Eval(c.formula), c.expected) << c.formula;
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "core/Exceptions.hpp"
 #include "core/Text.hpp"
@@ -24,10 +23,11 @@ std::string Slurp(const fs::path& path) {
 }
 
 class MessageGeneratorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("zyvo-gen-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("zyvo-gen-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         previous = fs::current_path();
@@ -49,7 +49,8 @@ protected:
 };
 
 const char* const UsingBlock =
-    "using System;\nusing System.Collections.Generic;\nusing System.Linq;\nusing System.Text;\nusing Zyvo.Field;\n\n";
+    "using System;\nusing System.Collections.Generic;\nusing System.Linq;\nusing System.Text;\nusing "
+    "Zyvo.Field;\n\n";
 }  // namespace
 
 TEST_F(MessageGeneratorTest, RecordSourceFromTheTemplates) {
@@ -65,24 +66,25 @@ TEST_F(MessageGeneratorTest, RecordSourceFromTheTemplates) {
                                             "Hide 1 OneByteToInt\n"
                                             "Part 1 class:Zyvo.Messages.Project.Part\n";
     ASSERT_TRUE(handler.Read(folder / "status.def"));
-    std::string expected = std::string(UsingBlock) +
-                           "namespace Zyvo.Messages.Project\n{\n\n"
-                           "\t[Serializable]\n"
-                           "\tpublic class Status : BaseMessageDataStructure\n"
-                           "\t{\n"
-                           "\t\t[FieldDisplayName(\"Count\")]\n\t\tpublic int Count; \n"
-                           "\t\t[FieldDisplayName(\"Name\")]\n\t\t[FieldDescription(\"said_\"hi\"\")]\n"
-                           "\t\tpublic string Name; \n"
-                           "\t\t[HiddenField()]\n\t\tpublic string Hide;\n\n"
-                           "\t\t[FieldDisplayName(\"Part\")]\n\t\tpublic Zyvo.Messages.Project.Part Part; \n"
-                           "\n"
-                           "\t\tpublic override void Publish(MessageDispatcher messageDispatcher, MessageBuffer msgbuf)\n"
-                           "\t\t{\n"
-                           "\t\t\tif (messageDispatcher is ProjectMessageDispatcher) "
-                           "((ProjectMessageDispatcher)messageDispatcher).PublishStatus(this, msgbuf);\n"
-                           "\t\t}\n"
-                           "\t}\n"
-                           "}\n";
+    std::string expected =
+        std::string(UsingBlock) +
+        "namespace Zyvo.Messages.Project\n{\n\n"
+        "\t[Serializable]\n"
+        "\tpublic class Status : BaseMessageDataStructure\n"
+        "\t{\n"
+        "\t\t[FieldDisplayName(\"Count\")]\n\t\tpublic int Count; \n"
+        "\t\t[FieldDisplayName(\"Name\")]\n\t\t[FieldDescription(\"said_\"hi\"\")]\n"
+        "\t\tpublic string Name; \n"
+        "\t\t[HiddenField()]\n\t\tpublic string Hide;\n\n"
+        "\t\t[FieldDisplayName(\"Part\")]\n\t\tpublic Zyvo.Messages.Project.Part Part; \n"
+        "\n"
+        "\t\tpublic override void Publish(MessageDispatcher messageDispatcher, MessageBuffer msgbuf)\n"
+        "\t\t{\n"
+        "\t\t\tif (messageDispatcher is ProjectMessageDispatcher) "
+        "((ProjectMessageDispatcher)messageDispatcher).PublishStatus(this, msgbuf);\n"
+        "\t\t}\n"
+        "\t}\n"
+        "}\n";
     EXPECT_EQ(Slurp(folder / "GeneratedCode" / "Status.cs"), expected);
     // Reading writes record files only.
     EXPECT_FALSE(fs::exists(folder / "GeneratedCode" / "ProjectMessageDispatcher.cs"));
@@ -94,9 +96,9 @@ TEST_F(MessageGeneratorTest, MemberTypesAndTheDispatcherOfAnUnnamedProject) {
     struct Case {
         const char* type;
         const char* member;
-    } cases[] = {{"", "string"}, {"(4)FixedSizedInt", "int"}, {"IntBeforeSeparator(;)", "int"},
-                 {"XFloat", "float"}, {"OneByteToChar", "char"}, {"XByte", "byte"}, {"class:A.B", "A.B"},
-                 {"BytesToTheEnd", "string"}, {"StringInt", "int"}};
+    } cases[] = {{"", "string"},       {"(4)FixedSizedInt", "int"}, {"IntBeforeSeparator(;)", "int"},
+                 {"XFloat", "float"},  {"OneByteToChar", "char"},   {"XByte", "byte"},
+                 {"class:A.B", "A.B"}, {"BytesToTheEnd", "string"}, {"StringInt", "int"}};
     for (const Case& c : cases) {
         MessageFieldDefinition field("F", "1", c.type);
         EXPECT_EQ(generator.DetermineTargetDataType(field), c.member) << c.type;
@@ -118,8 +120,8 @@ TEST_F(MessageGeneratorTest, MemberTypesAndTheDispatcherOfAnUnnamedProject) {
         "\t\tpublic delegate void OneHandler(One message, MessageBuffer msgbuf);\n"
         "\t\tpublic event OneHandler MessageOne;\n\n";
     std::string expected = std::string(UsingBlock) + "namespace Zyvo.Messages\n{\n\n" +
-                           "\tpublic class MessageDispatcher : MessageDispatcher\n\t{\n\t#region  Message\n" + entry +
-                           Zyvo::ReplaceAll(entry, "One", "Two") + "\t#endregion \n\t}\n}\n";
+                           "\tpublic class MessageDispatcher : MessageDispatcher\n\t{\n\t#region  Message\n" +
+                           entry + Zyvo::ReplaceAll(entry, "One", "Two") + "\t#endregion \n\t}\n}\n";
     EXPECT_EQ(Slurp(folder / "GeneratedCode" / "MessageDispatcher.cs"), expected);
 
     // A folder that cannot be written to swallows the failure.
@@ -136,7 +138,8 @@ TEST_F(MessageGeneratorTest, CppSourcesOfTheSampleDefinitionsMatchTheGoldenFiles
     std::size_t files = 0;
     for (const auto& golden : fs::directory_iterator(data / "generated")) {
         ++files;
-        EXPECT_EQ(Slurp(folder / "out" / golden.path().filename()), Slurp(golden.path())) << golden.path().filename();
+        EXPECT_EQ(Slurp(folder / "out" / golden.path().filename()), Slurp(golden.path()))
+            << golden.path().filename();
     }
     EXPECT_EQ(files, 7u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "out"), fs::directory_iterator()), 7);
@@ -145,15 +148,23 @@ TEST_F(MessageGeneratorTest, CppSourcesOfTheSampleDefinitionsMatchTheGoldenFiles
 TEST_F(MessageGeneratorTest, CppBackEndRefusesNamesThatAreNotIdentifiersAndEscapesTexts) {
     CppMessageCodeGenerator generator("Demo", folder / "out");
     const char* bad[] = {
-        "A.B-C\nX 1 OneByteToInt\n",  "A.B\nint 1 OneByteToInt\n", "A.B\nX 1 OneByteToInt\nX 1 OneByteToInt\n",
-        "A.B\nX\"); 1 OneByteToInt\n", "A.B\nX 1 class:C.9\n",      "A.B\n__x 1 OneByteToInt\n",
+        "A.B-C\nX 1 OneByteToInt\n",
+        "A.B\nint 1 OneByteToInt\n",
+        "A.B\nX 1 OneByteToInt\nX 1 OneByteToInt\n",
+        "A.B\nX\"); 1 OneByteToInt\n",
+        "A.B\nX 1 class:C.9\n",
+        "A.B\n__x 1 OneByteToInt\n",
     };
-    for (const char* text : bad) EXPECT_THROW(generator.Generate(Definitions(text)), Zyvo::ArgumentException) << text;
+    for (const char* text : bad)
+        EXPECT_THROW(generator.Generate(Definitions(text)), Zyvo::ArgumentException) << text;
     EXPECT_FALSE(fs::exists(folder / "out" / "B.hpp"));
     CppMessageCodeGenerator badProject("Not-One", folder / "out");
     EXPECT_THROW(badProject.Generate(Definitions("A.B\n")), Zyvo::ArgumentException);
 
-    EXPECT_EQ(CppMessageCodeGenerator::Literal("a\"b\\c\n\x01" "7"), "\"a\\\"b\\\\c\\012\\0017\"");
-    std::string source = generator.RecordSource("A.B", Definitions("A.B\nX 1 OneByteToInt 1 a x\"_\\\n").begin()->second);
+    EXPECT_EQ(CppMessageCodeGenerator::Literal("a\"b\\c\n\x01"
+                                               "7"),
+              "\"a\\\"b\\\\c\\012\\0017\"");
+    std::string source =
+        generator.RecordSource("A.B", Definitions("A.B\nX 1 OneByteToInt 1 a x\"_\\\n").begin()->second);
     EXPECT_NE(source.find("Zyvo::Field::FieldDescription{\"x\\\"_\\\\\"}"), std::string::npos);
 }

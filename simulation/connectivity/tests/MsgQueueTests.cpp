@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 // Timers that fire only when the test advances the clock, on the test's thread.
 class ManualTimers : public IMsgTimerService {
-public:
+  public:
     Clock::time_point Now() const override { return _now; }
     std::uint64_t Start(std::chrono::milliseconds delay, std::function<void()> expiry) override {
         _due.emplace(std::pair{_now + delay, ++_lastId}, std::move(expiry));
@@ -35,7 +35,7 @@ public:
         _now = target;
     }
 
-private:
+  private:
     Clock::time_point _now{};
     std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> _due;
     std::uint64_t _lastId = 0;
@@ -47,7 +47,7 @@ struct Sent {
 };
 
 class RecordingSender : public IMsgSender<std::string> {
-public:
+  public:
     explicit RecordingSender(const IMsgTimerService& clock) : _clock(clock) {}
     void SendMessage(const std::string& message) override {
         std::lock_guard guard(_lock);
@@ -61,7 +61,7 @@ public:
 
     std::vector<Sent> sent;
 
-private:
+  private:
     const IMsgTimerService& _clock;
     std::mutex _lock;
     std::condition_variable _changed;
@@ -166,7 +166,8 @@ TEST(BaseMsgQueueTest, PoolTimerSendsFromSeveralThreads) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 3; ++t) {
         threads.emplace_back([&, t] {
-            for (int i = 0; i < 5; ++i) queue.QueueMsgForSending(sender, std::to_string(t) + ":" + std::to_string(i));
+            for (int i = 0; i < 5; ++i)
+                queue.QueueMsgForSending(sender, std::to_string(t) + ":" + std::to_string(i));
         });
     }
     for (auto& thread : threads) thread.join();

@@ -17,7 +17,9 @@ TEST(MultiClientTextsTest, FramesOfAChunk) {
         {{0x02, 0x03, 0x02, 'X', 0x03}, {"X"}},
         {{0x02, 'A', 0x02, 'B', 0x03}, {"B"}},
         {{0x02, 'A', 0x03, 'B', 0x03}, {"A"}},
-        {{'x', 0x02, 'A', 0x03}, {std::string("x\x02" "A\x03")}},
+        {{'x', 0x02, 'A', 0x03},
+         {std::string("x\x02"
+                      "A\x03")}},
         {{0x02, 0x03}, {std::string("\x02\x03")}},
         {{0x02, 0xC3, 0x03}, {"?"}},
     };
@@ -26,19 +28,23 @@ TEST(MultiClientTextsTest, FramesOfAChunk) {
 
 namespace {
 class MultiClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         port = FreePort();
         server.SetPort(port);
-        server.OnClientConnected.Add([this](MultiClientCommServer&, std::int64_t id) { seen.Add("connected " + std::to_string(id)); });
-        server.OnClientDisconnected.Add(
-            [this](MultiClientCommServer&, std::int64_t id) { seen.Add("disconnected " + std::to_string(id)); });
+        server.OnClientConnected.Add(
+            [this](MultiClientCommServer&, std::int64_t id) { seen.Add("connected " + std::to_string(id)); });
+        server.OnClientDisconnected.Add([this](MultiClientCommServer&, std::int64_t id) {
+            seen.Add("disconnected " + std::to_string(id));
+        });
         server.OnDataReceived.Add([this](const Bytes& bytes, std::int64_t id) {
             seen.Add("data " + std::to_string(id) + " " + std::to_string(bytes.size()));
         });
-        server.OnTextMessageReceived.Add(
-            [this](const std::string& text, std::int64_t id) { seen.Add("text " + std::to_string(id) + " " + text); });
-        server.OnStatusChanged.Add([this](MultiClientCommServer&, const std::string& s) { seen.Add("status " + s); });
+        server.OnTextMessageReceived.Add([this](const std::string& text, std::int64_t id) {
+            seen.Add("text " + std::to_string(id) + " " + text);
+        });
+        server.OnStatusChanged.Add(
+            [this](MultiClientCommServer&, const std::string& s) { seen.Add("status " + s); });
         server.StartListening();
     }
     std::shared_ptr<detail::Socket> Peer() {
@@ -135,7 +141,8 @@ TEST_F(MultiClientTest, ReEstablishAndListenerFailures) {
 }
 
 TEST_F(MultiClientTest, AFailingHandlerDoesNotStopThePeer) {
-    server.OnTextMessageReceived.Add([](const std::string&, std::int64_t) { throw std::runtime_error("handler"); });
+    server.OnTextMessageReceived.Add(
+        [](const std::string&, std::int64_t) { throw std::runtime_error("handler"); });
     auto peer = Peer();
     ASSERT_TRUE(seen.WaitFor("connected 0"));
     peer->SendAll(Bytes{'o', 'n', 'e'});

@@ -8,11 +8,11 @@
 #include "simulation/connectivity/messages/MessageBaseBuilder.hpp"
 #include "simulation/connectivity/messages/NrbfRecordWriter.hpp"
 #include "simulation/connectivity/messages/ReaderWriterFactory.hpp"
+#include "simulation/connectivity/tests/TestRecords.hpp"
 #include "simulation/connectivity/tests/data/generated/Command.hpp"
 #include "simulation/connectivity/tests/data/generated/DemoMessageDispatcher.hpp"
 #include "simulation/connectivity/tests/data/generated/Header.hpp"
 #include "simulation/connectivity/tests/data/generated/Status.hpp"
-#include "simulation/connectivity/tests/TestRecords.hpp"
 
 using namespace Zyvo::Util::Messages;
 using Bytes = std::vector<std::uint8_t>;
@@ -29,8 +29,10 @@ struct Frame : BaseMessageDataStructure {
     std::int32_t Start{};
     std::int32_t Value{};
     static const FieldTable& Table() {
-        static const auto table =
-            FieldTableBuilder<Frame>("Zyvo.Test.Frame").Member("Start", &Frame::Start).Member("Value", &Frame::Value).Build();
+        static const auto table = FieldTableBuilder<Frame>("Zyvo.Test.Frame")
+                                      .Member("Start", &Frame::Start)
+                                      .Member("Value", &Frame::Value)
+                                      .Build();
         return *table;
     }
     const FieldTable& GetFieldTable() const override { return Table(); }
@@ -57,13 +59,16 @@ struct Stalling : IMessageHandler {
 };
 
 class TestBuilder : public MessageBaseBuilder {
-public:
-    TestBuilder(std::vector<std::shared_ptr<IMessageHandler>> handlers, std::shared_ptr<IMessageBufferValidator> check,
-                std::shared_ptr<MessageDispatcher> dispatcher, std::ostream* recording = nullptr)
-        : _handlers(std::move(handlers)), _check(std::move(check)), _dispatcher(std::move(dispatcher)),
+  public:
+    TestBuilder(std::vector<std::shared_ptr<IMessageHandler>> handlers,
+                std::shared_ptr<IMessageBufferValidator> check, std::shared_ptr<MessageDispatcher> dispatcher,
+                std::ostream* recording = nullptr)
+        : _handlers(std::move(handlers)),
+          _check(std::move(check)),
+          _dispatcher(std::move(dispatcher)),
           _recording(recording) {}
 
-protected:
+  protected:
     void InitDispatcher() override { _messageDispatcher = _dispatcher; }
     void InitReceivers() override {}
     void InitHandlers() override {
@@ -75,7 +80,7 @@ protected:
         if (_recording != nullptr) bufferStream = std::make_unique<std::ostream>(_recording->rdbuf());
     }
 
-private:
+  private:
     std::vector<std::shared_ptr<IMessageHandler>> _handlers;
     std::shared_ptr<IMessageBufferValidator> _check;
     std::shared_ptr<MessageDispatcher> _dispatcher;
@@ -83,7 +88,7 @@ private:
 };
 
 class ReceiverBuilderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ClassDataMapper::Clear(); }
     void TearDown() override { ClassDataMapper::Clear(); }
 
@@ -93,18 +98,22 @@ protected:
         return handler.GetDefinition(record, factory);
     }
     std::shared_ptr<TestBuilder> FrameBuilder(std::ostream* recording = nullptr) {
-        auto mapper = Mapper(std::make_shared<Frame>(), "Zyvo.Test.Frame\nStart 1 OneByteToInt Start_==_126\nValue 1 ThreeByteToInt\n");
+        auto mapper = Mapper(std::make_shared<Frame>(),
+                             "Zyvo.Test.Frame\nStart 1 OneByteToInt Start_==_126\nValue 1 ThreeByteToInt\n");
         return MessageBaseBuilder::Create<TestBuilder>(std::vector<std::shared_ptr<IMessageHandler>>{mapper},
-                                                       std::make_shared<EmptyValidator>(), collector, recording);
+                                                       std::make_shared<EmptyValidator>(), collector,
+                                                       recording);
     }
     static Bytes Frames(int count, int from = 1) {
         Bytes data;
-        for (int i = from; i < from + count; ++i) data.insert(data.end(), {0x7E, 0, 0, static_cast<std::uint8_t>(i)});
+        for (int i = from; i < from + count; ++i)
+            data.insert(data.end(), {0x7E, 0, 0, static_cast<std::uint8_t>(i)});
         return data;
     }
     std::vector<int> Values() const {
         std::vector<int> values;
-        for (const RecordPtr& r : collector->records) values.push_back(std::static_pointer_cast<Frame>(r)->Value);
+        for (const RecordPtr& r : collector->records)
+            values.push_back(std::static_pointer_cast<Frame>(r)->Value);
         return values;
     }
 
@@ -173,15 +182,15 @@ TEST_F(ReceiverBuilderTest, ValidatorsAndStallingHandlers) {
     EXPECT_GE(raises, 3);
 
     auto stalled = MessageBaseBuilder::Create<TestBuilder>(
-        std::vector<std::shared_ptr<IMessageHandler>>{std::make_shared<Stalling>()}, std::make_shared<EmptyValidator>(),
-        collector);
+        std::vector<std::shared_ptr<IMessageHandler>>{std::make_shared<Stalling>()},
+        std::make_shared<EmptyValidator>(), collector);
     stalled->messageBuffer().Add(Bytes{1, 2, 3});
     stalled->messageBuffer().Add(Frames(1));
     EXPECT_EQ(stalled->messageBuffer().size(), 7);
     EXPECT_TRUE(collector->records.empty());
 
-    auto unchecked = MessageBaseBuilder::Create<TestBuilder>(std::vector<std::shared_ptr<IMessageHandler>>{}, nullptr,
-                                                             collector);
+    auto unchecked = MessageBaseBuilder::Create<TestBuilder>(std::vector<std::shared_ptr<IMessageHandler>>{},
+                                                             nullptr, collector);
     EXPECT_THROW(unchecked->messageBuffer().Add(Bytes{1}), Zyvo::InvalidOperationException);
     // The buffer stays usable after the failure.
     EXPECT_EQ(unchecked->messageBuffer().size(), 1);
@@ -199,9 +208,11 @@ TEST_F(ReceiverBuilderTest, GeneratedRecordsReachTheirTypedEvents) {
     std::vector<std::shared_ptr<Status>> statuses;
     std::vector<std::shared_ptr<Command>> commands;
     dispatcher->MessageStatus.Add([&](std::shared_ptr<Status> s, MessageBuffer&) { statuses.push_back(s); });
-    dispatcher->MessageCommand.Add([&](std::shared_ptr<Command> c, MessageBuffer&) { commands.push_back(c); });
-    auto builder = MessageBaseBuilder::Create<TestBuilder>(std::vector<std::shared_ptr<IMessageHandler>>{status, command},
-                                                           std::make_shared<EmptyValidator>(), dispatcher);
+    dispatcher->MessageCommand.Add(
+        [&](std::shared_ptr<Command> c, MessageBuffer&) { commands.push_back(c); });
+    auto builder = MessageBaseBuilder::Create<TestBuilder>(
+        std::vector<std::shared_ptr<IMessageHandler>>{status, command}, std::make_shared<EmptyValidator>(),
+        dispatcher);
 
     Command sent;
     sent.Head = std::make_shared<Header>();

@@ -28,13 +28,17 @@ struct Node {
 struct Shape : DeepCloneable {
     std::string kind = "shape";
     std::shared_ptr<Shape> next;
-    std::shared_ptr<DeepCloneable> CloneObject(CloneContext& context) const override { return context.Make(*this); }
+    std::shared_ptr<DeepCloneable> CloneObject(CloneContext& context) const override {
+        return context.Make(*this);
+    }
     void CloneMembers(CloneContext& context) { context(next); }
 };
 
 struct Circle : Shape {
     double radius = 1;
-    std::shared_ptr<DeepCloneable> CloneObject(CloneContext& context) const override { return context.Make(*this); }
+    std::shared_ptr<DeepCloneable> CloneObject(CloneContext& context) const override {
+        return context.Make(*this);
+    }
 };
 
 // Marked, but not as a polymorphic clonable: a derived object behind it cannot be copied through it.
@@ -104,8 +108,10 @@ TEST(StringUtilTest, FlagsAndClockTimes) {
     struct Case {
         const char* text;
         double seconds;
-    } cases[] = {{"1:02:03", 3723}, {"1:02:03 PM", 46923}, {"12:00:00 AM", 0}, {"12:30:00 PM", 45000},
-                 {"5:30", 330},     {"45", 45},            {"x", 0},           {" 2 : 3 ", 123},
+    } cases[] = {{"1:02:03", 3723},  {"1:02:03 PM", 46923},
+                 {"12:00:00 AM", 0}, {"12:30:00 PM", 45000},
+                 {"5:30", 330},      {"45", 45},
+                 {"x", 0},           {" 2 : 3 ", 123},
                  {"1:02:03.5", 3720}};
     for (const Case& c : cases) EXPECT_EQ(StringUtil::ParseTime(c.text), c.seconds) << c.text;
     try {
@@ -126,9 +132,10 @@ struct Label : Zyvo::Simulator::Util::EnumAttr {
 
 TEST(EnumExtensionTest, FirstMarkOfTheNamedMember) {
     using Zyvo::Simulator::Util::EnumExtension;
-    EnumExtension::Describe<Mode>({{Mode::Fast, "Fast", {std::make_shared<Label>("fast"), std::make_shared<Label>("x")}},
-                                   {Mode::Slow, "Slow", {std::make_shared<Label>("slow")}},
-                                   {Mode::Unmarked, "Unmarked", {}}});
+    EnumExtension::Describe<Mode>(
+        {{Mode::Fast, "Fast", {std::make_shared<Label>("fast"), std::make_shared<Label>("x")}},
+         {Mode::Slow, "Slow", {std::make_shared<Label>("slow")}},
+         {Mode::Unmarked, "Unmarked", {}}});
     auto fast = std::dynamic_pointer_cast<const Label>(EnumExtension::GetAttr(Mode::Fast));
     ASSERT_NE(fast, nullptr);
     EXPECT_EQ(fast->text, "fast");
@@ -151,7 +158,9 @@ TEST(RegistryHelperTest, FileBackedStoreCreatedOnFirstSave) {
     RegistryHelper::SaveSetting("Name", "line \"4\"");
     EXPECT_EQ(RegistryHelper::GetSetting("Speed", std::string("fast")), "slow");
     EXPECT_EQ(RegistryHelper::GetSetting("Name"), "line \"4\"");
-    EXPECT_EQ(std::distance(fs::directory_iterator(RegistryHelper::SettingsFile().parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(RegistryHelper::SettingsFile().parent_path()),
+                            fs::directory_iterator()),
+              1);
 
     std::ofstream(RegistryHelper::SettingsFile()) << R"({"Speed": "slow", "Count": 3})";
     EXPECT_EQ(RegistryHelper::GetSetting("Count", std::string("d")), std::nullopt);

@@ -10,11 +10,12 @@ using namespace Zyvo::Test::Comm;
 
 namespace {
 class TcpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         port = FreePort();
         server.SetPort(port);
-        server.StatusChanged.Add([this](BaseCommServer&, const std::string& s) { serverSeen.Add("status " + s); });
+        server.StatusChanged.Add(
+            [this](BaseCommServer&, const std::string& s) { serverSeen.Add("status " + s); });
         server.ServerConnected.Add([this](BaseCommServer&, const IPEndPoint& peer) {
             serverSeen.Add(peer.Address == "127.0.0.1" ? "connected" : "connected elsewhere");
         });
@@ -24,7 +25,8 @@ protected:
         });
         client.SetIpString("127.0.0.1");
         client.SetPort(port);
-        client.ClientStatusChanged.Add([this](BaseCommClient&, const std::string& s) { clientSeen.Add("status " + s); });
+        client.ClientStatusChanged.Add(
+            [this](BaseCommClient&, const std::string& s) { clientSeen.Add("status " + s); });
         client.ClientConnected.Add([this](BaseCommClient&) { clientSeen.Add("connected"); });
         client.DataReceived.Add([this](BaseCommClient& c, const std::vector<std::uint8_t>& bytes, int) {
             EXPECT_EQ(c.LastReadData(), std::string(bytes.begin(), bytes.end()));
@@ -60,11 +62,15 @@ TEST_F(TcpTest, FramedTextBothWays) {
 
     client.SetSendWithSTXETX(true);
     client.Send(std::string("A"));
-    client.Send(std::string("\x02" "BC\x03"));
+    client.Send(
+        std::string("\x02"
+                    "BC\x03"));
     client.Send(std::string(""));
     client.Send(std::string("\xC3\xA9"));
     ASSERT_TRUE(serverData.WaitForSize(12));
-    EXPECT_EQ(serverData.Take(), std::string("\x02" "A\x03\x02" "BC\x03\x02\x03\x02?\x03"));
+    EXPECT_EQ(serverData.Take(), std::string("\x02"
+                                             "A\x03\x02"
+                                             "BC\x03\x02\x03\x02?\x03"));
     client.SetSendWithSTXETX(false);
     client.Send(std::vector<std::uint8_t>{1, 2});
     ASSERT_TRUE(serverData.WaitForSize(2));

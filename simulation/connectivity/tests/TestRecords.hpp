@@ -39,8 +39,10 @@ struct Point : BaseMessageDataStructure {
     std::int32_t Y{};
 
     static const FieldTable& Table() {
-        static const auto table =
-            FieldTableBuilder<Point>("Zyvo.Test.Records.Point").Member("X", &Point::X).Member("Y", &Point::Y).Build();
+        static const auto table = FieldTableBuilder<Point>("Zyvo.Test.Records.Point")
+                                      .Member("X", &Point::X)
+                                      .Member("Y", &Point::Y)
+                                      .Build();
         return *table;
     }
     const FieldTable& GetFieldTable() const override { return Table(); }

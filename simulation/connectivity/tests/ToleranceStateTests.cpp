@@ -118,7 +118,8 @@ TEST(StateMgrTest, TwoStatesUpAndDown) {
     } cases[] = {
         {[&] { mgr.IsStateActive(stranger); }, "Unmanaged state provided to IsStateActive of TwoStateMgr "},
         {[&] { mgr.ActivateState(stranger); }, "Unmanaged state provided to ActivateState of TwoStateMgr "},
-        {[&] { mgr.DeactivateState(stranger); }, "Unmanaged state provided to DeactivateState of TwoStateMgr "},
+        {[&] { mgr.DeactivateState(stranger); },
+         "Unmanaged state provided to DeactivateState of TwoStateMgr "},
     };
     for (const Case& c : cases) {
         try {

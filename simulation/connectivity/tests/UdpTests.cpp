@@ -13,11 +13,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 class UdpServerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         port = FreePort(SOCK_DGRAM);
         server.SetPort(port);
-        server.StatusChanged.Add([this](BaseCommUdpServer&, const std::string& s) { seen.Add("status " + s); });
+        server.StatusChanged.Add(
+            [this](BaseCommUdpServer&, const std::string& s) { seen.Add("status " + s); });
         server.DataReceived.Add([this](const IPEndPoint& from, const Bytes& bytes, int count) {
             seen.Add("from " + from.ToString() + " " + std::string(bytes.begin(), bytes.begin() + count));
         });

@@ -26,7 +26,8 @@ std::int32_t GetInt(std::istream& in, const std::filesystem::path& file) {
 }  // namespace
 
 BitVector::BitVector(int size) : _size(size) {
-    if (size < 0) throw Zyvo::ArgumentOutOfRangeException("size", "The size of a bit vector cannot be negative.");
+    if (size < 0)
+        throw Zyvo::ArgumentOutOfRangeException("size", "The size of a bit vector cannot be negative.");
     bits.assign(static_cast<std::size_t>(size / 8 + 1), 0);
 }
 
@@ -41,8 +42,9 @@ BitVector::BitVector(const std::filesystem::path& path, const std::string& name)
     bits.resize(expected);
     in.read(reinterpret_cast<char*>(bits.data()), static_cast<std::streamsize>(expected));
     if (static_cast<std::size_t>(in.gcount()) != expected || in.peek() != EOF) {
-        throw Zyvo::IOException("The bit vector file " + file.string() + " does not hold " + std::to_string(expected) +
-                                " bytes for its " + std::to_string(_size) + " bits.");
+        throw Zyvo::IOException("The bit vector file " + file.string() + " does not hold " +
+                                std::to_string(expected) + " bytes for its " + std::to_string(_size) +
+                                " bits.");
     }
     count = -1;
 }
@@ -59,14 +61,15 @@ void BitVector::Write(const std::filesystem::path& path, const std::string& name
 }
 
 std::size_t BitVector::ByteOf(int bit) const {
-    if (bit < 0 || static_cast<std::size_t>(bit / 8) >= bits.size()) throw Zyvo::Util::IndexOutOfRangeException();
+    if (bit < 0 || static_cast<std::size_t>(bit / 8) >= bits.size())
+        throw Zyvo::Util::IndexOutOfRangeException();
     return static_cast<std::size_t>(bit / 8);
 }
 
 void BitVector::Set(int bit) {
     if (bit >= _size) {
         throw Zyvo::Util::IndexOutOfRangeException("In Set of BitVector with bit " + std::to_string(bit) +
-                                                    " >= " + std::to_string(_size));
+                                                   " >= " + std::to_string(_size));
     }
     std::size_t at = ByteOf(bit);
     bits[at] |= static_cast<std::uint8_t>(1u << (bit % 8));
@@ -121,13 +124,15 @@ BitVector BitVector::NOT() const {
     return result;
 }
 
-#define ZYVO_BITVECTOR_COMBINE(Name, Text, op)                                                            \
-    BitVector BitVector::Name(const BitVector& bv) const {                                                \
-        if (bv._size != _size) throw Zyvo::ArgumentException("In " Text "(BitVector bv) bv does not have the same size"); \
-        BitVector result(_size);                                                                          \
-        for (std::size_t i = 0; i < bits.size(); ++i) result.bits[i] = static_cast<std::uint8_t>(bits[i] op bv.bits[i]); \
-        result.count = -1;                                                                                \
-        return result;                                                                                    \
+#define ZYVO_BITVECTOR_COMBINE(Name, Text, op)                                                         \
+    BitVector BitVector::Name(const BitVector& bv) const {                                             \
+        if (bv._size != _size)                                                                         \
+            throw Zyvo::ArgumentException("In " Text "(BitVector bv) bv does not have the same size"); \
+        BitVector result(_size);                                                                       \
+        for (std::size_t i = 0; i < bits.size(); ++i)                                                  \
+            result.bits[i] = static_cast<std::uint8_t>(bits[i] op bv.bits[i]);                         \
+        result.count = -1;                                                                             \
+        return result;                                                                                 \
     }
 ZYVO_BITVECTOR_COMBINE(OR, "Or", |)
 ZYVO_BITVECTOR_COMBINE(AND, "And", &)

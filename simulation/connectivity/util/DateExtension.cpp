@@ -56,7 +56,9 @@ DateExtension::DateTime DateExtension::FirstDateOfWeek(int year, int weekOfYear)
     return DateTime(f + days(7 * week));
 }
 
-int DateExtension::GetWeekNumber(DateTime dtPassed) { return WeekOfYear(floor<days>(dtPassed), Monday.c_encoding()); }
+int DateExtension::GetWeekNumber(DateTime dtPassed) {
+    return WeekOfYear(floor<days>(dtPassed), Monday.c_encoding());
+}
 
 bool DateExtension::IsDate(std::string_view text) {
     int y = 0, m = 0, d = 0;

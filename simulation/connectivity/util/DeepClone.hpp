@@ -20,7 +20,7 @@ namespace Zyvo::Utils {
 
 // A type in the graph that cannot be copied: not marked as clonable.
 class SerializationException : public Zyvo::Exception {
-public:
+  public:
     explicit SerializationException(const std::string& message) : Exception(message) {}
 };
 
@@ -31,14 +31,16 @@ class CloneContext;
 //         return context.Make(*this);
 //     }
 class DeepCloneable {
-public:
+  public:
     virtual ~DeepCloneable() = default;
     virtual std::shared_ptr<DeepCloneable> CloneObject(CloneContext& context) const = 0;
 };
 
 namespace detail {
 template <class T>
-concept HasCloneMembers = requires(T& t, CloneContext& c) { t.CloneMembers(c); };
+concept HasCloneMembers = requires(T& t, CloneContext& c) {
+    t.CloneMembers(c);
+};
 template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
@@ -59,7 +61,7 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 // which replaces, in the fresh copy made by its copy constructor, each listed member by its clone.
 // Numbers, enumerations, texts and the standard containers of clonable types are copied as they are.
 class CloneContext {
-public:
+  public:
     template <class T>
     T Copy(const T& value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
@@ -76,7 +78,10 @@ public:
             T copy;
             for (const auto& element : value) copy.insert(copy.end(), Copy(element));
             return copy;
-        } else if constexpr (requires { value.first; value.second; }) {
+        } else if constexpr (requires {
+                                 value.first;
+                                 value.second;
+                             }) {
             return T(Copy(value.first), Copy(value.second));
         } else if constexpr (detail::HasCloneMembers<T>) {
             T copy(value);
@@ -101,14 +106,15 @@ public:
         return copy;
     }
 
-private:
+  private:
     template <class E>
     std::shared_ptr<E> CopyShared(const std::shared_ptr<E>& source) {
         if (!source) return nullptr;
         if constexpr (std::is_base_of_v<DeepCloneable, E>) {
             const void* key = dynamic_cast<const void*>(source.get());
             auto known = _polymorphic.find(key);
-            std::shared_ptr<DeepCloneable> copy = known != _polymorphic.end() ? known->second : source->CloneObject(*this);
+            std::shared_ptr<DeepCloneable> copy =
+                known != _polymorphic.end() ? known->second : source->CloneObject(*this);
             auto typed = std::dynamic_pointer_cast<E>(copy);
             if (!typed) throw SerializationException("The copy is not of the type of its reference.");
             return typed;
@@ -143,7 +149,7 @@ private:
 };
 
 class DeepClone {
-public:
+  public:
     // A copy of the whole graph that shares no object with it; a type of the graph that is not clonable
     // fails to compile, or, behind a base-class pointer, throws a SerializationException.
     template <class T>

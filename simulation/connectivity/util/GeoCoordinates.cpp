@@ -63,15 +63,18 @@ double ReadPiece(std::string_view piece, bool latitude) {
     char positive = latitude ? 'N' : 'E';
     char negative = latitude ? 'S' : 'W';
     std::size_t degreeDigits = latitude ? 2 : 3;
-    char hemisphere = piece.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(piece.back())));
+    char hemisphere =
+        piece.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(piece.back())));
     if (hemisphere != positive && hemisphere != negative) {
-        throw Zyvo::ArgumentException(latitude ? "Latitude coordinate not found." : "Longitude coordinate not found.");
+        throw Zyvo::ArgumentException(latitude ? "Latitude coordinate not found."
+                                               : "Longitude coordinate not found.");
     }
     if (piece.size() <= degreeDigits + 1) {
         throw Zyvo::ArgumentException(std::string("Invalid ") + what + " format.");
     }
     std::string_view degreeText = piece.substr(0, degreeDigits);
-    bool allDigits = std::all_of(degreeText.begin(), degreeText.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool allDigits =
+        std::all_of(degreeText.begin(), degreeText.end(), [](char c) { return c >= '0' && c <= '9'; });
     auto degrees = Zyvo::ParseInt32(degreeText);
     int limit = latitude ? 90 : 180;
     if (!allDigits || !degrees || *degrees > limit) {
@@ -112,10 +115,11 @@ void GeoCoordinates::SetLongitude(double value) {
 std::string GeoCoordinates::ToString(std::string_view format) const {
     if (format == WGS84) return Zyvo::ToText(_latitude) + ", " + Zyvo::ToText(_longitude);
     if (format == NMEA0183) {
-        return DegreesMinutes(_latitude, 2) + (_latitude > 0 ? " N" : " S") + ", " + DegreesMinutes(_longitude, 3) +
-               (_longitude > 0 ? " E" : " W");
+        return DegreesMinutes(_latitude, 2) + (_latitude > 0 ? " N" : " S") + ", " +
+               DegreesMinutes(_longitude, 3) + (_longitude > 0 ? " E" : " W");
     }
-    throw Zyvo::ArgumentOutOfRangeException("format", "The format " + std::string(format) + " is not supported.");
+    throw Zyvo::ArgumentOutOfRangeException("format",
+                                            "The format " + std::string(format) + " is not supported.");
 }
 
 GeoCoordinates GeoCoordinates::FromNMEA0183(std::string_view degrees) {
@@ -124,7 +128,8 @@ GeoCoordinates GeoCoordinates::FromNMEA0183(std::string_view degrees) {
     for (std::string& piece : Zyvo::Split(degrees, ',')) {
         if (!piece.empty()) pieces.push_back(std::move(piece));
     }
-    if (pieces.size() < 2) throw Zyvo::ArgumentException("Not a coordinate pair: " + std::string(degrees), "degrees");
+    if (pieces.size() < 2)
+        throw Zyvo::ArgumentException("Not a coordinate pair: " + std::string(degrees), "degrees");
     auto trimmed = [](const std::string& piece) {
         std::string_view view = piece;
         while (!view.empty() && view.front() == ' ') view.remove_prefix(1);
@@ -139,7 +144,8 @@ GeoCoordinates GeoCoordinates::FromNMEA0183(std::string_view degrees) {
 double GeoCoordinates::Distance(double lat1, double lon1, double lat2, double lon2) {
     constexpr double Pi = 3.141592653589793;
     auto r = [](double x) { return x * Pi / 180; };
-    double c = std::sin(r(lat1)) * std::sin(r(lat2)) + std::cos(r(lat1)) * std::cos(r(lat2)) * std::cos(r(lon1 - lon2));
+    double c = std::sin(r(lat1)) * std::sin(r(lat2)) +
+               std::cos(r(lat1)) * std::cos(r(lat2)) * std::cos(r(lon1 - lon2));
     // Rounding can take nearly identical points a little past 1, where arccos is not defined.
     c = std::clamp(c, -1.0, 1.0);
     return std::acos(c) / Pi * 180 * 60 * 1.1515 * 1.609344;

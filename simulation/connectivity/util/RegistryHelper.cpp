@@ -1,11 +1,12 @@
 #include "simulation/connectivity/util/RegistryHelper.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 namespace Zyvo::Utils {
 namespace {

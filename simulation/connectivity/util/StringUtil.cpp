@@ -20,10 +20,14 @@ bool StringUtil::ParseNumberToBool(std::optional<std::string_view> text) {
 double StringUtil::ParseTime(std::string_view text) {
     std::vector<std::string> parts = Zyvo::Split(text, ':');
     switch (parts.size()) {
-        case 1: return Number(parts[0]);
-        case 2: return Number(parts[1]) + 60 * Number(parts[0]);
-        case 3: break;
-        default: throw Zyvo::ArgumentException("Wrong format for time");
+        case 1:
+            return Number(parts[0]);
+        case 2:
+            return Number(parts[1]) + 60 * Number(parts[0]);
+        case 3:
+            break;
+        default:
+            throw Zyvo::ArgumentException("Wrong format for time");
     }
     double hours = Number(parts[0]);
     double minutes = Number(parts[1]);
