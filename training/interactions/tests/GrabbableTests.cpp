@@ -25,12 +25,14 @@ TEST(Grabbable, OneHandGrabAndReleaseThroughTheGripReachTheRegistryAsValues) {
     rig.SetGrip(*rig.right, 1);
     EXPECT_TRUE(rig.part->IsHeld());
     EXPECT_EQ(rig.part->OriginalParent(), nullptr);
+    rig.registry->SetValue("");
+    rig.registry->Activate();  // activated while held: grabbed at once
     rig.SetGrip(*rig.right, 0);
     EXPECT_FALSE(rig.part->IsHeld());
     rig.MoveHand(*rig.right, {1, 1, 0});
     EXPECT_EQ(rig.journal, (Strings{"touched RightHand", "before RightHand", "grab RightHand",
                                     "release RightHand", "untouched RightHand"}));
-    EXPECT_EQ(values->Of("Part"), (Strings{"GRABBED", "RELEASED"}));
+    EXPECT_EQ(values->Of("Part"), (Strings{"GRABBED", "", "GRABBED", "RELEASED"}));
 }
 
 TEST(Grabbable, TwoHandHoldRaisesItsOwnEventsAndReleasesOnceForTheFirstHolder) {
