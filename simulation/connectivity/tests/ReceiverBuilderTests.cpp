@@ -264,3 +264,26 @@ TEST_F(ReceiverBuilderTest, RecordedRecordsInTheObjectGraphStreamFormat) {
     EXPECT_EQ(bytes.back(), '\x0B');
     EXPECT_EQ(collector->records[0]->publishingTime, clock.LocalNow());
 }
+
+TEST(NrbfRecordWriterTest, NestedRecordsListsAndSharedObjects) {
+    using Zyvo::Test::Records::Point;
+    using Zyvo::Test::Records::Shape;
+    auto corner = std::make_shared<Point>();
+    corner->X = 7;
+    Shape shape;
+    shape.Corners = 2;
+    shape.Points = {corner, corner};
+    shape.Centre = nullptr;
+    std::ostringstream out;
+    WriteNrbfRecord(out, shape);
+    std::string bytes = out.str();
+    // The point is written once and referred to the second time; the empty centre is a null object.
+    std::size_t first = bytes.find("Zyvo.Test.Records.Point");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(bytes.find("Zyvo.Test.Records.Point", first + 1), std::string::npos);
+    // Shape is object 1 in library 2; the list is array 3 of two elements, the point object 4.
+    EXPECT_NE(bytes.find(std::string("\x10\x03\x00\x00\x00\x02\x00\x00\x00\x05\x04\x00\x00\x00", 14)),
+              std::string::npos);
+    EXPECT_NE(bytes.find(std::string("\x09\x04\x00\x00\x00\x0A", 6)), std::string::npos);
+    EXPECT_EQ(bytes.back(), '\x0B');
+}
