@@ -17,13 +17,14 @@ void StayInItemBoundaries::Start() {
         // An unknown identifier leaves the item without a box instead of failing its start.
         if (DocentraSDKObject::IsDocentraIDPresent(_boundsDocentraID)) {
             try {
-                _bounds = &DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<ItemBoundaries>(_boundsDocentraID);
+                _bounds = &DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<ItemBoundaries>(
+                    _boundsDocentraID);
             } catch (const ArgumentOutOfRangeException& error) {
                 Engine::Console::LogError(error.what(), this);
             }
         } else {
-            Engine::Console::LogError("No DocentraSDKObjects found with the ID: " + _boundsDocentraID +
-                                          "; " + GetSceneObject().Name() + " stays without boundaries.",
+            Engine::Console::LogError("No DocentraSDKObjects found with the ID: " + _boundsDocentraID + "; " +
+                                          GetSceneObject().Name() + " stays without boundaries.",
                                       this);
         }
     }

@@ -12,7 +12,8 @@ bool TouchedByMarker(const Engine::Collider& other) {
 }
 
 void PlayWriting(const std::string& id) {
-    if (Training::AudioManager* audio = Training::AudioManager::INSTANCE()) audio->PlayClipFromDictionary("MarkerWriting", id);
+    if (Training::AudioManager* audio = Training::AudioManager::INSTANCE())
+        audio->PlayClipFromDictionary("MarkerWriting", id);
 }
 
 void SetObjectActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
@@ -31,7 +32,10 @@ void Marker::Deactivate() {
 }
 
 MarkableArea::MarkableArea(const MarkableArea& other)
-    : DocentraSDKObject(other), _tmp(other._tmp), _triggerArea(other._triggerArea), _isMarked(other._isMarked) {}
+    : DocentraSDKObject(other),
+      _tmp(other._tmp),
+      _triggerArea(other._triggerArea),
+      _isMarked(other._isMarked) {}
 
 void MarkableArea::SetText(const std::string& text) {
     if (_tmp) _tmp->text = text;

@@ -38,7 +38,8 @@ void TrashCan::OnTriggerEnter(Engine::Collider& other) {
     }
     Engine::Transform* direction = _direction.Get();
     if (!direction) return;
-    if (auto* body = object->GetComponent<Engine::Rigidbody>()) body->SetVelocity(direction->Up().Normalized() * _force);
+    if (auto* body = object->GetComponent<Engine::Rigidbody>())
+        body->SetVelocity(direction->Up().Normalized() * _force);
     object->GetTransform().SetPosition(direction->Position());
 }
 

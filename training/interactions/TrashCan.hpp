@@ -12,9 +12,10 @@ namespace Zyvo::Interactions {
 // Accepts registry objects of its own trash type ("CLEANEDUP", hidden, disposed of) and throws others back.
 class TrashCan : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(TrashCan, Training::DocentraSDKObject)
-public:
+  public:
     TrashCan() = default;
-    TrashCan(const TrashCan& other) : DocentraSDKObject(other), _force(other._force), _direction(other._direction) {}
+    TrashCan(const TrashCan& other)
+        : DocentraSDKObject(other), _force(other._force), _direction(other._direction) {}
 
     float _force = 5;
     // Where a rejected object is put; it is thrown along this transform's up direction.
@@ -26,7 +27,7 @@ public:
 
     void OnTriggerEnter(Engine::Collider& other) override;
 
-private:
+  private:
     std::vector<Engine::Ref<DocentraSDKObject>> _objectsInTrashCan;
 };
 

@@ -57,6 +57,13 @@ ZyvoGrabbable::ZyvoGrabbable(const ZyvoGrabbable& other)
 
 ZyvoGrabbable::~ZyvoGrabbable() = default;
 
+ZyvoGrabbable::GrabDelegate::Handler ZyvoGrabbable::Handler(
+    std::function<void(Platform::Vr::Grabber*, ZyvoGrabbable&)> handler) {
+    return [handler = std::move(handler)](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& source) {
+        if (ZyvoGrabbable* grabbable = From(&source)) handler(ZyvoGrabber::From(hand), *grabbable);
+    };
+}
+
 void ZyvoGrabbable::SetIsKinematicOnDrop(bool value) {
     _isKinematicOnDrop = value;
     SetWasKinematic(value);

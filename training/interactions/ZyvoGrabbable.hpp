@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,10 @@ class ZyvoGrabbable : public Platform::Vr::Grabbable,
     void LoadComponentData(const Training::ZyvoComponentSaveData& record,
                            Training::ActivityPartSaveData& parent,
                            Training::ObjectReferenceStructure& structure) override;
+
+    // A handler for the grab events that hands on the hand as the framework's grabber (null for a hand of
+    // another class) and the grabbable as this class; it ignores events of other implementations.
+    static GrabDelegate::Handler Handler(std::function<void(Platform::Vr::Grabber*, ZyvoGrabbable&)> handler);
 
     // The grabbable of a grab event as this class; null for other implementations.
     static ZyvoGrabbable* From(Training::IZyvoGrabbable* grabbable) {

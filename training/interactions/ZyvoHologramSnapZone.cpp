@@ -159,11 +159,9 @@ void ZyvoHologramSnapZone::OnTriggerEnter(Collider& other) {
                 ForceSnapObjectToZone(part);
             } else {
                 part->OnObjectRelease.Add(
-                    this, ReleaseTag,
-                    [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& released) {
-                        if (ZyvoGrabbable* grabbable = ZyvoGrabbable::From(&released))
-                            SnapTargetToZone(ZyvoGrabber::From(hand), *grabbable);
-                    });
+                    this, ReleaseTag, ZyvoGrabbable::Handler([this](Grabber* hand, ZyvoGrabbable& released) {
+                        SnapTargetToZone(hand, released);
+                    }));
             }
             tracked = Tracked(*part);
             if (!tracked) continue;
@@ -229,10 +227,9 @@ void ZyvoHologramSnapZone::SetGrabbing(ZyvoGrabbable& part, bool enabled) {
 
 void ZyvoHologramSnapZone::SubscribeGrabAfterSnap(ZyvoGrabbable& part) {
     part.OnObjectGrab.Add(this, GrabTag,
-                          [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& grabbed) {
-                              if (ZyvoGrabbable* grabbable = ZyvoGrabbable::From(&grabbed))
-                                  OnGrabAfterSnap(ZyvoGrabber::From(hand), *grabbable);
-                          });
+                          ZyvoGrabbable::Handler([this](Grabber* hand, ZyvoGrabbable& grabbed) {
+                              OnGrabAfterSnap(hand, grabbed);
+                          }));
 }
 
 void ZyvoHologramSnapZone::Snap(Grabber* grabber, ZyvoGrabbable& part) {

@@ -61,11 +61,10 @@ void ZyvoSnapzone::OnTriggerEnter(Collider& other) {
         if (_forceSnapOnTriggerEnter) {
             ForceSnapObjectToZone(*part);
         } else {
-            part->OnObjectRelease.Add(
-                this, ReleaseTag, [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& released) {
-                    if (ZyvoGrabbable* grabbable = ZyvoGrabbable::From(&released))
-                        SnapObjectToZone(ZyvoGrabber::From(hand), *grabbable);
-                });
+            part->OnObjectRelease.Add(this, ReleaseTag,
+                                      ZyvoGrabbable::Handler([this](Grabber* hand, ZyvoGrabbable& released) {
+                                          SnapObjectToZone(hand, released);
+                                      }));
         }
     }
 }
@@ -126,10 +125,9 @@ void ZyvoSnapzone::SnapObjectToZone(Grabber* grabber, ZyvoGrabbable& grabbable) 
     }
     _IsActive = false;
     grabbable.OnObjectGrab.Add(this, GrabTag,
-                               [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& grabbed) {
-                                   if (ZyvoGrabbable* part = ZyvoGrabbable::From(&grabbed))
-                                       OnSnappedObjectGrabbed(ZyvoGrabber::From(hand), *part);
-                               });
+                               ZyvoGrabbable::Handler([this](Grabber* hand, ZyvoGrabbable& grabbed) {
+                                   OnSnappedObjectGrabbed(hand, grabbed);
+                               }));
     grabbable.OnObjectRelease.Remove(this, ReleaseTag);
     _currentSnappedObject = &grabbable;
     SnappedEvent.Raise(*this, Training::ZyvoSnapZoneEventArgs{&grabbable, grabber});

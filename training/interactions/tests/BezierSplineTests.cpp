@@ -23,13 +23,14 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 }
 
 class BezierSplineTest : public ::testing::Test {
-protected:
+  protected:
     BezierSpline& MakeSpline(Vector3 at = {}, bool sourceDestination = false) {
         BezierSpline* made = nullptr;
         world.Build([&] {
             Engine::SceneObject& object = world.Create("Spline");
             object.GetTransform().SetPosition(at);
-            made = &object.AddComponent<BezierSpline>([&](BezierSpline& s) { s._useSourceDestination = sourceDestination; });
+            made = &object.AddComponent<BezierSpline>(
+                [&](BezierSpline& s) { s._useSourceDestination = sourceDestination; });
         });
         return *made;
     }
@@ -59,7 +60,11 @@ TEST_F(BezierSplineTest, EveryCurveTakesAnEqualShareOfTheParameterInWorldSpace) 
     struct Case {
         float t;
         Vector3 expected;
-    } cases[] = {{0.5f, {13, 0, 0}}, {0.75f, {13, 1.5f, 0}}, {1.2f, {13, 3, 0}}, {-1, {10, 0, 0}}, {0.25f, {11.5f, 0, 0}}};
+    } cases[] = {{0.5f, {13, 0, 0}},
+                 {0.75f, {13, 1.5f, 0}},
+                 {1.2f, {13, 3, 0}},
+                 {-1, {10, 0, 0}},
+                 {0.25f, {11.5f, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
         ExpectNear(spline.GetPoint(c.t), c.expected);
@@ -141,7 +146,8 @@ TEST_F(BezierSplineTest, TooFewPointsAreRefusedAndChangeNothing) {
     spline.SetControlPoints({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 0.4f);
     spline.SetControlPoints({{5, 5, 5}}, 0.4f);
     EXPECT_TRUE(world.Console().Contains(
-        LogType::Error, "Can't set Bezier Control points because the provided list doesn't have enough values."));
+        LogType::Error,
+        "Can't set Bezier Control points because the provided list doesn't have enough values."));
     EXPECT_EQ(spline.ControlPointCount(), 7);
     ExpectNear(spline.GetControlPoint(6), {10, 10, 0});
 }

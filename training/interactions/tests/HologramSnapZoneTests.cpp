@@ -387,3 +387,35 @@ TEST(HologramSnapZone, TheHologramCopiesThePartsLookAndCollidersAsTriggers) {
 
 }  // namespace
 }  // namespace Zyvo::Interactions::Testing
+
+namespace Zyvo::Interactions::Testing {
+namespace {
+
+TEST(IgnoreColliders, TheFillTakesTheFirstColliderOfEachSiblingOnce) {
+    Engine::Testing::World world;
+    ZyvoIgnoreColliders* ignore = nullptr;
+    Collider *first = nullptr, *second = nullptr;
+    world.Build([&] {
+        Transform& parent = world.Create("Fixture").GetTransform();
+        first = &world.Create("Left", &parent).AddComponent<BoxCollider>();
+        world.Create("Bare", &parent);
+        SceneObject& self = world.Create("Tool", &parent);
+        self.AddComponent<SphereCollider>();
+        SceneObject& right = world.Create("Right", &parent);
+        second = &right.AddComponent<SphereCollider>();
+        right.AddComponent<BoxCollider>();
+        ignore = &self.AddComponent<ZyvoIgnoreColliders>([](ZyvoIgnoreColliders& i) { i._autoFill = true; });
+    });
+    ignore->OnValidate();
+    EXPECT_EQ(ignore->_parent.Get(), ignore->GetTransform().Parent());
+    ASSERT_EQ(ignore->collidersToIgnore.size(), 2u);
+    EXPECT_EQ(ignore->collidersToIgnore[0].Get(), first);
+    EXPECT_EQ(ignore->collidersToIgnore[1].Get(), second);
+    EXPECT_FALSE(ignore->_autoFill);
+    ignore->collidersToIgnore.pop_back();
+    ignore->OnValidate();  // filled once only
+    EXPECT_EQ(ignore->collidersToIgnore.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Zyvo::Interactions::Testing

@@ -19,7 +19,7 @@ using Engine::Vector3;
 enum class JointKind { Hinge, Configurable, None };
 
 class LeverTest : public ::testing::Test {
-protected:
+  protected:
     ~LeverTest() override { Training::DocentraSDKObject::DisposeAllDocentraSDKObjects(); }
 
     ZyvoLever& MakeLever(JointKind kind = JointKind::Hinge) {
@@ -102,7 +102,8 @@ TEST_F(LeverTest, ALeverWithoutAJointReportsNoEnd) {
     EXPECT_EQ(lever->LeverPercentage, 0);
     EXPECT_EQ(downs + ups, 0);
     EXPECT_FALSE(lever->Value().has_value());
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Lever: the lever has neither a hinge nor a configurable joint"));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error,
+                                         "Lever: the lever has neither a hinge nor a configurable joint"));
 }
 
 TEST_F(LeverTest, InitialAngleAndClampedSetter) {
@@ -134,7 +135,7 @@ TEST_F(LeverTest, HeldLeverTurnsOnlyAboutItsXAxisTowardTheHand) {
 }
 
 class SteeringWheelTest : public ::testing::Test {
-protected:
+  protected:
     SteeringWheelTest() {
         world.Build([&] {
             Engine::SceneObject& object = world.Create("Wheel");
@@ -142,7 +143,8 @@ protected:
             grabbable.grabPhysics = Platform::Vr::GrabPhysics::None;
             grabbable.secondaryGrabBehavior = Platform::Vr::SecondaryGrabBehavior::DualGrab;
             rotator = &world.Create("Rim", &object.GetTransform()).GetTransform();
-            wheel = &object.AddComponent<ZyvoSteeringWheel>([&](ZyvoSteeringWheel& w) { w.RotatorObject = rotator; });
+            wheel = &object.AddComponent<ZyvoSteeringWheel>(
+                [&](ZyvoSteeringWheel& w) { w.RotatorObject = rotator; });
             right = &Hand("Right", Platform::Vr::ControllerHand::Right, {1, 0, 0});
             left = &Hand("Left", Platform::Vr::ControllerHand::Left, {-1, 0, 0});
         });
@@ -156,7 +158,9 @@ protected:
         hand.GetTransform().SetPosition(at);
         return hand;
     }
-    void Grab(Platform::Vr::Grabber& hand) { hand.GrabGrabbable(*wheel->GetComponent<Platform::Vr::Grabbable>()); }
+    void Grab(Platform::Vr::Grabber& hand) {
+        hand.GrabGrabbable(*wheel->GetComponent<Platform::Vr::Grabbable>());
+    }
     void Move(Platform::Vr::Grabber& hand, Vector3 to) {
         hand.GetTransform().SetPosition(to);
         world.Step();

@@ -34,7 +34,7 @@ std::string ValueOf(const DocentraSDKObject& object) {
 // A registry object that counts its disposals.
 class Disposable : public DocentraSDKObject {
     ZYVO_COMPONENT(Disposable, DocentraSDKObject)
-public:
+  public:
     Disposable() = default;
     Disposable(const Disposable& other) : DocentraSDKObject(other) {}
     int disposed = 0;
@@ -42,7 +42,7 @@ public:
 };
 
 class PropsTest : public ::testing::Test {
-protected:
+  protected:
     PropsTest() { Reset(); }
     ~PropsTest() override { Reset(); }
     static void Reset() {
@@ -83,7 +83,7 @@ protected:
 };
 
 class MarkingTest : public PropsTest {
-protected:
+  protected:
     MarkingTest() {
         world.Build([&] {
             area = &WithTrigger<MarkableArea>("Area", areaTrigger);
@@ -171,7 +171,7 @@ TEST_F(MarkingTest, PenHighlightsWhileActive) {
 }
 
 class TrashCanTest : public PropsTest {
-protected:
+  protected:
     TrashCanTest() {
         world.Build([&] {
             Engine::SceneObject& canObject = world.Create("Can");
@@ -232,12 +232,14 @@ TEST_F(TrashCanTest, OtherTypesAreThrownBackOut) {
 }
 
 class BoundariesTest : public PropsTest {
-protected:
+  protected:
     BoundariesTest() {
         world.Build([&] {
             Engine::SceneObject& box = world.Create("Box");
             box.GetTransform().SetPosition({10, 0, 0});
-            box.AddComponent<ItemBoundaries>([](ItemBoundaries& b) { b._bounds = Engine::Bounds({0, 1, 0}, {4, 4, 4}); });
+            box.AddComponent<ItemBoundaries>([](ItemBoundaries& b) {
+                b._bounds = Engine::Bounds({0, 1, 0}, {4, 4, 4});
+            });
             box.AddComponent<DocentraSDKObject>([](DocentraSDKObject& o) { o._id = "Box"; });
             Engine::SceneObject& spawn = world.Create("Spawn");
             spawn.GetTransform().SetPosition({10, 1, 1});
@@ -283,9 +285,8 @@ TEST_F(BoundariesTest, AHeldItemIsPutBackWhenItIsLetGo) {
 TEST_F(BoundariesTest, AnUnknownBoxIdentifierLeavesTheItemWithoutABox) {
     StayInItemBoundaries* lost = nullptr;
     world.Build([&] {
-        lost = &world.Create("Lost").AddComponent<StayInItemBoundaries>([](StayInItemBoundaries& s) {
-            s._boundsDocentraID = "Nowhere";
-        });
+        lost = &world.Create("Lost").AddComponent<StayInItemBoundaries>(
+            [](StayInItemBoundaries& s) { s._boundsDocentraID = "Nowhere"; });
     });
     world.Step();
     EXPECT_EQ(lost->Bounds(), nullptr);
@@ -303,8 +304,9 @@ TEST_F(PropsTest, NameplateGlidesToItsAnchorAndFacesAwayFromTheHead) {
     BezierSpline* curve = nullptr;
     world.Build([&] {
         head = &world.Create("Head").GetTransform();
-        world.Create("References").AddComponent<Training::DocentraSDKReferenceManager>(
-            [&](Training::DocentraSDKReferenceManager& m) { m._headTransform = head; });
+        world.Create("References")
+            .AddComponent<Training::DocentraSDKReferenceManager>(
+                [&](Training::DocentraSDKReferenceManager& m) { m._headTransform = head; });
         Engine::SceneObject& plate = world.Create("Label");
         plate.AddComponent<Engine::TextMesh>();
         Engine::Transform& end = world.Create("End", &plate.GetTransform()).GetTransform();

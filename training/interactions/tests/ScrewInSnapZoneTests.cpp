@@ -20,7 +20,7 @@ using Engine::Vector3;
 
 // A zone at the origin with its hinge, the part it accepts 2 m away, a stranger part and a hand.
 class ScrewInSnapZoneTest : public ::testing::Test {
-protected:
+  protected:
     ScrewInSnapZoneTest() {
         world.Build([&] {
             Engine::SceneObject& zoneObject = world.Create("Zone");
@@ -30,7 +30,8 @@ protected:
             jointPoint = &world.Create("JointPoint", &zoneObject.GetTransform()).GetTransform();
             jointPoint->SetLocalPosition({0, 0.1f, 0});
             screw = &world.Create("Screw", &zoneObject.GetTransform());
-            screw->AddComponent<Engine::MeshRenderer>().SetSharedMaterial(&Engine::Assets::Create<Engine::Material>("Standard"));
+            screw->AddComponent<Engine::MeshRenderer>().SetSharedMaterial(
+                &Engine::Assets::Create<Engine::Material>("Standard"));
             part = &Part("Part", {2, 0, 0});
             stranger = &Part("Stranger", {-2, 0, 0});
             zone = &zoneObject.AddComponent<TurnableJointSnapZone>([&](TurnableJointSnapZone& z) {
@@ -54,7 +55,8 @@ protected:
         object.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
         object.AddComponent<Platform::Vr::Grabbable>().grabPhysics = Platform::Vr::GrabPhysics::None;
         auto& snap = object.AddComponent<TurnableJointSnapObject>();
-        snap._jointTransform = &world.Create(std::string(name) + "Point", &object.GetTransform()).GetTransform();
+        snap._jointTransform =
+            &world.Create(std::string(name) + "Point", &object.GetTransform()).GetTransform();
         snap._jointTransform->SetLocalPosition({0, -0.05f, 0});
         return snap;
     }
@@ -156,7 +158,8 @@ TEST_F(ScrewInSnapZoneTest, CounterClockwiseZoneCountsAFallingMeasure) {
 
 TEST_F(ScrewInSnapZoneTest, CompanionTurnsThePartOneWayAfterTheHand) {
     TurnableJointLimitRotationDirection* companion = nullptr;
-    world.Build([&] { companion = &zone->GetSceneObject().AddComponent<TurnableJointLimitRotationDirection>(); });
+    world.Build(
+        [&] { companion = &zone->GetSceneObject().AddComponent<TurnableJointLimitRotationDirection>(); });
     world.Step();
     hand->GetTransform().SetPosition({0, 0, 1});
     hand->GrabGrabbable(*part->Grabbable());

@@ -18,7 +18,7 @@ using Testing::ExpectNear;
 
 // An aim 1.5 m above the origin looking along +z, drawn by a spline on its own object.
 class TeleportAimTest : public Testing::TeleportTest {
-protected:
+  protected:
     TeleportAimTest() {
         world.Build([&] {
             Engine::SceneObject& cursorTemplate = world.Create("CursorTemplate");
@@ -26,7 +26,8 @@ protected:
             auto& blueprint = cursorTemplate.AddComponent<ZyvoPlayerTeleportCursor>();
             Engine::SceneObject& object = world.Create("Aim");
             object.GetTransform().SetPosition({0, 1.5f, 0});
-            spline = &object.AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
+            spline =
+                &object.AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
             aim = &object.AddComponent<ZyvoPlayerTeleport>([&](ZyvoPlayerTeleport& a) {
                 a._spline = spline;
                 a._teleporter = teleporter;
@@ -63,7 +64,8 @@ protected:
 
 // The speed at which a level aim lands about 4 m ahead.
 constexpr float ToB = 10.2f;
-// Where a level aim from 1.5 m with speed 5 meets the floor (the arc's chords cut the parabola a little short).
+// Where a level aim from 1.5 m with speed 5 meets the floor (the arc's chords cut the parabola a little
+// short).
 const float LevelHitZ = 5 * std::sqrt(1.5f / 9.8f);
 
 TEST_F(TeleportAimTest, ArcSamplesEndWhereRangeOrElevationIsPassed) {
@@ -79,7 +81,8 @@ TEST_F(TeleportAimTest, ArcSamplesEndWhereRangeOrElevationIsPassed) {
         ASSERT_EQ(aim->Points().size(), c.points);
         const float t = c.lastTime;
         Vector3 expected = aim->GetTransform().Forward() * 5 * t + Vector3(0, -9.8f * t * t, 0);
-        ExpectNear(aim->GetTransform().TransformPoint(aim->Points().back()) - Vector3(0, 1.5f, 0), expected, 1e-2f);
+        ExpectNear(aim->GetTransform().TransformPoint(aim->Points().back()) - Vector3(0, 1.5f, 0), expected,
+                   1e-2f);
         EXPECT_FALSE(aim->TeleportDestinationIsValid());
     }
     // Level: the last sample is about 3.30 m ahead and 4.27 m below.
@@ -152,7 +155,7 @@ TEST_F(TeleportAimTest, ReleaseAfterTheArcLostItsContactRequestsNothing) {
 }
 
 class TeleportPointAimTest : public TeleportAimTest {
-protected:
+  protected:
     TeleportPointAimTest() {
         floor = &Floor("Floor", {0, 0, 0});
         aim->SetTeleportSetting(TeleportationSetting::TeleportPoints);
@@ -161,9 +164,12 @@ protected:
         world.Step();
         a->TeleporFromOrToPoint.Add([this] { pointEvents.push_back("A from or to"); });
         b->TeleporFromOrToPoint.Add([this] { pointEvents.push_back("B from or to"); });
-        b->OnPlayerTeleportingToPoint.Add([this](auto&, auto&, Vector3) { pointEvents.push_back("B teleporting"); });
-        b->OnPlayerTeleportedOnPoint.Add([this](auto&, auto&, Vector3) { pointEvents.push_back("B teleported"); });
-        b->OnAfterPlayerTeleportedOnPoint.Add([this](auto&, auto&, Vector3) { pointEvents.push_back("B after"); });
+        b->OnPlayerTeleportingToPoint.Add(
+            [this](auto&, auto&, Vector3) { pointEvents.push_back("B teleporting"); });
+        b->OnPlayerTeleportedOnPoint.Add(
+            [this](auto&, auto&, Vector3) { pointEvents.push_back("B teleported"); });
+        b->OnAfterPlayerTeleportedOnPoint.Add(
+            [this](auto&, auto&, Vector3) { pointEvents.push_back("B after"); });
     }
 
     Engine::SceneObject* floor = nullptr;
@@ -212,14 +218,15 @@ TEST_F(TeleportPointAimTest, HighlightedPointWithoutATeleportIsOnlyDeactivated) 
 }
 
 class TeleportMarkerAimTest : public TeleportAimTest {
-protected:
+  protected:
     TeleportMarkerAimTest() {
         aim->SetTeleportSetting(TeleportationSetting::TeleportMarker);
         near = &Floor("Near", {0, 0, 1}, {4, 1, 4});
         far = &Floor("Far", {0, 0, 6}, {4, 1, 6});
         world.Build([&] {
             near->AddComponent<ZyvoTeleportPoint>([](ZyvoTeleportPoint& p) { p._projectOnGround = false; });
-            spot = &near->AddComponent<Training::DocentraSDKObject>([](Training::DocentraSDKObject& o) { o._id = "Spot"; });
+            spot = &near->AddComponent<Training::DocentraSDKObject>(
+                [](Training::DocentraSDKObject& o) { o._id = "Spot"; });
         });
         near->GetComponent<ZyvoTeleportPoint>()->TeleporFromOrToPoint.Add([this] { ++spotEvents; });
     }

@@ -18,7 +18,7 @@ using Engine::Vector3;
 using Testing::ExpectNear;
 
 class TeleportPathTest : public Testing::TeleportTest {
-protected:
+  protected:
     // Points made (and so linked) before their path, as a scene loads them.
     ZyvoTeleportPath& MakePath(const std::string& name, const std::vector<ZyvoTeleportPathPoint*>& points,
                                bool bothDirections = false) {
@@ -31,7 +31,9 @@ protected:
         });
         return *made;
     }
-    static void Link(ZyvoTeleportPathPoint& from, ZyvoTeleportPathPoint& to) { from._nextPoints.emplace_back(&to); }
+    static void Link(ZyvoTeleportPathPoint& from, ZyvoTeleportPathPoint& to) {
+        from._nextPoints.emplace_back(&to);
+    }
     ZyvoTeleportPathPoint& Point(const std::string& name, Vector3 at) {
         return MakePoint<ZyvoTeleportPathPoint>(name, at, 0.5f);
     }
@@ -40,7 +42,7 @@ protected:
 
 // Builds A -> B -> C with one entry point before A and one exit point after C.
 class ThreePointPathTest : public TeleportPathTest {
-protected:
+  protected:
     ThreePointPathTest() {
         entry = &Point("Entry", {0, 0, -3});
         exit = &Point("Exit", {0, 0, 9});
@@ -154,7 +156,7 @@ TEST_F(TeleportPathTest, LinkToAPlainTransformMovesAtOnceWithoutEvents) {
 }
 
 class LadderTest : public Testing::TeleportTest {
-protected:
+  protected:
     ZyvoTeleportLadderPoint& MakeLadder(bool connected = true) {
         ZyvoTeleportLadderPoint* made = nullptr;
         world.Build([&] {
@@ -213,17 +215,18 @@ TEST_F(LadderTest, IconTurnsAwayFromTheHeadAboutTheVerticalOnly) {
 }
 
 class PlayerPositionTeleporterTest : public Testing::TeleportTest {
-protected:
+  protected:
     PlayerPositionTeleporterTest() {
         world.Build([&] {
             Engine::SceneObject& target = world.Create("Target");
             target.GetTransform().SetPosition({4, 0, 4});
             target.AddComponent<Training::DocentraSDKObject>([](auto& o) { o._id = "Bench"; });
             root = &world.Create("Root").GetTransform();
-            mover = &world.Create("Mover").AddComponent<PlayerPositionTeleporter>([&](PlayerPositionTeleporter& p) {
-                p._id = "Mover";
-                p._moveableTransformRoot = root;
-            });
+            mover = &world.Create("Mover").AddComponent<PlayerPositionTeleporter>(
+                [&](PlayerPositionTeleporter& p) {
+                    p._id = "Mover";
+                    p._moveableTransformRoot = root;
+                });
         });
     }
     Engine::Transform* root = nullptr;
@@ -238,8 +241,9 @@ TEST_F(PlayerPositionTeleporterTest, TeleportsOnceOntoTheRegistryObject) {
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Already at teleport position with ID Bench"));
     EXPECT_EQ(events.size(), 1u);
     mover->TeleportToPoint("Nowhere");
-    EXPECT_TRUE(world.Console().Contains(
-        LogType::Exception, "Trying to teleport with PlayerPositionTeleporter but no DocentraSDKObject with ID Nowhere was found."));
+    EXPECT_TRUE(world.Console().Contains(LogType::Exception,
+                                         "Trying to teleport with PlayerPositionTeleporter but no "
+                                         "DocentraSDKObject with ID Nowhere was found."));
 }
 
 TEST_F(PlayerPositionTeleporterTest, ARefusedTeleportDoesNotCountAsArrived) {

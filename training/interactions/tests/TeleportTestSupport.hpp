@@ -26,7 +26,7 @@ inline void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float t
 // A rig with its teleporter, a head 0.4 m beside and 1.7 m above its origin, the scene's reference manager,
 // and a log of the teleporter's events.
 class TeleportTest : public ::testing::Test {
-protected:
+  protected:
     TeleportTest() {
         ResetState();
         world.Build([&] {
@@ -40,11 +40,12 @@ protected:
                 t._headTransform = head;
                 t._playerController = controller;
             });
-            world.Create("References").AddComponent<Training::DocentraSDKReferenceManager>(
-                [&](Training::DocentraSDKReferenceManager& m) {
-                    m._teleporter = teleporter;
-                    m._headTransform = head;
-                });
+            world.Create("References")
+                .AddComponent<Training::DocentraSDKReferenceManager>(
+                    [&](Training::DocentraSDKReferenceManager& m) {
+                        m._teleporter = teleporter;
+                        m._headTransform = head;
+                    });
         });
         teleporter->BeforeTeleport.Add([&](auto*, ZyvoTeleporter&, Engine::Vector3 d) { Log("before", d); });
         teleporter->OnTeleport.Add([&](auto*, ZyvoTeleporter&, Engine::Vector3 d) { Log("teleport", d); });
@@ -62,7 +63,8 @@ protected:
     void Log(const std::string& what, Engine::Vector3 d) { events.push_back(what + " " + d.ToString()); }
 
     // A static box whose top face is at `top`.
-    Engine::SceneObject& Floor(const std::string& name, Engine::Vector3 centre, Engine::Vector3 size = {40, 1, 40}) {
+    Engine::SceneObject& Floor(const std::string& name, Engine::Vector3 centre,
+                               Engine::Vector3 size = {40, 1, 40}) {
         Engine::SceneObject* made = nullptr;
         world.Build([&] {
             made = &world.Create(name);

@@ -54,8 +54,9 @@ TEST_F(TeleporterTest, FadedTeleportMovesAfterTheFadeInAndEndsAfterTheFadeOut) {
     EXPECT_EQ(events.size(), 3u);
     EXPECT_TRUE(ZyvoTeleporter::ISTELEPORTING());
     world.StepSeconds(0.6, 0.1);
-    EXPECT_EQ(events, (std::vector<std::string>{"before " + first.ToString(), "before " + second.ToString(),
-                                                "teleport " + second.ToString(), "after " + second.ToString()}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"before " + first.ToString(), "before " + second.ToString(),
+                                        "teleport " + second.ToString(), "after " + second.ToString()}));
     EXPECT_FALSE(ZyvoTeleporter::ISTELEPORTING());
 }
 
@@ -112,7 +113,8 @@ TEST_F(TeleporterTest, TeleportOntoAPointTurnsToYawZeroAndFollowsOnlyItsOwnTelep
     point.OnPlayerTeleportingToPoint.Add([&](auto&, auto&, Vector3) { order.push_back("teleporting"); });
     point.OnPlayerTeleportedOnPoint.Add([&](auto&, auto&, Vector3) { order.push_back("teleported"); });
     point.OnAfterPlayerTeleportedOnPoint.Add([&](auto&, auto&, Vector3) { order.push_back("after"); });
-    auto staticHandle = ZyvoTeleportPoint::OnPlayerTeleportedToPoint.Add([&](auto&, auto&, Vector3) { order.push_back("static"); });
+    auto staticHandle = ZyvoTeleportPoint::OnPlayerTeleportedToPoint.Add(
+        [&](auto&, auto&, Vector3) { order.push_back("static"); });
     point.TeleportToPoint(*teleporter);
     ExpectNear(rig->EulerAngles(), {0, 0, 0});
     world.Step();
@@ -180,8 +182,10 @@ TEST_F(TeleporterTest, PointsDropOntoTheGroundWithinReachWhenTheyStart) {
 }
 
 class MarkerTest : public Testing::TeleportTest {
-protected:
-    Engine::Collider& AddBox(Engine::SceneObject& object) { return object.AddComponent<Engine::BoxCollider>(); }
+  protected:
+    Engine::Collider& AddBox(Engine::SceneObject& object) {
+        return object.AddComponent<Engine::BoxCollider>();
+    }
 };
 
 TEST_F(MarkerTest, AllowedFlagsMustAllBeCarried) {
@@ -211,14 +215,17 @@ TEST_F(MarkerTest, NestedMarkersLabelTheirOwnSubtreesAndThenRemoveThemselves) {
         leaf.SetActive(false);
         Engine::SceneObject& other = world.Create("Other", &top.GetTransform());
         sibling = &AddBox(other);
-        middle.AddComponent<ZyvoTeleportMarker>([](ZyvoTeleportMarker& m) { m._markerType = TeleportMarkerType::Tutorial; });
+        middle.AddComponent<ZyvoTeleportMarker>(
+            [](ZyvoTeleportMarker& m) { m._markerType = TeleportMarkerType::Tutorial; });
         top.AddComponent<ZyvoTeleportMarker>([](ZyvoTeleportMarker& m) {
             m._markerType = TeleportMarkerType::General | TeleportMarkerType::FeedBack;
         });
     });
     world.Step();
-    EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*outer), TeleportMarkerType::General | TeleportMarkerType::FeedBack);
-    EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*sibling), TeleportMarkerType::General | TeleportMarkerType::FeedBack);
+    EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*outer),
+              TeleportMarkerType::General | TeleportMarkerType::FeedBack);
+    EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*sibling),
+              TeleportMarkerType::General | TeleportMarkerType::FeedBack);
     EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*inner), TeleportMarkerType::Tutorial);
     EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*innerChild), TeleportMarkerType::Tutorial);
     EXPECT_EQ(outer->GetComponent<ZyvoTeleportMarker>(), nullptr);
@@ -227,8 +234,10 @@ TEST_F(MarkerTest, NestedMarkersLabelTheirOwnSubtreesAndThenRemoveThemselves) {
 
     // A later marker meets existing entries: it logs and keeps the first flags.
     world.Build([&] { outer->GetSceneObject().AddComponent<ZyvoTeleportMarker>(); });
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Cannot add markertype 'General' to collider Top ("));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "because it already has an entry in the dictionary!"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "Cannot add markertype 'General' to collider Top ("));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "because it already has an entry in the dictionary!"));
     EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*inner), TeleportMarkerType::Tutorial);
 }
 
@@ -242,12 +251,14 @@ TEST_F(MarkerTest, FlagsAreAddedAndRemovedPerColliderAndPerObject) {
     });
     ZyvoTeleportMarker::AddMarkerType(*top, TeleportMarkerType::MarkerGroup1);
     ZyvoTeleportMarker::AddMarkerType(*a, TeleportMarkerType::General);
-    EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*a), TeleportMarkerType::General | TeleportMarkerType::MarkerGroup1);
+    EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*a),
+              TeleportMarkerType::General | TeleportMarkerType::MarkerGroup1);
     ZyvoTeleportMarker::RemoveMarkerType(*b, TeleportMarkerType::MarkerGroup1);
     EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*b), TeleportMarkerType::None);
     ZyvoTeleportMarker::RemoveMarkerType(*top, TeleportMarkerType::MarkerGroup1);
     EXPECT_TRUE(world.Console().Contains(
-        LogType::Error, "Trying to remove Teleport Marker Type but this collider 'Child' is not present in the dictionary!"));
+        LogType::Error,
+        "Trying to remove Teleport Marker Type but this collider 'Child' is not present in the dictionary!"));
     EXPECT_EQ(ZyvoTeleportMarker::GetMarkerType(*a), TeleportMarkerType::General);
 }
 

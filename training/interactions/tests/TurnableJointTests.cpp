@@ -17,11 +17,13 @@ using Testing::ValueOf;
 // The rig's part is the tool, with its target point on a child; the fixture at (0, 1, 2) turns its anchor
 // about the parent's z axis and measures the hands about the same axis.
 class TurnableJointTest : public ::testing::Test {
-protected:
-    explicit TurnableJointTest(const std::function<void(ZyvoGrabbable&)>& configure = [](ZyvoGrabbable& g) {
-        g.grabPhysics = Platform::Vr::GrabPhysics::None;
-        g.secondaryGrabBehavior = Platform::Vr::SecondaryGrabBehavior::DualGrab;
-    })
+  protected:
+    explicit TurnableJointTest(const std::function<void(ZyvoGrabbable&)>& configure =
+                                   [](ZyvoGrabbable& g) {
+                                       g.grabPhysics = Platform::Vr::GrabPhysics::None;
+                                       g.secondaryGrabBehavior =
+                                           Platform::Vr::SecondaryGrabBehavior::DualGrab;
+                                   })
         : rig(configure) {
         rig.world.Build([&] {
             Engine::SceneObject& tip = rig.world.Create("Tip", &rig.part->GetTransform());
@@ -121,7 +123,9 @@ TEST_F(TurnableJointTest, DirectionRules) {
         bool ignoreNegative;
         float total;
         float anchor;
-    } cases[] = {{"free", false, false, 10, 10}, {"one direction", true, false, 30, 30}, {"ignore negative", false, true, 30, 10}};
+    } cases[] = {{"free", false, false, 10, 10},
+                 {"one direction", true, false, 30, 30},
+                 {"ignore negative", false, true, 30, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         joint->_rotateInOneDirection = c.oneDirection;
@@ -251,7 +255,8 @@ TEST_F(TurnableJointTest, SavedSnappedStateComesBackWithTheSceneTarget) {
     Twist(*rig.right, 12);
     Training::ObjectReferenceStructure structure;
     Training::ActivityPartSaveData parent;
-    auto record = std::dynamic_pointer_cast<Training::ZyvoTurnableJointSaveData>(joint->SaveComponentData(structure, parent, nullptr));
+    auto record = std::dynamic_pointer_cast<Training::ZyvoTurnableJointSaveData>(
+        joint->SaveComponentData(structure, parent, nullptr));
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->_IsTargetSnapped);
     EXPECT_NEAR(record->_TotalRotationDifference, 12, 1e-3f);
@@ -267,7 +272,8 @@ TEST_F(TurnableJointTest, SavedSnappedStateComesBackWithTheSceneTarget) {
 
     // A target the structure knows is saved by its identifier and restored through it.
     const std::string id = structure.AddComponentToDictionary(*target);
-    record = std::dynamic_pointer_cast<Training::ZyvoTurnableJointSaveData>(joint->SaveComponentData(structure, parent, nullptr));
+    record = std::dynamic_pointer_cast<Training::ZyvoTurnableJointSaveData>(
+        joint->SaveComponentData(structure, parent, nullptr));
     EXPECT_EQ(record->_TargetID, id);
     joint->TrySnapTargetOut();
     joint->SetTarget(nullptr);
@@ -286,8 +292,9 @@ TEST(TurnableJointCreation, ConflictingFlagsAndAMissingTargetAreReported) {
     });
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "Reminder: Target not set"));
     EXPECT_TRUE(world.Console().Contains(
-        LogType::Error, "Crank: Only 1 of either RotateInOneDirection or RotateInOneDirectionNegative should be set on! "
-                        "Changing RotateInOneDirectionNegative to false."));
+        LogType::Error,
+        "Crank: Only 1 of either RotateInOneDirection or RotateInOneDirectionNegative should be set on! "
+        "Changing RotateInOneDirectionNegative to false."));
     EXPECT_FALSE(joint->_rotateInOneDirectionNegative);
     EXPECT_FALSE(joint->_ignorePositiveAngles);
     EXPECT_TRUE(joint->_ignoreNegativeAngles);

@@ -29,15 +29,19 @@ struct ZoneScene {
               object.AddComponent<Training::DocentraSDKObject>([](auto& o) { o._id = "Other"; });
           }) {}
 
+    SceneObject& TriggerBox(const std::string& name, Vector3 at) {
+        SceneObject& object = rig.world.Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize({0.4f, 0.4f, 0.4f});
+        box.SetIsTrigger(true);
+        return object;
+    }
     ZyvoHologramSnapZone& MakeZone(const std::string& name, Vector3 at,
                                    const std::function<void(ZyvoHologramSnapZone&)>& configure) {
         ZyvoHologramSnapZone* zone = nullptr;
         rig.world.Build([&] {
-            SceneObject& object = rig.world.Create(name);
-            object.GetTransform().SetPosition(at);
-            auto& box = object.AddComponent<BoxCollider>();
-            box.SetSize({0.4f, 0.4f, 0.4f});
-            box.SetIsTrigger(true);
+            SceneObject& object = TriggerBox(name, at);
             SceneObject& hologram = rig.world.Create(name + "Hologram", &object.GetTransform());
             hologram.GetTransform().SetLocalPosition({0, 0.1f, 0});
             hologram.GetTransform().SetLocalRotation(Quaternion::AngleAxis(30, Vector3::Up()));
@@ -60,11 +64,7 @@ struct ZoneScene {
                                const std::function<void(ZyvoSnapzone&)>& configure) {
         ZyvoSnapzone* zone = nullptr;
         rig.world.Build([&] {
-            SceneObject& object = rig.world.Create(name);
-            object.GetTransform().SetPosition(at);
-            auto& box = object.AddComponent<BoxCollider>();
-            box.SetSize({0.4f, 0.4f, 0.4f});
-            box.SetIsTrigger(true);
+            SceneObject& object = TriggerBox(name, at);
             SceneObject& point = rig.world.Create(name + "Point", &object.GetTransform());
             point.GetTransform().SetLocalPosition({0, 0.1f, 0});
             zone = &object.AddComponent<ZyvoSnapzone>([&](ZyvoSnapzone& z) {
@@ -111,7 +111,8 @@ struct ZoneScene {
             hand.GrabGrabbable(part);
         }
         rig.Pose(hand, to);
-        rig.world.StepUntil([&] { return Vector3::Distance(part.GetTransform().Position(), to) < 1e-3f; }, 20);
+        rig.world.StepUntil([&] { return Vector3::Distance(part.GetTransform().Position(), to) < 1e-3f; },
+                            20);
         rig.world.Step();
     }
     Training::DocentraSDKObject& Registry(const Component& component) {
