@@ -1,0 +1,130 @@
+#include "app/work/TrekorerSessionManager.hpp"
+
+#include <filesystem>
+
+#include "core/Exceptions.hpp"
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "portal/Device.hpp"
+#include "portal/RestCallHelper.hpp"
+#include "portal/SessionManager.hpp"
+#include "portal/UrlText.hpp"
+#include "portal/XapiExtensions.hpp"
+
+namespace Zyvo::Work {
+namespace {
+
+namespace fs = std::filesystem;
+using Portal::Xapi::Statement;
+
+void CreateFolder(const std::string& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return;
+    fs::create_directories(path, error);
+    if (error || !fs::is_directory(path)) throw IOException("Cannot create the folder " + path + ": " + error.message());
+}
+
+// The statement's record-store address and the factory of the live session; none (logged) when there is none.
+struct AnnotationTarget {
+    std::shared_ptr<const TrekorerXapiStatementFactory> factory;
+    std::string url;
+};
+
+std::optional<AnnotationTarget> FindTarget() {
+    if (!Portal::SessionManager::IsPlayingViaPortal()) return std::nullopt;
+    TrekorerSessionManager* manager = TrekorerSessionManager::Instance();
+    if (!manager || !manager->StatementFactory())
+        throw InvalidOperationException("There is no session statement factory.");
+    auto factory = manager->StatementFactory();
+    std::string url = Portal::XapiExtensions::GetStatementsUrl(*factory->ActivityStatement);
+    // Notes are the learner's data: only over https, or to this machine.
+    if (!Portal::IsSafeTransport(url))
+        throw InvalidOperationException("The LRS address must be an https address (or one of this machine).");
+    return AnnotationTarget{std::move(factory), std::move(url)};
+}
+
+// An id makes the attempts of one send one statement at the store.
+std::string ArrayText(Statement statement) {
+    if (!statement.id) statement.id = Guid::NewGuid();
+    return statement.ToJsonArrayText();
+}
+
+}  // namespace
+
+void TrekorerSessionManager::Awake() {
+    _instance.Set(this);
+    EnvironmentsPath = (fs::path(Engine::Application::PersistentDataPath()) / "Environments").string();
+    try {
+        CreateFolder(EnvironmentsPath);
+    } catch (const std::exception& error) {
+        Engine::Console::LogException(error, this);
+    }
+}
+
+void TrekorerSessionManager::OnDestroy() { _instance.ClearIf(this); }
+
+void TrekorerSessionManager::SetPaths(const std::optional<Statement>& statement) {
+    std::string folderName = TestSessionFolderName;
+    if (statement) folderName = Portal::XapiExtensions::GetRegistrationGUID(*statement).ToString();
+    fs::path session = fs::path(Engine::Application::PersistentDataPath()) / folderName;
+    SessionDataPath = session.string();
+    ScreenshotsPath = (session / "Screenshots").string();
+    VideoshotsPath = (session / "Videoshots").string();
+    RecordingsPath = (session / "Recordings").string();
+    ViewsPath = (session / "Views").string();
+    DownloadsPath = (session / "Downloads").string();
+    TempPath = (session / "Temp").string();
+    for (const std::string* path :
+         {&SessionDataPath, &ScreenshotsPath, &VideoshotsPath, &RecordingsPath, &ViewsPath, &DownloadsPath, &TempPath})
+        CreateFolder(*path);
+}
+
+std::optional<std::exception_ptr> TrekorerSessionManager::InitializeCurrentSession() {
+    std::shared_ptr<Portal::FullActivityData> data = Portal::SessionManager::ActivityData();
+    try {
+        SetPaths(data->ActivityStatement);
+        if (!data->ActivityStatement) {
+            _currentSessionInfo = SessionInfo::FromDefault();
+            return std::nullopt;
+        }
+        if (!data->SessionID) throw InvalidOperationException("The activity data has no session ID.");
+        _statementFactory = std::make_shared<const TrekorerXapiStatementFactory>(
+            data->ActivityStatement, data->SessionID, AppManagement::Device::GetDeviceUUID());
+        auto info = SessionInfo::FromActivityStatement(*data->ActivityStatement);
+        if (!info) std::rethrow_exception(info.error());
+        _currentSessionInfo = std::move(*info);
+        return std::nullopt;
+    } catch (...) {
+        _currentSessionInfo = std::make_shared<SessionInfo>();
+        return std::current_exception();
+    }
+}
+
+void TrekorerSessionManager::SendAnnotationStatement(std::string_view partName, std::string_view noteText) {
+    try {
+        auto target = FindTarget();
+        if (!target) return;
+        Portal::RestCallHelper::SendPostRequest(target->url,
+                                                ArrayText(target->factory->CreateAnnotationStatement(partName, noteText)),
+                                                nullptr, 3, 4);
+    } catch (const std::exception& error) {
+        Engine::Console::LogException(error);
+    }
+}
+
+void TrekorerSessionManager::SendAnnotationWithAttachmentStatement(std::string_view partName, std::string_view noteText,
+                                                                   std::vector<std::uint8_t> imageBytes,
+                                                                   std::string imageName) {
+    try {
+        auto target = FindTarget();
+        if (!target) return;
+        auto [statement, hash] = target->factory->CreateAnnotationWithImageStatement(partName, noteText, imageBytes);
+        Portal::RestCallHelper::SendPostRequestWithImage(target->url, ArrayText(std::move(statement)),
+                                                         std::move(imageBytes), std::move(imageName), std::move(hash),
+                                                         nullptr, 3);
+    } catch (const std::exception& error) {
+        Engine::Console::LogException(error);
+    }
+}
+
+}  // namespace Zyvo::Work
