@@ -9,6 +9,7 @@
 #include "training/runtime/ActivityPartSaveData.hpp"
 #include "training/runtime/ComponentSaveData.hpp"
 #include "training/runtime/DocentraSDKExtensionMethods.hpp"
+#include "training/runtime/DocentraSDKReferenceManager.hpp"
 #include "training/runtime/ObjectReferenceStructure.hpp"
 #include "training/runtime/SaveDataXml.hpp"
 
@@ -328,6 +329,22 @@ TEST(Grabbable, AHandOfAnotherClassIsReportedAsNullAndGetsNoBeforeGrab) {
     plain->TryRelease();
     EXPECT_EQ(rig.journal, (Strings{"grab null", "release null"}));
     EXPECT_EQ(values->Of("Part"), (Strings{"GRABBED", "RELEASED"}));
+}
+
+TEST(Grabbable, TheReferenceManagerListsWhatTheTrainingHandsHold) {
+    GrabRig rig;
+    Training::DocentraSDKReferenceManager* references = nullptr;
+    rig.world.Build([&] {
+        references =
+            &rig.world.Create("References").AddComponent<Training::DocentraSDKReferenceManager>([&](auto& m) {
+                m._leftGrabber = rig.left;
+                m._rightGrabber = rig.right;
+            });
+    });
+    EXPECT_TRUE(references->GetHeldGrabbables().empty());
+    rig.right->GrabGrabbable(*rig.part);
+    EXPECT_EQ(references->GetHeldGrabbables(), (std::vector<Training::IZyvoGrabbable*>{rig.part}));
+    EXPECT_EQ(references->RightGrabber()->HeldGrabbable(), rig.part);
 }
 
 TEST(Grabbable, StartBuildsThePivotAndReportsTheStackingMarker) {
