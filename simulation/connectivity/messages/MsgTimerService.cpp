@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -9,14 +10,20 @@ namespace ZyvoSim::Util::Messages {
 namespace {
 class ThreadTimerService final : public IMsgTimerService {
   public:
-    ThreadTimerService() : _thread([this] { Run(); }) {}
+    ThreadTimerService() : _state(std::make_shared<State>()), _thread([state = _state] { Run(*state); }) {}
     ~ThreadTimerService() override {
         {
-            std::lock_guard guard(_lock);
-            _stopping = true;
+            std::lock_guard guard(_state->lock);
+            _state->stopping = true;
         }
-        _wake.notify_all();
-        _thread.join();
+        _state->wake.notify_all();
+        // The last reference may go inside an expiry, on the timer thread itself: that thread then ends on
+        // its own, holding the state it runs on.
+        if (_thread.get_id() == std::this_thread::get_id()) {
+            _thread.detach();
+        } else {
+            _thread.join();
+        }
     }
 
     Clock::time_point Now() const override { return Clock::now(); }
@@ -24,50 +31,55 @@ class ThreadTimerService final : public IMsgTimerService {
     std::uint64_t Start(std::chrono::milliseconds delay, std::function<void()> expiry) override {
         std::uint64_t id;
         {
-            std::lock_guard guard(_lock);
-            id = ++_lastId;
-            _due.emplace(std::pair{Clock::now() + delay, id}, std::move(expiry));
+            std::lock_guard guard(_state->lock);
+            id = ++_state->lastId;
+            _state->due.emplace(std::pair{Clock::now() + delay, id}, std::move(expiry));
         }
-        _wake.notify_all();
+        _state->wake.notify_all();
         return id;
     }
 
     void Stop(std::uint64_t id) override {
-        std::lock_guard guard(_lock);
-        for (auto it = _due.begin(); it != _due.end(); ++it) {
+        std::lock_guard guard(_state->lock);
+        for (auto it = _state->due.begin(); it != _state->due.end(); ++it) {
             if (it->first.second == id) {
-                _due.erase(it);
+                _state->due.erase(it);
                 return;
             }
         }
     }
 
   private:
-    void Run() {
-        std::unique_lock guard(_lock);
-        while (!_stopping) {
-            if (_due.empty()) {
-                _wake.wait(guard);
+    struct State {
+        std::mutex lock;
+        std::condition_variable wake;
+        std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> due;
+        std::uint64_t lastId = 0;
+        bool stopping = false;
+    };
+
+    static void Run(State& state) {
+        std::unique_lock guard(state.lock);
+        while (!state.stopping) {
+            if (state.due.empty()) {
+                state.wake.wait(guard);
                 continue;
             }
-            auto first = _due.begin();
+            auto first = state.due.begin();
             if (first->first.first > Clock::now()) {
-                _wake.wait_until(guard, first->first.first);
+                state.wake.wait_until(guard, first->first.first);
                 continue;
             }
             std::function<void()> expiry = std::move(first->second);
-            _due.erase(first);
+            state.due.erase(first);
             guard.unlock();
             expiry();
+            expiry = nullptr;
             guard.lock();
         }
     }
 
-    std::mutex _lock;
-    std::condition_variable _wake;
-    std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> _due;
-    std::uint64_t _lastId = 0;
-    bool _stopping = false;
+    std::shared_ptr<State> _state;
     std::thread _thread;
 };
 }  // namespace
