@@ -6,6 +6,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
+#include "training/interactions/RefList.hpp"
 #include "training/runtime/AudioManager.hpp"
 #include "training/runtime/DocentraConfiguration.hpp"
 #include "training/runtime/InstructionJSON.hpp"
@@ -41,9 +42,7 @@ ClothDispenser::ClothDispenser(const ClothDispenser& other)
 
 std::vector<CleaningCloth*> ClothDispenser::SpawnedCloths() {
     DropDestroyed();
-    std::vector<CleaningCloth*> cloths;
-    for (const auto& cloth : _spawnedCloths) cloths.push_back(cloth.Get());
-    return cloths;
+    return LiveTargets(_spawnedCloths);
 }
 
 void ClothDispenser::DropDestroyed() {

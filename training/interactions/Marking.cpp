@@ -19,6 +19,19 @@ void PlayWriting(const std::string& id) {
 void SetObjectActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
+
+// Areas and lines open their trigger and arrow before the registry's activation and close them after it.
+void Open(Training::DocentraSDKObject& prop, const Engine::Ref<Engine::SceneObject>& trigger) {
+    SetObjectActive(trigger, true);
+    prop.ToggleArrow(true);
+    prop.DocentraSDKObject::Activate();
+}
+
+void Close(Training::DocentraSDKObject& prop, const Engine::Ref<Engine::SceneObject>& trigger) {
+    prop.DocentraSDKObject::Deactivate();
+    SetObjectActive(trigger, false);
+    prop.ToggleArrow(false);
+}
 }  // namespace
 
 void Marker::Activate() {
@@ -46,17 +59,9 @@ void MarkableArea::Start() {
     SetObjectActive(_triggerArea, false);
 }
 
-void MarkableArea::Activate() {
-    SetObjectActive(_triggerArea, true);
-    ToggleArrow(true);
-    DocentraSDKObject::Activate();
-}
+void MarkableArea::Activate() { Open(*this, _triggerArea); }
 
-void MarkableArea::Deactivate() {
-    DocentraSDKObject::Deactivate();
-    SetObjectActive(_triggerArea, false);
-    ToggleArrow(false);
-}
+void MarkableArea::Deactivate() { Close(*this, _triggerArea); }
 
 void MarkableArea::OnTriggerEnter(Engine::Collider& other) {
     if (!Active() || !TouchedByMarker(other)) return;
@@ -91,17 +96,9 @@ void MarkableLine::Start() {
     SetObjectActive(_triggerArea, false);
 }
 
-void MarkableLine::Activate() {
-    SetObjectActive(_triggerArea, true);
-    ToggleArrow(true);
-    DocentraSDKObject::Activate();
-}
+void MarkableLine::Activate() { Open(*this, _triggerArea); }
 
-void MarkableLine::Deactivate() {
-    DocentraSDKObject::Deactivate();
-    SetObjectActive(_triggerArea, false);
-    ToggleArrow(false);
-}
+void MarkableLine::Deactivate() { Close(*this, _triggerArea); }
 
 void MarkableLine::OnTriggerEnter(Engine::Collider& other) {
     if (!Active() || !TouchedByMarker(other)) return;

@@ -5,18 +5,13 @@
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/vr/Grabbable.hpp"
+#include "training/interactions/RefList.hpp"
 #include "training/runtime/AudioManager.hpp"
 #include "training/runtime/ZyvoExtensionMethods.hpp"
 
 namespace Zyvo::Interactions {
 
-std::vector<Training::DocentraSDKObject*> TrashCan::ObjectsInTrashCan() const {
-    std::vector<DocentraSDKObject*> objects;
-    for (const auto& entry : _objectsInTrashCan) {
-        if (entry) objects.push_back(entry.Get());
-    }
-    return objects;
-}
+std::vector<Training::DocentraSDKObject*> TrashCan::ObjectsInTrashCan() const { return LiveTargets(_objectsInTrashCan); }
 
 void TrashCan::OnTriggerEnter(Engine::Collider& other) {
     if (other.IsTrigger()) return;

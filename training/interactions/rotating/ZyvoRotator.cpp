@@ -7,6 +7,7 @@
 #include "engine/Time.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/xr/TrackedPoseDriver.hpp"
+#include "training/interactions/RefList.hpp"
 #include "training/interactions/rotating/RotationMath.hpp"
 
 namespace Zyvo::Interactions {
@@ -34,11 +35,7 @@ ZyvoRotator::ZyvoRotator(const ZyvoRotator& other)
       _minRotationAngle(other._minRotationAngle),
       TotalRotationDifference(other.TotalRotationDifference) {}
 
-std::vector<ZyvoGrabber*> ZyvoRotator::Hands() const {
-    std::vector<ZyvoGrabber*> hands;
-    for (const auto& hand : _hands) hands.push_back(hand.Get());
-    return hands;
-}
+std::vector<ZyvoGrabber*> ZyvoRotator::Hands() const { return LiveTargets(_hands); }
 
 void ZyvoRotator::Awake() {
     DocentraSDKObject::Awake();

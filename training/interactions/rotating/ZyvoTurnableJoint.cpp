@@ -8,6 +8,7 @@
 #include "engine/Time.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/xr/TrackedPoseDriver.hpp"
+#include "training/interactions/RefList.hpp"
 #include "training/interactions/rotating/RotationMath.hpp"
 #include "training/runtime/ComponentSaveData.hpp"
 #include "training/runtime/ObjectReferenceStructure.hpp"
@@ -88,11 +89,7 @@ ZyvoTurnableJoint::ZyvoTurnableJoint(const ZyvoTurnableJoint& other)
       _suppressReminder(other._suppressReminder),
       TotalRotationDifference(other.TotalRotationDifference) {}
 
-std::vector<ZyvoGrabber*> ZyvoTurnableJoint::Hands() const {
-    std::vector<ZyvoGrabber*> hands;
-    for (const auto& hand : _hands) hands.push_back(hand.Get());
-    return hands;
-}
+std::vector<ZyvoGrabber*> ZyvoTurnableJoint::Hands() const { return LiveTargets(_hands); }
 
 void ZyvoTurnableJoint::Awake() {
     if (ZyvoTurnableJointTarget* target = _target.Get()) {

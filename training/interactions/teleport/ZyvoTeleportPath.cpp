@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "engine/SceneObject.hpp"
+#include "training/interactions/RefList.hpp"
 
 namespace Zyvo::Interactions {
 
 namespace {
 std::vector<ZyvoTeleportPathPoint*> Live(const std::vector<Engine::Ref<ZyvoTeleportPathPoint>>& refs) {
-    std::vector<ZyvoTeleportPathPoint*> points;
-    for (const auto& ref : refs) {
-        if (ref) points.push_back(ref.Get());
-    }
-    return points;
+    return LiveTargets(refs);
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "engine/graphics/MeshRenderer.hpp"
 #include "training/interactions/ClothDispenser.hpp"
 #include "training/interactions/CylindricalCleanableArea.hpp"
-#include "training/interactions/tests/GrabRig.hpp"
+#include "training/interactions/tests/RotatingTestSupport.hpp"
 #include "training/runtime/InstructionJSON.hpp"
 
 namespace Zyvo::Interactions {
@@ -251,9 +251,7 @@ protected:
         area->AreaCleaned.Add([this](CylindricalCleanableArea&) { ++cleanings; });
         rig.world.Step();
     }
-    void Twist(ZyvoGrabber& hand, float degrees) {
-        rig.MoveHand(hand, hand.GetTransform().Position(), Quaternion::Euler(0, 0, degrees));
-    }
+    void Twist(ZyvoGrabber& hand, float degrees) { Testing::Twist(rig, hand, degrees); }
     void GrabAndSnap(ZyvoGrabber& hand) {
         rig.MoveHand(hand, {0.05f, 1, 1.9f});
         hand.GrabGrabbable(*cloth->GetComponent<ZyvoGrabbable>());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "training/interactions/rotating/ZyvoRotator.hpp"
-#include "training/interactions/tests/GrabRig.hpp"
+#include "training/interactions/tests/RotatingTestSupport.hpp"
 
 namespace Zyvo::Interactions {
 namespace {
@@ -42,15 +42,8 @@ protected:
     }
     ~RotatorTest() override { Training::DocentraSDKObject::DisposeAllDocentraSDKObjects(); }
 
-    void Twist(ZyvoGrabber& hand, float degrees) {
-        rig.MoveHand(hand, hand.GetTransform().Position(), Quaternion::Euler(0, 0, degrees));
-    }
-    float WheelAngle() const {
-        float angle;
-        Vector3 axis;
-        wheel->LocalRotation().ToAngleAxis(angle, axis);
-        return axis.z < 0 ? -angle : angle;
-    }
+    void Twist(ZyvoGrabber& hand, float degrees) { Testing::Twist(rig, hand, degrees); }
+    float WheelAngle() const { return Testing::AngleAboutZ(wheel->LocalRotation()); }
 
     Testing::GrabRig rig;
     Engine::Transform* wheel = nullptr;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "training/interactions/rotating/ZyvoTurnableJoint.hpp"
-#include "training/interactions/tests/GrabRig.hpp"
+#include "training/interactions/tests/RotatingTestSupport.hpp"
 #include "training/runtime/ActivityPartSaveData.hpp"
 #include "training/runtime/ComponentSaveData.hpp"
 #include "training/runtime/ObjectReferenceStructure.hpp"
@@ -55,15 +55,8 @@ class TurnableJointTest : public ::testing::Test {
         joint->TrySnapTargetIn();
     }
     // Turns the hand about the world z axis to `degrees`, in place.
-    void Twist(ZyvoGrabber& hand, float degrees) {
-        rig.MoveHand(hand, hand.GetTransform().Position(), Quaternion::Euler(0, 0, degrees));
-    }
-    float AnchorAngle() const {
-        float angle;
-        Vector3 axis;
-        anchor->LocalRotation().ToAngleAxis(angle, axis);
-        return axis.z < 0 ? -angle : angle;
-    }
+    void Twist(ZyvoGrabber& hand, float degrees) { Testing::Twist(rig, hand, degrees); }
+    float AnchorAngle() const { return Testing::AngleAboutZ(anchor->LocalRotation()); }
 
     Testing::GrabRig rig;
     ZyvoTurnableJointTarget* target = nullptr;
