@@ -34,14 +34,6 @@ public:
     void ReleaseObject() override { ++releases; }
 };
 
-class TestUIController : public BaseUIController {
-    ZYVO_COMPONENT(TestUIController, BaseUIController)
-public:
-    TestUIController() = default;
-    TestUIController(const TestUIController& other) : BaseUIController(other) {}
-    void Initialize() override {}
-};
-
 struct ManagerScene {
     World world;
     FakeHighlightLibrary highlights;
@@ -56,7 +48,7 @@ struct ManagerScene {
         world.Build([&] {
             room = &world.Create("Room").AddComponent<FakeRoomManager>();
             manager = &world.Create("Manager").AddComponent<TestManager>();
-            auto& controller = world.Create("UI").AddComponent<TestUIController>();
+            auto& controller = world.Create("UI").AddComponent<FakeUIController>();
             menu = &world.Create("RootMenu").AddComponent<FakeRootMenu>();
             controller.SetRootMenu(menu);
             cube = &world.Create("Cube").AddComponent<FakeInteractable>();

@@ -11,6 +11,7 @@
 #include "app/shell/ReviewToolServices.hpp"
 #include "app/shell/WorkSessionServices.hpp"
 #include "app/shell/menus/RootMenuBase.hpp"
+#include "app/shell/ui/BaseUIController.hpp"
 #include "engine/SceneBehaviour.hpp"
 
 namespace Zyvo::Shell::Testing {
@@ -96,6 +97,50 @@ public:
     void TryCloseObjectMenu() override { calls.push_back("TryCloseObjectMenu"); }
     void OpenParticipantsMenu() override { calls.push_back("OpenParticipantsMenu"); }
     void CloseMenu(bool playAnimation) override { calls.push_back(playAnimation ? "CloseMenu(true)" : "CloseMenu(false)"); }
+};
+
+// A UI controller without a front end of its own: its root menu is set by the test.
+class FakeUIController : public BaseUIController {
+    ZYVO_COMPONENT(FakeUIController, BaseUIController)
+public:
+    FakeUIController() = default;
+    FakeUIController(const FakeUIController& other) : BaseUIController(other) {}
+    void Initialize() override {}
+};
+
+// A pointer whose ray is its direction object's pose.
+class FakePointer : public Engine::SceneBehaviour, public ICollabPointer {
+    ZYVO_COMPONENT(FakePointer, Engine::SceneBehaviour)
+public:
+    FakePointer() = default;
+    FakePointer(const FakePointer& other) : SceneBehaviour(other) {}
+    Engine::Ref<Engine::Transform> direction;
+    Engine::RaycastHit hit;
+    bool isHit = false;
+    std::vector<std::string> calls;
+    Engine::Transform* DirectionPointerTransform() const override { return direction.Get(); }
+    bool IsHit() const override { return isHit; }
+    const Engine::RaycastHit& RaycastHit() const override { return hit; }
+    void ShowPointer(HighlightInteractionFlags flags) override {
+        calls.push_back("show " + std::to_string(static_cast<int>(flags)));
+    }
+    void HidePointer(HighlightInteractionFlags flags) override {
+        calls.push_back("hide " + std::to_string(static_cast<int>(flags)));
+    }
+};
+
+// The placement editor.
+class FakeIngameEditor : public IIngameEditor {
+public:
+    FakeIngameEditor() { Register(this); }
+    ~FakeIngameEditor() override { Unregister(this); }
+    FakeIngameEditor(const FakeIngameEditor&) = delete;
+    FakeIngameEditor& operator=(const FakeIngameEditor&) = delete;
+    std::vector<std::string> calls;
+    void EnableEditMode() override { calls.push_back("EnableEditMode"); }
+    void DisableEditMode() override { calls.push_back("DisableEditMode"); }
+    void SpawnPedestal() override { calls.push_back("SpawnPedestal"); }
+    void SpawnVideoPanel() override { calls.push_back("SpawnVideoPanel"); }
 };
 
 }  // namespace Zyvo::Shell::Testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/shell/menus/RootMenuBase.hpp"
 #include "engine/Color.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
@@ -17,7 +18,6 @@
 
 namespace Zyvo::Shell {
 
-class RootMenuBase;
 class WristMenu;
 
 // The front end's UI controller: the loading screen (status line, hourglass spinner, fade-out), the download
