@@ -1,0 +1,7 @@
+#include "app/shell/menus/DesktopMenu.hpp"
+
+namespace Zyvo::Shell {
+
+void DesktopMenu::Awake() { BuildMenu(); }
+
+}  // namespace Zyvo::Shell
