@@ -8,6 +8,8 @@ using detail::PhysicsWorld;
 
 Vector3 Physics::Gravity() { return PhysicsWorld::Get().gravity; }
 void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Get().gravity = gravity; }
+bool Physics::AutoSimulation() { return PhysicsWorld::Get().autoSimulation; }
+void Physics::SetAutoSimulation(bool on) { PhysicsWorld::Get().autoSimulation = on; }
 bool Physics::QueriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTriggers = hit; }
 

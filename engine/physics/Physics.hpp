@@ -29,6 +29,9 @@ class Physics {
     static Vector3 Gravity();
     static void SetGravity(Vector3 gravity);
     // Whether casts with UseGlobal see triggers; true at start.
+    // Whether each fixed step runs the physics step (on by default).
+    static bool AutoSimulation();
+    static void SetAutoSimulation(bool on);
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
 

@@ -41,7 +41,9 @@ PhysicsWorld& PhysicsWorld::Get() {
         auto hook = std::make_shared<int>(0);
         currentHook = hook;
         PhysicsWorld* world = current.get();
-        runtime->AddHook(FramePhase::FixedStep, [hook, world] { world->Step(Time::fixedDeltaTime()); });
+        runtime->AddHook(FramePhase::FixedStep, [hook, world] {
+            if (world->autoSimulation) world->Step(Time::fixedDeltaTime());
+        });
     }
     return *current;
 }

@@ -51,6 +51,8 @@ class PhysicsWorld {
 
     Vector3 gravity{0, -9.81f, 0};
     bool queriesHitTriggers = true;
+    // Off: the fixed steps leave bodies and contacts alone (a replay drives them).
+    bool autoSimulation = true;
     void SetIgnoreLayers(int layer1, int layer2, bool ignore);
     bool IgnoresLayers(int layer1, int layer2) const;
     void SetIgnorePair(const Collider& a, const Collider& b, bool ignore);

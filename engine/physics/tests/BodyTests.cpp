@@ -29,6 +29,22 @@ TEST(Bodies, FreeFallCoversTheAnalyticDistance) {
     EXPECT_NEAR(body->Velocity().y, -9.81f * t, 1e-3f);
 }
 
+TEST(Bodies, NothingMovesWhileAutomaticSimulationIsOff) {
+    Testing::World world;
+    Rigidbody* body = nullptr;
+    world.Build([&] {
+        auto& o = world.Create("Falling");
+        o.GetTransform().SetPosition({0, 10, 0});
+        body = &o.AddComponent<Rigidbody>();
+    });
+    Physics::SetAutoSimulation(false);
+    world.Step(10);
+    EXPECT_FLOAT_EQ(body->Position().y, 10);
+    Physics::SetAutoSimulation(true);
+    world.Step(10);
+    EXPECT_LT(body->Position().y, 10);
+}
+
 TEST(Bodies, KinematicAndGravityFreeBodiesStayAndDragSlows) {
     Testing::World world;
     Rigidbody *kinematic = nullptr, *floating = nullptr, *dragged = nullptr;
