@@ -1,0 +1,105 @@
+#include "app/shell/menus/ObjectMenuButtons.hpp"
+
+#include "app/shell/CollaborationServices.hpp"
+#include "app/shell/InteractionManager.hpp"
+#include "app/shell/ReviewToolServices.hpp"
+#include "app/shell/ui/BaseUIController.hpp"
+#include "engine/Console.hpp"
+
+namespace Zyvo::Shell {
+namespace {
+ICollabInteractableObject* Selection() {
+    InteractionManager* manager = InteractionManager::INSTANCE();
+    return manager ? manager->SelectedObject() : nullptr;
+}
+INestedInteractableObject* SelectedPart() { return AsNestedPart(Selection()); }
+void Deselect() {
+    if (InteractionManager* manager = InteractionManager::INSTANCE()) manager->DeselectObject();
+}
+bool IsHidden(ICollabInteractableObject* object) {
+    Engine::SceneObject* sceneObject = SceneObjectOf(object);
+    return sceneObject && !sceneObject->ActiveSelf();
+}
+}  // namespace
+
+void AssembleButton::OnEnable() {
+    INestedInteractableObject* part = SelectedPart();
+    SetInteractable(part && part->CanBeAssembled());
+}
+
+void AssembleButton::OnButtonPressed() {
+    INestedInteractableObject* part = SelectedPart();
+    if (!part) return;
+    Engine::Console::Log("Clicked Assemble Button!", this);
+    part->ReassembleParent();
+    Deselect();
+}
+
+void DisassembleButton::OnEnable() {
+    INestedInteractableObject* part = SelectedPart();
+    SetInteractable(part && part->CanBeDisassembled());
+}
+
+void DisassembleButton::OnButtonPressed() {
+    INestedInteractableObject* part = SelectedPart();
+    if (!part) return;
+    Engine::Console::Log("Clicked Disassemble Button!", this);
+    part->Disassemble();
+    Deselect();
+}
+
+void ResetObjectButton::OnButtonPressed() {
+    ICollabInteractableObject* selected = Selection();
+    if (!selected) return;
+    Engine::Console::Log("Clicked Return Button!", this);
+    selected->ResetTransform();
+}
+
+void GrabButton::OnButtonPressed() {
+    ICollabInteractableObject* selected = Selection();
+    if (!selected) return;
+    Engine::Console::Log("Clicked Grab Button!", this);
+    if (BaseUIController* ui = BaseUIController::INSTANCE()) ui->CloseRootMenu();
+    if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) room->StartTractorBeam(*selected, false);
+}
+
+void RemoveSelectedCullObject::OnButtonPressed() {
+    Engine::SceneObject* object = SceneObjectOf(Selection());
+    IToolsManager* tools = IToolsManager::Registered();
+    if (!object || !tools) return;
+    tools->RemoveCullPlane(*object);
+    tools->RemoveCullSphere(*object);
+}
+
+void ShowHideObjectToggle::Awake() {
+    MenuToggleBase::Awake();
+    if (InteractionManager* manager = InteractionManager::INSTANCE()) {
+        manager->OnObjectSelected.Add(this, "UpdateToggle", [this](ICollabInteractableObject& o) { UpdateToggle(o); });
+    }
+    if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) {
+        room->OnObjectVisibilityChanged().Add(this, "UpdateToggle",
+                                              [this](ICollabInteractableObject& o) { UpdateToggle(o); });
+    }
+}
+
+void ShowHideObjectToggle::OnDestroy() {
+    MenuToggleBase::OnDestroy();
+    if (InteractionManager* manager = InteractionManager::INSTANCE()) manager->OnObjectSelected.RemoveAll(this);
+    if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) {
+        room->OnObjectVisibilityChanged().RemoveAll(this);
+    }
+}
+
+void ShowHideObjectToggle::UpdateToggle(ICollabInteractableObject& object) {
+    if (&object != Selection() || !Toggle) return;
+    Toggle->SetIsOn(IsHidden(&object));
+}
+
+void ShowHideObjectToggle::OnToggleValueChanged(bool isOn) {
+    ICollabInteractableObject* selected = Selection();
+    if (!selected || IsHidden(selected) == isOn) return;
+    MenuToggleBase::OnToggleValueChanged(isOn);
+    selected->ShowHideObject(!isOn);
+}
+
+}  // namespace Zyvo::Shell
