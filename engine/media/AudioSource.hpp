@@ -27,6 +27,9 @@ public:
     bool mute = false;
     bool playOnAwake = true;
     float spatialBlend = 0.0f;
+    // The distances of full and of least loudness of a spatial source.
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
     bool bypassEffects = false;
     bool bypassListenerEffects = false;
     bool bypassReverbZones = false;

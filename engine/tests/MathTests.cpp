@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "TestSupport.hpp"
+#include "engine/AnimationCurve.hpp"
 #include "engine/Bounds.hpp"
 #include "engine/Color.hpp"
 #include "engine/Mathf.hpp"
@@ -186,4 +187,20 @@ TEST(Shapes, BoundsRectColorAndScalarHelpers) {
     EXPECT_FLOAT_EQ(Mathf::Repeat(-30, 360), 330);
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 4), 4);
     EXPECT_FLOAT_EQ(Mathf::InverseLerp(2, 4, 3), 0.5f);
+}
+
+TEST(AnimationCurveTest, InterpolatesBetweenKeysAndHoldsOutside) {
+    const AnimationCurve line = AnimationCurve::Linear(0, 0, 1, 1);
+    const AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 2, 4);
+    struct Case {
+        const AnimationCurve* curve;
+        float time, value;
+    };
+    const Case cases[] = {{&line, -1, 0}, {&line, 0.25f, 0.25f}, {&line, 0.5f, 0.5f}, {&line, 3, 1},
+                          {&ease, 1, 2},  {&ease, 0.5f, 0.625f}, {&ease, 2, 4}};
+    for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.time), c.value, 1e-5f) << c.time;
+    EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
+    AnimationCurve step({{1, 5, 0, 0}});
+    step.AddKey({0, 1, 0, 0});
+    EXPECT_EQ(step.Keys().front().time, 0);
 }
