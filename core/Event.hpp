@@ -79,29 +79,33 @@ public:
     // Remove(owner, tag), RemoveAll and Clear, but cheaper: the hook is not copied, neither when added nor when
     // raised, and a raise that finds only the hook takes no lock. The hook must outlive its attachment.
     void AddHook(const Hook& hook) {
-        Locked lock(*this);
-        if (lock.hook) Settle(lock);
+        std::uint32_t state = Acquire();
+        if (state & HookBit) {
+            AddHookAfterHook(state, hook);
+            return;
+        }
         _hook.store(&hook, std::memory_order_relaxed);
-        lock.hook = true;
+        Publish(state | HookBit);
     }
 
     // Removes the entry with this handle; false when it is not there.
     bool Remove(EventHandle handle) {
-        if (Empty()) return false;
-        Handler removed;
-        Locked lock(*this);
-        return RemoveLast(lock, removed, [id = handle.id](const Entry& entry) { return entry.id == id; });
+        if ((_state.load(std::memory_order_acquire) >> Shift) == 0) return false;
+        return RemoveEntry(Acquire(), [id = handle.id](const Entry& entry) { return entry.id == id; });
     }
     // Removes the last entry added with this (owner, tag); false when there is none.
     bool Remove(const void* owner, std::string_view tag) {
-        if (Empty()) return false;
-        Handler removed;
-        Locked lock(*this);
-        if (lock.hook && Matches(*_hook.load(std::memory_order_relaxed), owner, tag)) {
-            lock.hook = false;
+        if ((_state.load(std::memory_order_acquire) & ~LockBit) == 0) return false;
+        std::uint32_t state = Acquire();
+        if ((state & HookBit) && Matches(*_hook.load(std::memory_order_relaxed), owner, tag)) {
+            Publish(state & ~HookBit);
             return true;
         }
-        return RemoveLast(lock, removed, [owner, tag](const Entry& entry) { return entry.Matches(owner, tag); });
+        if (Entries(state) == 0) {
+            Publish(state);
+            return false;
+        }
+        return RemoveEntry(state, [owner, tag](const Entry& entry) { return entry.Matches(owner, tag); });
     }
     // Removes every entry of this owner.
     void RemoveAll(const void* owner) {
@@ -166,14 +170,10 @@ private:
     // whether the hook is attached: read when taken, stored when released. The hook, when attached, comes
     // after every entry.
     struct Locked {
-        explicit Locked(const Event& e) : event(e) {
-            while (event._state.fetch_or(LockBit, std::memory_order_acquire) & LockBit) {
-                while (event._state.load(std::memory_order_relaxed) & LockBit) std::this_thread::yield();
-            }
-            std::uint32_t state = event._state.load(std::memory_order_relaxed);
-            count = Entries(state);
-            hook = (state & HookBit) != 0;
-        }
+        explicit Locked(const Event& e) : Locked(e, e.Acquire()) {}
+        // Takes over a lock already held, with the state read when it was taken.
+        Locked(const Event& e, std::uint32_t state)
+            : event(e), count(Entries(state)), hook((state & HookBit) != 0) {}
         ~Locked() {
             if (held) Release();
         }
@@ -181,7 +181,7 @@ private:
         Locked& operator=(const Locked&) = delete;
         void Release() {
             held = false;
-            event._state.store((count << Shift) | (hook ? HookBit : 0), std::memory_order_release);
+            event.Publish((count << Shift) | (hook ? HookBit : 0));
         }
 
         const Event& event;
@@ -190,7 +190,40 @@ private:
         bool held = true;
     };
 
-    void RaiseLocked(Args... args) const {
+    // Takes the lock; returns the state (without the lock bit).
+    std::uint32_t Acquire() const {
+        while (_state.fetch_or(LockBit, std::memory_order_acquire) & LockBit) {
+            while (_state.load(std::memory_order_relaxed) & LockBit) std::this_thread::yield();
+        }
+        return _state.load(std::memory_order_relaxed) & ~LockBit;
+    }
+    // Stores the new state and releases the lock.
+    void Publish(std::uint32_t state) const { _state.store(state, std::memory_order_release); }
+
+    [[gnu::noinline]] void AddHookAfterHook(std::uint32_t state, const Hook& hook) {
+        Locked lock(*this, state);
+        Settle(lock);
+        _hook.store(&hook, std::memory_order_relaxed);
+        lock.hook = true;
+    }
+    // The removed handler is destroyed after the lock is released: its destructor may touch this event.
+    template <class Match>
+    [[gnu::noinline]] bool RemoveEntry(std::uint32_t state, Match match) {
+        Handler removed;
+        Locked lock(*this, state);
+        Entry* entries = Data();
+        for (std::uint32_t i = lock.count; i-- > 0;) {
+            if (match(entries[i])) {
+                removed = std::move(entries[i].handler);
+                for (std::uint32_t j = i + 1; j < lock.count; ++j) entries[j - 1] = std::move(entries[j]);
+                std::destroy_at(entries + --lock.count);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    [[gnu::noinline]] void RaiseLocked(Args... args) const {
         Locked lock(*this);
         const Hook* hook = lock.hook ? _hook.load(std::memory_order_relaxed) : nullptr;
         if (lock.count == 0) {
@@ -223,10 +256,21 @@ private:
 
     EventHandle Insert(const void* owner, std::string_view tag, Handler handler) {
         EventHandle handle{detail::NextEventHandleId()};
-        Locked lock(*this);
+        std::uint32_t state = Acquire();
+        std::uint32_t count = Entries(state);
+        if ((state & HookBit) || count == Capacity()) {
+            InsertAfterGrowth(state, handle, owner, tag, handler);
+        } else {
+            std::construct_at(Data() + count, Entry{handle.id, owner, tag, std::move(handler)});
+            Publish(state + (1u << Shift));
+        }
+        return handle;
+    }
+    [[gnu::noinline]] void InsertAfterGrowth(std::uint32_t state, EventHandle handle, const void* owner,
+                                             std::string_view tag, Handler& handler) {
+        Locked lock(*this, state);
         if (lock.hook) Settle(lock);
         Append(lock, handle.id, owner, tag, std::move(handler));
-        return handle;
     }
     void Append(Locked& lock, std::uint64_t id, const void* owner, std::string_view tag, Handler handler) {
         if (lock.count == Capacity()) Grow(lock.count);
@@ -251,21 +295,6 @@ private:
         _spillCapacity = capacity;
     }
 
-    // The removed handler is handed to the caller, who destroys it after the lock is released: its
-    // destructor may touch this event.
-    template <class Match>
-    bool RemoveLast(Locked& lock, Handler& removed, Match match) {
-        Entry* entries = Data();
-        for (std::uint32_t i = lock.count; i-- > 0;) {
-            if (match(entries[i])) {
-                removed = std::move(entries[i].handler);
-                for (std::uint32_t j = i + 1; j < lock.count; ++j) entries[j - 1] = std::move(entries[j]);
-                std::destroy_at(entries + --lock.count);
-                return true;
-            }
-        }
-        return false;
-    }
     // Removes the entries and the hook whose owners match.
     template <class Match>
     void RemoveEvery(Match match) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/Exceptions.hpp"
+#include "simulation/kernel/Sequence.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
@@ -11,11 +12,6 @@ namespace {
 constexpr std::size_t Line = 64;
 // Nodes in front of the first group, so that nodes 4i+1 .. 4i+4 start on a line.
 constexpr std::size_t Lead = Line / 16 - 1;
-
-void PrefetchRange(const void* at, int from, int to) {
-    const char* base = static_cast<const char*>(at);
-    for (int offset = from; offset < to; offset += static_cast<int>(Line)) __builtin_prefetch(base + offset, 1, 3);
-}
 }  // namespace
 
 EventQueue::Taken::Taken(EventQueue& queue) : _queue(queue), _slot(queue._nodes[0].slot), _below(queue._taken) {
@@ -39,39 +35,68 @@ bool EventQueue::TieBefore(const Node& a, const Node& b) const {
     return SchedulableEvent::Before(At(a.slot), At(b.slot));
 }
 
-void EventQueue::Add(SchedulableEvent event) {
-    IJob* job = event.Job().get();
-    if (job != nullptr && (_taken != nullptr || job->_queued != 0) && Holds(event)) {
-        throw ArgumentException("An entry with the same key already exists.");
+std::size_t EventQueue::EarliestOf(std::size_t first, std::size_t count) const {
+    std::size_t best = first;
+    for (std::size_t i = first + 1; i < first + count; ++i) {
+        if (Before(_nodes[i], _nodes[best])) best = i;
     }
-    Reserve(_size + 1);
-    Node node{TimeKey(event.Time()), event.Priority(), Store(std::move(event))};
-    if (job != nullptr) ++job->_queued;
-    Push(node);
+    return best;
 }
 
-bool EventQueue::Holds(const SchedulableEvent& event) const {
+void EventQueue::Duplicate() { throw ArgumentException("An entry with the same key already exists."); }
+
+void EventQueue::Add(SchedulableEvent event) {
+    Refuse(event.Job().get(), event.Time(), event.Priority());
+    std::uint32_t slot = FreeSlot();
+    std::construct_at(&At(slot), std::move(event));
+    Insert(slot);
+}
+
+void EventQueue::Add(double time, std::shared_ptr<IJob> job, std::int32_t priority) {
+    auto order = static_cast<std::int64_t>(Sequence<SchedulableEvent>::Next());
+    Refuse(job.get(), time, priority);
+    std::uint32_t slot = FreeSlot();
+    std::construct_at(&At(slot), SchedulableEvent(time, std::move(job), priority, order));
+    Insert(slot);
+}
+
+bool EventQueue::Holds(const IJob& job, double time, std::int32_t priority) const {
+    std::uint64_t identity = job.JobIdentity();
     for (const Taken* taken = _taken; taken != nullptr; taken = taken->_below) {
-        if (SchedulableEvent::Equal(At(taken->_slot), event)) return true;
+        if (At(taken->_slot).Is(identity, time, priority)) return true;
     }
-    if (event.Job()->_queued == 0) return false;
+    if (job._queued == 0) return false;
     for (std::size_t i = 0; i < _size; ++i) {
-        if (SchedulableEvent::Equal(At(_nodes[i].slot), event)) return true;
+        if (At(_nodes[i].slot).Is(identity, time, priority)) return true;
     }
     return false;
 }
 
-std::uint32_t EventQueue::Store(SchedulableEvent event) {
+std::uint32_t EventQueue::FreeSlot() {
+    if (_size == _capacity) Reserve(_size + 1);
     if (_free == NoSlot) {
         if (_slots % ChunkSize == 0) _chunks.push_back(std::make_unique<Slot[]>(ChunkSize));
         _chunks.back()[_slots % ChunkSize].nextFree = NoSlot;
         _free = _slots++;
     }
     std::uint32_t index = _free;
-    Slot& slot = _chunks[index >> ChunkBits][index & (ChunkSize - 1)];
-    _free = slot.nextFree;
-    std::construct_at(&slot.event, std::move(event));
+    _free = _chunks[index >> ChunkBits][index & (ChunkSize - 1)].nextFree;
     return index;
+}
+
+// The slot holds the new event; room for its node is reserved.
+void EventQueue::Insert(std::uint32_t slot) {
+    const SchedulableEvent& event = At(slot);
+    if (IJob* job = event.Job().get()) ++job->_queued;
+    Node node{TimeKey(event.Time()), event.Priority(), slot};
+    std::size_t hole = _size++;
+    while (hole > 0) {
+        std::size_t parent = (hole - 1) / 4;
+        if (!Before(node, _nodes[parent])) break;
+        _nodes[hole] = _nodes[parent];
+        hole = parent;
+    }
+    _nodes[hole] = node;
 }
 
 void EventQueue::Release(std::uint32_t index) {
@@ -81,15 +106,9 @@ void EventQueue::Release(std::uint32_t index) {
     _free = index;
 }
 
-void EventQueue::Push(Node node) {
-    std::size_t hole = _size++;
-    while (hole > 0) {
-        std::size_t parent = (hole - 1) / 4;
-        if (!Before(node, _nodes[parent])) break;
-        _nodes[hole] = _nodes[parent];
-        hole = parent;
-    }
-    _nodes[hole] = node;
+void EventQueue::Forget(std::uint32_t slot) {
+    if (IJob* job = At(slot).Job().get()) --job->_queued;
+    Release(slot);
 }
 
 void EventQueue::PopRoot() {
@@ -104,12 +123,9 @@ void EventQueue::PopRoot() {
         std::size_t first = 4 * hole + 1;
         std::size_t best;
         if (first + 4 <= size) {
-            std::size_t a = Earlier(first, first + 1);
-            std::size_t b = Earlier(first + 2, first + 3);
-            best = Earlier(a, b);
+            best = EarliestOfFour(first);
         } else if (first < size) {
-            best = first;
-            for (std::size_t child = first + 1; child < size; ++child) best = Earlier(best, child);
+            best = EarliestOf(first, size - first);
         } else {
             break;
         }
@@ -133,10 +149,7 @@ void EventQueue::Heapify() {
         for (;;) {
             std::size_t first = 4 * hole + 1;
             if (first >= _size) break;
-            std::size_t best = first;
-            for (std::size_t child = first + 1; child < first + 4 && child < _size; ++child) {
-                if (Before(_nodes[child], _nodes[best])) best = child;
-            }
+            std::size_t best = EarliestOf(first, first + 4 <= _size ? 4 : _size - first);
             if (!Before(_nodes[best], node)) break;
             _nodes[hole] = _nodes[best];
             hole = best;
@@ -169,16 +182,15 @@ void EventQueue::Clear() {
     for (std::size_t i = 0; i < size; ++i) Forget(_nodes[i].slot);
 }
 
-void EventQueue::Forget(std::uint32_t slot) {
-    if (IJob* job = At(slot).Job().get()) --job->_queued;
-    Release(slot);
-}
-
 void EventQueue::Prefetch() const {
     if (_size == 0) return;
     // The job, with the shared block of make_shared in front of it.
-    if (const IJob* job = At(_nodes[0].slot).Job().get()) PrefetchRange(job, -128, 256);
+    if (const IJob* job = At(_nodes[0].slot).Job().get()) {
+        const char* at = reinterpret_cast<const char*>(job);
+        for (int offset = -128; offset < 192; offset += static_cast<int>(Line)) __builtin_prefetch(at + offset, 1, 3);
+    }
     if (_size < 2) return;
+    // The root's earliest child follows it unless the running job queues something earlier.
     std::size_t next = 1;
     for (std::size_t child = 2; child <= 4 && child < _size; ++child) {
         if (_nodes[child].key < _nodes[next].key) next = child;

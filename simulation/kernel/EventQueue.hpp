@@ -80,10 +80,14 @@ public:
 
     // Fails with an argument error, leaving the queue unchanged, when an equal event is held.
     void Add(SchedulableEvent event);
+    // The same as Add(SchedulableEvent(time, job, priority)), building the event in its place.
+    void Add(double time, std::shared_ptr<IJob> job, std::int32_t priority);
     // The earliest event; null when empty.
     const SchedulableEvent* Min() const { return _size == 0 ? nullptr : &At(_nodes[0].slot); }
-    // Whether the earliest event is due at the given time, without touching the event itself.
+    // Whether the earliest event is at or before the given time; read from the heap, without touching the event.
     bool MinDueBy(double time) const { return _size != 0 && _nodes[0].key <= TimeKey(time); }
+    // The time of the earliest event; the queue must not be empty.
+    double MinTime() const { return KeyTime(_nodes[0].key); }
     std::size_t Count() const { return _size; }
     bool Empty() const { return _size == 0; }
     // Removes the earliest event without running it.
@@ -132,6 +136,9 @@ private:
         std::uint64_t bits = std::bit_cast<std::uint64_t>(time + 0.0);
         return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
     }
+    static double KeyTime(std::uint64_t key) {
+        return std::bit_cast<double>((key >> 63) != 0 ? key & ~(std::uint64_t{1} << 63) : ~key);
+    }
     const SchedulableEvent& At(std::uint32_t slot) const {
         return _chunks[slot >> ChunkBits][slot & (ChunkSize - 1)].event;
     }
@@ -141,22 +148,39 @@ private:
             return a.key < b.key;
         return TieBefore(a, b);
     }
-    // The index of the node that comes first; the times decide without a branch unless they are equal.
-    std::size_t Earlier(std::size_t i, std::size_t j) const {
-        std::uint64_t a = _nodes[i].key;
-        std::uint64_t b = _nodes[j].key;
-        if (a == b) [[unlikely]]
-            return TieBefore(_nodes[j], _nodes[i]) ? j : i;
-        return b < a ? j : i;
+    // The index of the earliest of the four nodes from first on; the times decide without a branch unless two
+    // of them are equal.
+    std::size_t EarliestOfFour(std::size_t first) const {
+        const Node* group = _nodes + first;
+        std::uint64_t k0 = group[0].key, k1 = group[1].key, k2 = group[2].key, k3 = group[3].key;
+        // Masks instead of conditions, so that the compiler emits no branch the data would mispredict.
+        std::uint64_t lower01 = -static_cast<std::uint64_t>(k1 < k0);
+        std::uint64_t lower23 = -static_cast<std::uint64_t>(k3 < k2);
+        std::uint64_t ka = k0 ^ ((k0 ^ k1) & lower01);
+        std::uint64_t kb = k2 ^ ((k2 ^ k3) & lower23);
+        std::uint64_t a = lower01 & 1;
+        std::uint64_t b = 2 + (lower23 & 1);
+        std::uint64_t best = a ^ ((a ^ b) & -static_cast<std::uint64_t>(kb < ka));
+        if ((k0 == k1) | (k2 == k3) | (ka == kb)) [[unlikely]]
+            return EarliestOf(first, 4);
+        return first + best;
     }
+    // The same, comparing fully, for count nodes.
+    std::size_t EarliestOf(std::size_t first, std::size_t count) const;
     [[gnu::noinline]] bool TieBefore(const Node& a, const Node& b) const;
-    bool Holds(const SchedulableEvent& event) const;
-    std::uint32_t Store(SchedulableEvent event);
+    // Whether an event of this job, time and priority is held.
+    bool Holds(const IJob& job, double time, std::int32_t priority) const;
+    void Refuse(const IJob* job, double time, std::int32_t priority) const {
+        if (job != nullptr && (_taken != nullptr || job->_queued != 0) && Holds(*job, time, priority)) Duplicate();
+    }
+    [[noreturn]] static void Duplicate();
+    // A free slot, made when there is none.
+    std::uint32_t FreeSlot();
+    void Insert(std::uint32_t slot);
     // Destroys the event of a slot that has left the heap and frees the slot.
     void Release(std::uint32_t slot);
     // The same for a waiting event, which no longer counts in its job's number of waiting events.
     void Forget(std::uint32_t slot);
-    void Push(Node node);
     // Removes the root node; the caller has taken care of its slot.
     void PopRoot();
     void Heapify();

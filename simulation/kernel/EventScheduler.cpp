@@ -56,7 +56,7 @@ void EventScheduler::SetIncludeRenderUpdates(bool value) {
 }
 
 void EventScheduler::Queue(std::shared_ptr<IJob> job, double time, std::int32_t priority) {
-    events.Add(SchedulableEvent(time, std::move(job), priority));
+    events.Add(time, std::move(job), priority);
 }
 
 void EventScheduler::ScheduleJobAt(std::shared_ptr<IJob> job, double time) {
@@ -168,8 +168,8 @@ double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
             _engine->Pause();
             return 0;
         }
-        while (!events.Empty() && events.Min()->Time() <= simulatedtime - tolerance) DropMin();
-        const double next = events.Empty() ? Infinity : events.Min()->Time();
+        while (events.MinDueBy(simulatedtime - tolerance)) DropMin();
+        const double next = events.Empty() ? Infinity : events.MinTime();
         const double tick = lastrenderevent + renderdelay;
         if (next < tick) {
             nextdelay = next - simulatedtime;
@@ -186,13 +186,13 @@ double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
         return nextdelay;
     }
 
-    while (!events.Empty() && events.Min()->Time() <= simulatedtime - tolerance) DropMin();
+    while (events.MinDueBy(simulatedtime - tolerance)) DropMin();
     if (events.Empty()) {
         KernelLog::Log("No more events to schedule, stopping simulation");
         _engine->Finish();
         return 0;
     }
-    const double delay = events.Min()->Time() - simulatedtime;
+    const double delay = events.MinTime() - simulatedtime;
     if (lastevent + delay > _engine->MaxRunTime()) {
         _engine->Finish();
         return 0;

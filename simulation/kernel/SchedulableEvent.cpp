@@ -6,11 +6,7 @@
 namespace Zyvo::Simulator::Engine {
 
 SchedulableEvent::SchedulableEvent(double time, std::shared_ptr<IJob> job, std::int32_t priority)
-    : _time(time),
-      _priority(priority),
-      sortOrder(static_cast<std::int64_t>(Sequence<SchedulableEvent>::Next())),
-      _identity(job ? job->JobIdentity() : 0),
-      _job(std::move(job)) {}
+    : SchedulableEvent(time, std::move(job), priority, static_cast<std::int64_t>(Sequence<SchedulableEvent>::Next())) {}
 
 int SchedulableEvent::CompareTo(const SchedulableEvent* other) const {
     if (other == nullptr) throw ArgumentException("Parameter is not a SchedulableEvent!");

@@ -35,10 +35,18 @@ public:
         return a.sortOrder < b.sortOrder;
     }
     static bool Equal(const SchedulableEvent& a, const SchedulableEvent& b) {
-        return a._identity != 0 && a._identity == b._identity && a._time == b._time && a._priority == b._priority;
+        return a._identity != 0 && a.Is(b._identity, b._time, b._priority);
     }
 
 private:
+    friend class EventQueue;
+    bool Is(std::uint64_t identity, double time, std::int32_t priority) const {
+        return _identity == identity && _time == time && _priority == priority;
+    }
+    // With its creation number already drawn.
+    SchedulableEvent(double time, std::shared_ptr<IJob> job, std::int32_t priority, std::int64_t order)
+        : _time(time), _priority(priority), sortOrder(order), _identity(job ? job->JobIdentity() : 0), _job(std::move(job)) {}
+
     double _time;
     std::int32_t _priority;
     std::int64_t sortOrder;
