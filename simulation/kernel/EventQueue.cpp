@@ -1,5 +1,7 @@
 #include "simulation/kernel/EventQueue.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -10,13 +12,34 @@ namespace Zyvo::Simulator::Engine {
 
 namespace {
 constexpr std::size_t Line = 64;
+
+// What the scheduler touches of a job: from the shared block of make_shared and the part of an action job
+// in front of its IJob to the end of the IJob's notification headers. Addresses 64 bytes apart leave no
+// line out. Always inlined: the compiler drops calls of a function that only prefetches.
+[[gnu::always_inline]] inline void WarmJob(const char* job) {
+    for (int offset : {-96, -32, 32, 96, 135}) __builtin_prefetch(job + offset, 1, 3);
+}
 // Nodes in front of the first group, so that nodes 4i+1 .. 4i+4 start on a line.
 constexpr std::size_t Lead = Line / 16 - 1;
+
+// A first heap this long is worth splitting into buckets; with fewer events held than the lower mark the
+// buckets are given up again.
+constexpr std::size_t BucketsFrom = 4096;
+constexpr std::size_t BucketsUntil = 1024;
+// Events per bucket aimed at, near the front of the queue where the events are taken.
+constexpr std::size_t PerBucket = 128;
+// Signs that the buckets no longer fit the times: a bucket this much fuller than aimed at, this many empty
+// buckets passed in a row.
+constexpr std::size_t Overfull = 16;
+constexpr std::size_t EmptyRun = 64;
 }  // namespace
 
+EventQueue::EventQueue() : _tryBuckets(BucketsFrom) {}
+
 EventQueue::Taken::Taken(EventQueue& queue) : _queue(queue), _slot(queue._nodes[0].slot), _below(queue._taken) {
-    queue.PopRoot();
     if (IJob* job = queue.At(_slot).Job().get()) --job->_queued;
+    queue.PopFirst();
+    ++queue._sinceTuning;
     queue._taken = this;
 }
 
@@ -35,10 +58,10 @@ bool EventQueue::TieBefore(const Node& a, const Node& b) const {
     return SchedulableEvent::Before(At(a.slot), At(b.slot));
 }
 
-std::size_t EventQueue::EarliestOf(std::size_t first, std::size_t count) const {
+std::size_t EventQueue::EarliestOf(const Node* nodes, std::size_t first, std::size_t count) const {
     std::size_t best = first;
     for (std::size_t i = first + 1; i < first + count; ++i) {
-        if (Before(_nodes[i], _nodes[best])) best = i;
+        if (Before(nodes[i], nodes[best])) best = i;
     }
     return best;
 }
@@ -66,14 +89,17 @@ bool EventQueue::Holds(const IJob& job, double time, std::int32_t priority) cons
         if (At(taken->_slot).Is(identity, time, priority)) return true;
     }
     if (job._queued == 0) return false;
-    for (std::size_t i = 0; i < _size; ++i) {
-        if (At(_nodes[i].slot).Is(identity, time, priority)) return true;
+    for (std::size_t segment = 0; segment < Segments(); ++segment) {
+        for (std::size_t i = 0, size = SegmentSize(segment); i < size; ++i) {
+            if (At(SegmentSlot(segment, i)).Is(identity, time, priority)) return true;
+        }
     }
     return false;
 }
 
 std::uint32_t EventQueue::FreeSlot() {
-    if (_size == _capacity) Reserve(_size + 1);
+    // The first heap's array has room for every event, so that moving events into it never fails.
+    if (Count() >= _capacity) Reserve(Count() + 1);
     if (_free == NoSlot) {
         if (_slots % ChunkSize == 0) _chunks.push_back(std::make_unique<Slot[]>(ChunkSize));
         _chunks.back()[_slots % ChunkSize].nextFree = NoSlot;
@@ -84,19 +110,23 @@ std::uint32_t EventQueue::FreeSlot() {
     return index;
 }
 
-// The slot holds the new event; room for its node is reserved.
 void EventQueue::Insert(std::uint32_t slot) {
     const SchedulableEvent& event = At(slot);
-    if (IJob* job = event.Job().get()) ++job->_queued;
+    IJob* job = event.Job().get();
     Node node{TimeKey(event.Time()), event.Priority(), slot};
-    std::size_t hole = _size++;
-    while (hole > 0) {
-        std::size_t parent = (hole - 1) / 4;
-        if (!Before(node, _nodes[parent])) break;
-        _nodes[hole] = _nodes[parent];
-        hole = parent;
+    if (!_calendar) {
+        SiftUp(_nodes, _size++, node);
+        if (job != nullptr) ++job->_queued;
+        if (_size >= _tryBuckets) TryRetune();
+        return;
     }
-    _nodes[hole] = node;
+    try {
+        Place(node, job);
+    } catch (...) {
+        Release(slot);
+        throw;
+    }
+    if (job != nullptr) ++job->_queued;
 }
 
 void EventQueue::Release(std::uint32_t index) {
@@ -111,56 +141,58 @@ void EventQueue::Forget(std::uint32_t slot) {
     Release(slot);
 }
 
-void EventQueue::PopRoot() {
-    Node last = _nodes[--_size];
-    if (_size == 0) return;
+void EventQueue::SiftUp(Node* nodes, std::size_t hole, Node node) const {
+    while (hole > 0) {
+        std::size_t parent = (hole - 1) / 4;
+        if (!Before(node, nodes[parent])) break;
+        nodes[hole] = nodes[parent];
+        hole = parent;
+    }
+    nodes[hole] = node;
+}
+
+void EventQueue::PopRoot(Node* nodes, std::size_t& size) const {
+    Node last = nodes[--size];
+    if (size == 0) return;
     // The hole left at the root sinks along the earlier children to the bottom, and the last node rises
     // from there: fewer comparisons than sinking the last node from the top.
-    Node* nodes = _nodes;
-    std::size_t size = _size;
     std::size_t hole = 0;
     for (;;) {
         std::size_t first = 4 * hole + 1;
         std::size_t best;
         if (first + 4 <= size) {
-            best = EarliestOfFour(first);
+            best = EarliestOfFour(nodes, first);
         } else if (first < size) {
-            best = EarliestOf(first, size - first);
+            best = EarliestOf(nodes, first, size - first);
         } else {
             break;
         }
         nodes[hole] = nodes[best];
         hole = best;
     }
-    while (hole > 0) {
-        std::size_t parent = (hole - 1) / 4;
-        if (!Before(last, nodes[parent])) break;
-        nodes[hole] = nodes[parent];
-        hole = parent;
-    }
-    nodes[hole] = last;
+    SiftUp(nodes, hole, last);
 }
 
-void EventQueue::Heapify() {
-    if (_size < 2) return;
-    for (std::size_t start = (_size - 2) / 4 + 1; start-- > 0;) {
-        Node node = _nodes[start];
+void EventQueue::Heapify(Node* nodes, std::size_t size) const {
+    if (size < 2) return;
+    for (std::size_t start = (size - 2) / 4 + 1; start-- > 0;) {
+        Node node = nodes[start];
         std::size_t hole = start;
         for (;;) {
             std::size_t first = 4 * hole + 1;
-            if (first >= _size) break;
-            std::size_t best = EarliestOf(first, first + 4 <= _size ? 4 : _size - first);
-            if (!Before(_nodes[best], node)) break;
-            _nodes[hole] = _nodes[best];
+            if (first >= size) break;
+            std::size_t best = EarliestOf(nodes, first, first + 4 <= size ? 4 : size - first);
+            if (!Before(nodes[best], node)) break;
+            nodes[hole] = nodes[best];
             hole = best;
         }
-        _nodes[hole] = node;
+        nodes[hole] = node;
     }
 }
 
 void EventQueue::Reserve(std::size_t count) {
     if (count <= _capacity) return;
-    std::size_t capacity = _capacity < 60 ? 60 : _capacity * 2;
+    std::size_t capacity = std::max<std::size_t>({60, _capacity * 2, count});
     void* block = ::operator new((capacity + Lead) * sizeof(Node), std::align_val_t{Line});
     Node* nodes = static_cast<Node*>(block) + Lead;
     if (_size != 0) std::memcpy(nodes, _nodes, _size * sizeof(Node));
@@ -170,34 +202,232 @@ void EventQueue::Reserve(std::size_t count) {
     _capacity = capacity;
 }
 
+void EventQueue::Place(Node node, const IJob* job) {
+    double position = Position(node.key);
+    if (position < static_cast<double>(_current + 1)) {
+        SiftUp(_nodes, _size++, node);
+    } else if (position < static_cast<double>(_current) + static_cast<double>(_ring.size())) {
+        _ring[static_cast<std::size_t>(static_cast<std::int64_t>(position)) & (_ring.size() - 1)].push_back({node, job});
+        ++_ringCount;
+    } else {
+        _far.push_back(node);
+        SiftUp(_far.data(), _far.size() - 1, node);
+    }
+}
+
+// Moves the next buckets into the empty first heap. It allocates nothing, so that taking an event never fails.
+void EventQueue::Refill() {
+    if (_ringCount == 0 && _far.empty()) {
+        _calendar = false;
+        _tryBuckets = BucketsFrom;
+        return;
+    }
+    std::size_t passed = 0;
+    while (_size == 0) {
+        if (_ringCount == 0) {
+            double position = Position(_far[0].key);
+            if (!(position < 0x1p62)) {
+                // Times beyond any bucket number: the rest goes into the first heap.
+                std::memcpy(_nodes, _far.data(), _far.size() * sizeof(Node));
+                _size = _far.size();
+                _far.clear();
+                break;
+            }
+            // Straight to the bucket of the earliest far event.
+            _current = std::max(_current, static_cast<std::int64_t>(position) - 1);
+        }
+        ++_current;
+        std::vector<Later>& bucket = _ring[static_cast<std::size_t>(_current) & (_ring.size() - 1)];
+        for (const Later& later : bucket) _nodes[_size++] = later.node;
+        _ringCount -= bucket.size();
+        bucket.clear();
+        // Far events whose bucket this is.
+        while (!_far.empty() && Position(_far[0].key) < static_cast<double>(_current + 1)) {
+            _nodes[_size++] = _far[0];
+            std::size_t size = _far.size();
+            PopRoot(_far.data(), size);
+            _far.resize(size);
+        }
+        if (_size == 0) ++passed;
+    }
+    Heapify(_nodes, _size);
+    // Buckets that no longer fit the times are chosen again, once enough events have been taken to pay for it.
+    bool misfit = passed > EmptyRun || _size > Overfull * PerBucket || _far.size() > Count() / 4;
+    if (Count() < BucketsUntil || (misfit && _sinceTuning > Count() / 4)) TryRetune();
+}
+
+void EventQueue::TryRetune() {
+    try {
+        Retune();
+    } catch (const std::bad_alloc&) {
+        // The buckets stay as they are; they only make the queue faster.
+    }
+}
+
+// Allocates before it changes anything, so that a failure leaves the queue as it was.
+void EventQueue::Retune() {
+    _sinceTuning = 0;
+    std::size_t count = Count();
+    if (count < BucketsFrom) {
+        Gather();
+        _calendar = false;
+        _tryBuckets = BucketsFrom;
+        Heapify(_nodes, _size);
+        return;
+    }
+    // The width of a bucket from the spacing of the earliest events: the earliest and the k-th earliest time.
+    std::vector<double> times;
+    times.reserve(count);
+    for (std::size_t segment = 0; segment < Segments(); ++segment) {
+        for (std::size_t i = 0, size = SegmentSize(segment); i < size; ++i) {
+            times.push_back(At(SegmentSlot(segment, i)).Time());
+        }
+    }
+    std::size_t k = std::min(count - 1, 4 * PerBucket);
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(k), times.end());
+    double kth = times[k];
+    double first = *std::min_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(k));
+    double width = (kth - first) / 4;
+    double scale = 1 / width;
+    if (!(width > 0) || !std::isfinite(scale) || !std::isfinite(first)) {
+        // The earliest events share their time, or are too far apart to split: one heap, until it doubles.
+        Gather();
+        _calendar = false;
+        _tryBuckets = 2 * count;
+        Heapify(_nodes, _size);
+        return;
+    }
+    // Every bucket gets its room first.
+    std::size_t buckets = std::bit_ceil(std::clamp<std::size_t>(2 * count / PerBucket, 256, 16384));
+    std::vector<std::vector<Later>> ring(buckets);
+    std::vector<std::size_t> sizes(buckets);
+    std::size_t far = 0;
+    auto bucketOf = [&](std::uint32_t slot) -> std::ptrdiff_t {
+        double position = (At(slot).Time() + 0.0 - first) * scale;
+        if (position < 1) return -1;
+        if (position < static_cast<double>(buckets)) return static_cast<std::ptrdiff_t>(position);
+        return -2;
+    };
+    for (std::size_t segment = 0; segment < Segments(); ++segment) {
+        for (std::size_t i = 0, size = SegmentSize(segment); i < size; ++i) {
+            std::ptrdiff_t bucket = bucketOf(SegmentSlot(segment, i));
+            if (bucket >= 0) ++sizes[static_cast<std::size_t>(bucket)];
+            if (bucket == -2) ++far;
+        }
+    }
+    for (std::size_t i = 0; i < buckets; ++i) ring[i].reserve(sizes[i]);
+    std::vector<Node> farNodes;
+    farNodes.reserve(far + 1);
+    // From here on nothing fails.
+    Gather();
+    std::size_t all = _size;
+    _size = 0;
+    _ringCount = 0;
+    for (std::size_t i = 0; i < all; ++i) {
+        Node node = _nodes[i];
+        std::ptrdiff_t bucket = bucketOf(node.slot);
+        if (bucket == -1) {
+            _nodes[_size++] = node;
+        } else if (bucket >= 0) {
+            ring[static_cast<std::size_t>(bucket)].push_back({node, At(node.slot).Job().get()});
+            ++_ringCount;
+        } else {
+            farNodes.push_back(node);
+        }
+    }
+    _ring.swap(ring);
+    _far.swap(farNodes);
+    _calendar = true;
+    _base = first;
+    _scale = scale;
+    _current = 0;
+    Heapify(_nodes, _size);
+    Heapify(_far.data(), _far.size());
+}
+
+// Moves every node into the first heap's array, unordered.
+void EventQueue::Gather() {
+    for (std::vector<Later>& bucket : _ring) {
+        for (const Later& later : bucket) _nodes[_size++] = later.node;
+        bucket.clear();
+    }
+    _ringCount = 0;
+    if (!_far.empty()) std::memcpy(_nodes + _size, _far.data(), _far.size() * sizeof(Node));
+    _size += _far.size();
+    _far.clear();
+}
+
+void EventQueue::Rebuild() {
+    Heapify(_nodes, _size);
+    Heapify(_far.data(), _far.size());
+    if (_calendar && _size == 0) Refill();
+}
+
+std::uint32_t EventQueue::SegmentSlot(std::size_t segment, std::size_t index) const {
+    if (segment == 0) return _nodes[index].slot;
+    if (segment <= _ring.size()) return _ring[segment - 1][index].node.slot;
+    return _far[index].slot;
+}
+
+std::size_t EventQueue::SegmentSize(std::size_t segment) const {
+    if (segment == 0) return _size;
+    if (segment <= _ring.size()) return _ring[segment - 1].size();
+    return _far.size();
+}
+
 void EventQueue::RemoveMin() {
     std::uint32_t slot = _nodes[0].slot;
-    PopRoot();
+    PopFirst();
     Forget(slot);
 }
 
 void EventQueue::Clear() {
-    std::size_t size = _size;
+    for (std::size_t segment = 0; segment < Segments(); ++segment) {
+        for (std::size_t i = 0, size = SegmentSize(segment); i < size; ++i) Forget(SegmentSlot(segment, i));
+    }
     _size = 0;
-    for (std::size_t i = 0; i < size; ++i) Forget(_nodes[i].slot);
+    for (std::vector<Later>& bucket : _ring) bucket.clear();
+    _ringCount = 0;
+    _far.clear();
+    _calendar = false;
+    _tryBuckets = BucketsFrom;
 }
 
-void EventQueue::Prefetch() const {
-    if (_size == 0) return;
-    // The job, with the shared block of make_shared in front of it.
-    if (const IJob* job = At(_nodes[0].slot).Job().get()) {
-        const char* at = reinterpret_cast<const char*>(job);
-        for (int offset = -128; offset < 192; offset += static_cast<int>(Line)) __builtin_prefetch(at + offset, 1, 3);
-    }
-    if (_size < 2) return;
-    // The root's earliest child follows it unless the running job queues something earlier.
-    std::size_t next = 1;
-    for (std::size_t child = 2; child <= 4 && child < _size; ++child) {
-        if (_nodes[child].key < _nodes[next].key) next = child;
-    }
-    const char* event = reinterpret_cast<const char*>(&At(_nodes[next].slot));
+inline void EventQueue::Warm(std::uint32_t slot, const IJob* job) const {
+    const char* event = reinterpret_cast<const char*>(&At(slot));
     __builtin_prefetch(event, 1, 3);
     __builtin_prefetch(event + sizeof(SchedulableEvent) - 1, 1, 3);
+    if (job != nullptr) WarmJob(reinterpret_cast<const char*>(job));
+}
+
+void EventQueue::Prefetch() {
+    if (_size == 0) return;
+    // The earliest event's own slot was warmed before; its job is warmed now.
+    if (const IJob* job = At(_nodes[0].slot).Job().get()) WarmJob(reinterpret_cast<const char*>(job));
+    if (_size >= 2) {
+        // The root's earliest child follows it unless the running job queues something earlier.
+        std::size_t next = 1;
+        for (std::size_t child = 2; child <= 4 && child < _size; ++child) {
+            if (_nodes[child].key < _nodes[next].key) next = child;
+        }
+        Warm(_nodes[next].slot, nullptr);
+    }
+    if (!_calendar) return;
+    // One event of the next buckets, in the order they will come into the heap: a bucket's worth ahead.
+    if (_warmBucket <= _current) {
+        _warmBucket = _current + 1;
+        _warmIndex = 0;
+    }
+    for (int look = 0; look < 4 && _warmBucket < _current + static_cast<std::int64_t>(_ring.size()); ++look) {
+        const std::vector<Later>& bucket = _ring[static_cast<std::size_t>(_warmBucket) & (_ring.size() - 1)];
+        if (_warmIndex < bucket.size()) {
+            const Later& later = bucket[_warmIndex++];
+            Warm(later.node.slot, later.job);
+            return;
+        }
+        ++_warmBucket;
+        _warmIndex = 0;
+    }
 }
 
 }  // namespace Zyvo::Simulator::Engine

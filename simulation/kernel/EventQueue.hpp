@@ -14,8 +14,13 @@ namespace Zyvo::Simulator::Engine {
 // it holds. An event taken out to run still counts as held until it is released, so a job that queues
 // itself again at its own time and priority while it runs is refused too.
 //
-// The heap holds 16-byte nodes (the time as an ordered integer, the priority, a slot) in four-way groups
-// of one cache line each; the events themselves stay put in slots, so that sifting moves no job pointers.
+// The events themselves stay put in slots; what is ordered are 16-byte nodes (the time as an ordered integer,
+// the priority, a slot). A short queue is one four-way heap of nodes whose groups of children fill a cache
+// line each. A long one keeps only the events of its first time bucket in that heap and the later ones in a
+// ring of unsorted buckets (and the farthest in a second heap), so that taking and adding an event touch a
+// small heap that stays in cache: a bucket is sorted into the heap when the heap runs empty. Which bucket an
+// event goes to depends on its time alone, through a function that never decreases, so every event of an
+// earlier bucket comes before every event of a later one and the total order is the heap's.
 class EventQueue {
 public:
     // The event being run, from its construction, which takes the earliest event out of the heap, to its
@@ -44,28 +49,39 @@ public:
             using value_type = SchedulableEvent;
             using difference_type = std::ptrdiff_t;
             iterator() = default;
-            const SchedulableEvent& operator*() const { return _queue->At(_queue->_nodes[_index].slot); }
+            const SchedulableEvent& operator*() const { return _queue->At(_queue->SegmentSlot(_segment, _index)); }
             const SchedulableEvent* operator->() const { return &**this; }
             iterator& operator++() {
                 ++_index;
+                Settle();
                 return *this;
             }
             iterator operator++(int) {
                 iterator before = *this;
-                ++_index;
+                ++*this;
                 return before;
             }
-            friend bool operator==(const iterator& a, const iterator& b) { return a._index == b._index; }
+            friend bool operator==(const iterator& a, const iterator& b) {
+                return a._segment == b._segment && a._index == b._index;
+            }
 
         private:
             friend class Range;
-            iterator(const EventQueue* queue, std::size_t index) : _queue(queue), _index(index) {}
+            iterator(const EventQueue* queue, std::size_t segment) : _queue(queue), _segment(segment) { Settle(); }
+            // Moves past the ends of segments.
+            void Settle() {
+                while (_segment < _queue->Segments() && _index == _queue->SegmentSize(_segment)) {
+                    ++_segment;
+                    _index = 0;
+                }
+            }
             const EventQueue* _queue = nullptr;
+            std::size_t _segment = 0;
             std::size_t _index = 0;
         };
         iterator begin() const { return {_queue, 0}; }
-        iterator end() const { return {_queue, _queue->_size}; }
-        std::size_t size() const { return _queue->_size; }
+        iterator end() const { return {_queue, _queue->Segments()}; }
+        std::size_t size() const { return _queue->Count(); }
 
     private:
         friend class EventQueue;
@@ -73,7 +89,7 @@ public:
         const EventQueue* _queue;
     };
 
-    EventQueue() = default;
+    EventQueue();
     EventQueue(const EventQueue&) = delete;
     EventQueue& operator=(const EventQueue&) = delete;
     ~EventQueue();
@@ -88,31 +104,42 @@ public:
     bool MinDueBy(double time) const { return _size != 0 && _nodes[0].key <= TimeKey(time); }
     // The time of the earliest event; the queue must not be empty.
     double MinTime() const { return KeyTime(_nodes[0].key); }
-    std::size_t Count() const { return _size; }
+    std::size_t Count() const { return _size + _ringCount + _far.size(); }
     bool Empty() const { return _size == 0; }
     // Removes the earliest event without running it.
     void RemoveMin();
     // Removes every event the predicate accepts; returns how many.
     template <class Predicate>
     std::size_t RemoveWhere(Predicate predicate) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < _size; ++i) {
-            if (predicate(At(_nodes[i].slot))) {
-                Forget(_nodes[i].slot);
-            } else {
-                _nodes[kept++] = _nodes[i];
+        std::size_t removed = 0;
+        auto sieve = [&](auto* items, std::size_t size) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                std::uint32_t slot = SlotOf(items[i]);
+                if (predicate(static_cast<const SchedulableEvent&>(At(slot)))) {
+                    Forget(slot);
+                } else {
+                    items[kept++] = items[i];
+                }
             }
+            removed += size - kept;
+            return kept;
+        };
+        _size = sieve(_nodes, _size);
+        for (std::vector<Later>& bucket : _ring) {
+            std::size_t kept = sieve(bucket.data(), bucket.size());
+            _ringCount -= bucket.size() - kept;
+            bucket.resize(kept);
         }
-        std::size_t removed = _size - kept;
-        _size = kept;
-        if (removed != 0) Heapify();
+        _far.resize(sieve(_far.data(), _far.size()));
+        if (removed != 0) Rebuild();
         return removed;
     }
     void Clear();
     Range Items() const { return Range(this); }
-    // Starts loading what the next two events to run will touch: the job of the earliest event and the slot of
-    // the one after it. In a long queue both are cold by the time they run.
-    void Prefetch() const;
+    // Starts loading what the events to run next will touch, their slots and jobs: in a long queue they are
+    // cold by the time they run. Besides the two earliest, one more event of the next bucket each time.
+    void Prefetch();
 
 private:
     struct Node {
@@ -120,6 +147,14 @@ private:
         std::int32_t priority;
         std::uint32_t slot;
     };
+    // A node in a bucket, with its event's job, so that the job can be warmed long before it runs without
+    // reading the event.
+    struct Later {
+        Node node;
+        const IJob* job;
+    };
+    static std::uint32_t SlotOf(const Node& node) { return node.slot; }
+    static std::uint32_t SlotOf(const Later& later) { return later.node.slot; }
     // Events live in slots of fixed chunks, so that they never move while held; a free slot links the next.
     union Slot {
         Slot() {}
@@ -150,8 +185,8 @@ private:
     }
     // The index of the earliest of the four nodes from first on; the times decide without a branch unless two
     // of them are equal.
-    std::size_t EarliestOfFour(std::size_t first) const {
-        const Node* group = _nodes + first;
+    std::size_t EarliestOfFour(const Node* nodes, std::size_t first) const {
+        const Node* group = nodes + first;
         std::uint64_t k0 = group[0].key, k1 = group[1].key, k2 = group[2].key, k3 = group[3].key;
         // Masks instead of conditions, so that the compiler emits no branch the data would mispredict.
         std::uint64_t lower01 = -static_cast<std::uint64_t>(k1 < k0);
@@ -162,11 +197,11 @@ private:
         std::uint64_t b = 2 + (lower23 & 1);
         std::uint64_t best = a ^ ((a ^ b) & -static_cast<std::uint64_t>(kb < ka));
         if ((k0 == k1) | (k2 == k3) | (ka == kb)) [[unlikely]]
-            return EarliestOf(first, 4);
+            return EarliestOf(nodes, first, 4);
         return first + best;
     }
     // The same, comparing fully, for count nodes.
-    std::size_t EarliestOf(std::size_t first, std::size_t count) const;
+    std::size_t EarliestOf(const Node* nodes, std::size_t first, std::size_t count) const;
     [[gnu::noinline]] bool TieBefore(const Node& a, const Node& b) const;
     // Whether an event of this job, time and priority is held.
     bool Holds(const IJob& job, double time, std::int32_t priority) const;
@@ -181,10 +216,35 @@ private:
     void Release(std::uint32_t slot);
     // The same for a waiting event, which no longer counts in its job's number of waiting events.
     void Forget(std::uint32_t slot);
-    // Removes the root node; the caller has taken care of its slot.
-    void PopRoot();
-    void Heapify();
+    // Heaps of nodes: adding, removing the root (whose slot the caller has taken care of), building.
+    void SiftUp(Node* nodes, std::size_t hole, Node node) const;
+    void PopRoot(Node* nodes, std::size_t& size) const;
+    void Heapify(Node* nodes, std::size_t size) const;
     void Reserve(std::size_t count);
+    void Push(Node node) {
+        if (_size == _capacity) Reserve(_size + 1);
+        SiftUp(_nodes, _size++, node);
+    }
+    // Takes the root of the first heap, then refills it when it ran empty.
+    void PopFirst() {
+        PopRoot(_nodes, _size);
+        if (_size == 0 && _calendar) Refill();
+    }
+
+    // The buckets. An event at time t is in bucket floor((t - _base) * _scale): the first heap holds the buckets
+    // up to _current, the ring the next RingSize, the far heap the rest.
+    double Position(std::uint64_t key) const { return (KeyTime(key) - _base) * _scale; }
+    void Place(Node node, const IJob* job);
+    void Refill();
+    // Chooses the buckets anew for the events held, or goes back to the one heap.
+    void Retune();
+    void TryRetune();
+    void Gather();
+    void Rebuild();
+    std::size_t Segments() const { return _ring.size() + 2; }
+    std::uint32_t SegmentSlot(std::size_t segment, std::size_t index) const;
+    std::size_t SegmentSize(std::size_t segment) const;
+    [[gnu::always_inline]] void Warm(std::uint32_t slot, const IJob* job) const;
 
     // The node array is placed so that the four children of a node share one cache line.
     Node* _nodes = nullptr;
@@ -195,6 +255,21 @@ private:
     std::uint32_t _free = NoSlot;
     std::uint32_t _slots = 0;
     Taken* _taken = nullptr;
+
+    bool _calendar = false;
+    double _base = 0;
+    double _scale = 0;
+    std::int64_t _current = 0;
+    std::vector<std::vector<Later>> _ring;
+    std::size_t _ringCount = 0;
+    std::vector<Node> _far;
+    // The next bucket's event whose memory is warmed next, one per event taken.
+    std::int64_t _warmBucket = 0;
+    std::size_t _warmIndex = 0;
+    // The size of the first heap at which buckets are tried; raised when they would not help.
+    std::size_t _tryBuckets;
+    // Events taken since the buckets were last chosen.
+    std::size_t _sinceTuning = 0;
 };
 
 }  // namespace Zyvo::Simulator::Engine

@@ -35,16 +35,19 @@ public:
     // jobs must be ordered, so that runs are reproducible.
     std::uint64_t JobIdentity() const { return _identity; }
 
-    Zyvo::Event<IJob&> JobStarted;
-    Zyvo::Event<IJob&> JobFinished;
-
 private:
     friend class EventQueue;
+    // Ahead of the notifications, next to the start of the object: the scheduler reads them for every job it
+    // runs, and the less of a job it touches, the fewer cache lines a long queue has to warm.
     std::uint64_t _identity;
     bool _ignore = false;
     // Events of this job waiting in an event queue (not those being run); a queue looks for a duplicate
     // among its waiting events only when non-zero.
     std::uint32_t _queued = 0;
+
+public:
+    Zyvo::Event<IJob&> JobStarted;
+    Zyvo::Event<IJob&> JobFinished;
 };
 
 }  // namespace Zyvo::Simulator::Engine
