@@ -36,8 +36,12 @@ constexpr std::size_t EmptyRun = 64;
 
 EventQueue::EventQueue() : _tryBuckets(BucketsFrom) {}
 
-EventQueue::Taken::Taken(EventQueue& queue) : _queue(queue), _slot(queue._nodes[0].slot), _below(queue._taken) {
-    if (IJob* job = queue.At(_slot).Job().get()) --job->_queued;
+EventQueue::Taken::Taken(EventQueue& queue)
+    : _queue(queue), _slot(queue._nodes[0].slot), _identity(0), _below(queue._taken) {
+    if (IJob* job = queue.At(_slot).Job().get()) {
+        --job->_queued;
+        _identity = job->JobIdentity();
+    }
     queue.PopFirst();
     ++queue._sinceTuning;
     queue._taken = this;
@@ -83,12 +87,7 @@ void EventQueue::Add(double time, std::shared_ptr<IJob> job, std::int32_t priori
     Insert(slot);
 }
 
-bool EventQueue::Holds(const IJob& job, double time, std::int32_t priority) const {
-    std::uint64_t identity = job.JobIdentity();
-    for (const Taken* taken = _taken; taken != nullptr; taken = taken->_below) {
-        if (At(taken->_slot).Is(identity, time, priority)) return true;
-    }
-    if (job._queued == 0) return false;
+bool EventQueue::Waits(std::uint64_t identity, double time, std::int32_t priority) const {
     for (std::size_t segment = 0; segment < Segments(); ++segment) {
         for (std::size_t i = 0, size = SegmentSize(segment); i < size; ++i) {
             if (At(SegmentSlot(segment, i)).Is(identity, time, priority)) return true;
@@ -400,8 +399,7 @@ inline void EventQueue::Warm(std::uint32_t slot, const IJob* job) const {
     if (job != nullptr) WarmJob(reinterpret_cast<const char*>(job));
 }
 
-void EventQueue::Prefetch() {
-    if (_size == 0) return;
+void EventQueue::Warm() {
     // The earliest event's own slot was warmed before; its job is warmed now.
     if (const IJob* job = At(_nodes[0].slot).Job().get()) WarmJob(reinterpret_cast<const char*>(job));
     if (_size >= 2) {

@@ -38,6 +38,7 @@ public:
         friend class EventQueue;
         EventQueue& _queue;
         std::uint32_t _slot;
+        std::uint64_t _identity;
         Taken* _below;
     };
 
@@ -139,7 +140,9 @@ public:
     Range Items() const { return Range(this); }
     // Starts loading what the events to run next will touch, their slots and jobs: in a long queue they are
     // cold by the time they run. Besides the two earliest, one more event of the next bucket each time.
-    void Prefetch();
+    void Prefetch() {
+        if (_calendar || _size >= WarmFrom) Warm();
+    }
 
 private:
     struct Node {
@@ -203,11 +206,17 @@ private:
     // The same, comparing fully, for count nodes.
     std::size_t EarliestOf(const Node* nodes, std::size_t first, std::size_t count) const;
     [[gnu::noinline]] bool TieBefore(const Node& a, const Node& b) const;
-    // Whether an event of this job, time and priority is held.
-    bool Holds(const IJob& job, double time, std::int32_t priority) const;
+    // Refuses an event equal to one held: taken ones are compared by their job first, waiting ones only
+    // looked for when the job has some.
     void Refuse(const IJob* job, double time, std::int32_t priority) const {
-        if (job != nullptr && (_taken != nullptr || job->_queued != 0) && Holds(*job, time, priority)) Duplicate();
+        if (job == nullptr) return;
+        std::uint64_t identity = job->JobIdentity();
+        for (const Taken* taken = _taken; taken != nullptr; taken = taken->_below) {
+            if (taken->_identity == identity && At(taken->_slot).Is(identity, time, priority)) Duplicate();
+        }
+        if (job->_queued != 0 && Waits(identity, time, priority)) Duplicate();
     }
+    bool Waits(std::uint64_t identity, double time, std::int32_t priority) const;
     [[noreturn]] static void Duplicate();
     // A free slot, made when there is none.
     std::uint32_t FreeSlot();
@@ -245,6 +254,9 @@ private:
     std::uint32_t SegmentSlot(std::size_t segment, std::size_t index) const;
     std::size_t SegmentSize(std::size_t segment) const;
     [[gnu::always_inline]] void Warm(std::uint32_t slot, const IJob* job) const;
+    void Warm();
+    // A shorter queue stays in cache by itself.
+    static constexpr std::size_t WarmFrom = 2048;
 
     // The node array is placed so that the four children of a node share one cache line.
     Node* _nodes = nullptr;
