@@ -31,8 +31,21 @@ void ActionJob::PassToEngine(const std::function<void()>& work) const {
     engine.InvokeEvent(work, false);
 }
 
+const std::string& ActionJob::Name() const {
+    static const std::string none;
+    return _name ? *_name : none;
+}
+
+void ActionJob::SetName(std::string name) {
+    if (_name) {
+        *_name = std::move(name);
+    } else if (!name.empty()) {
+        _name = std::make_unique<std::string>(std::move(name));
+    }
+}
+
 std::string ActionJob::ToString() const {
-    if (!_name.empty()) return _name;
+    if (_name && !_name->empty()) return *_name;
     return "ActionJob  " + ActionText(action);
 }
 

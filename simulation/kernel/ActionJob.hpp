@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "simulation/kernel/IJob.hpp"
@@ -16,8 +17,8 @@ public:
     ActionJob(SimContext* context, std::function<void()> action);
 
     const std::function<void()>& Action() const { return action; }
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Name() const;
+    void SetName(std::string name);
     SimContext* Context() const { return _context; }
     void SetContext(SimContext* context) { _context = context; }
 
@@ -33,7 +34,8 @@ protected:
     void PassToEngine(const std::function<void()>& work) const;
 
     std::function<void()> action;
-    std::string _name;
+    // Held only once set: most action jobs are never named, and a short job is cheaper to make and to warm.
+    std::unique_ptr<std::string> _name;
     SimContext* _context;
 };
 

@@ -13,12 +13,6 @@ namespace Zyvo::Simulator::Engine {
 namespace {
 constexpr std::size_t Line = 64;
 
-// What the scheduler touches of a job: from the shared block of make_shared and the part of an action job
-// in front of its IJob to the end of the IJob's notification headers. Addresses 64 bytes apart leave no
-// line out. Always inlined: the compiler drops calls of a function that only prefetches.
-[[gnu::always_inline]] inline void WarmJob(const char* job) {
-    for (int offset : {-96, -32, 32, 96, 135}) __builtin_prefetch(job + offset, 1, 3);
-}
 // Nodes in front of the first group, so that nodes 4i+1 .. 4i+4 start on a line.
 constexpr std::size_t Lead = Line / 16 - 1;
 
@@ -32,6 +26,13 @@ constexpr std::size_t PerBucket = 128;
 // buckets passed in a row.
 constexpr std::size_t Overfull = 16;
 constexpr std::size_t EmptyRun = 64;
+
+// What the scheduler touches of a job: from the shared block of make_shared and the part of an action job
+// in front of its IJob to the end of the IJob's notification headers. Addresses 64 bytes apart leave no
+// line out. Always inlined: the compiler drops calls of a function that only prefetches.
+[[gnu::always_inline]] inline void WarmJob(const char* job) {
+    for (int offset : {-96, -32, 32, 96, 135}) __builtin_prefetch(job + offset, 1, 3);
+}
 }  // namespace
 
 EventQueue::EventQueue() : _tryBuckets(BucketsFrom) {}
@@ -226,11 +227,15 @@ void EventQueue::Refill() {
         if (_ringCount == 0) {
             double position = Position(_far[0].key);
             if (!(position < 0x1p62)) {
-                // Times beyond any bucket number: the rest goes into the first heap.
+                // Times beyond any bucket number are all that is left: back to the one heap, which takes
+                // whatever comes next in its place.
                 std::memcpy(_nodes, _far.data(), _far.size() * sizeof(Node));
                 _size = _far.size();
                 _far.clear();
-                break;
+                _calendar = false;
+                _tryBuckets = std::max(BucketsFrom, 2 * _size);
+                Heapify(_nodes, _size);
+                return;
             }
             // Straight to the bucket of the earliest far event.
             _current = std::max(_current, static_cast<std::int64_t>(position) - 1);
@@ -250,8 +255,10 @@ void EventQueue::Refill() {
         if (_size == 0) ++passed;
     }
     Heapify(_nodes, _size);
-    // Buckets that no longer fit the times are chosen again, once enough events have been taken to pay for it.
-    bool misfit = passed > EmptyRun || _size > Overfull * PerBucket || _far.size() > Count() / 4;
+    // Buckets that no longer fit the times are chosen again, once enough events have been taken to pay for it;
+    // so are buckets whose numbers grew so large that a double no longer counts them exactly.
+    bool misfit = passed > EmptyRun || _size > Overfull * PerBucket || _far.size() > Count() / 4 ||
+                  _current > (std::int64_t{1} << 40);
     if (Count() < BucketsUntil || (misfit && _sinceTuning > Count() / 4)) TryRetune();
 }
 
@@ -288,7 +295,7 @@ void EventQueue::Retune() {
     double first = *std::min_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(k));
     double width = (kth - first) / 4;
     double scale = 1 / width;
-    if (!(width > 0) || !std::isfinite(scale) || !std::isfinite(first)) {
+    if (!(width > 0) || !std::isfinite(width) || !std::isfinite(scale) || !std::isfinite(first)) {
         // The earliest events share their time, or are too far apart to split: one heap, until it doubles.
         Gather();
         _calendar = false;

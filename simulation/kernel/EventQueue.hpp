@@ -230,18 +230,14 @@ private:
     void PopRoot(Node* nodes, std::size_t& size) const;
     void Heapify(Node* nodes, std::size_t size) const;
     void Reserve(std::size_t count);
-    void Push(Node node) {
-        if (_size == _capacity) Reserve(_size + 1);
-        SiftUp(_nodes, _size++, node);
-    }
     // Takes the root of the first heap, then refills it when it ran empty.
     void PopFirst() {
         PopRoot(_nodes, _size);
         if (_size == 0 && _calendar) Refill();
     }
 
-    // The buckets. An event at time t is in bucket floor((t - _base) * _scale): the first heap holds the buckets
-    // up to _current, the ring the next RingSize, the far heap the rest.
+    // The buckets. An event at time t is in bucket floor((t - _base) * _scale): the first heap holds the
+    // buckets up to _current, the ring the next _ring.size() - 1, the far heap the rest.
     double Position(std::uint64_t key) const { return (KeyTime(key) - _base) * _scale; }
     void Place(Node node, const IJob* job);
     void Refill();

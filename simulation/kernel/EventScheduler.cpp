@@ -55,7 +55,7 @@ void EventScheduler::SetIncludeRenderUpdates(bool value) {
     ResetTimerInterval();
 }
 
-void EventScheduler::Queue(std::shared_ptr<IJob> job, double time, std::int32_t priority) {
+void EventScheduler::Queue(std::shared_ptr<IJob>&& job, double time, std::int32_t priority) {
     events.Add(time, std::move(job), priority);
 }
 

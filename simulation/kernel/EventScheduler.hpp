@@ -93,7 +93,7 @@ protected:
     double _lastExternalUpdateTime = 0;
 
 private:
-    void Queue(std::shared_ptr<IJob> job, double time, std::int32_t priority);
+    void Queue(std::shared_ptr<IJob>&& job, double time, std::int32_t priority);
     void AcceptClockTime(double newtime);
     void RecoverAfterFailure();
 

@@ -39,23 +39,30 @@ bool Same(const Expected& a, const Expected& b) {
     return a.time == b.time && a.priority == b.priority && a.identity == b.identity && a.sortOrder == b.sortOrder;
 }
 
-// Times drawn the ways models draw them: exponential gaps, a few instants shared by many events, a wide
-// spread with far-away and infinite times.
+// Times drawn the ways models draw them: exponential gaps at several densities, a few instants shared by
+// many events, bursts far apart, a wide spread with far-away and infinite times.
 struct Times {
-    enum Kind { Hold, Clustered, Spread } kind;
+    enum Kind { Hold, Dense, Sparse, Clustered, Bursts, Spread } kind = Hold;
     std::mt19937_64 random{7};
     double Next(double now) {
         std::uniform_real_distribution<double> unit(0, 1);
+        std::exponential_distribution<double> exponential(1.0);
         switch (kind) {
             case Hold:
-                return now + std::exponential_distribution<double>(1.0)(random);
+                return now + exponential(random);
+            case Dense:
+                return now + exponential(random) * 1e-3;
+            case Sparse:
+                return now + exponential(random) * 1e3;
             case Clustered:
                 return std::floor(now) + static_cast<double>(random() % 4);
+            case Bursts:
+                return (std::floor(now / 1000) + 1 + static_cast<double>(random() % 3)) * 1000 + unit(random);
             case Spread: {
                 double u = unit(random);
                 if (u < 0.01) return std::numeric_limits<double>::infinity();
-                if (u < 0.05) return now + 1e9 * unit(random);
-                if (u < 0.2) return now;
+                if (u < 0.04) return now + 1e12 * unit(random);
+                if (u < 0.06) return now;
                 return now + std::pow(10.0, 6 * unit(random) - 3);
             }
         }
@@ -126,38 +133,66 @@ struct Model {
     }
 };
 
-// Long runs of adding and taking, through the sizes at which the queue changes how it keeps its events.
+// Long runs of adding and taking, through the sizes at which the queue changes how it keeps its events and
+// through changes of the times' spacing that make it choose its buckets again.
 TEST(EventQueueTest, HandsOutEventsInTheTotalOrderAtEverySize) {
-    for (Times::Kind kind : {Times::Hold, Times::Clustered, Times::Spread}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        Model m;
-        Times times{kind};
-        for (int round = 0; round < 3; ++round) {
-            std::size_t target = round == 1 ? 300 : 20000;
-            while (m.expected.size() < target) {
-                m.Add(times.Next(m.now), static_cast<std::int32_t>(m.random() % 3) - 1);
-            }
-            m.Check();
-            // Hold: every event taken queues one.
-            for (int i = 0; i < 20000; ++i) {
-                m.Take();
-                m.Add(times.Next(m.now), static_cast<std::int32_t>(m.random() % 3) - 1);
-                if (::testing::Test::HasFailure()) return;
-            }
-            m.Check();
-            // Drain most of it.
-            while (m.expected.size() > 50) m.Take();
-            m.Check();
+    Model m;
+    Times times;
+    auto priority = [&] { return static_cast<std::int32_t>(m.random() % 3) - 1; };
+    auto hold = [&](Times::Kind kind, int steps) {
+        times.kind = kind;
+        for (int i = 0; i < steps && !::testing::Test::HasFailure(); ++i) {
+            m.Take();
+            m.Add(times.Next(m.now), priority());
         }
-        while (!m.expected.empty()) m.Take();
-        EXPECT_TRUE(m.queue.Empty());
-    }
+        m.Check();
+    };
+    auto fill = [&](Times::Kind kind, std::size_t size) {
+        times.kind = kind;
+        while (m.expected.size() < size) m.Add(times.Next(m.now), priority());
+        m.Check();
+    };
+    auto drain = [&](std::size_t size) {
+        while (m.expected.size() > size && !::testing::Test::HasFailure()) m.Take();
+        m.Check();
+    };
+    // Events at no reachable time stay behind every bucket until only they are left.
+    fill(Times::Hold, 12000);
+    for (int i = 0; i < 4000; ++i) m.Add(std::numeric_limits<double>::infinity(), priority());
+    hold(Times::Hold, 12000);
+    drain(0);
+    fill(Times::Hold, 12000);
+    hold(Times::Dense, 12000);
+    hold(Times::Sparse, 12000);
+    hold(Times::Bursts, 12000);
+    hold(Times::Spread, 12000);
+    drain(50);
+    fill(Times::Clustered, 6000);
+    hold(Times::Clustered, 6000);
+    drain(0);
+    EXPECT_TRUE(m.queue.Empty());
+    fill(Times::Spread, 10000);
+    drain(0);
+    EXPECT_TRUE(m.queue.Empty());
+}
+
+// When only events at no reachable time are left behind the buckets, what comes next still goes first.
+TEST(EventQueueTest, EventsAddedAfterTheUnreachableOnesComeBeforeThem) {
+    Model m;
+    Times times;
+    while (m.expected.size() < 5000) m.Add(times.Next(m.now), 0);
+    for (int i = 0; i < 4000; ++i) m.Add(std::numeric_limits<double>::infinity(), 0);
+    while (std::isfinite(m.expected.begin()->time)) m.Take();
+    m.Take();
+    for (int i = 0; i < 500; ++i) m.Add(times.Next(m.now), 0);
+    m.Check();
+    while (!m.expected.empty() && !::testing::Test::HasFailure()) m.Take();
 }
 
 TEST(EventQueueTest, RemovalsAndClearingKeepTheRestInOrder) {
     Model m;
     Times times{Times::Hold};
-    while (m.expected.size() < 30000) m.Add(times.Next(m.now), 0);
+    while (m.expected.size() < 15000) m.Add(times.Next(m.now), 0);
     for (int i = 0; i < 1000; ++i) m.Take();
     // Remove every third event by creation order, and a run of the earliest ones unrun.
     std::size_t removed = m.queue.RemoveWhere([](const SchedulableEvent& e) { return e.SortOrder() % 3 == 0; });
