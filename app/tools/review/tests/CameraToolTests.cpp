@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/tools/review/CameraTools.hpp"
+#include "app/tools/review/ReviewRoomServices.hpp"
+#include "app/tools/review/SessionFiles.hpp"
+#include "app/tools/review/VRCameraController.hpp"
+#include "app/work/TrekorerSessionManager.hpp"
+#include "core/TextForm.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Transform.hpp"
+#include "engine/testing/World.hpp"
+
+using namespace Zyvo::Engine;
+using namespace Zyvo::Tools;
+using Zyvo::Engine::Testing::World;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakePlayer : public SceneBehaviour {
+    ZYVO_COMPONENT(FakePlayer, SceneBehaviour)
+public:
+    Ref<Transform> pivot;
+};
+
+// A desktop player whose view pivot the tools read.
+class DesktopPlayers : public IReviewPlayers {
+public:
+    FakePlayer* player = nullptr;
+    Component* LocalPlayer() const override { return player; }
+    Component* EntityOf(Zyvo::Shell::CollabConnectedEntityBase&) const override { return player; }
+    bool IsVRPlayer(const Component&) const override { return false; }
+    Transform* PivotTransform(const Component& p) const override { return static_cast<const FakePlayer&>(p).pivot.Get(); }
+    Color PlayerColor(const Component&) const override { return Color::White(); }
+    std::vector<Zyvo::Shell::CollabHandsController*> Hands(const Component&) const override { return {}; }
+};
+
+// A session with its folders, a desktop player and the camera tools with a tool blueprint whose camera
+// clears to red.
+class CameraToolFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock.Set(std::chrono::sys_days(std::chrono::year(2026) / 3 / 7) + std::chrono::hours(9));
+        SessionFiles::SetClock(&clock);
+        IReviewPlayers::Register(&players);
+        SceneObject& tool = SceneObject::CreateBlueprint("CameraTool");
+        SceneObject& lens = SceneObject::CreateBlueprint("Lens");
+        lens.GetTransform().SetParent(&tool.GetTransform(), false);
+        Camera& camera = lens.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::SolidColor;
+        camera.backgroundColor = Color(1, 0, 0, 1);
+        tool.AddComponent<VRCameraController>([&](VRCameraController& c) {
+            c._camera = &camera;
+            c._cameraViewMat = &Assets::Create<Material>("Unlit/Texture");
+            c._screenshotResWidth = 32;
+            c._screenshotResHeight = 18;
+        });
+        world.Build([&] {
+            session = &world.Create("Session").AddComponent<Zyvo::Work::TrekorerSessionManager>();
+            session->SetPaths(std::nullopt);
+            SceneObject& player = world.Create("Player");
+            players.player = &player.AddComponent<FakePlayer>();
+            SceneObject& pivot = world.Create("Pivot", &player.GetTransform());
+            pivot.GetTransform().SetPositionAndRotation(Vector3(1, 1.5f, -2), Quaternion::Euler(0, 90, 0));
+            players.player->pivot = &pivot.GetTransform();
+            tools = &world.Create("Tools").AddComponent<CameraTools>([&](CameraTools& t) { t._cameraToolBlueprint = &tool; });
+        });
+    }
+    void TearDown() override {
+        SessionFiles::SetClock(nullptr);
+        IReviewPlayers::Unregister(&players);
+    }
+
+    std::vector<std::string> Files(const std::string& folder, const std::string& extension) const {
+        std::vector<std::string> names;
+        for (const fs::path& p : SessionFiles::Oldest(folder, extension)) names.push_back(p.filename().string());
+        return names;
+    }
+
+    Zyvo::ManualWallClock clock;
+    DesktopPlayers players;
+    World world;
+    Zyvo::Work::TrekorerSessionManager* session = nullptr;
+    CameraTools* tools = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CameraToolFixture, ACountdownPhotoLandsInTheSessionFolderAndComesBackOnTheNextJoin) {
+    tools->InitializeCameraTool();
+    VRCameraController* camera = tools->LocalCameraTool();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(tools->CameraToolShown()) << "the tool is made hidden";
+    EXPECT_EQ(tools->_localCameraTool->GetTransform().Parent(), players.player->pivot.Get()) << "a desktop tool rides with the view";
+    tools->ToggleCameraTool();
+    int pictures = 0;
+    camera->OnPictureTaken().Add([&] { ++pictures; });
+
+    SceneObject& labelObject = world.Create("Label");
+    Text& label = labelObject.AddComponent<Text>();
+    label.SetText("Photo");
+    camera->TakeScreenshot(3, &label);
+    EXPECT_EQ(label.GetText(), "3...");
+    camera->TakeScreenshot(0, nullptr);
+    world.StepSeconds(1.05, 0.05);
+    EXPECT_EQ(label.GetText(), "2...");
+    world.StepSeconds(2.1, 0.05);
+    EXPECT_EQ(label.GetText(), "Photo");
+    ASSERT_EQ(pictures, 1) << "the request during the countdown was ignored";
+    EXPECT_EQ(Files(session->ScreenshotsPath, ".jpg"), std::vector<std::string>{"09-00-00_07_March_2026.jpg"});
+    ASSERT_EQ(tools->LocalPhotos->size(), 1u);
+    auto* photo = dynamic_cast<Texture2D*>(tools->LocalPhotos->front().Get());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->Width(), 32);
+    EXPECT_GT(photo->GetPixel(16, 9).r, 0.9f) << "the photo holds what the camera saw";
+    EXPECT_LT(photo->GetPixel(16, 9).g, 0.1f);
+
+    // A second photo in the same second keeps the first one's file.
+    camera->TakeScreenshot(0, nullptr);
+    world.Step();
+    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(Files(session->ScreenshotsPath, ".jpg"),
+              (std::vector<std::string>{"09-00-00_07_March_2026.jpg", "09-00-00_07_March_2026_1.jpg"}));
+
+    CameraTools& again = world.Create("Tools again").AddComponent<CameraTools>();
+    again.LoadExistingPhotos();
+    EXPECT_EQ(again.LocalPhotosNames, tools->LocalPhotosNames);
+    EXPECT_EQ(again.LocalPhotosBytes, tools->LocalPhotosBytes);
+    EXPECT_TRUE(world.Console().Contains(LogType::Log, "Finished Loading Images! Total Images Loaded: 2"));
+}
+
+TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWithIt) {
+    tools->InitializeCameraTool();
+    int created = 0;
+    tools->OnViewCreated.Add([&] { ++created; });
+    tools->SavePlayerView(*players.player);
+    ASSERT_EQ(tools->Views.size(), 1u);
+    EXPECT_EQ(tools->ViewThumbnails->size(), 0u) << "the thumbnail is taken at the end of the frame";
+    EXPECT_TRUE(tools->CameraToolShown());
+    world.Step();
+    EXPECT_EQ(tools->ViewThumbnails->size(), 1u);
+    world.Step();
+    EXPECT_EQ(created, 1);
+    EXPECT_FALSE(tools->CameraToolShown());
+
+    const std::string stem = (fs::path(session->ViewsPath) / "09-00-00_07_March_2026").string();
+    ASSERT_TRUE(fs::exists(stem + ".jpg"));
+    std::ifstream json(stem + ".json");
+    std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+    const Quaternion r = players.player->pivot->Rotation();
+    EXPECT_EQ(text, "{\"px\":1,\"py\":1.5,\"pz\":-2,\"rx\":" + Zyvo::ToText(r.x) + ",\"ry\":" + Zyvo::ToText(r.y) +
+                        ",\"rz\":" + Zyvo::ToText(r.z) + ",\"rw\":" + Zyvo::ToText(r.w) + "}");
+
+    // An older view with an extra member and no "rw", and a broken file that is skipped with a message.
+    std::ofstream(fs::path(session->ViewsPath) / "08-00-00_07_March_2026.json") << R"({"px":5,"extra":true,"py":6})";
+    std::ofstream(fs::path(session->ViewsPath) / "08-30-00_07_March_2026.json") << "{\"px\":";
+    CameraTools& again = world.Create("Tools again").AddComponent<CameraTools>();
+    again.InitializeViews();
+    ASSERT_EQ(again.Views.size(), 2u);
+    EXPECT_EQ(again.ViewThumbnails->size(), 2u) << "thumbnails pair with views by index";
+    EXPECT_EQ(again.Views[0].Position(), Vector3(5, 6, 0));
+    EXPECT_EQ(again.Views[0].rw, 0);
+    EXPECT_EQ(again.Views[1].Position(), Vector3(1, 1.5f, -2));
+    EXPECT_EQ(again.ShellViews()[1].Rotation, tools->Views[0].Rotation());
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "08-30-00_07_March_2026.json"));
+}
