@@ -282,7 +282,8 @@ TEST_F(JobConversationTest, TriggersDuringAWaitKeepOnePollGoing) {
     std::size_t polls = Count("GET", CurrentStep) - afterTriggers;
     EXPECT_GE(polls, 2u);
     EXPECT_LE(polls, 4u);
-    EXPECT_TRUE(jobs->IsPollPending());
+    // Polling goes on (a poll's request may be in flight right now).
+    EXPECT_TRUE(RunFramesUntil([&] { return jobs->IsPollPending(); }, std::chrono::seconds(2)));
 }
 
 TEST_F(JobConversationTest, WithoutAJobOrderNothingIsSent) {
