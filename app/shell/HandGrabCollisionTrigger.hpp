@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Ref.hpp"
+#include "engine/SceneBehaviour.hpp"
+#include "engine/SceneObject.hpp"
+
+namespace Zyvo::Shell {
+
+// The touch highlight of an older-toolkit hand: a networked interactable whose collider (a direct child of it)
+// the hand's trigger touches gets the Touch highlight until the hand leaves it again.
+class HandGrabCollisionTrigger : public Engine::SceneBehaviour {
+    ZYVO_COMPONENT(HandGrabCollisionTrigger, Engine::SceneBehaviour)
+public:
+    HandGrabCollisionTrigger() = default;
+    HandGrabCollisionTrigger(const HandGrabCollisionTrigger& other) : SceneBehaviour(other) {}
+
+    // The interactable touched last, or null.
+    Engine::Ref<Engine::SceneObject> lastTouchedObj;
+
+    // The interactables touched now.
+    std::vector<Engine::SceneObject*> TouchedObjects() const;
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+    void OnDestroy() override;
+
+private:
+    struct Touch {
+        Engine::Ref<Engine::SceneObject> object;
+        int colliders = 0;
+    };
+    std::vector<Touch> _touched;
+};
+
+}  // namespace Zyvo::Shell
