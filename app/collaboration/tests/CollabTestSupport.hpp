@@ -1,0 +1,189 @@
+#pragma once
+
+// Stand-ins for the room manager, the interaction managers and the model import, for tests that run several
+// room clients in one world.
+
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/collaboration/CollabInteractableObject.hpp"
+#include "app/collaboration/ICollabRoomManager.hpp"
+#include "app/collaboration/IHiddenObjectList.hpp"
+#include "app/collaboration/NestedInteractableObject.hpp"
+#include "app/collaboration/NestedObjectRoot.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "app/shell/InteractionManager.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Transform.hpp"
+#include "platform/room/tests/RoomTestSupport.hpp"
+#include "training/interactions/ZyvoGrabbable.hpp"
+
+namespace Zyvo::Collaboration::Testing {
+
+// The room manager of one client: its interactable registry and the player-entered event.
+class FakeRoomManager : public ICollabRoomManager {
+public:
+    explicit FakeRoomManager(Platform::Room::RoomClient& client) : _client(client) {
+        Register(client, this);
+        client.OnMemberEntered.Add(this, "entered", [this](const Platform::Room::RoomMember&) { entered.Raise(); });
+    }
+    ~FakeRoomManager() override {
+        _client.OnMemberEntered.RemoveAll(this);
+        Unregister(_client, this);
+    }
+    FakeRoomManager(const FakeRoomManager&) = delete;
+    FakeRoomManager& operator=(const FakeRoomManager&) = delete;
+
+    bool AddInteractableObject(int id, CollabInteractableObject& io) override {
+        if (registry.contains(id)) return false;
+        registry[id] = &io;
+        return true;
+    }
+    void RemoveInteractableObject(int id) override { registry.erase(id); }
+    Zyvo::Event<>& OnPlayerEnteredRoom() override { return entered; }
+
+    std::map<int, Engine::Ref<CollabInteractableObject>> registry;
+    Zyvo::Event<> entered;
+
+private:
+    Platform::Room::RoomClient& _client;
+};
+
+// The hidden-object list: records every add and removal.
+class FakeHiddenList : public IHiddenObjectList {
+public:
+    FakeHiddenList() { Register(this); }
+    ~FakeHiddenList() override { Unregister(this); }
+    FakeHiddenList(const FakeHiddenList&) = delete;
+    FakeHiddenList& operator=(const FakeHiddenList&) = delete;
+
+    std::vector<CollabInteractableObjectBase*> hidden;
+    int changes = 0;
+    void AddHiddenObject(CollabInteractableObjectBase& obj) override {
+        ++changes;
+        if (std::find(hidden.begin(), hidden.end(), &obj) == hidden.end()) hidden.push_back(&obj);
+    }
+    void RemoveHiddenObject(CollabInteractableObjectBase& obj) override {
+        ++changes;
+        std::erase(hidden, &obj);
+    }
+};
+
+// A front end's interaction manager that records its releases.
+class FakeInteractionManager : public Shell::InteractionManager {
+    ZYVO_COMPONENT(FakeInteractionManager, Shell::InteractionManager)
+public:
+    FakeInteractionManager() = default;
+    FakeInteractionManager(const FakeInteractionManager& other) : InteractionManager(other) {}
+    int releases = 0;
+    void Awake() override { SetInstance(this); }
+    void InitializeInteractions() override {}
+    void EnableInput() override {}
+    void DisableInput() override {}
+    void ReleaseObject() override { ++releases; }
+};
+
+// The model file's record of a part, as the import hands it over.
+struct SerializedPart {
+    int32_t _ID = -1;
+    int32_t _ParentID = -1;
+    std::vector<int32_t> _NestedChildrenID;
+};
+
+// One part of a model to build: its parent (negative for none), its world position and scale; the children
+// follow from the parents unless given.
+struct PartSpec {
+    PartSpec(int parent = -1, Engine::Vector3 position = {}, Engine::Vector3 scale = Engine::Vector3::One(),
+             std::optional<std::vector<int32_t>> children = std::nullopt)
+        : parent(parent), position(position), scale(scale), children(std::move(children)) {}
+    int parent;
+    Engine::Vector3 position;
+    Engine::Vector3 scale;
+    std::optional<std::vector<int32_t>> children;
+};
+
+// One member's copy of a model, built as the import builds it: a root with a room view id, parts side by side
+// under it (child parts start hidden), records registered parent first, then Initialize.
+struct Model {
+    Engine::SceneObject* root = nullptr;
+    NestedObjectRoot* nested = nullptr;
+    std::vector<NestedInteractableObject*> parts;
+    bool initialized = false;
+
+    NestedInteractableObjectInformation& Info(int id) const { return *parts.at(id)->_NestedObjectInformation; }
+    Engine::Transform& At(int id) const { return parts.at(id)->GetTransform(); }
+    bool Shown(int id) const { return parts.at(id)->GetSceneObject().ActiveSelf(); }
+    Interactions::ZyvoGrabbable& Grabbable(int id) const { return *parts.at(id)->_InteractableObject; }
+};
+
+inline Model BuildModel(Engine::Testing::World& world, Platform::Room::RoomClient& client,
+                        const std::vector<PartSpec>& specs, int viewId = 300, int32_t rootId = 0) {
+    Model m;
+    world.Build([&] {
+        Engine::SceneObject& root = world.Create("Model_VRNestedRoot");
+        root.AddComponent<Platform::Room::NetworkView>([&](Platform::Room::NetworkView& v) {
+            v.SetClient(client);
+            v.SetViewId(viewId);
+        });
+        m.root = &root;
+        m.nested = &root.AddComponent<NestedObjectRoot>([&](NestedObjectRoot& r) { r._RootID = rootId; });
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            Engine::SceneObject& o = world.Create("Part" + std::to_string(i), &root.GetTransform());
+            o.GetTransform().SetPosition(specs[i].position);
+            o.GetTransform().SetLocalScale(specs[i].scale);
+            auto& body = o.AddComponent<Engine::Rigidbody>();
+            body.SetIsKinematic(true);
+            body.SetUseGravity(false);
+            o.AddComponent<Interactions::ZyvoGrabbable>();
+            auto& part = o.AddComponent<NestedInteractableObject>();
+            part._RootObject = m.nested;
+            SerializedPart record{static_cast<int32_t>(i), specs[i].parent, {}};
+            if (specs[i].children) {
+                record._NestedChildrenID = *specs[i].children;
+            } else {
+                for (std::size_t c = 0; c < specs.size(); ++c) {
+                    if (specs[c].parent == static_cast<int>(i)) record._NestedChildrenID.push_back(static_cast<int32_t>(c));
+                }
+            }
+            part._NestedObjectInformation = NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(record, &part);
+            m.nested->AddNewInfo(part._NestedObjectInformation);
+            if (specs[i].parent >= 0) o.SetActive(false);
+            m.parts.push_back(&part);
+        }
+        m.initialized = m.nested->Initialize();
+    });
+    world.Step();
+    return m;
+}
+
+// A room of clients, each with its room manager, plus the process's hidden list and interaction manager.
+class CollabFixture : public Platform::Room::Testing::RoomFixture {
+protected:
+    Platform::Room::RoomClient& JoinWithManager(const std::string& nickname) {
+        Platform::Room::RoomClient& client = Join(nickname);
+        managers[&client] = std::make_unique<FakeRoomManager>(client);
+        return client;
+    }
+    FakeRoomManager& ManagerOf(Platform::Room::RoomClient& client) { return *managers.at(&client); }
+
+    FakeInteractionManager& InteractionManager() {
+        if (!_interaction) world.Build([&] { _interaction = &world.Create("Interaction").AddComponent<FakeInteractionManager>(); });
+        return *_interaction;
+    }
+
+    // Grab and release as the hand would report them.
+    static void Grab(Interactions::ZyvoGrabbable& g) { g.OnObjectGrab.Raise(nullptr, g); }
+    static void Release(Interactions::ZyvoGrabbable& g) { g.OnObjectRelease.Raise(nullptr, g); }
+
+    // Declared after the clients, so the managers go before them; the world's objects find none at the end.
+    std::map<Platform::Room::RoomClient*, std::unique_ptr<FakeRoomManager>> managers;
+    FakeHiddenList hiddenList;
+
+private:
+    FakeInteractionManager* _interaction = nullptr;
+};
+
+}  // namespace Zyvo::Collaboration::Testing
