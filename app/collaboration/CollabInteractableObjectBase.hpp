@@ -30,6 +30,12 @@ public:
     void VR_OnInteractableObjectGrabbed(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);
     void VR_OnInteractableObjectUngrabbed(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);
 
+    // The grab component, taken from the object when none is wired (also before start-up); null for none.
+    Interactions::ZyvoGrabbable* GrabComponent() {
+        FindGrabComponent();
+        return _InteractableObject.Get();
+    }
+
     // Deselects the object when it is the interaction manager's selection. Derived classes call it first.
     void OnDestroy() override;
 

@@ -361,7 +361,7 @@ void NestedObjectRoot::AssembleObject(Information& info, std::unordered_set<int3
 
 void NestedObjectRoot::RPCSetInteractable(int32_t objectID, bool isInteractable) {
     NestedInteractableObject* part = PartOf(GetInfoFromID(objectID));
-    if (part && part->_InteractableObject) part->_InteractableObject->SetEnabled(isInteractable);
+    if (Interactions::ZyvoGrabbable* grab = part ? part->GrabComponent() : nullptr) grab->SetEnabled(isInteractable);
 }
 
 void NestedObjectRoot::RPCEnableColliders(int32_t objectID) { (void)GetInfoFromID(objectID); }

@@ -116,7 +116,7 @@ struct Model {
     NestedInteractableObjectInformation& Info(int id) const { return *parts.at(id)->_NestedObjectInformation; }
     Engine::Transform& At(int id) const { return parts.at(id)->GetTransform(); }
     bool Shown(int id) const { return parts.at(id)->GetSceneObject().ActiveSelf(); }
-    Interactions::ZyvoGrabbable& Grabbable(int id) const { return *parts.at(id)->_InteractableObject; }
+    Interactions::ZyvoGrabbable& Grabbable(int id) const { return *parts.at(id)->GetComponent<Interactions::ZyvoGrabbable>(); }
 };
 
 inline Model BuildModel(Engine::Testing::World& world, Platform::Room::RoomClient& client,
