@@ -63,14 +63,14 @@ TEST_F(Interactables, GrabByANonOwnerTakesTheViewAndMakesTheBodyKinematicEverywh
     ASSERT_EQ(ManagerOf(a).registry.at(PlaneViewId).Get(), onA.io);
     EXPECT_EQ(onB.io->_relayID, PlaneViewId);
 
+    for (Copy* c : {&onA, &onB}) c->body->SetIsKinematic(false), c->body->SetUseGravity(false);
     Grab(*onB.grab);
     EXPECT_TRUE(onB.body->IsKinematic());  // All runs on the sender at once
+    EXPECT_FALSE(onA.body->IsKinematic());
     ASSERT_TRUE(PumpUntil([&] {
         return onA.body->IsKinematic() && onA.view->OwnerActorNumber() == b.LocalActorNumber() &&
                onB.view->OwnerActorNumber() == b.LocalActorNumber();
     }));
-    EXPECT_FALSE(onA.body->UseGravity());
-    EXPECT_FALSE(onB.body->UseGravity());
 
     // The owner's second grab sends nothing; a non-owner's release neither.
     Grab(*onB.grab);

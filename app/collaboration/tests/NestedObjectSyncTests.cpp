@@ -52,7 +52,9 @@ TEST_F(NestedSync, AGrabTakesThePartAndItsSubtreeAndOthersFollowTheOwnersMoves) 
     for (const Model* m : {&onA, &onB}) m->nested->RPCDisassembleObject(0);
     world.Step();
     Grab(onB.Grabbable(1));
-    ASSERT_TRUE(PumpUntil([&] { return onA.Info(1).OwnerActorNumber() == b.LocalActorNumber(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return onA.Info(1).OwnerActorNumber() == b.LocalActorNumber() && onB.Info(1).OwnerActorNumber() == b.LocalActorNumber();
+    }));
     for (const Model* m : {&onA, &onB}) {
         EXPECT_EQ(m->Info(3).OwnerActorNumber(), b.LocalActorNumber());
         EXPECT_EQ(m->Info(0).Owner(), nullptr);
@@ -97,7 +99,9 @@ TEST_F(NestedSync, ShowHideResetAndKinematicRunOnEveryMemberInTheServersOrder) {
     Grab(onA.Grabbable(0));
     ASSERT_TRUE(PumpUntil([&] { return onB.Info(0).OwnerActorNumber() == a.LocalActorNumber(); }));
     Grab(onB.Grabbable(0));
-    ASSERT_TRUE(PumpUntil([&] { return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber() && onB.Info(0).OwnerActorNumber() == b.LocalActorNumber();
+    }));
     EXPECT_EQ(selection.releases, 1);
 
     onB.At(0).SetLocalPosition(Vector3(4, 4, 4));
@@ -118,8 +122,8 @@ TEST_F(NestedSync, ShowHideResetAndKinematicRunOnEveryMemberInTheServersOrder) {
     EXPECT_TRUE(hiddenList.hidden.empty());
 
     onB.parts[2]->SetIsInteractable(false);
-    ASSERT_TRUE(PumpUntil([&] { return !onA.Grabbable(2).Enabled(); }));
-    EXPECT_FALSE(onB.Grabbable(2).Enabled());
+    EXPECT_TRUE(onB.Grabbable(2).Enabled());  // applied when the server echoes it
+    ASSERT_TRUE(PumpUntil([&] { return !onA.Grabbable(2).Enabled() && !onB.Grabbable(2).Enabled(); }));
 }
 
 TEST_F(NestedSync, AJoinerReceivesTheMastersPartsHiddenOnesIncluded) {
@@ -162,7 +166,9 @@ TEST_F(NestedSync, DisassemblyShowsTheChildrenAtTheirOffsetsAndAssemblyFoldsThem
     Model onA = BuildModel(world, a, tree);
     Model onB = BuildModel(world, b, tree);
     Grab(onB.Grabbable(0));
-    ASSERT_TRUE(PumpUntil([&] { return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber() && onB.Info(0).OwnerActorNumber() == b.LocalActorNumber();
+    }));
     // Turn part 0 a quarter about y and move it: its children land at P + R * offset.
     const Quaternion r = Quaternion::Euler(Vector3(0, 90, 0));
     onB.At(0).SetLocalPosition(Vector3(10, 0, 0));
