@@ -109,6 +109,30 @@ void CollabInteractableObject::ShowHideObject(bool show) {
     if (NetworkView* view = RelayView.Get()) view->Call(RoomCalls::ShowHideObjectRPC, CallTarget::AllViaServer, show);
 }
 
+InteractableStartState CollabInteractableObject::GetStartState() const {
+    InteractableStartState state;
+    if (const Engine::Rigidbody* body = Rigidbody.Get()) {
+        state.isKinematic = body->IsKinematic();
+        state.useGravity = body->UseGravity();
+    }
+    state.startPosition = StartPosition;
+    state.startRotation = StartRotation;
+    state.startScale = StartScale;
+    state.startLocalPosition = StartLocalPosition;
+    return state;
+}
+
+void CollabInteractableObject::ApplyStartState(const InteractableStartState& state) {
+    if (Engine::Rigidbody* body = Rigidbody.Get()) {
+        body->SetIsKinematic(state.isKinematic);
+        body->SetUseGravity(state.useGravity);
+    }
+    StartPosition = state.startPosition;
+    StartRotation = state.startRotation;
+    StartScale = state.startScale;
+    StartLocalPosition = state.startLocalPosition;
+}
+
 void CollabInteractableObject::UpdateRigidbody() {
     if (Engine::Rigidbody* body = Rigidbody.Get()) {
         body->SetIsKinematic(true);

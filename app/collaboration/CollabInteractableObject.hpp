@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/collaboration/CollabInteractableObjectBase.hpp"
+#include "app/collaboration/RoomInteractable.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Vector3.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -11,7 +12,7 @@ namespace Zyvo::Collaboration {
 // ownership and makes the body kinematic everywhere; reset, show/hide and kinematic changes go to every member
 // through the server. The room manager registers it by view id and overwrites its start values with the
 // master's (event 2).
-class CollabInteractableObject : public CollabInteractableObjectBase {
+class CollabInteractableObject : public CollabInteractableObjectBase, public IRoomInteractable {
     ZYVO_COMPONENT(CollabInteractableObject, CollabInteractableObjectBase)
 public:
     CollabInteractableObject() = default;
@@ -33,6 +34,10 @@ public:
     void SetObjectKinematic(bool isKinematic) override;
     void ResetTransform() override;
     void ShowHideObject(bool show) override;
+
+    // The body's flags and the four start values, for the room manager (event 2).
+    InteractableStartState GetStartState() const override;
+    void ApplyStartState(const InteractableStartState& state) override;
 
     // Call handlers.
     void UpdateRigidbody();

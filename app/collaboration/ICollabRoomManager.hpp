@@ -2,13 +2,12 @@
 
 #include <map>
 
+#include "app/collaboration/RoomInteractable.hpp"
 #include "app/shell/ServiceSlot.hpp"
 #include "core/Event.hpp"
 #include "platform/room/RoomClient.hpp"
 
 namespace Zyvo::Collaboration {
-
-class CollabInteractableObject;
 
 // What the room's components ask of the room manager (`CollabNetworkManager`). The manager registers itself
 // for the room client it serves, so that several clients in one process (tests) each find their own; the
@@ -19,7 +18,7 @@ public:
 
     // Registers a networked interactable under its view id; false (with the manager's error) when the id is
     // taken already. A client that is not the master then asks the master for the object's start state.
-    virtual bool AddInteractableObject(int id, CollabInteractableObject& io) = 0;
+    virtual bool AddInteractableObject(int id, IRoomInteractable& io) = 0;
     // Unregisters the id (an error when it is not registered).
     virtual void RemoveInteractableObject(int id) = 0;
     // Raised when another member enters the room (`_OnPlayerEnteredRoom`).

@@ -37,9 +37,9 @@ public:
     FakeRoomManager(const FakeRoomManager&) = delete;
     FakeRoomManager& operator=(const FakeRoomManager&) = delete;
 
-    bool AddInteractableObject(int id, CollabInteractableObject& io) override {
+    bool AddInteractableObject(int id, IRoomInteractable& io) override {
         if (registry.contains(id)) return false;
-        registry[id] = &io;
+        registry[id] = dynamic_cast<CollabInteractableObject*>(&io);
         return true;
     }
     void RemoveInteractableObject(int id) override { registry.erase(id); }
