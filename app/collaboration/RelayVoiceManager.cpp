@@ -59,7 +59,8 @@ void RelayVoiceManager::ToggleMicrophone(bool isOn) {
 }
 
 void RelayVoiceManager::ToggleMicAllParticipants(bool isOn) {
-    if (isOn != _allParticipantsMuted) return;
+    // Only the host moderates (the others would be refused by every member anyway).
+    if (!IsMasterClient() || isOn != _allParticipantsMuted) return;
     if (Platform::Room::NetworkView* view = View()) {
         view->Call(RoomCalls::HostToggleMicAllParticipants, CallTarget::AllBuffered, isOn);
     }
@@ -67,7 +68,7 @@ void RelayVoiceManager::ToggleMicAllParticipants(bool isOn) {
 
 void RelayVoiceManager::ToggleMicSpecificParticipant(int targetActorNr, bool canSpeak) {
     const bool muted = _mutedParticipants.contains(targetActorNr);
-    if (canSpeak != muted) return;
+    if (!IsMasterClient() || canSpeak != muted) return;
     if (Platform::Room::NetworkView* view = View()) {
         view->Call(RoomCalls::HostToggleMicSpecificParticipant, CallTarget::AllBuffered, targetActorNr, canSpeak);
     }

@@ -44,7 +44,7 @@ public:
     void SetMicrophone(const std::string& micName);
     // The own wish to speak; the recorder follows it while the host allows.
     void ToggleMicrophone(bool isOn);
-    // Host actions; each is sent only when it changes the state.
+    // Host actions, sent by the master client only and only when they change the state.
     void ToggleMicAllParticipants(bool isOn);
     void ToggleMicSpecificParticipant(int targetActorNr, bool canSpeak);
     // Applies the host's permission to the local recorder; nothing on the master client.

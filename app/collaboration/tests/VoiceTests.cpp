@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/collaboration/RelayVoiceManager.hpp"
+#include "app/collaboration/RoomCalls.hpp"
 #include "app/shell/util/SettingsManager.hpp"
 #include "engine/media/Microphone.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
@@ -146,8 +147,12 @@ TEST_F(Voice, LateJoinerReceivesTheHostsBufferedMuteButNoMemberButTheHostCanMute
     Participant& guest = Add("Guest");
     guest.voice->ToggleMicrophone(true);
 
-    // A participant that is not the host is refused, by itself as well as by everybody else.
+    // A participant that is not the host sends nothing, and a call it makes anyway is refused, by itself as
+    // well as by everybody else.
     guest.voice->ToggleMicAllParticipants(false);
+    Settle();
+    EXPECT_FALSE(world.Console().Contains(Zyvo::Engine::LogType::Warning, "who is not the host"));
+    guest.voice->View()->Call(RoomCalls::HostToggleMicAllParticipants, CallTarget::AllBuffered, false);
     Settle();
     EXPECT_FALSE(host.voice->AllParticipantsMuted());
     EXPECT_FALSE(guest.voice->AllParticipantsMuted());
