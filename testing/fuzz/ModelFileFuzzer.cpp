@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t count = -1, done = 0;
     Zyvo::Tools::ModelFileHandler handler{
         [](Zyvo::Tools::SerializeRoot&&) {}, [&](std::int32_t c) { count = c; },
-        [&](Zyvo::Tools::MeshData&&) { ++done; }, [&](std::int32_t, std::int32_t c, const std::string&) { done += c; }};
+        [&](Zyvo::Tools::MeshData&&) { ++done; },
+        [&](std::int32_t, std::int32_t c, const std::string&) { done += c; }};
     try {
         Zyvo::Tools::ModelFileReader::ReadData(std::span(data, size), handler, limits);
         // The import waits for every record to end one way or the other.

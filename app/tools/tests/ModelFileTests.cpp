@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-
-#include <unistd.h>
 
 #include "ModelFixtures.hpp"
 #include "app/tools/FileBytes.hpp"
@@ -40,7 +39,8 @@ Bytes Zipped(const Bytes& payload, bool compress = true) {
 }
 
 // A payload from its parts: the graph padded to `graphLength`, then the count and the records as given.
-Bytes Payload(const Bytes& graph, std::uint64_t graphLength, std::int32_t count, const std::vector<MeshRecord>& records) {
+Bytes Payload(const Bytes& graph, std::uint64_t graphLength, std::int32_t count,
+              const std::vector<MeshRecord>& records) {
     Bytes out;
     Put(out, graphLength, 8);
     out.insert(out.end(), graph.begin(), graph.end());
@@ -140,7 +140,8 @@ TEST(ModelFile, OnlyTheFirstEntryIsRead) {
 TEST(ModelFile, MeshCountIsReadAfterTheGraphLengthWhateverTheGraphHolds) {
     Bytes graph = TinyGraph();
     Seen seen;
-    ModelFileReader::ReadPayload(Payload(graph, graph.size() + 13, 2, {Triangle(4), Triangle(9)}), seen.Handler());
+    ModelFileReader::ReadPayload(Payload(graph, graph.size() + 13, 2, {Triangle(4), Triangle(9)}),
+                                 seen.Handler());
     EXPECT_EQ(seen.calls, (std::vector<std::string>{"root", "count 2", "mesh 4", "mesh 9"}));
 
     // Bytes behind the last record are ignored.
@@ -160,9 +161,11 @@ TEST(ModelFile, BadMeshRecordsAreCountedAsDoneAndReadingGoesOn) {
         Bytes payload;
         std::vector<std::string> calls;
     } cases[] = {
-        {"bad blob in the middle", Payload(graph, graph.size(), 3, {Triangle(1), bad, Triangle(2)}),
+        {"bad blob in the middle",
+         Payload(graph, graph.size(), 3, {Triangle(1), bad, Triangle(2)}),
          {"root", "count 3", "mesh 1", "failed 1+1", "mesh 2"}},
-        {"fewer records than the count", Payload(graph, graph.size(), 4, {Triangle(1)}),
+        {"fewer records than the count",
+         Payload(graph, graph.size(), 4, {Triangle(1)}),
          {"root", "count 4", "mesh 1", "failed 1+3"}},
         {"record longer than what is left",
          [&] {
@@ -184,8 +187,10 @@ TEST(ModelFile, BadMeshRecordsAreCountedAsDoneAndReadingGoesOn) {
         ModelFileReader::ReadPayload(c.payload, seen.Handler());
         EXPECT_EQ(seen.calls, c.calls) << c.name;
     }
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Mesh record 1 of 3 (meshID 5) cannot be decoded: "));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "The model file ends before mesh record 1; records 1 to 3 are missing."));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "Mesh record 1 of 3 (meshID 5) cannot be decoded: "));
+    EXPECT_TRUE(world.Console().Contains(
+        LogType::Error, "The model file ends before mesh record 1; records 1 to 3 are missing."));
 }
 
 TEST(ModelFile, BadPayloadsFailBeforeAnythingIsHandedOn) {
@@ -197,13 +202,33 @@ TEST(ModelFile, BadPayloadsFailBeforeAnythingIsHandedOn) {
     } cases[] = {
         {"too short", {1, 2, 3}, "too short to hold its graph length"},
         {"empty graph", Payload({}, 0, 0, {}), "The object graph ends"},
-        {"graph past the entry", [&] { Bytes p = Payload(graph, graph.size(), 0, {}); Poke(p, 0, graph.size() + 5, 8); return p; }(),
+        {"graph past the entry",
+         [&] {
+             Bytes p = Payload(graph, graph.size(), 0, {});
+             Poke(p, 0, graph.size() + 5, 8);
+             return p;
+         }(),
          "runs past its first entry"},
-        {"graph of 2 GiB", [&] { Bytes p = Payload(graph, graph.size(), 0, {}); Poke(p, 0, std::uint64_t{1} << 31, 8); return p; }(),
+        {"graph of 2 GiB",
+         [&] {
+             Bytes p = Payload(graph, graph.size(), 0, {});
+             Poke(p, 0, std::uint64_t{1} << 31, 8);
+             return p;
+         }(),
          "is out of range"},
-        {"graph length negative", [&] { Bytes p = Payload(graph, graph.size(), 0, {}); Poke(p, 0, ~std::uint64_t{0}, 8); return p; }(),
+        {"graph length negative",
+         [&] {
+             Bytes p = Payload(graph, graph.size(), 0, {});
+             Poke(p, 0, ~std::uint64_t{0}, 8);
+             return p;
+         }(),
          "graph length -1 is out of range"},
-        {"no mesh count", [&] { Bytes p = Payload(graph, graph.size(), 0, {}); p.resize(p.size() - 2); return p; }(),
+        {"no mesh count",
+         [&] {
+             Bytes p = Payload(graph, graph.size(), 0, {});
+             p.resize(p.size() - 2);
+             return p;
+         }(),
          "ends before its mesh count"},
         {"negative mesh count", Payload(graph, graph.size(), -3, {}), "mesh count -3 is negative"},
         {"graph of no SerializeRoot",
@@ -222,7 +247,8 @@ TEST(ModelFile, BadPayloadsFailBeforeAnythingIsHandedOn) {
             ModelFileReader::ReadPayload(c.payload, seen.Handler());
             ADD_FAILURE() << c.name << ": read without error";
         } catch (const Zyvo::FormatException& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
         }
         EXPECT_TRUE(seen.calls.empty()) << c.name;
     }
@@ -247,15 +273,20 @@ TEST(ModelFile, BadArchivesFailWithAClearError) {
         {"no archive", Bytes(64, 'x'), "does not start with a local header"},
         {"data descriptor", edited(good, [](Bytes& b) { b[kFlags] |= 8; }), "data descriptor"},
         {"encrypted", edited(good, [](Bytes& b) { b[kFlags] |= 1; }), "encrypted", true},
-        {"unknown method", edited(good, [](Bytes& b) { Poke(b, kMethod, 12, 2); }), "compression method 12", true},
+        {"unknown method", edited(good, [](Bytes& b) { Poke(b, kMethod, 12, 2); }), "compression method 12",
+         true},
         {"truncated", edited(good, [](Bytes& b) { b.resize(b.size() / 2); }), "is truncated"},
-        {"bomb", edited(good, [](Bytes& b) { Poke(b, kSize, 0x7FFF0000u, 4); }), "than its compressed data can hold"},
+        {"bomb", edited(good, [](Bytes& b) { Poke(b, kSize, 0x7FFF0000u, 4); }),
+         "than its compressed data can hold"},
         {"claims more", edited(good, [&](Bytes& b) { Poke(b, kSize, payload.size() + 1, 4); }), "holds less"},
         {"claims less", edited(good, [&](Bytes& b) { Poke(b, kSize, payload.size() - 1, 4); }), "holds more"},
-        {"stored sizes differ", edited(stored, [](Bytes& b) { Poke(b, kCompressed, 4, 4); }), "two different sizes"},
+        {"stored sizes differ", edited(stored, [](Bytes& b) { Poke(b, kCompressed, 4, 4); }),
+         "two different sizes"},
         {"checksum", edited(stored, [](Bytes& b) { b[kCrc] ^= 1; }), "fails the checksum"},
-        {"corrupt data", edited(good, [](Bytes& b) { std::fill(b.begin() + 40, b.begin() + 60, 0xFF); }), "model file"},
-        {"zip64 without its field", edited(stored, [](Bytes& b) { Poke(b, kSize, 0xFFFFFFFFu, 4); }), "ZIP64"},
+        {"corrupt data", edited(good, [](Bytes& b) { std::fill(b.begin() + 40, b.begin() + 60, 0xFF); }),
+         "model file"},
+        {"zip64 without its field", edited(stored, [](Bytes& b) { Poke(b, kSize, 0xFFFFFFFFu, 4); }),
+         "ZIP64"},
     };
     for (const Case& c : cases) {
         Seen seen;
@@ -264,10 +295,12 @@ TEST(ModelFile, BadArchivesFailWithAClearError) {
             ADD_FAILURE() << c.name << ": read without error";
         } catch (const Zyvo::NotSupportedException& error) {
             EXPECT_TRUE(c.notSupported) << c.name << ": " << error.what();
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
         } catch (const Zyvo::FormatException& error) {
             EXPECT_FALSE(c.notSupported) << c.name << ": " << error.what();
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
         }
         EXPECT_TRUE(seen.calls.empty()) << c.name;
     }
