@@ -12,6 +12,7 @@
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/StaticInstance.hpp"
 #include "engine/graphics/Texture2D.hpp"
 
 namespace Zyvo::Platform::Room {
@@ -28,6 +29,9 @@ class VRCameraController;
 class CameraTools : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(CameraTools, Engine::SceneBehaviour)
 public:
+    // The first one created, like the tools manager it belongs to.
+    static CameraTools* INSTANCE() { return _instance.Get(); }
+
     Engine::Ref<Engine::SceneObject> _cameraToolBlueprint;
     Engine::Ref<Engine::SceneObject> _localCameraTool;
     std::shared_ptr<Shell::TextureList> LocalPhotos = std::make_shared<Shell::TextureList>();
@@ -61,6 +65,9 @@ public:
     static std::string ScreenshotsPath();
     static std::string ViewsPath();
 
+    void Awake() override { _instance.TryClaim(this); }
+    void OnDestroy() override { _instance.ClearIf(this); }
+
 private:
     Platform::Room::RoomClient& Client() const;
     void AppendView(const View& view);
@@ -68,6 +75,7 @@ private:
     std::vector<std::pair<std::string, View>> ReadViews(bool report) const;
 
     std::vector<Shell::View> _shellViews;
+    inline static Engine::StaticInstance<CameraTools> _instance;
 };
 
 }  // namespace Zyvo::Tools
