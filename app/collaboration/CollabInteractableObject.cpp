@@ -1,6 +1,6 @@
 #include "app/collaboration/CollabInteractableObject.hpp"
 
-#include "app/collaboration/ICollabRoomManager.hpp"
+#include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/collaboration/RoomCalls.hpp"
 #include "engine/Console.hpp"
 #include "engine/Transform.hpp"
@@ -40,7 +40,7 @@ void CollabInteractableObject::Start() {
         }
         AddCallHandlers(*view);
         // Only a registration that took the id may later remove it: a duplicate must not unregister the first.
-        if (ICollabRoomManager* manager = ICollabRoomManager::For(view->Client())) {
+        if (CollabNetworkManager* manager = CollabNetworkManager::ForClient(view->Client())) {
             if (manager->AddInteractableObject(view->ViewId(), *this)) _relayID = view->ViewId();
         } else {
             Engine::Console::LogWarning("No room manager to register the interactable object with", this);
@@ -65,7 +65,7 @@ void CollabInteractableObject::OnDestroy() {
     UnsubscribeFromGrabComponent();
     if (_relayID > 0) {
         NetworkView* view = RelayView.Get();
-        ICollabRoomManager* manager = view ? ICollabRoomManager::For(view->Client()) : nullptr;
+        CollabNetworkManager* manager = view ? CollabNetworkManager::ForClient(view->Client()) : nullptr;
         if (manager) manager->RemoveInteractableObject(_relayID);
         _relayID = -1;
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/collaboration/CollabRaiseEventData.hpp"
-#include "app/collaboration/ICollabRoomManager.hpp"
+#include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/collaboration/RoomCalls.hpp"
 #include "engine/Console.hpp"
@@ -106,9 +106,9 @@ bool NestedObjectRoot::Initialize() {
         info->OnStart(PartOf(info)->GetTransform());
     }
     if (Platform::Room::RoomClient* client = Client()) {
-        if (ICollabRoomManager* manager = ICollabRoomManager::For(*client)) {
-            manager->OnPlayerEnteredRoom().Remove(this, ResyncTag);
-            manager->OnPlayerEnteredRoom().Add(this, ResyncTag, [this] { SyncValuesFromServer(); });
+        if (CollabNetworkManager* manager = CollabNetworkManager::ForClient(*client)) {
+            manager->_OnPlayerEnteredRoom.Remove(this, ResyncTag);
+            manager->_OnPlayerEnteredRoom.Add(this, ResyncTag, [this] { SyncValuesFromServer(); });
             _resyncClient = client;
         } else {
             Engine::Console::LogWarning("No room manager: the nested object is not resent to joining players", this);
@@ -164,8 +164,8 @@ void NestedObjectRoot::OnDisable() {
 
 void NestedObjectRoot::OnDestroy() {
     if (_resyncClient) {
-        if (ICollabRoomManager* manager = ICollabRoomManager::For(*_resyncClient)) {
-            manager->OnPlayerEnteredRoom().Remove(this, ResyncTag);
+        if (CollabNetworkManager* manager = CollabNetworkManager::ForClient(*_resyncClient)) {
+            manager->_OnPlayerEnteredRoom.Remove(this, ResyncTag);
         }
         _resyncClient = nullptr;
     }

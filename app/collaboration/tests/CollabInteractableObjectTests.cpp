@@ -19,7 +19,7 @@ namespace {
 
 constexpr int PlaneViewId = 5;
 
-class Interactables : public CollabFixture {
+class Interactables : public ManagedCollabFixture {
 protected:
     struct Copy {
         SceneObject* object = nullptr;
@@ -53,14 +53,22 @@ protected:
         world.Step();
         return c;
     }
+
+    // The master's copy first, then the other member's, which takes the master's start state (event 2).
+    std::pair<Copy, Copy> SpawnOnBoth(RoomClient& master, RoomClient& other) {
+        Copy onMaster = Spawn(master);
+        onMaster.io->StartPosition = Vector3(4, 5, 6);
+        Copy onOther = Spawn(other);
+        EXPECT_TRUE(PumpUntil([&] { return onOther.io->StartPosition == Vector3(4, 5, 6); }));
+        return {onMaster, onOther};
+    }
 };
 
 TEST_F(Interactables, GrabByANonOwnerTakesTheViewAndMakesTheBodyKinematicEverywhere) {
     RoomClient& a = JoinWithManager("A");
     RoomClient& b = JoinWithManager("B");
-    Copy onA = Spawn(a);
-    Copy onB = Spawn(b);
-    ASSERT_EQ(ManagerOf(a).registry.at(PlaneViewId).Get(), onA.io);
+    auto [onA, onB] = SpawnOnBoth(a, b);
+    ASSERT_EQ(ManagerOf(a).FindInteractableObject(PlaneViewId), onA.io);
     EXPECT_EQ(onB.io->_relayID, PlaneViewId);
 
     for (Copy* c : {&onA, &onB}) c->body->SetIsKinematic(false), c->body->SetUseGravity(false);
@@ -88,8 +96,7 @@ TEST_F(Interactables, GrabByANonOwnerTakesTheViewAndMakesTheBodyKinematicEverywh
 TEST_F(Interactables, ResetShowAndHideReachEveryMemberThroughTheServer) {
     RoomClient& a = JoinWithManager("A");
     RoomClient& b = JoinWithManager("B");
-    Copy onA = Spawn(a);
-    Copy onB = Spawn(b);
+    auto [onA, onB] = SpawnOnBoth(a, b);
     FakeInteractionManager& selection = InteractionManager();
     selection.SetSelectedObject(onA.io);
 
@@ -98,11 +105,12 @@ TEST_F(Interactables, ResetShowAndHideReachEveryMemberThroughTheServer) {
         c->object->GetTransform().SetLocalScale(Vector3(1, 1, 1));
         c->object->GetTransform().SetLocalRotation(Quaternion::Identity());
     }
+    // The world position and the local rotation and scale; on B the master's values.
     onB.io->ResetTransform();
     EXPECT_EQ(onB.object->GetTransform().Position(), Vector3(9, 9, 9));  // applied when the server echoes it
     ASSERT_TRUE(PumpUntil([&] {
-        return onA.object->GetTransform().Position() == Vector3(1, 2, 3) &&
-               onB.object->GetTransform().Position() == Vector3(1, 2, 3);
+        return onA.object->GetTransform().Position() == Vector3(4, 5, 6) &&
+               onB.object->GetTransform().Position() == Vector3(4, 5, 6);
     }));
     EXPECT_EQ(onA.object->GetTransform().LocalScale(), Vector3(2, 2, 2));
     EXPECT_EQ(onB.object->GetTransform().LocalRotation(), Quaternion::Euler(Vector3(0, 90, 0)));
@@ -133,30 +141,30 @@ TEST_F(Interactables, RegistrationKeepsTheFirstObjectOfAViewIdAndRefusesIncomple
     EXPECT_EQ(first.io->_relayID, 7);
 
     // An id the manager holds already: the refused object must not unregister the holder when it goes.
-    ManagerOf(a).registry[8] = first.io;
+    ASSERT_TRUE(ManagerOf(a).AddInteractableObject(8, *first.io));
     Copy duplicate = Spawn(a, 8);
     EXPECT_EQ(duplicate.io->_relayID, -1);
     Zyvo::Engine::Object::Destroy(duplicate.object);
     world.Step();
-    EXPECT_EQ(ManagerOf(a).registry.count(8), 1u);
+    EXPECT_TRUE(Registered(a, 8));
 
     Copy noGrab = Spawn(a, 9, true, false);
     Copy noView = Spawn(a, 0, false, true);
     world.Step();
     EXPECT_FALSE(noGrab.object->GetComponent<CollabInteractableObject>());
     EXPECT_FALSE(noView.object->GetComponent<CollabInteractableObject>());
-    EXPECT_EQ(ManagerOf(a).registry.count(9), 0u);
+    EXPECT_FALSE(Registered(a, 9));
 
     Zyvo::Engine::Object::Destroy(first.object);
     world.Step();
-    EXPECT_EQ(ManagerOf(a).registry.count(7), 0u);
+    EXPECT_FALSE(Registered(a, 7));
 
     // During a replay nothing registers, and an object without a view stays with an error.
     Replaying replay;
     Copy replayed = Spawn(a, 11);
     Copy viewless = Spawn(a, 0, false, true);
     EXPECT_EQ(replayed.io->_relayID, -1);
-    EXPECT_EQ(ManagerOf(a).registry.count(11), 0u);
+    EXPECT_FALSE(Registered(a, 11));
     EXPECT_TRUE(viewless.object->GetComponent<CollabInteractableObject>());
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "No relayview found on this object"));
 }

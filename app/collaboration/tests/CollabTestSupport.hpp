@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/collaboration/CollabInteractableObject.hpp"
-#include "app/collaboration/ICollabRoomManager.hpp"
 #include "app/collaboration/IHiddenObjectList.hpp"
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/collaboration/NestedObjectRoot.hpp"
@@ -18,39 +17,11 @@
 #include "app/shell/InteractionManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "app/collaboration/tests/RoomManagerSupport.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
 #include "training/interactions/ZyvoGrabbable.hpp"
 
 namespace Zyvo::Collaboration::Testing {
-
-// The room manager of one client: its interactable registry and the player-entered event.
-class FakeRoomManager : public ICollabRoomManager {
-public:
-    explicit FakeRoomManager(Platform::Room::RoomClient& client) : _client(client) {
-        Register(client, this);
-        client.OnMemberEntered.Add(this, "entered", [this](const Platform::Room::RoomMember&) { entered.Raise(); });
-    }
-    ~FakeRoomManager() override {
-        _client.OnMemberEntered.RemoveAll(this);
-        Unregister(_client, this);
-    }
-    FakeRoomManager(const FakeRoomManager&) = delete;
-    FakeRoomManager& operator=(const FakeRoomManager&) = delete;
-
-    bool AddInteractableObject(int id, IRoomInteractable& io) override {
-        if (registry.contains(id)) return false;
-        registry[id] = dynamic_cast<CollabInteractableObject*>(&io);
-        return true;
-    }
-    void RemoveInteractableObject(int id) override { registry.erase(id); }
-    Zyvo::Event<>& OnPlayerEnteredRoom() override { return entered; }
-
-    std::map<int, Engine::Ref<CollabInteractableObject>> registry;
-    Zyvo::Event<> entered;
-
-private:
-    Platform::Room::RoomClient& _client;
-};
 
 // The hidden-object list: records every add and removal.
 class FakeHiddenList : public IHiddenObjectList {
@@ -159,18 +130,14 @@ inline Model BuildModel(Engine::Testing::World& world, Platform::Room::RoomClien
     return m;
 }
 
-// A room of clients, each with its room manager, plus the process's hidden list and interaction manager.
-class CollabFixture : public Platform::Room::Testing::RoomFixture {
+// Room clients with the process's hidden list and an interaction manager that counts releases.
+template <class Base>
+class CollabFixtureOf : public Base {
 protected:
-    Platform::Room::RoomClient& JoinWithManager(const std::string& nickname) {
-        Platform::Room::RoomClient& client = Join(nickname);
-        managers[&client] = std::make_unique<FakeRoomManager>(client);
-        return client;
-    }
-    FakeRoomManager& ManagerOf(Platform::Room::RoomClient& client) { return *managers.at(&client); }
-
     FakeInteractionManager& InteractionManager() {
-        if (!_interaction) world.Build([&] { _interaction = &world.Create("Interaction").AddComponent<FakeInteractionManager>(); });
+        if (!_interaction) {
+            this->world.Build([&] { _interaction = &this->world.Create("Interaction").template AddComponent<FakeInteractionManager>(); });
+        }
         return *_interaction;
     }
 
@@ -178,12 +145,25 @@ protected:
     static void Grab(Interactions::ZyvoGrabbable& g) { g.OnObjectGrab.Raise(nullptr, g); }
     static void Release(Interactions::ZyvoGrabbable& g) { g.OnObjectRelease.Raise(nullptr, g); }
 
-    // Declared after the clients, so the managers go before them; the world's objects find none at the end.
-    std::map<Platform::Room::RoomClient*, std::unique_ptr<FakeRoomManager>> managers;
     FakeHiddenList hiddenList;
 
 private:
     FakeInteractionManager* _interaction = nullptr;
+};
+
+// Bare room clients.
+using CollabFixture = CollabFixtureOf<Platform::Room::Testing::RoomFixture>;
+
+// Clients that each join through their own room manager.
+class ManagedCollabFixture : public CollabFixtureOf<RoomManagerFixture> {
+protected:
+    Platform::Room::RoomClient& JoinWithManager(const std::string& name) { return *Enter(name).client; }
+    static CollabNetworkManager& ManagerOf(const Platform::Room::RoomClient& client) {
+        return *CollabNetworkManager::ForClient(client);
+    }
+    static bool Registered(const Platform::Room::RoomClient& client, int id) {
+        return ManagerOf(client).FindInteractableObject(id) != nullptr;
+    }
 };
 
 }  // namespace Zyvo::Collaboration::Testing

@@ -13,7 +13,7 @@ using Zyvo::Platform::Room::RoomMember;
 
 namespace {
 
-using NestedModel = CollabFixture;
+using NestedModel = ManagedCollabFixture;
 
 TEST_F(NestedModel, AddNewInfoSkipsUsedIdsAndOverwritesTheRecordsOwnId) {
     RoomClient& a = JoinWithManager("A");

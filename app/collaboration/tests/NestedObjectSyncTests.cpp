@@ -15,7 +15,7 @@ using Zyvo::Platform::Room::ValueArray;
 
 namespace {
 
-class NestedSync : public CollabFixture {
+class NestedSync : public ManagedCollabFixture {
 protected:
     // 0 -> {1 -> {3}, 2}, all along x.
     const std::vector<PartSpec> tree{{-1, {0, 0, 0}}, {0, {1, 0, 0}}, {0, {2, 0, 0}}, {1, {3, 0, 0}}};
@@ -144,7 +144,7 @@ TEST_F(NestedSync, AJoinerReceivesTheMastersPartsHiddenOnesIncluded) {
     const int seenByA = CountEvents(a);
     Model onC = BuildModel(world, c, tree);
     // The master resends on the next member's entry; here the joiner built its model after it entered.
-    ManagerOf(a).entered.Raise();
+    ManagerOf(a)._OnPlayerEnteredRoom.Raise();
     ASSERT_TRUE(PumpUntil([&] { return onC.At(3).LocalPosition() == Vector3(7, 7, 7); }));
     Settle();
     for (int id = 0; id < 4; ++id) EXPECT_EQ(onC.Shown(id), onA.Shown(id)) << "part " << id;
@@ -155,7 +155,7 @@ TEST_F(NestedSync, AJoinerReceivesTheMastersPartsHiddenOnesIncluded) {
 
     // Only the master answers.
     const int seenByC = CountEvents(c);
-    ManagerOf(c).entered.Raise();
+    ManagerOf(c)._OnPlayerEnteredRoom.Raise();
     Settle();
     EXPECT_EQ(Events(seenByC), 0);
 }
