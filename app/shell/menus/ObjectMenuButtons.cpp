@@ -16,36 +16,34 @@ INestedInteractableObject* SelectedPart() { return AsNestedPart(Selection()); }
 void Deselect() {
     if (InteractionManager* manager = InteractionManager::INSTANCE()) manager->DeselectObject();
 }
+bool PartAllows(bool (INestedInteractableObject::*check)() const) {
+    INestedInteractableObject* part = SelectedPart();
+    return part && (part->*check)();
+}
+// Only a nested part is taken apart or put together; the part is deselected afterwards, closing its menu.
+void ActOnPart(const Engine::Object& button, std::string_view message, void (INestedInteractableObject::*action)()) {
+    INestedInteractableObject* part = SelectedPart();
+    if (!part) return;
+    Engine::Console::Log(message, &button);
+    (part->*action)();
+    Deselect();
+}
 bool IsHidden(ICollabInteractableObject* object) {
     Engine::SceneObject* sceneObject = SceneObjectOf(object);
     return sceneObject && !sceneObject->ActiveSelf();
 }
 }  // namespace
 
-void AssembleButton::OnEnable() {
-    INestedInteractableObject* part = SelectedPart();
-    SetInteractable(part && part->CanBeAssembled());
-}
+void AssembleButton::OnEnable() { SetInteractable(PartAllows(&INestedInteractableObject::CanBeAssembled)); }
 
 void AssembleButton::OnButtonPressed() {
-    INestedInteractableObject* part = SelectedPart();
-    if (!part) return;
-    Engine::Console::Log("Clicked Assemble Button!", this);
-    part->ReassembleParent();
-    Deselect();
+    ActOnPart(*this, "Clicked Assemble Button!", &INestedInteractableObject::ReassembleParent);
 }
 
-void DisassembleButton::OnEnable() {
-    INestedInteractableObject* part = SelectedPart();
-    SetInteractable(part && part->CanBeDisassembled());
-}
+void DisassembleButton::OnEnable() { SetInteractable(PartAllows(&INestedInteractableObject::CanBeDisassembled)); }
 
 void DisassembleButton::OnButtonPressed() {
-    INestedInteractableObject* part = SelectedPart();
-    if (!part) return;
-    Engine::Console::Log("Clicked Disassemble Button!", this);
-    part->Disassemble();
-    Deselect();
+    ActOnPart(*this, "Clicked Disassemble Button!", &INestedInteractableObject::Disassemble);
 }
 
 void ResetObjectButton::OnButtonPressed() {

@@ -158,11 +158,11 @@ TEST(SessionButtons, ShowRoomSwitchesTheEnvironmentAndItsGraphics) {
     // Still in the conference room while the showroom loads.
     EXPECT_TRUE(toShowroom->Enabled());
     EXPECT_FALSE(exit->Enabled());
-    environments.current = 1;
+    environments.current = environments.ShowroomIndex();
     button->OnClick();
     EXPECT_FALSE(toShowroom->Enabled());
     EXPECT_TRUE(exit->Enabled());
-    EXPECT_EQ(environments.requested, (std::vector<int>{1, 0}));
+    EXPECT_EQ(environments.requested, (std::vector<int>{0, 1}));
 }
 
 TEST(SessionButtons, RoomAndSessionCalls) {

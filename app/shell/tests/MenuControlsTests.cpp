@@ -8,6 +8,7 @@
 #include "app/shell/menus/SettingsMenu.hpp"
 #include "app/shell/tests/MenuRig.hpp"
 #include "app/shell/tests/ShellFakes.hpp"
+#include "app/shell/tests/ToolFakes.hpp"
 #include "app/shell/util/Permission.hpp"
 #include "app/shell/util/SettingsManager.hpp"
 #include "engine/media/Microphone.hpp"
@@ -188,22 +189,6 @@ TEST(SettingsMenu, MicrophoneListWaitsForThePermissionAndRestartsAfterHiding) {
     scene.microphones->_internalList[0]->SetIsOn(true);
     EXPECT_EQ(changes, std::vector<std::string>{"Headset Mic"});
 }
-
-class FakeEnvironments : public IEnvironmentManager {
-public:
-    FakeEnvironments() { Register(this); }
-    ~FakeEnvironments() override { Unregister(this); }
-    FakeEnvironments(const FakeEnvironments&) = delete;
-    FakeEnvironments& operator=(const FakeEnvironments&) = delete;
-    std::vector<int> requested;
-    bool inConference = true;
-    std::vector<std::string> EnvironmentPrettyNames() const override { return {"Showroom", "Conference room"}; }
-    std::string CurrentEnvironmentPrettyName() const override { return "Conference room"; }
-    bool PlayerInConferenceRoom() const override { return inConference; }
-    int ShowroomIndex() const override { return 0; }
-    int ConferenceRoomIndex() const override { return 1; }
-    void SetServerEnvironment(int index) override { requested.push_back(index); }
-};
 
 TEST(SettingsMenu, EnvironmentChoiceGoesToTheRoom) {
     FakeEnvironments environments;

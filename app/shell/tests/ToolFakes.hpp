@@ -126,14 +126,14 @@ public:
     FakeEnvironments(const FakeEnvironments&) = delete;
     FakeEnvironments& operator=(const FakeEnvironments&) = delete;
 
-    int current = 0;
+    // The conference room at first.
+    int current = 1;
     std::vector<int> requested;
-    std::vector<std::string> EnvironmentPrettyNames() const override { return {"Conference", "Showroom"}; }
+    std::vector<std::string> EnvironmentPrettyNames() const override { return {"Showroom", "Conference room"}; }
     std::string CurrentEnvironmentPrettyName() const override { return EnvironmentPrettyNames()[current]; }
     bool PlayerInConferenceRoom() const override { return current == ConferenceRoomIndex(); }
-    int ShowroomIndex() const override { return 1; }
-    int ConferenceRoomIndex() const override { return 0; }
-    // The environment changes only when the server's call arrives: the test sets `current`.
+    int ShowroomIndex() const override { return 0; }
+    int ConferenceRoomIndex() const override { return 1; }
     void SetServerEnvironment(int index) override { requested.push_back(index); }
 };
 
