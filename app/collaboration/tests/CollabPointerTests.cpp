@@ -2,7 +2,7 @@
 
 #include "app/collaboration/CollabPointerBehaviour.hpp"
 #include "app/collaboration/tests/CollabTestSupport.hpp"
-#include "app/shell/WorkSessionServices.hpp"
+#include "app/shell/tests/ShellFakes.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -30,19 +30,6 @@ public:
     void ResetTransform() override {}
     void ShowHideObject(bool) override {}
     void SetObjectKinematic(bool) override {}
-};
-
-class Highlights : public Zyvo::Shell::IHighlightLibrary {
-public:
-    Highlights() { Register(this); }
-    ~Highlights() override { Unregister(this); }
-    std::vector<std::string> calls;
-    void StartHighlightObject(SceneObject& o, HighlightInteractionFlags f) override {
-        calls.push_back("+" + o.Name() + ":" + std::to_string(static_cast<int>(f)));
-    }
-    void StopHighlightObject(SceneObject& o, HighlightInteractionFlags f) override {
-        calls.push_back("-" + o.Name() + ":" + std::to_string(static_cast<int>(f)));
-    }
 };
 
 constexpr Color Normal{1, 1, 1, 1};
@@ -82,6 +69,14 @@ protected:
             if (&p->View()->Client() == &client) return p;
         }
         return nullptr;
+    }
+    // A's player pointer on A's client and on B's, both with their beams.
+    std::pair<CollabPointerBehaviour*, CollabPointerBehaviour*> TwoPointers() {
+        RoomClient& a = Join("A");
+        a.Instantiate("Player", Vector3(), Quaternion::Identity());
+        RoomClient& b = Join("B");
+        EXPECT_TRUE(PumpUntil([&] { return PointerOf(a) && PointerOf(a)->_pointer && PointerOf(b) && PointerOf(b)->_pointer; }));
+        return {PointerOf(a), PointerOf(b)};
     }
     static Color BeamColor(const CollabPointerBehaviour& p) {
         return p._pointer->_renderers.front()->GetMaterial()->GetMainColor();
@@ -128,12 +123,10 @@ TEST_F(SharedPointer, TheOwnersBeamIsSpawnedOnEveryMemberLaterJoinersToo) {
 }
 
 TEST_F(SharedPointer, TheBeamShowsWhileTheOwnerHasAReasonForIt) {
-    RoomClient& a = Join("A");
-    a.Instantiate("Player", Vector3(), Quaternion::Identity());
-    RoomClient& b = Join("B");
-    ASSERT_TRUE(PumpUntil([&] { return PointerOf(a) && PointerOf(a)->_pointer && PointerOf(b) && PointerOf(b)->_pointer; }));
-    CollabPointerBehaviour& mine = *PointerOf(a);
-    CollabPointerBehaviour& theirs = *PointerOf(b);
+    auto [minePointer, theirPointer] = TwoPointers();
+    ASSERT_TRUE(minePointer && theirPointer);
+    CollabPointerBehaviour& mine = *minePointer;
+    CollabPointerBehaviour& theirs = *theirPointer;
     int callsOnB = 0;
     theirs.View()->AddCallHandler("ShowHidePointer", theirs, [&](bool) { ++callsOnB; });
 
@@ -154,13 +147,11 @@ TEST_F(SharedPointer, TheBeamShowsWhileTheOwnerHasAReasonForIt) {
 }
 
 TEST_F(SharedPointer, EveryMemberCastsTheRayAndMovesTheHighlightWithIt) {
-    Highlights highlights;
-    RoomClient& a = Join("A");
-    a.Instantiate("Player", Vector3(), Quaternion::Identity());
-    RoomClient& b = Join("B");
-    ASSERT_TRUE(PumpUntil([&] { return PointerOf(a) && PointerOf(a)->_pointer && PointerOf(b) && PointerOf(b)->_pointer; }));
-    CollabPointerBehaviour& mine = *PointerOf(a);
-    CollabPointerBehaviour& theirs = *PointerOf(b);
+    Zyvo::Shell::Testing::FakeHighlightLibrary highlights;
+    auto [minePointer, theirPointer] = TwoPointers();
+    ASSERT_TRUE(minePointer && theirPointer);
+    CollabPointerBehaviour& mine = *minePointer;
+    CollabPointerBehaviour& theirs = *theirPointer;
     Box("Left", Vector3(-5, 0, 10));
     Box("Right", Vector3(5, 0, 10));
     Box("Far", Vector3(0, 150, 0));

@@ -18,6 +18,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "app/collaboration/tests/RoomManagerSupport.hpp"
+#include "app/tools/SerializableNestedObjectInformation.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
 #include "training/interactions/ZyvoGrabbable.hpp"
 
@@ -55,13 +56,6 @@ public:
     void EnableInput() override {}
     void DisableInput() override {}
     void ReleaseObject() override { ++releases; }
-};
-
-// The model file's record of a part, as the import hands it over.
-struct SerializedPart {
-    int32_t _ID = -1;
-    int32_t _ParentID = -1;
-    std::vector<int32_t> _NestedChildrenID;
 };
 
 // One part of a model to build: its parent (negative for none), its world position and scale; the children
@@ -111,7 +105,9 @@ inline Model BuildModel(Engine::Testing::World& world, Platform::Room::RoomClien
             o.AddComponent<Interactions::ZyvoGrabbable>();
             auto& part = o.AddComponent<NestedInteractableObject>();
             part._RootObject = m.nested;
-            SerializedPart record{static_cast<int32_t>(i), specs[i].parent, {}};
+            Tools::SerializableNestedObjectInformation record;
+            record._ID = static_cast<int32_t>(i);
+            record._ParentID = specs[i].parent;
             if (specs[i].children) {
                 record._NestedChildrenID = *specs[i].children;
             } else {

@@ -232,6 +232,11 @@ TEST_F(NestedSync, UpdatesOfAnotherFormOrForAnotherRootAreIgnored) {
     EXPECT_FALSE(other.Shown(0));
     EXPECT_EQ(other.At(0).LocalPosition(), Vector3(1, 1, 1));
     EXPECT_TRUE(world.Console().Contains(LogType::Warning, "ignored a nested object update of another form"));
+
+    // A second root under a root id that is taken would follow the first one's events: said at once.
+    EXPECT_FALSE(world.Console().Contains(LogType::Warning, "another root has the root id"));
+    BuildModel(world, a, tree, 302, 5);
+    EXPECT_TRUE(world.Console().Contains(LogType::Warning, "another root has the root id 5"));
 }
 
 }  // namespace
