@@ -1,9 +1,11 @@
 #include "app/tools/review/CameraTools.hpp"
 
+#include <typeinfo>
+
 #include "app/shell/menus/WristMenu.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/shell/util/ExtensionMethods.hpp"
-#include "app/tools/review/ReviewRoomServices.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "app/tools/review/SessionFiles.hpp"
 #include "app/tools/review/VRCameraController.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
@@ -17,6 +19,7 @@
 namespace Zyvo::Tools {
 
 using namespace Engine;
+using Shell::CollabConnectedEntityBase;
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,6 +30,11 @@ Texture2D& Decoded(std::span<const std::uint8_t> bytes) {
     return texture;
 }
 }  // namespace
+
+bool CameraTools::LocalIsVR() {
+    CollabConnectedEntityBase* local = CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
+    return local && typeid(*local) == typeid(Shell::CollabVRPlayer);
+}
 
 std::string CameraTools::ScreenshotsPath() {
     Work::TrekorerSessionManager* session = Work::TrekorerSessionManager::Instance();
@@ -55,14 +63,13 @@ bool CameraTools::CameraToolShown() const {
 
 void CameraTools::InitializeCameraTool() {
     if (_localCameraTool || !_cameraToolBlueprint) return;
-    const IReviewPlayers* players = IReviewPlayers::Registered();
-    Component* local = IReviewPlayers::Local();
+    CollabConnectedEntityBase* local = CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
     SceneObject* tool = nullptr;
-    if (IReviewPlayers::LocalIsVR()) {
+    if (LocalIsVR()) {
         tool = Client().Instantiate(_cameraToolBlueprint->Name(), Vector3(0, 0, 0), Quaternion::Identity());
     } else {
         // A local copy without a network identity, riding with the player's view.
-        Transform* pivot = local ? players->PivotTransform(*local) : nullptr;
+        Transform* pivot = local ? local->PivotTransform() : nullptr;
         tool = &Object::Instantiate(*_cameraToolBlueprint, pivot);
     }
     if (!tool) return;
@@ -77,12 +84,12 @@ void CameraTools::ToggleCameraTool() {
     if (!tool) return;
     const bool shown = !tool->ActiveSelf();
     tool->SetActive(shown);
-    if (!IReviewPlayers::LocalIsVR()) return;
+    if (!LocalIsVR()) return;
     if (shown) {
         Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE();
         Shell::WristMenu* wrist = ui ? ui->GetWristMenu() : nullptr;
         if (wrist) tool->GetTransform().SetPosition(wrist->GetTransform().Position());
-        Transform* pivot = IReviewPlayers::Registered()->PivotTransform(*IReviewPlayers::Local());
+        Transform* pivot = CollabConnectedEntityBase::_LOCALPLAYERINSTANCE()->PivotTransform();
         if (pivot) tool->GetTransform().SetRotation(Quaternion::LookRotation(Shell::ExtensionMethods::FlatForward(*pivot)));
     }
     if (VRCameraController* camera = LocalCameraTool()) camera->RelayToggleCameraTool(shown);
@@ -154,16 +161,10 @@ void CameraTools::AddPhoto(Texture2D& texture, std::vector<std::uint8_t> bytes, 
 
 void CameraTools::AddThumbnail(Texture2D& texture) { ViewThumbnails->emplace_back(&texture); }
 
-void CameraTools::SavePlayerView(Component& player) {
-    const IReviewPlayers* players = IReviewPlayers::Registered();
-    Transform* pivot = players ? players->PivotTransform(player) : nullptr;
+void CameraTools::SavePlayerView(CollabConnectedEntityBase& player) {
+    Transform* pivot = player.PivotTransform();
     if (!pivot) return;
     StartCoroutine(SaveView(View(pivot->Position(), pivot->Rotation())));
-}
-
-void CameraTools::SavePlayerView(Shell::CollabConnectedEntityBase& player) {
-    const IReviewPlayers* players = IReviewPlayers::Registered();
-    if (Component* entity = players ? players->EntityOf(player) : nullptr) SavePlayerView(*entity);
 }
 
 Coroutine CameraTools::SaveView(View view) {

@@ -51,7 +51,6 @@ public:
     void LoadViews();
     void InitializeViews();
     // A view of the player's pivot pose with a thumbnail; OnViewCreated once both are stored.
-    void SavePlayerView(Engine::Component& player);
     void SavePlayerView(Shell::CollabConnectedEntityBase& player);
     Engine::Coroutine SaveView(View view);
 
@@ -62,6 +61,8 @@ public:
     void AddPhoto(Engine::Texture2D& texture, std::vector<std::uint8_t> bytes, std::string name);
     void AddThumbnail(Engine::Texture2D& texture);
 
+    // The local player is exactly a VR player (`CollabVRPlayer`).
+    static bool LocalIsVR();
     static std::string ScreenshotsPath();
     static std::string ViewsPath();
 

@@ -5,7 +5,8 @@
 #include "app/shell/menus/MenuButtonBase.hpp"
 #include "app/shell/menus/VRMenu.hpp"
 #include "app/tools/review/IssuePreviewList.hpp"
-#include "app/tools/review/NoteEditorServices.hpp"
+#include "app/tools/IssueAttachmentsList.hpp"
+#include "app/tools/IssueTextSubMenu.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -20,9 +21,9 @@ namespace Zyvo::Tools {
 class FinalizeIssueMenu : public Shell::VRMenu {
     ZYVO_COMPONENT(FinalizeIssueMenu, Shell::VRMenu)
 public:
-    Engine::Ref<INoteTextEditor> _issueTextSubMenu;
-    Engine::Ref<INoteAttachments> _issuePhotoList;
-    Engine::Ref<INoteAttachments> _issueViewList;
+    Engine::Ref<IssueTextSubMenu> _issueTextSubMenu;
+    Engine::Ref<IssueAttachmentsList> _issuePhotoList;
+    Engine::Ref<IssueAttachmentsList> _issueViewList;
     Engine::Ref<IssuePreviewList> _issuePreviewList;
     Engine::Ref<Engine::Text> _selectedObjectText;
     Engine::Ref<Engine::Text> _issueTextText;

@@ -2,7 +2,9 @@
 
 #include "app/collaboration/RoomCalls.hpp"
 #include "app/shell/InteractionManager.hpp"
-#include "app/tools/review/ReviewRoomServices.hpp"
+#include "app/collaboration/NestedInteractableObject.hpp"
+#include "app/collaboration/NestedObjectRoot.hpp"
+#include "app/shell/CollabConnectedEntityBase.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "platform/room/NetworkView.hpp"
@@ -32,17 +34,15 @@ Quaternion NoteWorldUIElement::FacingOut(Vector3 normal) {
 void NoteWorldUIElement::InitializeNote(const std::string& noteText) {
     Shell::InteractionManager* interaction = Shell::InteractionManager::INSTANCE();
     Shell::ICollabInteractableObject* selected = interaction ? interaction->SelectedObject() : nullptr;
-    const INestedParts* parts = INestedParts::Registered();
-    std::optional<NestedPartIds> ids = selected && parts ? parts->PartIds(*selected) : std::nullopt;
-    SceneObject* part = Shell::SceneObjectOf(selected);
-    if (!ids || !part || !View()) return;
+    auto* part = dynamic_cast<Collaboration::NestedInteractableObject*>(selected);
+    Collaboration::NestedObjectRoot* root = part ? part->_RootObject.Get() : nullptr;
+    if (!root || !View()) return;
     const RaycastHit& hit = interaction->SelectedObjectHit();
     const Vector3 position = hit.point + hit.normal * _hitPointOffset;
-    const IReviewPlayers* players = IReviewPlayers::Registered();
-    Component* local = IReviewPlayers::Local();
-    const Color colour = local ? players->PlayerColor(*local) : Color::White();
-    View()->Call(Calls::RelayInitializeNote, Platform::Room::CallTarget::AllBufferedViaServer, noteText, part->Name(),
-                 colour, ids->rootID, ids->objectID, position, FacingOut(hit.normal));
+    Shell::CollabConnectedEntityBase* local = Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
+    const Color colour = local ? local->GetPlayerColor() : Color::White();
+    View()->Call(Calls::RelayInitializeNote, Platform::Room::CallTarget::AllBufferedViaServer, noteText,
+                 part->GetSceneObject().Name(), colour, root->_RootID, part->PartID(), position, FacingOut(hit.normal));
 }
 
 void NoteWorldUIElement::SetColor(Color color) {
@@ -59,8 +59,7 @@ void NoteWorldUIElement::RelayInitializeNote(std::string noteText, std::string p
     SetColor(noteColor);
     GetTransform().SetPositionAndRotation(position, rotation);
     // A part not there yet (a model still loading) leaves the note where it is, without a parent.
-    const INestedParts* parts = INestedParts::Registered();
-    if (Transform* part = parts ? parts->Find(rootID, objectID) : nullptr) GetTransform().SetParent(part, true);
+    if (auto* part = Collaboration::NestedObjectRoot::Find(rootID, objectID)) GetTransform().SetParent(&part->GetTransform(), true);
 }
 
 }  // namespace Zyvo::Tools

@@ -1,9 +1,11 @@
 #include "app/tools/review/SmartBoardManager.hpp"
 
+#include <typeinfo>
+
 #include "app/collaboration/RoomCalls.hpp"
 #include "app/shell/CollabHandsController.hpp"
 #include "app/tools/review/MarkerObject.hpp"
-#include "app/tools/review/ReviewRoomServices.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "app/tools/review/Slider_Drag.hpp"
 #include "app/tools/review/Smartboard.hpp"
 #include "engine/Transform.hpp"
@@ -31,10 +33,11 @@ void SmartBoardManager::OnDestroy() {
 
 void SmartBoardManager::AssignHands() {
     Smartboard* board = smartboard.Get();
-    const IReviewPlayers* players = IReviewPlayers::Registered();
-    Component* local = IReviewPlayers::Local();
-    if (!board || !local || !players->IsVRPlayer(*local)) return;
-    for (Shell::CollabHandsController* hand : players->Hands(*local)) board->VRCollabHands.emplace_back(hand);
+    auto* local = Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
+    if (!board || !local || typeid(*local) != typeid(Shell::CollabVRPlayer)) return;
+    auto* player = static_cast<Shell::CollabVRPlayer*>(local);
+    board->VRCollabHands.emplace_back(player->LeftHandsController());
+    board->VRCollabHands.emplace_back(player->RightHandsController());
 }
 
 MarkerObject* SmartBoardManager::MarkerAt(std::int32_t markerID) const {

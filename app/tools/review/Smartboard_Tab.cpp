@@ -1,6 +1,6 @@
 #include "app/tools/review/Smartboard_Tab.hpp"
 
-#include "app/shell/CollaborationServices.hpp"
+#include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/tools/review/Slider_Drag.hpp"
 #include "app/tools/review/Smartboard.hpp"
 #include "engine/RectTransform.hpp"
@@ -178,10 +178,7 @@ void Tab_Show::OnTriggerEnter(Collider& other) {
 Shell::ICollabInteractableObject* ObjectInfo::InteractableObject() const {
     Transform* parent = GetTransform().Parent();
     if (!parent) return nullptr;
-    for (auto* object : parent->GetComponents<Shell::ICollabInteractableObject>()) {
-        if (Shell::AsNestedPart(object)) return object;
-    }
-    return nullptr;
+    return parent->GetComponent<Collaboration::NestedInteractableObject>();
 }
 
 void Tab_ObjectToDrawing::OnTriggerEnter(Collider& other) {

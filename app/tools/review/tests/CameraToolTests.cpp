@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/tools/review/CameraTools.hpp"
-#include "app/tools/review/ReviewRoomServices.hpp"
+#include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/tools/review/SessionFiles.hpp"
 #include "app/tools/review/VRCameraController.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
@@ -20,22 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FakePlayer : public SceneBehaviour {
-    ZYVO_COMPONENT(FakePlayer, SceneBehaviour)
+// A desktop player: not the VR kind.
+class DesktopPlayer : public Zyvo::Shell::CollabConnectedEntityBase {
+    ZYVO_COMPONENT(DesktopPlayer, Zyvo::Shell::CollabConnectedEntityBase)
 public:
-    Ref<Transform> pivot;
-};
-
-// A desktop player whose view pivot the tools read.
-class DesktopPlayers : public IReviewPlayers {
-public:
-    FakePlayer* player = nullptr;
-    Component* LocalPlayer() const override { return player; }
-    Component* EntityOf(Zyvo::Shell::CollabConnectedEntityBase&) const override { return player; }
-    bool IsVRPlayer(const Component&) const override { return false; }
-    Transform* PivotTransform(const Component& p) const override { return static_cast<const FakePlayer&>(p).pivot.Get(); }
-    Color PlayerColor(const Component&) const override { return Color::White(); }
-    std::vector<Zyvo::Shell::CollabHandsController*> Hands(const Component&) const override { return {}; }
+    void TeleportToPlayer(CollabConnectedEntityBase&, Vector3) override {}
+    void TeleportToView(const Zyvo::Shell::View&) override {}
 };
 
 // A session with its folders, a desktop player and the camera tools with a tool blueprint whose camera
@@ -45,7 +35,6 @@ protected:
     void SetUp() override {
         clock.Set(std::chrono::sys_days(std::chrono::year(2026) / 3 / 7) + std::chrono::hours(9));
         SessionFiles::SetClock(&clock);
-        IReviewPlayers::Register(&players);
         SceneObject& tool = SceneObject::CreateBlueprint("CameraTool");
         SceneObject& lens = SceneObject::CreateBlueprint("Lens");
         lens.GetTransform().SetParent(&tool.GetTransform(), false);
@@ -62,16 +51,15 @@ protected:
             session = &world.Create("Session").AddComponent<Zyvo::Work::TrekorerSessionManager>();
             session->SetPaths(std::nullopt);
             SceneObject& player = world.Create("Player");
-            players.player = &player.AddComponent<FakePlayer>();
             SceneObject& pivot = world.Create("Pivot", &player.GetTransform());
             pivot.GetTransform().SetPositionAndRotation(Vector3(1, 1.5f, -2), Quaternion::Euler(0, 90, 0));
-            players.player->pivot = &pivot.GetTransform();
+            local = &player.AddComponent<DesktopPlayer>([&](DesktopPlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
+            Zyvo::Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(local);
             tools = &world.Create("Tools").AddComponent<CameraTools>([&](CameraTools& t) { t._cameraToolBlueprint = &tool; });
         });
     }
     void TearDown() override {
         SessionFiles::SetClock(nullptr);
-        IReviewPlayers::Unregister(&players);
     }
 
     std::vector<std::string> Files(const std::string& folder, const std::string& extension) const {
@@ -81,7 +69,7 @@ protected:
     }
 
     Zyvo::ManualWallClock clock;
-    DesktopPlayers players;
+    DesktopPlayer* local = nullptr;
     World world;
     Zyvo::Work::TrekorerSessionManager* session = nullptr;
     CameraTools* tools = nullptr;
@@ -94,7 +82,7 @@ TEST_F(CameraToolFixture, ACountdownPhotoLandsInTheSessionFolderAndComesBackOnTh
     VRCameraController* camera = tools->LocalCameraTool();
     ASSERT_NE(camera, nullptr);
     EXPECT_FALSE(tools->CameraToolShown()) << "the tool is made hidden";
-    EXPECT_EQ(tools->_localCameraTool->GetTransform().Parent(), players.player->pivot.Get()) << "a desktop tool rides with the view";
+    EXPECT_EQ(tools->_localCameraTool->GetTransform().Parent(), local->PivotTransform()) << "a desktop tool rides with the view";
     tools->ToggleCameraTool();
     int pictures = 0;
     camera->OnPictureTaken().Add([&] { ++pictures; });
@@ -136,7 +124,7 @@ TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWith
     tools->InitializeCameraTool();
     int created = 0;
     tools->OnViewCreated.Add([&] { ++created; });
-    tools->SavePlayerView(*players.player);
+    tools->SavePlayerView(*local);
     ASSERT_EQ(tools->Views.size(), 1u);
     EXPECT_EQ(tools->ViewThumbnails->size(), 0u) << "the thumbnail is taken at the end of the frame";
     EXPECT_TRUE(tools->CameraToolShown());
@@ -150,7 +138,7 @@ TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWith
     ASSERT_TRUE(fs::exists(stem + ".jpg"));
     std::ifstream json(stem + ".json");
     std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
-    const Quaternion r = players.player->pivot->Rotation();
+    const Quaternion r = local->PivotTransform()->Rotation();
     EXPECT_EQ(text, "{\"px\":1,\"py\":1.5,\"pz\":-2,\"rx\":" + Zyvo::ToText(r.x) + ",\"ry\":" + Zyvo::ToText(r.y) +
                         ",\"rz\":" + Zyvo::ToText(r.z) + ",\"rw\":" + Zyvo::ToText(r.w) + "}");
 

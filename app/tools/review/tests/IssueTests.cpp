@@ -5,10 +5,10 @@
 #include "app/tools/review/FinalizeIssueMenu.hpp"
 #include "app/tools/review/IssuePreviewList.hpp"
 #include "app/tools/review/NoteWorldUIElement.hpp"
-#include "app/tools/review/ReviewRoomServices.hpp"
+#include "app/collaboration/tests/CollabTestSupport.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Transform.hpp"
-#include "platform/room/tests/RoomTestSupport.hpp"
+#include "engine/ui/InputField.hpp"
 
 using namespace Zyvo::Engine;
 using namespace Zyvo::Tools;
@@ -16,18 +16,6 @@ using namespace Zyvo::Platform::Room;
 using Zyvo::Shell::ICollabInteractableObject;
 
 namespace {
-
-// A part of a nested model.
-class FakePart : public SceneBehaviour, public ICollabInteractableObject, public Zyvo::Shell::INestedInteractableObject {
-    ZYVO_COMPONENT(FakePart, SceneBehaviour)
-public:
-    void ResetTransform() override {}
-    void ShowHideObject(bool) override {}
-    bool CanBeAssembled() const override { return false; }
-    bool CanBeDisassembled() const override { return false; }
-    void ReassembleParent() override {}
-    void Disassemble() override {}
-};
 
 class FakeInteraction : public Zyvo::Shell::InteractionManager {
     ZYVO_COMPONENT(FakeInteraction, Zyvo::Shell::InteractionManager)
@@ -37,27 +25,6 @@ public:
     void EnableInput() override {}
     void DisableInput() override {}
     void ReleaseObject() override {}
-};
-
-class OnePart : public INestedParts {
-public:
-    FakePart* part = nullptr;
-    std::optional<NestedPartIds> PartIds(ICollabInteractableObject& object) const override {
-        if (&object != static_cast<ICollabInteractableObject*>(part)) return std::nullopt;
-        return NestedPartIds{300, 7};
-    }
-    Transform* Find(int rootID, int objectID) const override {
-        return rootID == 300 && objectID == 7 && part ? &part->GetTransform() : nullptr;
-    }
-};
-
-class FixedNote : public SceneBehaviour, public INoteTextEditor {
-    ZYVO_COMPONENT(FixedNote, SceneBehaviour)
-public:
-    std::string text = "Seal leaks.";
-    int cleanUps = 0;
-    std::string Text() const override { return text; }
-    void CleanUp() override { ++cleanUps; }
 };
 
 // One member's issue list: five row slots under a container, the filter toggles and page buttons.
@@ -169,11 +136,8 @@ protected:
         });
         Resources::Register("NoteWorldUI", blueprint);
         noteBlueprint = &blueprint;
-        INestedParts::Register(&parts);
     }
-    void TearDown() override { INestedParts::Unregister(&parts); }
 
-    OnePart parts;
     SceneObject* noteBlueprint = nullptr;
 };
 
@@ -191,21 +155,22 @@ TEST_F(NoteFiling, AFiledNoteBecomesAnIssueForEveryMemberAndAPinnedNoteForAll) {
     RoomClient& a = Join("A");
     RoomClient& b = Join("B");
     IssueListScene atA, atB;
-    FakePart* part = nullptr;
+    // A model of one part, named as the import names it.
+    Zyvo::Collaboration::Testing::Model model =
+        Zyvo::Collaboration::Testing::BuildModel(world, a, {{-1, Vector3(0, 1, 2), Vector3(1, 1, 1)}}, 300, 4);
+    Zyvo::Collaboration::NestedInteractableObject* part = model.parts[0];
+    part->GetSceneObject().SetName("Pump");
     FinalizeIssueMenu* menu = nullptr;
-    FixedNote* note = nullptr;
+    IssueTextSubMenu* note = nullptr;
     world.Build([&] {
         atA.Build(world, &a);
         atB.Build(world, &b);
-        SceneObject& model = world.Create("Pump");
-        model.GetTransform().SetPosition(Vector3(0, 1, 2));
-        part = &model.AddComponent<FakePart>();
-        parts.part = part;
         SceneObject& interaction = world.Create("Interaction");
         interaction.AddComponent<FakeInteraction>();
         SceneObject& summary = world.Create("Summary");
         summary.AddComponent<NetworkView>([&](NetworkView& v) { v.SetClient(a); });
-        note = &summary.AddComponent<FixedNote>();
+        InputField& field = world.Create("Field", &summary.GetTransform()).AddComponent<InputField>();
+        note = &summary.AddComponent<IssueTextSubMenu>([&](IssueTextSubMenu& t) { t._noteInputField = &field; });
         menu = &summary.AddComponent<FinalizeIssueMenu>([&](FinalizeIssueMenu& m) {
             m._issueTextSubMenu = note;
             m._noteWorldUIBlueprint = noteBlueprint;
@@ -220,8 +185,9 @@ TEST_F(NoteFiling, AFiledNoteBecomesAnIssueForEveryMemberAndAPinnedNoteForAll) {
     hit.normal = Vector3(0, 0, -1);
     Zyvo::Shell::InteractionManager::INSTANCE()->SelectObject(*part, &hit, false);
     EXPECT_EQ(menu->_selectedObjectText->GetText(), "Pump");
+    note->UpdateIssueText("Seal leaks.");
     menu->CreateNote();
-    EXPECT_EQ(note->cleanUps, 1);
+    EXPECT_EQ(note->Text(), "") << "the editor is cleaned up";
     Settle();
 
     for (IssueListScene* scene : {&atA, &atB}) {
@@ -239,7 +205,9 @@ TEST_F(NoteFiling, AFiledNoteBecomesAnIssueForEveryMemberAndAPinnedNoteForAll) {
     }
 
     // Two more notes, then a member who joins later sees all three in the same order.
+    note->UpdateIssueText("Two");
     menu->CreateNote();
+    note->UpdateIssueText("Three");
     menu->CreateNote();
     Settle();
     EXPECT_EQ(atB.Row(2), "#3 Pump");
