@@ -13,12 +13,7 @@
 namespace Zyvo::Work {
 
 void AssembleStepData::GetStepData() {
-    try {
-        partIDs = GetParts();
-    } catch (const std::exception& e) {
-        Engine::Console::LogException(e);
-        partIDs.reset();
-    }
+    partIDs = PartsOrNone();
     instruction = GetHTMLInstructionProperty();
     try {
         location = GetStepProperty("Location");
@@ -26,12 +21,7 @@ void AssembleStepData::GetStepData() {
         Engine::Console::Log("No location found. Using default model position.");
         location.reset();
     }
-    try {
-        movie = GetARStepProperty("movie");
-    } catch (const std::exception&) {
-        Engine::Console::Log("No movie found.");
-        movie = ARStepProperty{};
-    }
+    movie = MovieOrNone();
 }
 
 std::shared_ptr<Simulator::Engine::IJob> AssembleStepData::CreateJob(Simulator::Engine::SimContext* context) {

@@ -11,12 +11,7 @@
 namespace Zyvo::Work {
 
 void DisassembleStepData::GetStepData() {
-    try {
-        partIDs = GetParts();
-    } catch (const std::exception& e) {
-        Engine::Console::LogException(e);
-        partIDs.reset();
-    }
+    partIDs = PartsOrNone();
     instruction = GetHTMLInstructionProperty();
     try {
         location = GetStepProperty("Location");
@@ -24,12 +19,7 @@ void DisassembleStepData::GetStepData() {
         Engine::Console::Log("No location found. Using default: " + DefaultLocation);
         location = DefaultLocation;
     }
-    try {
-        movie = GetARStepProperty("movie");
-    } catch (const std::exception&) {
-        Engine::Console::Log("No movie found.");
-        movie = ARStepProperty{};
-    }
+    movie = MovieOrNone();
 }
 
 std::shared_ptr<Simulator::Engine::IJob> DisassembleStepData::CreateJob(Simulator::Engine::SimContext* context) {

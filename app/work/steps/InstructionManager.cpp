@@ -27,15 +27,24 @@ void InstructionManager::Awake() {
 }
 
 void InstructionManager::Start() {
-    if (JobRequestManager* jobs = JobRequestManager::INSTANCE()) {
-        _jobs = jobs;
-        jobs->OnStepRecieved.Add(this, "board", [this](const JobRequestManager::WorkDirectiveType& step) {
-            EnableCompleteStepButton(step);
-        });
-    }
+    SubscribeToSteps();
     if (Engine::Button* button = _completeStepButton.Get()) {
         button->onClick.Add(this, "complete", [this] { CompleteStep(); });
     }
+}
+
+void InstructionManager::Update() {
+    // The job conversation may come later, with the job-system object of the session.
+    if (!_jobs) SubscribeToSteps();
+}
+
+void InstructionManager::SubscribeToSteps() {
+    JobRequestManager* jobs = JobRequestManager::INSTANCE();
+    if (!jobs || _jobs.Get() == jobs) return;
+    _jobs = jobs;
+    jobs->OnStepRecieved.Add(this, "board", [this](const JobRequestManager::WorkDirectiveType& step) {
+        EnableCompleteStepButton(step);
+    });
 }
 
 void InstructionManager::OnDestroy() {

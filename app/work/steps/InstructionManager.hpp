@@ -52,9 +52,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void SubscribeToSteps();
     void ShowCompleteStepButton(bool show);
 
     Engine::Ref<JobRequestManager> _jobs;

@@ -219,6 +219,24 @@ std::vector<PartStepProperty> StepData::GetParts() {
     return result;
 }
 
+std::optional<std::vector<PartStepProperty>> StepData::PartsOrNone() {
+    try {
+        return GetParts();
+    } catch (const std::exception& e) {
+        Engine::Console::LogException(e);
+        return std::nullopt;
+    }
+}
+
+ARStepProperty StepData::MovieOrNone() {
+    try {
+        return GetARStepProperty("movie");
+    } catch (const std::exception&) {
+        Engine::Console::Log("No movie found.");
+        return ARStepProperty{};
+    }
+}
+
 std::string StepData::FindObjectUIDInMaterialSpecification(const std::string& prefix) {
     const Isa95::B2MML::v0600::OpMaterialSpecificationType* found = nullptr;
     if (_workDirectiveType.MaterialSpecification) {

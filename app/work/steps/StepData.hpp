@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,12 @@ public:
     // A number in the invariant culture with group separators: white space around, a sign before or after,
     // no exponent. Group separators must stand between groups of three digits of the whole part.
     static std::optional<float> ParseGroupedFloat(std::string_view text);
+
+protected:
+    // The parts, or none (with the error logged) when they cannot be read.
+    std::optional<std::vector<PartStepProperty>> PartsOrNone();
+    // The "movie" property, or the default record (with "No movie found." logged) when there is none.
+    ARStepProperty MovieOrNone();
 };
 
 }  // namespace Zyvo::Work

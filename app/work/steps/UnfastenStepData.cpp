@@ -11,12 +11,7 @@
 namespace Zyvo::Work {
 
 void UnfastenStepData::GetStepData() {
-    try {
-        partIDs = GetParts();
-    } catch (const std::exception& e) {
-        Engine::Console::LogException(e);
-        partIDs.reset();
-    }
+    partIDs = PartsOrNone();
     instruction = GetHTMLInstructionProperty();
     movie = GetARStepProperty("movie");
 }

@@ -10,8 +10,10 @@ class Transform;
 
 namespace Zyvo::Work {
 
-// What the work steps ask of the layers beside them: the model-file import of the review tools and the
-// shell's local player. Those fill these slots when they are created and empty them when they go; an empty
+class SessionInfo;
+
+// What the work steps ask of the layers beside them: the model-file import of the review tools, the room
+// manager's connection and the shell's local player. Those fill these slots when they are created and empty them when they go; an empty
 // slot answers none.
 struct WorkStepHooks {
     // The scene object registered under a model identifier, or null.
@@ -19,6 +21,10 @@ struct WorkStepHooks {
     // The root under which the imported model's objects are built, or null.
     static inline std::function<Engine::Transform*()> CreatedObjectsParent;
 
+    // Connects to the room service with the session's settings.
+    static inline std::function<void(const SessionInfo& session)> ConnectToMasterServer;
+    // Joins or creates the session's room once connected.
+    static inline std::function<void()> ConnectToRoom;
     // The head or view transform of the local player, or null while there is none.
     static inline std::function<Engine::Transform*()> LocalPlayerPivot;
 

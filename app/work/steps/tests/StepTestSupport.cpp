@@ -48,10 +48,14 @@ FakeNestedPart& StepTest::CreatePart(const std::string& uid, Engine::Transform* 
     world->Build([&] {
         Engine::SceneObject& object = world->Create(uid, parent);
         object.AddComponent<Engine::BoxCollider>();
-        object.AddComponent<Engine::Rigidbody>().SetUseGravity(true);
+        // As the model import makes them.
+        auto& body = object.AddComponent<Engine::Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetIsKinematic(true);
         object.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(&Engine::Assets::Create<Engine::Material>());
         part = &object.AddComponent<FakeNestedPart>();
     });
+    part->id = static_cast<int>(modelObjects.size());
     modelObjects[uid] = &part->GetSceneObject();
     return *part;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Ref.hpp"
+#include "engine/SceneBehaviour.hpp"
+#include "engine/SceneObject.hpp"
+
+namespace Zyvo::Work {
+
+// Two settings of the job's origin marker; nothing reads them yet.
+class JobOriginPositioner : public Engine::SceneBehaviour {
+    ZYVO_COMPONENT(JobOriginPositioner, Engine::SceneBehaviour)
+public:
+    JobOriginPositioner() = default;
+    JobOriginPositioner(const JobOriginPositioner& other)
+        : SceneBehaviour(other), _markerBlueprint(other._markerBlueprint), _markerScale(other._markerScale) {}
+
+    Engine::Ref<Engine::SceneObject> _markerBlueprint;
+    float _markerScale = 1;
+};
+
+}  // namespace Zyvo::Work
