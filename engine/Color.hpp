@@ -33,6 +33,22 @@ struct Color {
         t = Mathf::Clamp01(t);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
+    // From hue, saturation and value, each in [0, 1] (hue wraps).
+    static Color HSVToRGB(float h, float s, float v) {
+        h = (h - static_cast<float>(static_cast<int>(h))) * 6.0f;
+        if (h < 0) h += 6.0f;
+        const int sector = static_cast<int>(h) % 6;
+        const float f = h - static_cast<float>(static_cast<int>(h));
+        const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+        switch (sector) {
+            case 0: return {v, t, p, 1};
+            case 1: return {q, v, p, 1};
+            case 2: return {p, v, t, 1};
+            case 3: return {p, q, v, 1};
+            case 4: return {t, p, v, 1};
+            default: return {v, p, q, 1};
+        }
+    }
     float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     Vector4 ToVector4() const { return {r, g, b, a}; }
 

@@ -10,6 +10,7 @@
 #include "engine/Mathf.hpp"
 #include "engine/Matrix4x4.hpp"
 #include "engine/Quaternion.hpp"
+#include "engine/Random.hpp"
 #include "engine/Rect.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/Vector3.hpp"
@@ -203,4 +204,21 @@ TEST(AnimationCurveTest, InterpolatesBetweenKeysAndHoldsOutside) {
     AnimationCurve step({{1, 5, 0, 0}});
     step.AddKey({0, 1, 0, 0});
     EXPECT_EQ(step.Keys().front().time, 0);
+}
+
+TEST(ColorTest, HsvCornersAndRandomColoursStayInRange) {
+    struct Case {
+        float h, s, v;
+        Color rgb;
+    };
+    const Case cases[] = {{0, 1, 1, {1, 0, 0, 1}},       {1.0f / 3, 1, 1, {0, 1, 0, 1}}, {2.0f / 3, 1, 1, {0, 0, 1, 1}},
+                          {0.5f, 0.5f, 1, {0.5f, 1, 1, 1}}, {0.25f, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}}, {1, 1, 1, {1, 0, 0, 1}}};
+    for (const Case& c : cases) EXPECT_EQ(Color::HSVToRGB(c.h, c.s, c.v), c.rgb) << c.h << " " << c.s << " " << c.v;
+    Random::InitState(5);
+    for (int i = 0; i < 1000; ++i) {
+        const Color c = Random::ColorHSV();
+        for (float channel : {c.r, c.g, c.b}) ASSERT_TRUE(channel >= 0 && channel <= 1);
+        const int n = Random::Range(2, 4);
+        ASSERT_TRUE(n == 2 || n == 3);
+    }
 }
