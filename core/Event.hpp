@@ -43,6 +43,12 @@ inline std::uint64_t NextEventHandleId() {
     }
     return next++;
 }
+
+// Tells the calling thread apart from the others, for hooks deferred on it.
+inline const void* ThisThread() {
+    thread_local const char marker = 0;
+    return &marker;
+}
 }  // namespace detail
 
 // A multicast notification. Handlers run synchronously on the raising thread, in the order they were added,
@@ -79,6 +85,25 @@ public:
     // Remove(owner, tag), RemoveAll and Clear, but cheaper: the hook is not copied, neither when added nor when
     // raised, and a raise that finds only the hook takes no lock. The hook must outlive its attachment.
     void AddHook(const Hook& hook) {
+        Materialize();
+        AttachHook(hook);
+    }
+    // The same as AddHook as far as this thread can tell, without a lock: this thread's operations count the
+    // hook as the last entry and its raises call it, until it is removed or committed. Other threads do not see
+    // it meanwhile, as if it were attached after whatever they do. Meant for a hook that one thread attaches,
+    // raises and removes within one call of its own (a driver running a job that finishes at once, the usual
+    // case); CommitDeferred attaches it for real when it must outlive the call. Only one thread at a time may
+    // defer hooks on an event.
+    void DeferHook(const Hook& hook) {
+        Materialize();
+        _deferredThread.store(detail::ThisThread(), std::memory_order_relaxed);
+        _deferred.store(&hook, std::memory_order_relaxed);
+    }
+    // Attaches this thread's deferred hook, if any, as AddHook would have.
+    void CommitDeferred() { Materialize(); }
+
+private:
+    void AttachHook(const Hook& hook) {
         std::uint32_t state = Acquire();
         if (state & HookBit) {
             AddHookAfterHook(state, hook);
@@ -88,6 +113,8 @@ public:
         Publish(state | HookBit);
     }
 
+public:
+
     // Removes the entry with this handle; false when it is not there.
     bool Remove(EventHandle handle) {
         if ((_state.load(std::memory_order_acquire) >> Shift) == 0) return false;
@@ -95,6 +122,11 @@ public:
     }
     // Removes the last entry added with this (owner, tag); false when there is none.
     bool Remove(const void* owner, std::string_view tag) {
+        // A deferred hook is the last entry.
+        if (const Hook* deferred = Deferred(); deferred != nullptr && Matches(*deferred, owner, tag)) {
+            DropDeferred();
+            return true;
+        }
         if ((_state.load(std::memory_order_acquire) & ~LockBit) == 0) return false;
         std::uint32_t state = Acquire();
         if ((state & HookBit) && Matches(*_hook.load(std::memory_order_relaxed), owner, tag)) {
@@ -109,18 +141,23 @@ public:
     }
     // Removes every entry of this owner.
     void RemoveAll(const void* owner) {
-        if (!Empty()) RemoveEvery([owner](const void* of) { return of == owner; });
+        if (const Hook* deferred = Deferred(); deferred != nullptr && deferred->owner == owner) DropDeferred();
+        if ((_state.load(std::memory_order_acquire) & ~LockBit) != 0) {
+            RemoveEvery([owner](const void* of) { return of == owner; });
+        }
     }
     void Clear() {
+        if (Deferred() != nullptr) DropDeferred();
         RemoveEvery([](const void*) { return true; });
     }
 
     std::size_t Count() const {
         std::uint32_t state = _state.load(std::memory_order_acquire);
-        return Entries(state) + ((state & HookBit) != 0 ? 1 : 0);
+        return Entries(state) + ((state & HookBit) != 0 ? 1 : 0) + (Deferred() != nullptr ? 1 : 0);
     }
     bool Empty() const { return Count() == 0; }
     bool Contains(const void* owner, std::string_view tag) const {
+        if (const Hook* deferred = Deferred(); deferred != nullptr && Matches(*deferred, owner, tag)) return true;
         Locked lock(*this);
         if (lock.hook && Matches(*_hook.load(std::memory_order_relaxed), owner, tag)) return true;
         const Entry* entries = Data();
@@ -133,16 +170,21 @@ public:
     void Raise(Args... args) const {
         // Most notifications have nobody listening, and many only a hook: those take no lock.
         std::uint32_t state = _state.load(std::memory_order_acquire);
-        if (state == 0) return;
+        const Hook* deferred = Deferred();
+        if (state == 0) {
+            if (deferred != nullptr) deferred->call(*deferred, args...);
+            return;
+        }
         if (state == HookBit) {
             const Hook* hook = _hook.load(std::memory_order_acquire);
             // The hook read belongs to the state read unless the event changed in between.
             if (_state.load(std::memory_order_relaxed) == state) {
                 hook->call(*hook, args...);
+                if (deferred != nullptr) deferred->call(*deferred, args...);
                 return;
             }
         }
-        RaiseLocked(args...);
+        RaiseLocked(deferred, args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
@@ -223,27 +265,43 @@ private:
         return false;
     }
 
-    [[gnu::noinline]] void RaiseLocked(Args... args) const {
+    [[gnu::noinline]] void RaiseLocked(const Hook* deferred, Args... args) const {
         Locked lock(*this);
         const Hook* hook = lock.hook ? _hook.load(std::memory_order_relaxed) : nullptr;
         if (lock.count == 0) {
             lock.Release();
-            if (hook != nullptr) hook->call(*hook, args...);
-            return;
-        }
-        if (lock.count == 1) {
+        } else if (lock.count == 1) {
             Handler handler(Data()->handler);
             lock.Release();
             handler(args...);
-            if (hook != nullptr) hook->call(*hook, args...);
-            return;
+        } else {
+            SmallVector<Handler, 4> snapshot;
+            const Entry* entries = Data();
+            for (std::uint32_t i = 0; i < lock.count; ++i) snapshot.push_back(entries[i].handler);
+            lock.Release();
+            for (Handler& handler : snapshot) handler(args...);
         }
-        SmallVector<Handler, 4> snapshot;
-        const Entry* entries = Data();
-        for (std::uint32_t i = 0; i < lock.count; ++i) snapshot.push_back(entries[i].handler);
-        lock.Release();
-        for (Handler& handler : snapshot) handler(args...);
         if (hook != nullptr) hook->call(*hook, args...);
+        if (deferred != nullptr) deferred->call(*deferred, args...);
+    }
+
+    // This thread's deferred hook; null when it has none. Other threads never read the hook itself.
+    const Hook* Deferred() const {
+        const Hook* deferred = _deferred.load(std::memory_order_relaxed);
+        if (deferred == nullptr) return nullptr;
+        return _deferredThread.load(std::memory_order_relaxed) == detail::ThisThread() ? deferred : nullptr;
+    }
+    void DropDeferred() {
+        _deferred.store(nullptr, std::memory_order_relaxed);
+        _deferredThread.store(nullptr, std::memory_order_relaxed);
+    }
+    // Attaches this thread's deferred hook for real, before something that would come after it; on failure it
+    // stays deferred.
+    void Materialize() {
+        if (const Hook* deferred = Deferred()) {
+            AttachHook(*deferred);
+            DropDeferred();
+        }
     }
 
     Entry* Inline() { return std::launder(reinterpret_cast<Entry*>(_inline)); }
@@ -255,6 +313,7 @@ private:
     static void Free(Entry* block) { ::operator delete(block, std::align_val_t{alignof(Entry)}); }
 
     EventHandle Insert(const void* owner, std::string_view tag, Handler handler) {
+        Materialize();
         EventHandle handle{detail::NextEventHandleId()};
         std::uint32_t state = Acquire();
         std::uint32_t count = Entries(state);
@@ -327,6 +386,9 @@ private:
     std::uint32_t _spillCapacity = 0;
     Entry* _spill = nullptr;
     std::atomic<const Hook*> _hook{nullptr};
+    // A hook deferred by one thread, and that thread; written only by it.
+    std::atomic<const Hook*> _deferred{nullptr};
+    std::atomic<const void*> _deferredThread{nullptr};
     alignas(Entry) unsigned char _inline[sizeof(Entry)];
 };
 

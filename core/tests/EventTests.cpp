@@ -127,48 +127,90 @@ TEST(Event, ARemovedHandlerIsDestroyedOutsideTheLock) {
     EXPECT_EQ(seen, 1u);
 }
 
-// A hook counts, orders and is removed exactly as an (owner, tag) entry would be.
+// A hook, attached or deferred, counts, orders and is removed exactly as an (owner, tag) entry would be.
 TEST(Event, AHookBehavesAsAKeyedEntry) {
+    for (bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "deferred" : "attached");
+        std::vector<std::string> calls;
+        int owner = 0;
+        struct Recorder : Zyvo::EventHook<int> {
+            std::vector<std::string>* calls;
+        };
+        Recorder hook{{&owner, "hook",
+                       [](const Zyvo::EventHook<int>& h, int v) {
+                           static_cast<const Recorder&>(h).calls->push_back("hook:" + std::to_string(v));
+                       }},
+                      &calls};
+        auto attach = [&](Event<int>& event) { deferred ? event.DeferHook(hook) : event.AddHook(hook); };
+
+        Event<int> event;
+        event.Add([&](int v) { calls.push_back("before:" + std::to_string(v)); });
+        attach(event);
+        EXPECT_EQ(event.Count(), 2u);
+        EXPECT_TRUE(event.Contains(&owner, "hook"));
+        event.Add(&owner, "hook", [&](int v) { calls.push_back("after:" + std::to_string(v)); });
+        event.Raise(1);
+        EXPECT_EQ(calls, (std::vector<std::string>{"before:1", "hook:1", "after:1"}));
+
+        // The last entry of the key goes first, then the hook.
+        EXPECT_TRUE(event.Remove(&owner, "hook"));
+        EXPECT_TRUE(event.Remove(&owner, "hook"));
+        EXPECT_FALSE(event.Remove(&owner, "hook"));
+        EXPECT_EQ(event.Count(), 1u);
+
+        // Attached twice, it runs twice; RemoveAll and Clear drop it.
+        Event<int> twice;
+        attach(twice);
+        attach(twice);
+        EXPECT_EQ(twice.Count(), 2u);
+        calls.clear();
+        twice.Raise(2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"hook:2", "hook:2"}));
+        twice.RemoveAll(&owner);
+        EXPECT_TRUE(twice.Empty());
+        attach(twice);
+        twice.RemoveAll(nullptr);
+        EXPECT_EQ(twice.Count(), 1u);
+        twice.Clear();
+        EXPECT_TRUE(twice.Empty());
+        attach(twice);
+        twice.Remove(&owner, "hook");
+        calls.clear();
+        twice.Raise(3);
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
+// A deferred hook is this thread's until committed: other threads neither count nor raise it meanwhile.
+TEST(Event, ADeferredHookIsSeenByOtherThreadsOnlyOnceCommitted) {
     Event<int> event;
-    std::vector<std::string> calls;
-    int owner = 0;
-    struct Recorder : Zyvo::EventHook<int> {
-        std::vector<std::string>* calls;
+    std::atomic<int> calls{0};
+    struct Counter : Zyvo::EventHook<int> {
+        std::atomic<int>* calls;
     };
-    Recorder hook{{&owner, "hook",
-                   [](const Zyvo::EventHook<int>& h, int v) {
-                       static_cast<const Recorder&>(h).calls->push_back("hook:" + std::to_string(v));
-                   }},
-                  &calls};
-    event.Add([&](int v) { calls.push_back("before:" + std::to_string(v)); });
-    event.AddHook(hook);
-    EXPECT_EQ(event.Count(), 2u);
-    EXPECT_TRUE(event.Contains(&owner, "hook"));
-    event.Add(&owner, "hook", [&](int v) { calls.push_back("after:" + std::to_string(v)); });
+    Counter hook{{&calls, "hook", [](const Zyvo::EventHook<int>& h, int) { ++*static_cast<const Counter&>(h).calls; }},
+                 &calls};
+    event.Add([](int) {});
+    event.DeferHook(hook);
+    auto elsewhere = [&] {
+        std::size_t count = 0;
+        std::thread([&] {
+            count = event.Count();
+            event.Raise(1);
+        }).join();
+        return count;
+    };
+    EXPECT_EQ(elsewhere(), 1u);
+    EXPECT_EQ(calls, 0);
     event.Raise(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"before:1", "hook:1", "after:1"}));
-
-    // The last entry of the key goes first, then the hook.
-    EXPECT_TRUE(event.Remove(&owner, "hook"));
-    EXPECT_TRUE(event.Remove(&owner, "hook"));
-    EXPECT_FALSE(event.Remove(&owner, "hook"));
+    EXPECT_EQ(calls, 1);
+    event.CommitDeferred();
+    EXPECT_EQ(event.Count(), 2u);
+    EXPECT_EQ(elsewhere(), 2u);
+    EXPECT_EQ(calls, 2);
+    event.CommitDeferred();  // nothing left to commit
+    EXPECT_TRUE(event.Remove(&calls, "hook"));
     EXPECT_EQ(event.Count(), 1u);
-
-    // Attached twice, it runs twice; RemoveAll and Clear drop it.
-    Event<int> twice;
-    twice.AddHook(hook);
-    twice.AddHook(hook);
-    EXPECT_EQ(twice.Count(), 2u);
-    calls.clear();
-    twice.Raise(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"hook:2", "hook:2"}));
-    twice.RemoveAll(&owner);
-    EXPECT_TRUE(twice.Empty());
-    twice.AddHook(hook);
-    twice.RemoveAll(nullptr);
-    EXPECT_EQ(twice.Count(), 1u);
-    twice.Clear();
-    EXPECT_TRUE(twice.Empty());
 }
 
 TEST(Event, AHookCanDetachItselfAndAddOthersWhileRaised) {

@@ -18,8 +18,10 @@ void JobInvoker::InvokeJob(std::shared_ptr<IJob> job) {
 
 void JobInvoker::ExecuteJob(const std::shared_ptr<IJob>& job) {
     IJob& target = *job;
-    target.JobFinished.AddHook(_finishedHook);
-    target.JobStarted.AddHook(_startedHook);
+    // Most jobs start and finish within Execute: their handlers stay deferred on this thread, without a lock,
+    // and are attached for real only when the job is still under way afterwards.
+    target.JobFinished.DeferHook(_finishedHook);
+    target.JobStarted.DeferHook(_startedHook);
     Frame frame{&job, false, _executing};
     _executing = &frame;
     struct Pop {
@@ -30,7 +32,15 @@ void JobInvoker::ExecuteJob(const std::shared_ptr<IJob>& job) {
             if (!frame.finished) invoker._inFlight.emplace(frame.job->get(), *frame.job);
         }
     } pop{*this, frame};
-    target.Execute();
+    try {
+        target.Execute();
+    } catch (...) {
+        target.JobFinished.CommitDeferred();
+        target.JobStarted.CommitDeferred();
+        throw;
+    }
+    target.JobFinished.CommitDeferred();
+    target.JobStarted.CommitDeferred();
 }
 
 const std::shared_ptr<IJob>* JobInvoker::Find(IJob& job, Frame** frame) {

@@ -196,11 +196,13 @@ TEST(EventSchedulerTest, AThrowingJobIsRemovedAndTheRunGoesOnAtTheNextTick) {
     Fixture f;
     f.RenderEvery(0.02);
     f.engine.Run();
-    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [] { throw std::runtime_error("boom"); }), 0.01);
+    auto failing = std::make_shared<ActionJob>(&f.context, [] { throw std::runtime_error("boom"); });
+    f.engine.ScheduleJobAt(failing, 0.01);
     f.engine.ScheduleJobAt(f.Job("after"), 0.03);
     EXPECT_THROW(f.clock->Fire(0.02), std::runtime_error);
     EXPECT_EQ(f.scheduler.Events().Count(), 2u);  // "after" and the maximum-run-time check
     EXPECT_EQ(f.scheduler.JobsInFlight(), 1u);  // the failed job never finished
+    EXPECT_TRUE(failing->JobFinished.Contains(&f.scheduler, "JobInvoker.JobFinished"));  // and is still waited for
     f.clock->Fire(0.04);  // the clock was re-armed, so the run continues
     EXPECT_EQ(f.Names(), (std::vector<std::string>{"after"}));
 }
@@ -271,6 +273,44 @@ TEST(EventSchedulerTest, ExecutedJobsAreReportedAndDisposedOnce) {
     EXPECT_EQ(seen, (std::vector<std::string>{"started c", "finished c disposed 0"}));
     EXPECT_EQ(job->disposed, 1);
     EXPECT_EQ(job->JobStarted.Count() + job->JobFinished.Count(), 0u);
+}
+
+// The invoker's finished handler sits where it was attached, before the execution: after the handlers
+// attached earlier, before those attached while the job runs, also when the job finishes in a later pass.
+TEST(EventSchedulerTest, TheInvokersHandlersKeepTheirPlaceForJobsFinishingAtOnceOrLater) {
+    for (bool later : {false, true}) {
+        SCOPED_TRACE(later ? "finishes later" : "finishes at once");
+        Fixture f;
+        struct Finishing : ActionJob {
+            Finishing(SimContext* context, bool later) : ActionJob(context, nullptr), later(later) {}
+            void Execute() override {
+                Started();
+                if (!later) Finished();
+            }
+            bool later;
+        };
+        auto job = std::make_shared<Finishing>(&f.context, later);
+        std::vector<std::string> seen;
+        job->JobFinished.Add([&](IJob&) { seen.push_back("before"); });
+        f.engine.OnAnyJobStarted.Add([&](const std::shared_ptr<IJob>& started) {
+            if (started == job) job->JobFinished.Add([&](IJob&) { seen.push_back("during"); });
+        });
+        f.engine.OnAnyJobFinished.Add([&](const std::shared_ptr<IJob>& finished) {
+            if (finished == job) seen.push_back("engine");
+        });
+        f.engine.ScheduleJobAt(job, 1);
+        f.engine.ScheduleJobAt(f.Job("next"), 2);
+        f.engine.SetRunning(true);
+        if (later) {
+            EXPECT_TRUE(seen.empty());
+            EXPECT_EQ(f.scheduler.JobsInFlight(), 1u);
+            job->Finished();
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"before", "engine", "during"}));
+        EXPECT_EQ(f.scheduler.JobsInFlight(), 0u);
+        EXPECT_FALSE(job->JobStarted.Contains(&f.scheduler, "JobInvoker.JobStarted"));
+        EXPECT_FALSE(job->JobFinished.Contains(&f.scheduler, "JobInvoker.JobFinished"));
+    }
 }
 
 TEST(EventSchedulerTest, ResetEmptiesTheQueueAndRestartsTheClock) {
