@@ -91,28 +91,29 @@ void Smartboard_Tab::SetImageAsCanvas(Texture* texture) {
     if (Material* material = CanvasMaterial()) material->SetMainTexture(texture);
 }
 
-// Move handle.
+// Handles.
 
-void Tab_Drag::Start() {
-    if (TabParent) {
-        if (auto* tab = TabParent->GetComponent<Smartboard_Tab>()) canvasPivot = tab->CanvasPivot;
-    }
-}
-
-void Tab_Drag::OnTriggerEnter(Collider& other) {
+void TabHandle::OnTriggerEnter(Collider& other) {
     if (!IsFinger(other) || !smartboard || smartboard->IsInteractingWBoard()) return;
     canDrag = true;
     smartboard->SetInteractingWBoard(true);
 }
 
-void Tab_Drag::OnTriggerStay(Collider& other) {
+void TabHandle::OnTriggerStay(Collider& other) {
     if (IsFinger(other) && canDrag) Drag(other.GetTransform().Position());
 }
 
-void Tab_Drag::OnTriggerExit(Collider& other) {
+// Any finger leaving frees the lock, also one that another control took.
+void TabHandle::OnTriggerExit(Collider& other) {
     if (!IsFinger(other)) return;
     if (smartboard) smartboard->SetInteractingWBoard(false);
     canDrag = false;
+}
+
+void Tab_Drag::Start() {
+    if (TabParent) {
+        if (auto* tab = TabParent->GetComponent<Smartboard_Tab>()) canvasPivot = tab->CanvasPivot;
+    }
 }
 
 void Tab_Drag::Drag(Vector3 pointer) {
@@ -135,24 +136,6 @@ void Tab_Drag::Drag(Vector3 pointer) {
     }
     tab->SetPosition(Vector3(x, y, tab->Position().z));
     smartboard->SetInteractingWBoard(true);
-}
-
-// Resize handle.
-
-void Tab_Resize::OnTriggerEnter(Collider& other) {
-    if (!IsFinger(other) || !smartboard || smartboard->IsInteractingWBoard()) return;
-    canDrag = true;
-    smartboard->SetInteractingWBoard(true);
-}
-
-void Tab_Resize::OnTriggerStay(Collider& other) {
-    if (IsFinger(other) && canDrag) Drag(other.GetTransform().Position());
-}
-
-void Tab_Resize::OnTriggerExit(Collider& other) {
-    if (!IsFinger(other)) return;
-    if (smartboard) smartboard->SetInteractingWBoard(false);
-    canDrag = false;
 }
 
 void Tab_Resize::Drag(Vector3 pointer) {

@@ -50,37 +50,44 @@ public:
     static void SetAnchored(Engine::Transform& transform, Engine::Vector2 position);
 };
 
-// The tab's move handle.
-class Tab_Drag : public Engine::SceneBehaviour {
-    ZYVO_COMPONENT(Tab_Drag, Engine::SceneBehaviour)
+// A handle of a tab that a finger drags while it holds the board's control lock.
+class TabHandle : public Engine::SceneBehaviour {
+    ZYVO_COMPONENT(TabHandle, Engine::SceneBehaviour)
 public:
-    Engine::Ref<Engine::Transform> TabParent;
     Engine::Ref<Smartboard> smartboard;
-    Engine::Ref<Engine::Transform> canvasPivot;
     bool canDrag = false;
 
-    // The tab follows the pointer, kept on the board.
-    void Drag(Engine::Vector3 pointer);
+    // One step of the drag to the finger's position.
+    virtual void Drag(Engine::Vector3 pointer) = 0;
 
-    void Start() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
+
+protected:
+    TabHandle() = default;
+    TabHandle(const TabHandle& other) = default;
+};
+
+// The tab's move handle.
+class Tab_Drag : public TabHandle {
+    ZYVO_COMPONENT(Tab_Drag, TabHandle)
+public:
+    Engine::Ref<Engine::Transform> TabParent;
+    Engine::Ref<Engine::Transform> canvasPivot;
+
+    // The tab follows the pointer, kept on the board.
+    void Drag(Engine::Vector3 pointer) override;
+    void Start() override;
 };
 
 // The tab's resize handle.
-class Tab_Resize : public Engine::SceneBehaviour {
-    ZYVO_COMPONENT(Tab_Resize, Engine::SceneBehaviour)
+class Tab_Resize : public TabHandle {
+    ZYVO_COMPONENT(Tab_Resize, TabHandle)
 public:
-    Engine::Ref<Smartboard> smartboard;
     Engine::Ref<Engine::Transform> CanvasPivot;
-    bool canDrag = false;
 
-    void Drag(Engine::Vector3 pointer);
-
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerStay(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
+    void Drag(Engine::Vector3 pointer) override;
 };
 
 // A thumbnail button: a finger shows its tab.

@@ -4,7 +4,8 @@
 #include <fstream>
 
 #include "app/tools/review/CameraTools.hpp"
-#include "app/shell/CollabConnectedEntityBase.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
+#include "platform/room/tests/RoomTestSupport.hpp"
 #include "app/tools/review/SessionFiles.hpp"
 #include "app/tools/review/VRCameraController.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
@@ -154,4 +155,70 @@ TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWith
     EXPECT_EQ(again.Views[1].Position(), Vector3(1, 1.5f, -2));
     EXPECT_EQ(again.ShellViews()[1].Rotation, tools->Views[0].Rotation());
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "08-30-00_07_March_2026.json"));
+}
+
+namespace {
+
+// A VR player's camera tool is a network object of the room.
+class VRCameraTool : public Zyvo::Platform::Room::Testing::RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        SceneObject& tool = SceneObject::CreateBlueprint("VRCameraTool");
+        tool.AddComponent<Zyvo::Platform::Room::NetworkView>();
+        SceneObject& lens = SceneObject::CreateBlueprint("Lens");
+        lens.GetTransform().SetParent(&tool.GetTransform(), false);
+        Camera& camera = lens.AddComponent<Camera>();
+        tool.AddComponent<VRCameraController>([&](VRCameraController& c) {
+            c._camera = &camera;
+            c._screenshotResWidth = 16;
+            c._screenshotResHeight = 9;
+        });
+        Resources::Register("VRCameraTool", tool);
+        blueprint = &tool;
+    }
+    void TearDown() override { Zyvo::Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(nullptr); }
+
+    // Every client's copy of the tool, with whether its camera is on.
+    std::vector<std::pair<bool, bool>> Copies(Zyvo::Platform::Room::RoomClient& client) {
+        std::vector<std::pair<bool, bool>> copies;
+        for (VRCameraController* c : Object::FindObjectsOfType<VRCameraController>(true)) {
+            if (&c->View()->Client() != &client) continue;
+            copies.emplace_back(c->GetSceneObject().ActiveSelf(), c->_camera->GetSceneObject().ActiveSelf());
+        }
+        return copies;
+    }
+
+    SceneObject* blueprint = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VRCameraTool, OthersSeeItAppearAndDisappearAsItsOwnerTogglesItLateJoinersToo) {
+    auto& a = Join("A");
+    auto& b = Join("B");
+    CameraTools* tools = nullptr;
+    world.Build([&] {
+        SceneObject& player = world.Create("VR Player");
+        SceneObject& pivot = world.Create("Head", &player.GetTransform());
+        auto& vr = player.AddComponent<Zyvo::Shell::CollabVRPlayer>([&](Zyvo::Shell::CollabVRPlayer& p) {
+            p._pivotTransform = &pivot.GetTransform();
+        });
+        Zyvo::Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(&vr);
+        SceneObject& manager = world.Create("Tools");
+        manager.AddComponent<Zyvo::Platform::Room::NetworkView>([&](Zyvo::Platform::Room::NetworkView& v) { v.SetClient(a); });
+        tools = &manager.AddComponent<CameraTools>([&](CameraTools& t) { t._cameraToolBlueprint = blueprint; });
+    });
+    tools->InitializeCameraTool();
+    Settle();
+    EXPECT_EQ(Copies(a), (std::vector<std::pair<bool, bool>>{{false, true}})) << "made hidden";
+    EXPECT_EQ(Copies(b), (std::vector<std::pair<bool, bool>>{{false, false}})) << "others never see its picture";
+
+    tools->ToggleCameraTool();
+    Settle();
+    EXPECT_EQ(Copies(b), (std::vector<std::pair<bool, bool>>{{true, false}}));
+
+    auto& c = Join("C");
+    Settle();
+    EXPECT_EQ(Copies(c), (std::vector<std::pair<bool, bool>>{{true, false}}));
 }

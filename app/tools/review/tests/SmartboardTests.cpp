@@ -194,17 +194,25 @@ TEST(SmartboardSliders, ValueFollowsTheHandleAndAPickerChangeIsNotSentBack) {
     (void)binding;
 }
 
-using SmartboardRoom = Zyvo::Platform::Room::Testing::RoomFixture;
+// Two members with a board each.
+class SmartboardRoom : public Zyvo::Platform::Room::Testing::RoomFixture {
+protected:
+    void JoinTwo() {
+        a = &Join("A");
+        b = &Join("B");
+        world.Build([&] {
+            atA.Build(world, 1, a);
+            atB.Build(world, 1, b);
+        });
+        world.Step();
+    }
+    RoomClient* a = nullptr;
+    RoomClient* b = nullptr;
+    BoardScene atA, atB;
+};
 
 TEST_F(SmartboardRoom, MarkerCallsReachEveryClientAndLateJoinersInOrder) {
-    RoomClient& a = Join("A");
-    RoomClient& b = Join("B");
-    BoardScene atA, atB;
-    world.Build([&] {
-        atA.Build(world, 1, &a);
-        atB.Build(world, 1, &b);
-    });
-    world.Step();
+    JoinTwo();
 
     // A's hand grabs marker 2 through the toolkit; A holds the first manager, the one markers talk to.
     auto& hand = world.Create("Hand").AddComponent<Zyvo::Platform::Vr::Toolkit::InteractGrab>();
@@ -243,14 +251,7 @@ TEST_F(SmartboardRoom, MarkerCallsReachEveryClientAndLateJoinersInOrder) {
 }
 
 TEST_F(SmartboardRoom, TheClientThatDragsASliderStreamsItToTheOthers) {
-    RoomClient& a = Join("A");
-    RoomClient& b = Join("B");
-    BoardScene atA, atB;
-    world.Build([&] {
-        atA.Build(world, 1, &a);
-        atB.Build(world, 1, &b);
-    });
-    world.Step();
+    JoinTwo();
     NetworkView& viewAtB = *atB.manager->View();
     viewAtB.RequestOwnership();
     ASSERT_TRUE(PumpUntil([&] { return viewAtB.IsMine() && !atA.manager->View()->IsMine(); }));
