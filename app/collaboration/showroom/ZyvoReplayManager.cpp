@@ -1,6 +1,7 @@
 #include "app/collaboration/showroom/ZyvoReplayManager.hpp"
 
 #include "app/collaboration/CollabRaiseEventData.hpp"
+#include "app/collaboration/NestedObjectRoot.hpp"
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
 #include "engine/Console.hpp"
@@ -87,6 +88,14 @@ void ZyvoReplayManager::SetPlayPauseSprite(Engine::Sprite* sprite) {
     if (Engine::Image* image = _playPauseButton->GetImage()) image->SetSprite(sprite);
 }
 
+void ZyvoReplayManager::PartialReset() {
+    for (Collaboration::NestedObjectRoot* root : Collaboration::NestedObjectRoot::FindObjectsOfType<Collaboration::NestedObjectRoot>()) {
+        const auto& parts = root->NestedObjectsDic();
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+            if (it->second) it->second->SetObjectIsActive(it->second->_ParentObjectInformationIndex < 0);
+    }
+}
+
 void ZyvoReplayManager::OnEvent(const Platform::Room::RoomEvent& event) {
     switch (event.code) {
     case CollabRaiseEventData::RecordStartEvent:
@@ -148,8 +157,4 @@ void ZyvoReplayManager::OnEvent(const Platform::Room::RoomEvent& event) {
     }
 }
 
-}  // namespace Zyvo::ZyvoReplay
-
-namespace Zyvo::ZyvoReplay {
-void ZyvoReplayManager::PartialReset() {}
 }  // namespace Zyvo::ZyvoReplay

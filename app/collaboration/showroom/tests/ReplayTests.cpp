@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/collaboration/CollabRaiseEventData.hpp"
+#include "app/collaboration/tests/CollabTestSupport.hpp"
 #include "app/collaboration/showroom/ReplayMenuElements.hpp"
 #include "app/collaboration/showroom/ZyvoReplayManager.hpp"
 #include "app/collaboration/showroom/ZyvoReplaySpawnBlueprintList.hpp"
@@ -254,4 +255,29 @@ TEST_F(SpawnList, ACutLastRecordIsReportedAndTheWholeOnesKept) {
     EXPECT_TRUE(world.Console().Contains(LogType::Warning, "ends inside a record"));
     EXPECT_EQ(ZyvoReplaySpawnBlueprintList::ResourcePathOf("Resources/"), "");
     EXPECT_EQ(ZyvoReplaySpawnBlueprintList::ResourcePathOf("x/Resources/a/b.c.d"), "a/b");
+}
+
+namespace {
+using ReplayReset = Collaboration::Testing::ManagedCollabFixture;
+}
+
+TEST_F(ReplayReset, APartialResetShowsTopLevelPartsAndHidesEveryPartBelowOne) {
+    RoomClient& a = JoinWithManager("A");
+    auto model = Collaboration::Testing::BuildModel(world, a, {{}, {0}, {1}, {}});
+    ZyvoReplayManager* manager = nullptr;
+    world.Build([&] {
+        manager = &world.Create("Replay").AddComponent<ZyvoReplayManager>([&](ZyvoReplayManager& m) {
+            m._recordOnStart = false;
+            m.SetClient(a);
+        });
+    });
+    const auto& parts = model.nested->NestedObjectsDic();
+    parts.at(1)->SetObjectIsActive(true);
+    parts.at(2)->SetObjectIsActive(true);
+    parts.at(3)->SetObjectIsActive(false);
+    manager->PartialReset();
+    EXPECT_TRUE(parts.at(0)->ObjectIsActive());
+    EXPECT_FALSE(parts.at(1)->ObjectIsActive());
+    EXPECT_FALSE(parts.at(2)->ObjectIsActive());
+    EXPECT_TRUE(parts.at(3)->ObjectIsActive());
 }
