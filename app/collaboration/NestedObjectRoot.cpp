@@ -94,7 +94,7 @@ bool NestedObjectRoot::Initialize() {
         return false;
     }
     for (NestedObjectRoot* other : FindObjectsOfType<NestedObjectRoot>(true)) {
-        if (other != this && other->_RootID == _RootID && other->Client() == Client() && other->_resyncClient) {
+        if (other != this && other->_initialized && other->_RootID == _RootID && other->Client() == Client()) {
             Engine::Console::LogWarning("NestedObjectRoot.Initialize(): another root has the root id " +
                                             std::to_string(_RootID) + "; their parts follow each other's events",
                                         this);
@@ -105,6 +105,7 @@ bool NestedObjectRoot::Initialize() {
         Information* info = GetInfoFromID(id);
         info->OnStart(PartOf(info)->GetTransform());
     }
+    _initialized = true;
     if (Platform::Room::RoomClient* client = Client()) {
         if (CollabNetworkManager* manager = CollabNetworkManager::ForClient(*client)) {
             manager->_OnPlayerEnteredRoom.Remove(this, ResyncTag);

@@ -101,6 +101,7 @@ private:
     Platform::Room::RoomClient* Client() const;
 
     std::map<int32_t, InformationPtr> _nestedObjectsDic;
+    bool _initialized = false;
     // The client whose events and members this root follows (its view's, taken when enabled).
     Platform::Room::RoomClient* _eventClient = nullptr;
     Platform::Room::RoomClient* _resyncClient = nullptr;
