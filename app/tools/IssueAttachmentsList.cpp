@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell/menus/MenuButtonBase.hpp"
-#include "app/tools/NoteGalleryServices.hpp"
+#include "app/shell/menus/GalleryButtons.hpp"
+#include "app/shell/menus/ImageGallery.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -13,11 +13,6 @@ namespace Zyvo::Tools {
 namespace {
 
 constexpr std::string_view kDeselectImage = "DeselectImage";
-
-Engine::SceneObject* ObjectOf(IImageGallery* gallery) {
-    auto* component = dynamic_cast<Engine::Component*>(gallery);
-    return component ? &component->GetSceneObject() : nullptr;
-}
 
 }  // namespace
 
@@ -34,8 +29,7 @@ void IssueAttachmentsList::Awake() {
     if (Engine::Transform* parent = _issuePreviewParent.Get()) {
         for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
             Engine::SceneObject& child = parent->GetChild(i).GetSceneObject();
-            auto* preview = child.GetComponent<IImagePreviewButton>();
-            auto* button = dynamic_cast<Shell::MenuButtonBase*>(preview);
+            auto* button = child.GetComponent<Shell::ImagePreviewButton>();
             if (!button) continue;
             button->Initialize(nullptr);
             // Bound to its place among the previews, which is the choice it shows.
@@ -49,8 +43,7 @@ void IssueAttachmentsList::Awake() {
     if (_addAttachmentButton)
         _addAttachmentButton->onClick.Add(this, "OpenGallery", [this] { OpenGallery(); });
     if (_imageGallery)
-        _imageGallery->ImageSelectedEvent().Add(this, "SelectImage",
-                                                [this](int index) { SelectImage(index); });
+        _imageGallery->ImageSelectedEvent.Add(this, "SelectImage", [this](int index) { SelectImage(index); });
 }
 
 void IssueAttachmentsList::OnDisable() { ShowGallery(false); }
@@ -60,7 +53,7 @@ void IssueAttachmentsList::OnDestroy() {
         if (button && button->Button) button->Button->onClick.Clear();
     }
     if (_addAttachmentButton) _addAttachmentButton->onClick.RemoveAll(this);
-    if (_imageGallery) _imageGallery->ImageSelectedEvent().RemoveAll(this);
+    if (_imageGallery) _imageGallery->ImageSelectedEvent.RemoveAll(this);
 }
 
 void IssueAttachmentsList::OpenGallery() { ShowGallery(true); }
@@ -103,19 +96,18 @@ void IssueAttachmentsList::CleanUp() {
 }
 
 void IssueAttachmentsList::ShowGallery(bool show) {
-    if (Engine::SceneObject* gallery = ObjectOf(_imageGallery.Get())) gallery->SetActive(show);
+    if (Shell::ImageGallery* gallery = _imageGallery.Get()) gallery->GetSceneObject().SetActive(show);
 }
 
 void IssueAttachmentsList::ShowPreview(std::size_t k, int index) {
-    Shell::MenuButtonBase* button = _imagePreviewButtons[k].Get();
-    auto* preview = dynamic_cast<IImagePreviewButton*>(button);
+    Shell::ImagePreviewButton* preview = _imagePreviewButtons[k].Get();
     std::shared_ptr<Shell::TextureList> images = _imageGallery ? _imageGallery->SourceImages() : nullptr;
     if (!preview || !images || index < 0 || static_cast<std::size_t>(index) >= images->size()) return;
     preview->SetImage((*images)[static_cast<std::size_t>(index)].Get());
 }
 
 void IssueAttachmentsList::HidePreview(std::size_t k) {
-    if (Shell::MenuButtonBase* button = _imagePreviewButtons[k].Get())
+    if (Shell::ImagePreviewButton* button = _imagePreviewButtons[k].Get())
         button->GetSceneObject().SetActive(false);
 }
 

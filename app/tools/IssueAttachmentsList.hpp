@@ -12,12 +12,11 @@ class Transform;
 }  // namespace Zyvo::Engine
 
 namespace Zyvo::Shell {
-class MenuButtonBase;
-}
+class ImageGallery;
+class ImagePreviewButton;
+}  // namespace Zyvo::Shell
 
 namespace Zyvo::Tools {
-
-class IImageGallery;
 
 // The images chosen for a note from a gallery (photos or saved views), shown on small preview buttons that
 // remove their image when pressed. Preview k shows choice k and is shown exactly while there is a choice k;
@@ -31,7 +30,7 @@ class IssueAttachmentsList : public Engine::SceneBehaviour {
     // Set in the scene. The container's children that carry a preview button are the previews, in order.
     Engine::Ref<Engine::Transform> _issuePreviewParent;
     Engine::Ref<Engine::Button> _addAttachmentButton;
-    Engine::Ref<IImageGallery> _imageGallery;
+    Engine::Ref<Shell::ImageGallery> _imageGallery;
     // Its parent object is shown while at least one image is chosen.
     Engine::Ref<Engine::Text> _amountOfImagesText;
 
@@ -60,7 +59,7 @@ class IssueAttachmentsList : public Engine::SceneBehaviour {
     void ShowCount();
 
     std::vector<int> _selectedAttachmentsIndexes;
-    std::vector<Engine::Ref<Shell::MenuButtonBase>> _imagePreviewButtons;
+    std::vector<Engine::Ref<Shell::ImagePreviewButton>> _imagePreviewButtons;
 };
 
 }  // namespace Zyvo::Tools

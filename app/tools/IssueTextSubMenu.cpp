@@ -1,5 +1,6 @@
 #include "app/tools/IssueTextSubMenu.hpp"
 
+#include "app/shell/CollabStandalonePlayer.hpp"
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/menus/MenuButtonBase.hpp"
@@ -8,7 +9,6 @@
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/shell/util/ExtensionMethods.hpp"
 #include "app/tools/SpeechToTextManager.hpp"
-#include "app/tools/ToolRoomServices.hpp"
 #include "core/Text.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/InputField.hpp"
@@ -21,6 +21,12 @@ namespace {
 Shell::WristMenu* CurrentWristMenu() {
     Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE();
     return ui ? ui->GetWristMenu() : nullptr;
+}
+
+// Desktop and mobile players type; the others use the wrist keyboard or dictation.
+bool LocalIsStandalone() {
+    return dynamic_cast<Shell::CollabStandalonePlayer*>(
+               Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE()) != nullptr;
 }
 
 void SetInteractable(Shell::MenuButtonBase* button, bool on) {
@@ -91,7 +97,7 @@ void IssueTextSubMenu::Start() {
                                                [this] { OnKeyboardKeyPressed(); });
     }
     if (_noteInputField) {
-        _noteInputField->SetInteractable(ILocalPlayerKind::LocalIsStandalone());
+        _noteInputField->SetInteractable(LocalIsStandalone());
         _noteInputField->onValueChanged.Add(this, "UpdateIssueText",
                                             [this](const std::string& text) { UpdateIssueText(text); });
     }
@@ -158,7 +164,7 @@ void IssueTextSubMenu::ToggleSpeechToText(bool enable) {
         if (speech) speech->StartSpeechToText();
         return;
     }
-    if (_noteInputField && ILocalPlayerKind::LocalIsStandalone()) _noteInputField->SetInteractable(true);
+    if (_noteInputField && LocalIsStandalone()) _noteInputField->SetInteractable(true);
     if (speech) speech->StopSpeechToText(true);
     EnableTextEditButtons(true);
 }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/collaboration/RelayVoiceManager.hpp"
 #include "app/shell/util/SettingsManager.hpp"
-#include "app/tools/ToolRoomServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/media/AudioClip.hpp"
 #include "engine/media/Microphone.hpp"
@@ -73,7 +73,7 @@ Engine::Coroutine SpeechToTextManager::CreateService() {
 
 void SpeechToTextManager::StartSpeechToText() {
     if (!_service) return;
-    IRelayVoiceManager* voice = IRelayVoiceManager::Registered();
+    Collaboration::RelayVoiceManager* voice = Collaboration::RelayVoiceManager::INSTANCE();
     _wasVoiceEnabled = voice != nullptr && voice->EnableVoice();
     if (_wasVoiceEnabled) voice->ToggleMicrophone(false);
     SetActive(true);
@@ -84,7 +84,7 @@ void SpeechToTextManager::StopSpeechToText(bool reEnableVoice) {
     SetActive(false);
     StopRecording();
     if (reEnableVoice && _wasVoiceEnabled) {
-        if (IRelayVoiceManager* voice = IRelayVoiceManager::Registered()) voice->ToggleMicrophone(true);
+        if (auto* voice = Collaboration::RelayVoiceManager::INSTANCE()) voice->ToggleMicrophone(true);
     }
 }
 

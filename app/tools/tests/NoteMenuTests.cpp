@@ -5,18 +5,22 @@
 #include <vector>
 
 #include "SpeechFakes.hpp"
+#include "app/shell/CollabStandalonePlayer.hpp"
+#include "app/shell/menus/GalleryButtons.hpp"
+#include "app/shell/menus/ImageGallery.hpp"
 #include "app/shell/menus/VRKeyboard.hpp"
 #include "app/shell/menus/WristMenu.hpp"
 #include "app/shell/tests/MenuRig.hpp"
+#include "app/shell/tests/PlayerBlueprints.hpp"
 #include "app/shell/tests/ShellFakes.hpp"
 #include "app/tools/IssueAttachmentsList.hpp"
 #include "app/tools/IssueTextSubMenu.hpp"
-#include "app/tools/NoteGalleryServices.hpp"
 #include "app/tools/SpeechToTextManager.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Texture2D.hpp"
 #include "engine/testing/World.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -56,8 +60,7 @@ Toggle& MakeToggle(const std::string& name) {
 // player.
 struct TextScene {
     Testing::World world;
-    SpeechFakes::FakeVoice voice;
-    SpeechFakes::FakePlayerKind player;
+    Zyvo::Collaboration::RelayVoiceManager* voice = nullptr;
     SpeechFakes::FakeService* service = nullptr;
     PulseRecordingManager* interaction = nullptr;
     Zyvo::Shell::VRKeyboard* keyboard = nullptr;
@@ -72,10 +75,13 @@ struct TextScene {
     FakeInteractable* plane = nullptr;
 
     explicit TextScene(int limit = 100, bool standalone = true, bool selected = false) {
-        player.standalone = standalone;
-        IRelayVoiceManager::Register(&voice);
-        ILocalPlayerKind::Register(&player);
         world.Build([&] {
+            voice = &SpeechFakes::MakeVoiceManager();
+            if (standalone) {
+                auto& player = Object::Instantiate(Zyvo::Shell::Testing::StandalonePlayerBlueprint());
+                Zyvo::Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(
+                    player.GetComponent<Zyvo::Shell::CollabStandalonePlayer>());
+            }
             interaction = &Make<PulseRecordingManager>("Interaction");
             part = &Make<FakeNestedPart>("Valve Housing");
             plane = &Make<FakeInteractable>("CullPlane");
@@ -115,10 +121,6 @@ struct TextScene {
         });
         world.Step();
     }
-    ~TextScene() {
-        IRelayVoiceManager::Unregister(&voice);
-        ILocalPlayerKind::Unregister(&player);
-    }
 
     void Hear(const std::string& text, bool final) {
         Speech::RecognitionResult r;
@@ -139,11 +141,11 @@ struct TextScene {
 TEST(NoteText, DictatedPhrasesBecomeSentences) {
     TextScene scene;
     ASSERT_NE(scene.service, nullptr);
-    scene.voice.enabled = true;
+    scene.voice->ToggleMicrophone(true);
     scene.dictation->SetIsOn(true);
     EXPECT_FALSE(scene.field->Interactable()) << "no typing while dictating";
     EXPECT_TRUE(scene.service->listening);
-    EXPECT_EQ(scene.voice.toggles, std::vector<bool>{false});
+    EXPECT_FALSE(scene.voice->EnableVoice()) << "muted while dictating";
 
     scene.Hear("hello", false);
     EXPECT_EQ(scene.field->GetText(), " hello");
@@ -171,7 +173,7 @@ TEST(NoteText, DictatedPhrasesBecomeSentences) {
     scene.dictation->SetIsOn(false);
     EXPECT_TRUE(scene.field->Interactable()) << "a standalone player types again";
     EXPECT_FALSE(scene.service->listening);
-    EXPECT_EQ(scene.voice.toggles, (std::vector<bool>{false, true})) << "voice chat comes back";
+    EXPECT_TRUE(scene.voice->EnableVoice()) << "voice chat comes back";
     EXPECT_TRUE(scene.EditButtonsOn());
 }
 
@@ -278,36 +280,10 @@ TEST(NoteText, SelectedPartNamesTheNote) {
 
 namespace {
 
-class FakeGallery : public SceneBehaviour, public IImageGallery {
-    ZYVO_COMPONENT(FakeGallery, SceneBehaviour)
-  public:
-    FakeGallery() = default;
-    FakeGallery(const FakeGallery& other) : SceneBehaviour(other) {}
-    std::shared_ptr<Zyvo::Shell::TextureList> images = std::make_shared<Zyvo::Shell::TextureList>();
-    Zyvo::Event<int> selected;
-    std::shared_ptr<Zyvo::Shell::TextureList> SourceImages() const override { return images; }
-    Zyvo::Event<int>& ImageSelectedEvent() override { return selected; }
-};
-
-class FakePreview : public Zyvo::Shell::MenuButtonBase, public IImagePreviewButton {
-    ZYVO_COMPONENT(FakePreview, Zyvo::Shell::MenuButtonBase)
-  public:
-    FakePreview() = default;
-    FakePreview(const FakePreview& other) : MenuButtonBase(other) {}
-    Texture* shown = nullptr;
-    void SetImage(Texture* texture) override {
-        shown = texture;
-        GetSceneObject().SetActive(true);
-    }
-
-  protected:
-    void OnButtonPressed() override {}
-};
-
 struct AttachmentScene {
     Testing::World world;
-    FakeGallery* gallery = nullptr;
-    std::vector<FakePreview*> previews;
+    Zyvo::Shell::ImageGallery* gallery = nullptr;
+    std::vector<Zyvo::Shell::ImagePreviewButton*> previews;
     std::vector<Texture*> photos;
     Button* add = nullptr;
     Text* count = nullptr;
@@ -316,19 +292,25 @@ struct AttachmentScene {
     AttachmentScene() {
         world.Build([&] {
             Make<PulseRecordingManager>("Interaction");
-            gallery = &Make<FakeGallery>("Gallery");
+            gallery = &Make<Zyvo::Shell::ImageGallery>("Gallery");
+            auto images = std::make_shared<Zyvo::Shell::TextureList>();
             for (int i = 0; i < 6; ++i) {
                 photos.push_back(&Assets::Create<Texture2D>(2, 2));
-                gallery->images->emplace_back(photos.back());
+                images->emplace_back(photos.back());
             }
+            gallery->SetSourceImages(images);
             SceneObject& container = SceneObject::Create("Previews");
             Make<Text>("Heading", &container.GetTransform());
             for (int i = 0; i < 4; ++i) {
                 SceneObject& object = SceneObject::Create("Preview" + std::to_string(i));
                 object.GetTransform().SetParent(&container.GetTransform(), false);
                 Button& ui = object.AddComponent<Button>();
-                previews.push_back(
-                    &object.AddComponent<FakePreview>([&](FakePreview& p) { p.Button = &ui; }));
+                RawImage& image = Make<RawImage>("Image", &object.GetTransform());
+                previews.push_back(&object.AddComponent<Zyvo::Shell::ImagePreviewButton>(
+                    [&](Zyvo::Shell::ImagePreviewButton& p) {
+                        p.Button = &ui;
+                        p._rawImage = &image;
+                    }));
             }
             add = &Make<Button>("Add");
             SceneObject& countPanel = SceneObject::Create("CountPanel");
@@ -346,7 +328,8 @@ struct AttachmentScene {
 
     std::vector<Texture*> Shown() const {
         std::vector<Texture*> out;
-        for (FakePreview* p : previews) out.push_back(p->GetSceneObject().ActiveSelf() ? p->shown : nullptr);
+        for (auto* p : previews)
+            out.push_back(p->GetSceneObject().ActiveSelf() ? p->_rawImage->GetTexture() : nullptr);
         return out;
     }
     bool CountShown() const { return count->GetTransform().Parent()->GetSceneObject().ActiveSelf(); }
@@ -362,7 +345,7 @@ TEST(NoteAttachments, ChoicesMoveForwardWhenOneIsRemoved) {
 
     scene.add->onClick.Raise();
     EXPECT_TRUE(scene.gallery->GetSceneObject().ActiveSelf());
-    for (int photo : {2, 0, 5}) scene.gallery->selected.Raise(photo);
+    for (int photo : {2, 0, 5}) scene.gallery->ImageSelectedEvent.Raise(photo);
     EXPECT_FALSE(scene.gallery->GetSceneObject().ActiveSelf()) << "a choice closes the gallery";
     EXPECT_EQ(scene.list->SelectedAttachmentsIndexes(), (std::vector<int>{2, 0, 5}));
     const auto& p = scene.photos;
@@ -385,15 +368,15 @@ TEST(NoteAttachments, ChoicesMoveForwardWhenOneIsRemoved) {
 
 TEST(NoteAttachments, ThePreviewsSetTheLimit) {
     AttachmentScene scene;
-    for (int photo : {1, 1, 3, 4}) scene.gallery->selected.Raise(photo);
+    for (int photo : {1, 1, 3, 4}) scene.gallery->ImageSelectedEvent.Raise(photo);
     EXPECT_FALSE(scene.add->GetSceneObject().ActiveSelf()) << "every preview taken";
-    scene.gallery->selected.Raise(5);
+    scene.gallery->ImageSelectedEvent.Raise(5);
     EXPECT_EQ(scene.list->SelectedAttachmentsIndexes(), (std::vector<int>{1, 1, 3, 4}));
     EXPECT_TRUE(scene.world.Console().Contains(LogType::Warning, "Every attachment preview is taken"));
     scene.list->DeselectImage(2);
     EXPECT_TRUE(scene.add->GetSceneObject().ActiveSelf());
-    scene.gallery->selected.Raise(6);
-    scene.gallery->selected.Raise(-1);
+    scene.gallery->ImageSelectedEvent.Raise(6);
+    scene.gallery->ImageSelectedEvent.Raise(-1);
     EXPECT_EQ(scene.list->SelectedAttachmentsIndexes().size(), 3u) << "no such image";
     EXPECT_TRUE(scene.world.Console().Contains(LogType::Warning, "The gallery has no image 6 to attach."));
 
@@ -409,7 +392,7 @@ TEST(NoteAttachments, ThePreviewsSetTheLimit) {
 
     Object::Destroy(*scene.list);
     scene.world.Step();
-    EXPECT_TRUE(scene.gallery->selected.Empty());
+    EXPECT_TRUE(scene.gallery->ImageSelectedEvent.Empty());
     EXPECT_TRUE(scene.add->onClick.Empty());
     EXPECT_TRUE(scene.previews[0]->Button->onClick.Empty());
 }

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/tools/ToolRoomServices.hpp"
+#include "app/collaboration/RelayVoiceManager.hpp"
+#include "engine/SceneObject.hpp"
+#include "platform/room/NetworkView.hpp"
 #include "platform/speech/SpeechToTextService.hpp"
 
 namespace SpeechFakes {
@@ -48,22 +50,11 @@ class FakeService : public Speech::ISpeechToTextService {
     }
 };
 
-class FakeVoice : public Zyvo::Tools::IRelayVoiceManager {
-  public:
-    bool enabled = false;
-    std::vector<bool> toggles;
-    bool EnableVoice() const override { return enabled; }
-    void ToggleMicrophone(bool isOn) override {
-        toggles.push_back(isOn);
-        enabled = isOn;
-    }
-};
-
-// The local player's kind.
-class FakePlayerKind : public Zyvo::Tools::ILocalPlayerKind {
-  public:
-    bool standalone = true;
-    bool IsStandalonePlayer() const override { return standalone; }
-};
+// The room's voice manager, without a room: the own wish to speak is all it keeps.
+inline Zyvo::Collaboration::RelayVoiceManager& MakeVoiceManager() {
+    Zyvo::Engine::SceneObject& object = Zyvo::Engine::SceneObject::Create("Voice");
+    object.AddComponent<Zyvo::Platform::Room::NetworkView>();
+    return object.AddComponent<Zyvo::Collaboration::RelayVoiceManager>();
+}
 
 }  // namespace SpeechFakes

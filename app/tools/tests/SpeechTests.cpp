@@ -8,7 +8,6 @@
 #include "SpeechFakes.hpp"
 #include "app/shell/util/SettingsManager.hpp"
 #include "app/tools/SpeechToTextManager.hpp"
-#include "app/tools/ToolRoomServices.hpp"
 #include "engine/media/Microphone.hpp"
 #include "engine/testing/World.hpp"
 #include "platform/speech/OfflineSpeechToTextService.hpp"
@@ -17,14 +16,13 @@ using namespace Zyvo::Engine;
 using namespace Zyvo::Tools;
 namespace Speech = Zyvo::Platform::Speech;
 using SpeechFakes::FakeService;
-using SpeechFakes::FakeVoice;
 
 namespace {
 
 // The microphone ramps through the samples, so chunks can be told apart by their content.
 struct SpeechScene {
     Testing::World world;
-    FakeVoice voice;
+    Zyvo::Collaboration::RelayVoiceManager* voice = nullptr;
     FakeService* service = nullptr;
     Zyvo::Shell::SettingsManager* settings = nullptr;
     SpeechToTextManager* manager = nullptr;
@@ -37,9 +35,9 @@ struct SpeechScene {
         Microphone::AddDevice("Desk Mic", [this](std::span<float> samples) {
             for (float& s : samples) s = level * static_cast<float>(produced++ % 100) / 100.0f;
         });
-        IRelayVoiceManager::Register(&voice);
         world.Build([&] {
             settings = &world.Create("Settings").AddComponent<Zyvo::Shell::SettingsManager>();
+            voice = &SpeechFakes::MakeVoiceManager();
             manager = &world.Create("Speech").AddComponent<SpeechToTextManager>([&](SpeechToTextManager& m) {
                 m._iamApikey = key;
                 m._serviceUrl = "https://speech.invalid/api";
@@ -57,10 +55,7 @@ struct SpeechScene {
             [this](SpeechToTextManager&, WordsRecognisedEventArgs e) { heard.push_back(e); });
         world.Step();
     }
-    ~SpeechScene() {
-        IRelayVoiceManager::Unregister(&voice);
-        Microphone::Reset();
-    }
+    ~SpeechScene() { Microphone::Reset(); }
 };
 
 bool Logged(const ConsoleCapture& console, std::string_view part) {
@@ -111,9 +106,9 @@ TEST(SpeechToText, WithoutAKeyNothingStarts) {
         EXPECT_TRUE(
             scene.world.Console().Contains(LogType::Error, "IAM ApiKey not filled in, in the inspector."));
         EXPECT_EQ(scene.service, nullptr);
-        scene.voice.enabled = true;
+        scene.voice->ToggleMicrophone(true);
         scene.manager->StartSpeechToText();
-        EXPECT_TRUE(scene.voice.toggles.empty()) << "voice chat left alone";
+        EXPECT_TRUE(scene.voice->EnableVoice()) << "voice chat left alone";
         EXPECT_FALSE(scene.manager->Recording()) << "the microphone left alone";
         EXPECT_FALSE(Microphone::IsRecording("Desk Mic"));
     }
@@ -148,25 +143,25 @@ TEST(SpeechToText, DictationMutesVoiceChatAndGivesItBackWhenAsked) {
         bool voiceOn;
         int starts;
         bool reEnable;
-        std::vector<bool> toggles;
+        bool onAfter;
     } cases[] = {
-        {"on, given back", true, 1, true, {false, true}},
-        {"on, kept off", true, 1, false, {false}},
-        {"off stays off", false, 1, true, {}},
-        {"second start sees it muted", true, 2, true, {false}},
+        {"on, given back", true, 1, true, true},
+        {"on, kept off", true, 1, false, false},
+        {"off stays off", false, 1, true, false},
+        {"second start sees it muted", true, 2, true, false},
     };
     for (const Case& c : cases) {
         SpeechScene scene;
-        scene.voice.enabled = c.voiceOn;
+        scene.voice->ToggleMicrophone(c.voiceOn);
         for (int i = 0; i < c.starts; ++i) scene.manager->StartSpeechToText();
         EXPECT_TRUE(scene.manager->Active()) << c.name;
         EXPECT_TRUE(scene.manager->Recording()) << c.name;
-        EXPECT_FALSE(scene.voice.enabled) << c.name;
+        EXPECT_FALSE(scene.voice->EnableVoice()) << c.name;
         scene.manager->StopSpeechToText(c.reEnable);
         EXPECT_FALSE(scene.manager->Active()) << c.name;
         EXPECT_FALSE(scene.manager->Recording()) << c.name;
         EXPECT_FALSE(Microphone::IsRecording("Desk Mic")) << c.name;
-        EXPECT_EQ(scene.voice.toggles, c.toggles) << c.name;
+        EXPECT_EQ(scene.voice->EnableVoice(), c.onAfter) << c.name;
     }
 }
 
@@ -217,13 +212,13 @@ TEST(SpeechToText, AnUnknownMicrophoneStopsRecording) {
 
 TEST(SpeechToText, ServiceErrorStopsListeningButNotRecording) {
     SpeechScene scene;
-    scene.voice.enabled = true;
+    scene.voice->ToggleMicrophone(true);
     scene.manager->StartSpeechToText();
     scene.service->onError("connection dropped");
     EXPECT_FALSE(scene.manager->Active());
     EXPECT_TRUE(scene.manager->Recording());
     EXPECT_TRUE(scene.world.Console().Contains(LogType::Error, "Error! connection dropped"));
-    EXPECT_EQ(scene.voice.toggles, std::vector<bool>{false}) << "voice chat untouched by the error";
+    EXPECT_FALSE(scene.voice->EnableVoice()) << "voice chat untouched by the error";
     scene.manager->StartSpeechToText();
     EXPECT_TRUE(scene.manager->Active()) << "the next start listens again";
 }
