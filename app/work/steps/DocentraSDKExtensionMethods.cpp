@@ -21,12 +21,6 @@ namespace {
 constexpr Engine::Color HologramColor{1, 0.92156863f, 0.015686275f, 1};
 constexpr Engine::Color ZoneColor{0, 1, 1, 1};
 
-// The part component of a copy must go before anything registers the copy, so that the copy is no part of
-// the model.
-void RemovePart(Engine::SceneObject& copy) {
-    if (auto* part = dynamic_cast<Engine::Object*>(FindNestedPart(copy))) Engine::Object::DestroyImmediate(part);
-}
-
 DocentraSDKObject& RegistryObjectOf(Engine::SceneObject& object) {
     for (DocentraSDKObject* existing : object.GetComponents<DocentraSDKObject>()) {
         if (typeid(*existing) == typeid(DocentraSDKObject)) return *existing;
@@ -98,7 +92,8 @@ Engine::SceneObject& DocentraSDKExtensionMethods::CopyAtAssembledPose(INestedWor
         rotation = frame->Rotation();
     }
     Engine::SceneObject& copy = Engine::Object::Instantiate(part.PartObject(), WorkStepHooks::CreatedObjectsParentTransform());
-    RemovePart(copy);
+    // Before anything registers the copy.
+    RemoveNestedPart(copy);
     copy.GetTransform().SetPositionAndRotation(position, rotation);
     return copy;
 }

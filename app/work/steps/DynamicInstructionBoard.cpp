@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/work/steps/WorkStepHooks.hpp"
+#include "app/shell/CollabConnectedEntityBase.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 
@@ -24,7 +24,8 @@ void DynamicInstructionBoard::SetPositionInObject(Engine::Transform* target, Eng
 
 void DynamicInstructionBoard::Update() {
     Engine::Transform& own = GetTransform();
-    if (Engine::Transform* pivot = WorkStepHooks::LocalPlayerPivotTransform()) own.LookAt(*pivot);
+    Shell::CollabConnectedEntityBase* player = Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
+    if (Engine::Transform* pivot = player ? player->PivotTransform() : nullptr) own.LookAt(*pivot);
     if (Engine::Transform* target = _target.Get()) {
         float fraction = std::clamp(_followSpeed * static_cast<float>(Engine::Time::deltaTime()), 0.0f, 1.0f);
         Engine::Vector3 goal = target->Position() + _relativePosition;

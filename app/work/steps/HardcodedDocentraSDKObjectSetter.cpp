@@ -17,7 +17,9 @@ void HardcodedDocentraSDKObjectSetter::AddDocentraSDKObjectScripts(const std::ve
     std::vector<INestedWorkPart*> parts;
     for (Engine::SceneObject* object : createdObjects) {
         if (!object) continue;
-        for (INestedWorkPart* part : object->GetComponentsInChildren<INestedWorkPart>(true)) parts.push_back(part);
+        for (Engine::Transform* at : object->GetComponentsInChildren<Engine::Transform>(true)) {
+            if (INestedWorkPart* part = FindNestedPart(at->GetSceneObject())) parts.push_back(part);
+        }
     }
     for (const NamePairing& pairing : _usedPairings) {
         if (pairing._Name.empty() || pairing._DocentraSDKObjectName.empty()) continue;

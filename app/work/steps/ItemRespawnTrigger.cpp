@@ -9,7 +9,7 @@ namespace Zyvo::Work {
 
 void ItemRespawnTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (!other.GetTransform().Parent()) return;
-    auto* part = other.GetSceneObject().GetComponentInParent<INestedWorkPart>(true);
+    INestedWorkPart* part = FindNestedPartInParent(other.GetSceneObject());
     if (!part) return;
     auto* body = part->PartObject().GetComponent<Engine::Rigidbody>();
     if (!body || body->IsKinematic()) return;

@@ -44,7 +44,12 @@ public:
     virtual Zyvo::Event<>& OnOwnerChanged() = 0;
 };
 
-// The nested part on the object, or null. A scene component implementing the interface is found directly.
+// The nested part on the object, or null. A scene component implementing the interface is found directly; a part
+// of the collaboration room gets its view (`NestedPartLink`) added.
 INestedWorkPart* FindNestedPart(const Engine::SceneObject& object);
+// The part on the object or on its nearest ancestor that carries one.
+INestedWorkPart* FindNestedPartInParent(const Engine::SceneObject& object);
+// Takes every part component off a copy, so that the copy is no part of the model.
+void RemoveNestedPart(Engine::SceneObject& object);
 
 }  // namespace Zyvo::Work

@@ -2,13 +2,12 @@
 
 #include <exception>
 
-#include "app/shell/CollaborationServices.hpp"
+#include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/work/JobRequestManager.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
 #include "app/work/steps/DocentraSDKActionLibrary.hpp"
-#include "app/work/steps/WorkStepHooks.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
@@ -81,7 +80,11 @@ Engine::Coroutine SessionInitializer::SetUp() {
     } else {
         Engine::Console::LogError("The session has a job order but no job-system blueprint is set.", this);
     }
-    if (WorkStepHooks::ConnectToMasterServer) WorkStepHooks::ConnectToMasterServer(*session);
+    if (Collaboration::CollabNetworkManager* rooms = Collaboration::CollabNetworkManager::INSTANCE()) {
+        rooms->ConnectToMasterServer(*session);
+    } else {
+        Engine::Console::LogError("No room manager: the session is not connected to the room service.", this);
+    }
     InitializeSession();
 }
 
@@ -95,7 +98,7 @@ void SessionInitializer::InitializeSession() {
         if (ui) ui->SetLoadingText("Starting Job");
         if (JobRequestManager* jobs = JobRequestManager::INSTANCE()) jobs->StartJob();
     }
-    if (WorkStepHooks::ConnectToRoom) WorkStepHooks::ConnectToRoom();
+    if (Collaboration::CollabNetworkManager* rooms = Collaboration::CollabNetworkManager::INSTANCE()) rooms->ConnectToRoom();
     if (_fade.IsRunning()) StopCoroutine(_fade);
     _fade = StartCoroutine(FadeOutInitializeScreen());
 }
@@ -110,28 +113,28 @@ Engine::Coroutine SessionInitializer::FadeOutInitializeScreen() {
 }
 
 Zyvo::Event<>* SessionInitializer::LeftRoomEvent() const {
-    if (Shell::ICollabNetworkManager* rooms = Shell::ICollabNetworkManager::Registered()) return &rooms->OnLeftRoom();
-    return nullptr;
+    Collaboration::CollabNetworkManager* rooms = Collaboration::CollabNetworkManager::INSTANCE();
+    return rooms ? &rooms->_OnLeftRoom : nullptr;
 }
 
 void SessionInitializer::Reconnect() {
-    if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->ShowHideReconnectPanel(false);
-    if (Zyvo::Event<>* left = LeftRoomEvent()) {
-        left->Add(this, "reconnect", [this] { Connect(); });
-    } else {
-        Platform::Room::RoomClient::Default().OnLeftRoom.Add(this, "reconnect", [this] { Connect(); });
+    Collaboration::CollabNetworkManager* rooms = Collaboration::CollabNetworkManager::INSTANCE();
+    if (!rooms) {
+        Engine::Console::LogError("No room manager to reconnect with.", this);
+        return;
     }
-    Platform::Room::RoomClient::Default().SetOfflineMode(false);
+    if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->ShowHideReconnectPanel(false);
+    rooms->_OnLeftRoom.Add(this, "reconnect", [this] { Connect(); });
+    rooms->Client().SetOfflineMode(false);
 }
 
 void SessionInitializer::Connect() {
-    if (Zyvo::Event<>* left = LeftRoomEvent()) left->Remove(this, "reconnect");
-    Platform::Room::RoomClient::Default().OnLeftRoom.Remove(this, "reconnect");
+    Collaboration::CollabNetworkManager* rooms = Collaboration::CollabNetworkManager::INSTANCE();
+    if (!rooms) return;
+    rooms->_OnLeftRoom.Remove(this, "reconnect");
     TrekorerSessionManager* sessions = TrekorerSessionManager::Instance();
-    if (sessions && sessions->CurrentSessionInfo() && WorkStepHooks::ConnectToMasterServer) {
-        WorkStepHooks::ConnectToMasterServer(*sessions->CurrentSessionInfo());
-    }
-    if (WorkStepHooks::ConnectToRoom) WorkStepHooks::ConnectToRoom();
+    if (sessions && sessions->CurrentSessionInfo()) rooms->ConnectToMasterServer(*sessions->CurrentSessionInfo());
+    rooms->ConnectToRoom();
     if (_fade.IsRunning()) StopCoroutine(_fade);
     _fade = StartCoroutine(FadeOutInitializeScreen());
 }

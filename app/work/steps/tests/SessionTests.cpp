@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/work/JobRequestManager.hpp"
@@ -71,8 +72,9 @@ protected:
         });
     }
     void TearDown() override {
-        WorkStepHooks::ConnectToMasterServer = nullptr;
-        WorkStepHooks::ConnectToRoom = nullptr;
+        Platform::Room::RoomClient::Default().Disconnect();
+        Platform::Room::RoomClient::Default().SetOfflineMode(false);
+        world->Step();
         StepTest::TearDown();
         Portal::SessionManager::SetActivityData(nullptr);
         AppManagement::Device::SetDeviceManager(nullptr);
@@ -90,6 +92,27 @@ protected:
         });
         return *initializer;
     }
+    // A room manager on the default client, connecting to the server.
+    Collaboration::CollabNetworkManager& CreateRoomManager(std::uint16_t port) {
+        Collaboration::CollabNetworkManager* manager = nullptr;
+        world->Build([&] {
+            auto& object = world->Create("Room manager");
+            object.AddComponent<Platform::Room::NetworkView>().SetViewId(2);
+            manager = &object.AddComponent<Collaboration::CollabNetworkManager>(
+                [&](Collaboration::CollabNetworkManager& m) { m._connectionSettings.port = port; });
+        });
+        return *manager;
+    }
+    // Frames of 0.05 s until the condition holds, waiting for the network between them.
+    bool RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 4000; ++frame) {
+            world->Step(1, 0.05);
+            if (condition()) return true;
+            Portal::WebRequest::WaitForActivity(std::chrono::milliseconds(2));
+            Platform::Room::RoomClient::Default().WaitForIncoming(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
     std::string LoadingText() const { return ui && ui->_loadingText ? ui->_loadingText->GetText() : std::string(); }
     bool LoadingScreenShown() const { return ui->_loadingScreen->ActiveSelf(); }
 
@@ -98,9 +121,9 @@ protected:
 };
 
 TEST_F(SessionTest, ASessionWithoutJobConnectsAndFadesTheLoadingScreenOut) {
-    int connects = 0, joins = 0;
-    WorkStepHooks::ConnectToMasterServer = [&](const SessionInfo&) { ++connects; };
-    WorkStepHooks::ConnectToRoom = [&] { ++joins; };
+    Platform::Room::RoomServer rooms;
+    rooms.Start();
+    CreateRoomManager(rooms.Port());
     SessionInitializer& first = Start();
     world->Build([&] { world->Create("Second").AddComponent<SessionInitializer>(); });
     EXPECT_EQ(SessionInitializer::INSTANCE(), &first);
@@ -110,8 +133,7 @@ TEST_F(SessionTest, ASessionWithoutJobConnectsAndFadesTheLoadingScreenOut) {
     EXPECT_EQ(ui->initialized, 1);
     world->Step(1, 0.1);
     EXPECT_EQ(LoadingText(), "Connecting...");
-    EXPECT_EQ(connects, 1);
-    EXPECT_EQ(joins, 1);
+    EXPECT_TRUE(Platform::Room::RoomClient::Default().IsConnected());
     EXPECT_EQ(first.JobSystem(), nullptr);
     EXPECT_EQ(Engine::Object::FindObjectsOfType<TestUIController>().size(), 1u);
 
@@ -122,46 +144,45 @@ TEST_F(SessionTest, ASessionWithoutJobConnectsAndFadesTheLoadingScreenOut) {
     EXPECT_LT(ui->_loadingScreenCanvasGroup->alpha, 1);
     world->StepSeconds(0.5, 0.1);
     EXPECT_FALSE(LoadingScreenShown());
+    // The built-in test session names its room.
+    ASSERT_TRUE(RunUntil([] { return Platform::Room::RoomClient::Default().InRoom(); }));
+    EXPECT_EQ(Platform::Room::RoomClient::Default().RoomName(), TrekorerSessionManager::Instance()->CurrentSessionInfo()->RelayRoomName);
 }
 
 TEST_F(SessionTest, APlayerSceneWithoutInteractionManagerStopsTheStart) {
     withInteractionManager = false;
-    int connects = 0;
-    WorkStepHooks::ConnectToMasterServer = [&](const SessionInfo&) { ++connects; };
     Start();
     world->Step(5, 0.1);
     EXPECT_TRUE(world->Console().Contains(Engine::LogType::Error,
                                           "Target player scene does not have an Interaction Manager, aborting."));
-    EXPECT_EQ(connects, 0);
+    EXPECT_FALSE(Platform::Room::RoomClient::Default().IsConnected());
     EXPECT_EQ(LoadingText(), "");
 }
 
 TEST_F(SessionTest, ReconnectingLeavesTheOfflineRoomAndConnectsAgain) {
-    int connects = 0, joins = 0;
-    WorkStepHooks::ConnectToMasterServer = [&](const SessionInfo&) { ++connects; };
-    WorkStepHooks::ConnectToRoom = [&] { ++joins; };
+    // No server listens yet: the room manager falls back to the offline room.
+    Platform::Room::RoomServer rooms;
+    CreateRoomManager(1);
     SessionInitializer& initializer = Start(nullptr, 0);
+    Platform::Room::RoomClient& client = Platform::Room::RoomClient::Default();
+    ASSERT_TRUE(RunUntil([&] { return client.OfflineMode() && client.InRoom(); }));
     world->StepSeconds(3, 0.1);
     ASSERT_FALSE(LoadingScreenShown());
-    Platform::Room::RoomClient& client = Platform::Room::RoomClient::Default();
-    client.SetOfflineMode(true);
-    world->Step();
-    ASSERT_TRUE(client.JoinOrCreateRoom("Local Room"));
-    world->Step();
-    ui->_reconnectPanel = &world->Create("Reconnect");
+    rooms.Start();
+    Collaboration::CollabNetworkManager::INSTANCE()->_connectionSettings.port = rooms.Port();
     ui->ShowHideLoadingScreen(true);
 
     initializer.Reconnect();
-    world->Step();
-    EXPECT_FALSE(ui->_reconnectPanel->ActiveSelf());
-    EXPECT_FALSE(client.InRoom());
-    EXPECT_EQ(connects, 2);
-    EXPECT_EQ(joins, 2);
+    world->Step(1, 0.1);
+    EXPECT_FALSE(client.OfflineMode());
+    EXPECT_TRUE(client.IsConnected());
     // Without fade time the screen goes 2 s later, in one step.
-    world->StepSeconds(1.9, 0.1);
+    world->StepSeconds(1.8, 0.1);
     EXPECT_TRUE(LoadingScreenShown());
     world->StepSeconds(0.3, 0.1);
     EXPECT_FALSE(LoadingScreenShown());
+    ASSERT_TRUE(RunUntil([&] { return client.InRoom(); }));
+    EXPECT_NE(client.RoomName(), "Local Room");
 }
 
 // The whole road of a job session on one client: the launch statement names a job order on the reference
@@ -187,13 +208,7 @@ TEST_F(SessionTest, AJobSessionRunsItsStepsToTheEndOfTheFlow) {
         Portal::Xapi::Statement::FromJson(statement), std::nullopt, std::nullopt, "session-1", std::nullopt));
 
     Platform::Room::RoomClient& client = Platform::Room::RoomClient::Default();
-    bool joinWanted = false;
-    WorkStepHooks::ConnectToMasterServer = [&](const SessionInfo&) {
-        Platform::Room::ConnectionSettings settings;
-        settings.port = rooms.Port();
-        client.Connect(settings);
-    };
-    WorkStepHooks::ConnectToRoom = [&] { joinWanted = true; };
+    CreateRoomManager(rooms.Port());
 
     InstructionManager& boards = CreateBoards();
     Testing::FakeNestedPart& cover = CreatePart("uID1");
@@ -201,19 +216,7 @@ TEST_F(SessionTest, AJobSessionRunsItsStepsToTheEndOfTheFlow) {
     blueprint.AddComponent<JobHandler>();
     SessionInitializer& initializer = Start(&blueprint);
 
-    auto runUntil = [&](const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 4000; ++frame) {
-            world->Step(1, 0.05);
-            if (joinWanted && client.IsConnectedAndReady() && !client.InRoom()) {
-                joinWanted = false;
-                client.JoinOrCreateRoom("Pump room");
-            }
-            if (condition()) return true;
-            Portal::WebRequest::WaitForActivity(std::chrono::milliseconds(2));
-            client.WaitForIncoming(std::chrono::milliseconds(1));
-        }
-        return false;
-    };
+    auto runUntil = [this](const std::function<bool()>& condition) { return RunUntil(condition); };
 
     ASSERT_TRUE(runUntil([&] { return initializer.JobSystem() != nullptr; }));
     auto* view = initializer.JobSystem()->GetComponent<Platform::Room::NetworkView>();
@@ -244,9 +247,8 @@ TEST_F(SessionTest, AJobSessionRunsItsStepsToTheEndOfTheFlow) {
     std::size_t alerts = 0;
     for (const auto& request : backend.Requests()) alerts += request.method == "POST" && request.path.ends_with("/workalert");
     EXPECT_EQ(alerts, 2u);
+    EXPECT_EQ(client.RoomName(), "Pump room");
     ASSERT_TRUE(runUntil([&] { return !LoadingScreenShown(); }));
-    client.Disconnect();
-    world->Step();
 }
 
 }  // namespace

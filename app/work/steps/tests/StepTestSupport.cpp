@@ -38,7 +38,6 @@ void StepTest::TearDown() {
     DocentraSDKObject::DisposeAllDocentraSDKObjects();
     WorkStepHooks::GetSceneObjectByIdentifier = nullptr;
     WorkStepHooks::CreatedObjectsParent = nullptr;
-    WorkStepHooks::LocalPlayerPivot = nullptr;
     StepExecutorHooks::FinishJob = nullptr;
     StepExecutorHooks::SetInstructionOnBoard = nullptr;
 }
