@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/work/steps/DocentraSDKReferenceManager.hpp"
 #include "engine/Assets.hpp"
+#include "platform/vr/toolkit/Pointer.hpp"
 #include "engine/Console.hpp"
 
 namespace Zyvo::Work {
@@ -109,6 +111,31 @@ void DocentraSDKActionLibrary::SetObjectOpacity(Engine::SceneObject& object, flo
 
 void DocentraSDKActionLibrary::SetObjectVisible(Engine::SceneObject& object, bool visible) {
     for (Engine::Renderer* renderer : ActiveRenderers(object)) renderer->SetEnabled(visible);
+}
+
+namespace {
+
+void Rumble(Platform::Vr::Toolkit::ControllerEvents* hand) {
+    if (hand) Platform::Vr::Toolkit::Haptics::TriggerHapticPulse(hand->GetReference(), 10, 0.5f, 0.03f);
+}
+
+}  // namespace
+
+void DocentraSDKActionLibrary::RumbleLeftController() {
+    if (DocentraSDKReferenceManager* references = DocentraSDKReferenceManager::INSTANCE()) {
+        Rumble(references->LeftControllerEvents());
+    }
+}
+
+void DocentraSDKActionLibrary::RumbleRightController() {
+    if (DocentraSDKReferenceManager* references = DocentraSDKReferenceManager::INSTANCE()) {
+        Rumble(references->RightControllerEvents());
+    }
+}
+
+void DocentraSDKActionLibrary::RumbleBothControllers() {
+    RumbleLeftController();
+    RumbleRightController();
 }
 
 void DocentraSDKActionLibrary::SwapShader(const std::vector<Engine::Renderer*>& renderers, Engine::Shader* shader) {

@@ -32,6 +32,11 @@ public:
     static void SetObjectOpacity(Engine::SceneObject& object, float opacity);
     static void SetObjectVisible(Engine::SceneObject& object, bool visible);
 
+    // A pulse of strength 10 for 0.5 s on that hand's controller of the reference manager.
+    static void RumbleLeftController();
+    static void RumbleRightController();
+    static void RumbleBothControllers();
+
     static void SwapShader(const std::vector<Engine::Renderer*>& renderers, Engine::Shader* shader);
     static void RevertShaderSwap(const std::vector<Engine::Renderer*>& renderers);
 

@@ -388,6 +388,13 @@ void JobHandler::DestroyDocentraObject(const std::string& id) {
     if (DocentraSDKObject* object = DocentraSDKObject::First(id)) Engine::Object::Destroy(&object->GetSceneObject());
 }
 
+std::shared_ptr<JobHandler::IJob> JobHandler::RumbleControllersJob() {
+    return Action([] {
+        DocentraSDKActionLibrary::RumbleRightController();
+        DocentraSDKActionLibrary::RumbleLeftController();
+    });
+}
+
 void JobHandler::AddInstructionJob(const CombinedJob& job, const ARStepProperty& property, NotifyLevel level,
                                    bool confirmation) {
     if (InstructionManager* manager = InstructionManager::INSTANCE()) {

@@ -81,6 +81,8 @@ public:
     Engine::Coroutine PlayHologramAnimation(PartStepProperty part, Engine::Ref<Engine::Transform> hologram, bool assemble);
     std::shared_ptr<IJob> GetStepLoadingFailedJob(const ARStepProperty& instruction, const ARStepProperty& movie);
     void DestroyDocentraObject(const std::string& id);
+    // Rumbles the right controller, then the left one.
+    std::shared_ptr<IJob> RumbleControllersJob();
     void AddInstructionJob(const CombinedJob& job, const ARStepProperty& property, NotifyLevel level, bool confirmation);
     void AddMovieJob(const CombinedJob& job, const ARStepProperty& property);
 

@@ -3,6 +3,7 @@
 #include "app/work/steps/DocentraSDKActionLibrary.hpp"
 #include "app/work/steps/DocentraSDKExtensionMethods.hpp"
 #include "app/work/steps/DocentraSDKObjectManager.hpp"
+#include "app/work/steps/DocentraSDKReferenceManager.hpp"
 #include "app/work/steps/tests/StepTestSupport.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
@@ -179,6 +180,33 @@ TEST_F(RegistryTest, ShufflingTwoElementsSwapsThemAboutHalfTheTime) {
     std::vector<int> one{7};
     DocentraSDKExtensionMethods::ShuffleList(one);
     EXPECT_EQ(one, std::vector<int>{7});
+}
+
+TEST_F(RegistryTest, TheReferenceManagerRelaysBothHandsButtons) {
+    DocentraSDKReferenceManager* references = nullptr;
+    Platform::Vr::Toolkit::ControllerEvents* left = nullptr;
+    Platform::Vr::Toolkit::ControllerEvents* right = nullptr;
+    Engine::Collider* finger = nullptr;
+    world->Build([&] {
+        left = &world->Create("Left").AddComponent<Platform::Vr::Toolkit::ControllerEvents>();
+        right = &world->Create("Right").AddComponent<Platform::Vr::Toolkit::ControllerEvents>();
+        finger = &world->Create("Finger").AddComponent<Engine::BoxCollider>();
+        references = &world->Create("References").AddComponent<DocentraSDKReferenceManager>([&](DocentraSDKReferenceManager& r) {
+            r._leftControllerEvents = left;
+            r._rightControllerEvents = right;
+            r._rightPointerCollider = finger;
+        });
+    });
+    EXPECT_EQ(DocentraSDKReferenceManager::INSTANCE(), references);
+    std::vector<Engine::Object*> senders;
+    references->AnyTriggerPressed.Add([&](Engine::Object* sender, const auto&) { senders.push_back(sender); });
+    right->TriggerPressed.Raise(right, {});
+    left->TriggerPressed.Raise(left, {});
+    left->GripPressed.Raise(left, {});
+    EXPECT_EQ(senders, (std::vector<Engine::Object*>{right, left}));
+    EXPECT_TRUE(references->IsColliderPlayerHand(*finger));
+    FakeNestedPart& other = CreatePart("uID1");
+    EXPECT_FALSE(references->IsColliderPlayerHand(*other.GetSceneObject().GetComponent<Engine::Collider>()));
 }
 
 TEST_F(RegistryTest, RandomUnusedIdsAreTenCapitals) {
