@@ -1,7 +1,9 @@
 // Mesh blob encode and decode of a one-million-triangle mesh (the most vertices a blob holds, the triangles
 // spread over eight submeshes), in triangles per second; and the frames per second that the recorders
 // sustain at 1280 x 720: the MP4 recorder (colour conversion and encoding), the frame recorder end to end
-// (camera clear, read-back, queue, BMP files) and the BMP writer alone.
+// (camera clear, read-back, queue, BMP files) and the BMP writer alone. Model files: reading and writing a
+// scene graph of 20 000 nodes (100 top-level objects of 200 parts each, 500 materials, one mesh record per
+// top-level object), in nodes per second.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,9 @@
 #include "app/tools/BitmapEncoder.hpp"
 #include "app/tools/MP4Recorder.hpp"
 #include "app/tools/MeshSerializer.hpp"
+#include "app/tools/ModelFileReader.hpp"
+#include "app/tools/ModelFileWriter.hpp"
+#include "app/tools/SceneGraphSerializer.hpp"
 #include "app/tools/ScreenRecorder.hpp"
 #include "engine/Application.hpp"
 #include "engine/Assets.hpp"
@@ -145,6 +150,94 @@ void BM_BitmapWrite720p(benchmark::State& state) {
     FrameRate(state);
 }
 BENCHMARK(BM_BitmapWrite720p)->Unit(benchmark::kMillisecond);
+
+constexpr int kRoots = 100, kPartsPerRoot = 200, kMaterials = 500;
+
+// A wide and shallow assembly: each top-level object holds its parts in chains of ten.
+Zyvo::Tools::SerializeRoot LargeModel() {
+    using namespace Zyvo::Tools;
+    SerializeRoot root;
+    for (int m = 0; m < kMaterials; ++m) {
+        SerializableCollabMaterial material;
+        material._matName = "Material " + std::to_string(m);
+        root._materialDic.emplace(m, material);
+    }
+    for (int r = 0; r < kRoots; ++r) {
+        GOSerialized top;
+        top._name = "Assembly " + std::to_string(r);
+        top._meshIndex = r;
+        NestedObjectInformationDic parts;
+        std::vector<GOSerialized> chain;
+        for (int p = 0; p < kPartsPerRoot; ++p) {
+            GOSerialized node;
+            node._name = "Part " + std::to_string(p);
+            node._uniqueIdentifier = "Part uID_" + std::to_string(r * kPartsPerRoot + p);
+            node._transPos = {0.1f * p, 0, 0};
+            node._transRot = {0, 0, 0, 1};
+            node._transSca = {1, 1, 1};
+            node._materialIdx = {p % kMaterials, (p + 1) % kMaterials};
+            node._meshIndex = r;
+            node._iD = p;
+            node._parameterFlags = ParameterFlags::HasMesh | ParameterFlags::IsInteractable;
+            SerializableNestedObjectInformation information;
+            information._ID = p;
+            information._ParentID = p % 10 == 0 ? -1 : p - 1;
+            if (p % 10 != 9) information._NestedChildrenID.push_back(p + 1);
+            parts.emplace(p, information);
+            chain.push_back(std::move(node));
+            if (p % 10 == 9) {
+                for (std::size_t i = chain.size() - 1; i > 0; --i) chain[i - 1]._children.push_back(std::move(chain[i]));
+                top._children.push_back(std::move(chain[0]));
+                chain.clear();
+            }
+        }
+        root._Roots.push_back(std::move(top));
+        root._nestedObjectInformationDicList.push_back(std::move(parts));
+    }
+    return root;
+}
+
+void NodeRate(benchmark::State& state) {
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(kRoots * (kPartsPerRoot + 1)) *
+                                                       static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void BM_SceneGraphWrite(benchmark::State& state) {
+    Zyvo::Tools::SerializeRoot root = LargeModel();
+    for (auto _ : state) benchmark::DoNotOptimize(Zyvo::Tools::SceneGraphSerializer::Write(root));
+    NodeRate(state);
+}
+BENCHMARK(BM_SceneGraphWrite)->Unit(benchmark::kMillisecond);
+
+void BM_SceneGraphRead(benchmark::State& state) {
+    std::vector<std::uint8_t> bytes = Zyvo::Tools::SceneGraphSerializer::Write(LargeModel());
+    state.counters["graph bytes"] = static_cast<double>(bytes.size());
+    for (auto _ : state) benchmark::DoNotOptimize(Zyvo::Tools::SceneGraphSerializer::Read(bytes));
+    NodeRate(state);
+}
+BENCHMARK(BM_SceneGraphRead)->Unit(benchmark::kMillisecond);
+
+// The whole file: inflating the entry, the graph and 100 mesh records of 2 000 triangles.
+void BM_ModelFileRead(benchmark::State& state) {
+    Mesh mesh;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int i = 0; i < 1000; ++i) {
+        vertices.insert(vertices.end(), {{i * 1.0f, 0, 0}, {i * 1.0f, 1, 0}, {i * 1.0f, 0, 1}});
+        triangles.insert(triangles.end(), {3 * i, 3 * i + 1, 3 * i + 2, 3 * i, 3 * i + 2, 3 * i + 1});
+    }
+    mesh.SetVertices(vertices);
+    mesh.SetTriangles(triangles);
+    mesh.RecalculateNormals();
+    std::vector<Zyvo::Tools::MeshRecord> meshes;
+    for (int r = 0; r < kRoots; ++r) meshes.push_back({r, MeshSerializer::WriteMesh(&mesh, false)});
+    std::vector<std::uint8_t> file = Zyvo::Tools::ModelFileWriter::Archive(LargeModel(), meshes);
+    state.counters["file bytes"] = static_cast<double>(file.size());
+    for (auto _ : state) benchmark::DoNotOptimize(Zyvo::Tools::ModelFileReader::Read(file));
+    NodeRate(state);
+}
+BENCHMARK(BM_ModelFileRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
