@@ -11,10 +11,6 @@ namespace {
 using Engine::Quaternion;
 using Engine::Vector3;
 
-float Wrap360(float angle) {
-    float wrapped = std::fmod(angle, 360.0f);
-    return wrapped < 0 ? wrapped + 360.0f : wrapped;
-}
 }  // namespace
 
 CollabStandalonePlayer::CollabStandalonePlayer(const CollabStandalonePlayer& other)
@@ -129,7 +125,7 @@ void CollabStandalonePlayer::TeleportToView(const Shell::View& view) {
     if (!pivot) return;
     pivot->SetPosition(view.Position);
     Vector3 euler = view.Rotation.EulerAngles();
-    pivot->SetRotation(Quaternion::Euler(Wrap360(euler.x), Wrap360(euler.y), 0));
+    pivot->SetRotation(Quaternion::Euler(euler.x, euler.y, 0));
 }
 
 }  // namespace Zyvo::Shell

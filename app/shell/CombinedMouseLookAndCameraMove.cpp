@@ -18,14 +18,9 @@ using Engine::Vector2;
 using Engine::Vector3;
 using Platform::Xr::Input;
 
-float Wrap360(float angle) {
-    float wrapped = std::fmod(angle, 360.0f);
-    return wrapped < 0 ? wrapped + 360.0f : wrapped;
-}
-
 Vector2 PitchAndYaw(const Quaternion& rotation) {
     Vector3 euler = rotation.EulerAngles();
-    return {Wrap360(euler.x), Wrap360(euler.y)};
+    return {euler.x, euler.y};
 }
 
 float Approach(float from, float to, float fraction) { return from + (to - from) * std::clamp(fraction, 0.0f, 1.0f); }

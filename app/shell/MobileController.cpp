@@ -14,15 +14,12 @@ namespace {
 using Platform::Xr::ArSession;
 using Platform::Xr::ArSessionState;
 using Platform::Xr::Input;
-using Platform::Xr::KeyCode;
 using Platform::Xr::TouchPhase;
 
 bool OverUi(int fingerId) {
     Engine::EventSystem* system = Engine::EventSystem::current();
     return system && system->IsPointerOverGameObject(fingerId);
 }
-
-float Held(KeyCode key) { return Input::GetKey(key) ? 1.0f : 0.0f; }
 
 }  // namespace
 
@@ -139,19 +136,6 @@ Engine::Coroutine MobileController::ShowLoading(bool on) {
     const ArSessionState awaited = on ? ArSessionState::SessionTracking : ArSessionState::Ready;
     while (ArSession::State() != awaited) co_await Engine::NextFrame{};
     if (BaseUIController* still = BaseUIController::INSTANCE()) still->ShowHideLoadingScreen(false);
-}
-
-void DesktopController::UpdatePosition() {
-    NonXRController::UpdatePosition(Engine::Vector3(Held(_moveRightKey) - Held(_moveLeftKey), Held(_moveUpKey) - Held(_moveDownKey),
-                                                    Held(_moveForwardKey) - Held(_moveBackwardKey)));
-    NonXRController::UpdatePosition(Engine::Vector3(Held(KeyCode::RightArrow) - Held(KeyCode::LeftArrow),
-                                                    Held(KeyCode::RightControl) - Held(KeyCode::Keypad0),
-                                                    Held(KeyCode::UpArrow) - Held(KeyCode::DownArrow)));
-}
-
-void DesktopController::UpdateRotation() {
-    if (!Input::GetMouseButton(1)) return;
-    NonXRController::UpdateRotation(Engine::Vector2(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y")));
 }
 
 }  // namespace Zyvo::Shell

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "app/shell/CollaborationServices.hpp"
+#include "app/shell/NonXRController.hpp"
 #include "core/Exceptions.hpp"
 #include "app/shell/ReviewToolServices.hpp"
 #include "app/shell/WorkSessionServices.hpp"
 #include "app/shell/tests/ShellFakes.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "engine/Color.hpp"
+#include "engine/Runtime.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/graphics/ParticleSystem.hpp"
 #include "engine/physics/RaycastHit.hpp"
@@ -109,6 +111,26 @@ public:
     std::string JobOrderID() const override { return {}; }
     std::string Instructor() const override { return instructor; }
 };
+
+// A camera mover without input of its own, so that the standalone player has a rig to follow.
+class StillMover : public NonXRController {
+    ZYVO_COMPONENT(StillMover, NonXRController)
+public:
+    StillMover() = default;
+    StillMover(const StillMover& other) : NonXRController(other) {}
+    float PlayerRotationMultiplier() const override { return 1; }
+    float PlayerMovementMultiplier() const override { return 1; }
+    void UpdateRotation() override {}
+    void UpdatePosition() override {}
+    void Awake() override { TakeInstance(); }
+};
+
+// A world's options on another platform than the desktop.
+inline Engine::RuntimeOptions OnPlatform(Engine::RuntimePlatform platform) {
+    Engine::RuntimeOptions options;
+    options.platform = platform;
+    return options;
+}
 
 // The room's colour type, as the collaboration subsystem registers it.
 inline void RegisterColorType() {

@@ -8,7 +8,6 @@
 #include "app/shell/CollabStandalonePlayer.hpp"
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/HololensReferenceAssigner.hpp"
-#include "app/shell/NonXRController.hpp"
 #include "app/shell/tests/PlayerBlueprints.hpp"
 #include "app/shell/tests/PlayerFakes.hpp"
 #include "engine/Assets.hpp"
@@ -24,19 +23,6 @@ using Engine::Quaternion;
 using Engine::SceneObject;
 using Engine::Vector3;
 using Platform::Room::RoomClient;
-
-// A camera mover without input of its own, so that the standalone player has a rig to follow.
-class StillMover : public NonXRController {
-    ZYVO_COMPONENT(StillMover, NonXRController)
-public:
-    StillMover() = default;
-    StillMover(const StillMover& other) : NonXRController(other) {}
-    float PlayerRotationMultiplier() const override { return 1; }
-    float PlayerMovementMultiplier() const override { return 1; }
-    void UpdateRotation() override {}
-    void UpdatePosition() override {}
-    void Awake() override { TakeInstance(); }
-};
 
 // Records the calls that reach a player's copy on another client.
 class CallRecorder : public Platform::Room::NetworkBehaviour {
@@ -107,6 +93,22 @@ protected:
         EXPECT_TRUE(c.JoinOrCreateRoom("Local Room"));
         EXPECT_TRUE(PumpUntil([&c] { return c.InRoom(); }));
         return c;
+    }
+
+    // The camera rig of a user without a headset, with a mover that becomes the active one.
+    StillMover* CreateCameraRig() {
+        StillMover* mover = nullptr;
+        world.Build([&] {
+            auto& rigRoot = world.Create("Rig");
+            auto& pivot = world.Create("Pivot", &rigRoot.GetTransform());
+            auto& camera = world.Create("Camera", &pivot.GetTransform()).AddComponent<Engine::Camera>();
+            mover = &world.Create("Mover").AddComponent<StillMover>([&](StillMover& m) {
+                m._cameraRigRoot = &rigRoot;
+                m._cameraPivot = &pivot.GetTransform();
+                m._camera = &camera;
+            });
+        });
+        return mover;
     }
 
     NameplateRoomManager* room = nullptr;
@@ -276,17 +278,7 @@ TEST_F(Players, TeleportParticlesShowOnEveryClient) {
 TEST_F(Players, SpectatorModesShowAndHideTheWatchedHead) {
     RoomClient& a = Join("Ann");
     RoomClient& b = Join("Bob");
-    StillMover* mover = nullptr;
-    world.Build([&] {
-        auto& rigRoot = world.Create("Rig");
-        auto& pivot = world.Create("Pivot", &rigRoot.GetTransform());
-        auto& camera = world.Create("Camera", &pivot.GetTransform()).AddComponent<Engine::Camera>();
-        mover = &world.Create("Mover").AddComponent<StillMover>([&](StillMover& m) {
-            m._cameraRigRoot = &rigRoot;
-            m._cameraPivot = &pivot.GetTransform();
-            m._camera = &camera;
-        });
-    });
+    StillMover* mover = CreateCameraRig();
     auto& spectator = Spawn<CollabStandalonePlayer>(a, "StandalonePlayer");
     ASSERT_EQ(mover->SpectatorBehaviour(), &spectator);
     auto& remote = CopyOn(b, spectator);
@@ -330,17 +322,7 @@ TEST_F(Players, SpectatorModesShowAndHideTheWatchedHead) {
 
 TEST_F(Players, SpectatorPointsWrapAndStandaloneTeleportsMoveThePivot) {
     RoomClient& offline = Offline();
-    StillMover* mover = nullptr;
-    world.Build([&] {
-        auto& rigRoot = world.Create("Rig");
-        auto& pivot = world.Create("Pivot", &rigRoot.GetTransform());
-        auto& camera = world.Create("Camera", &pivot.GetTransform()).AddComponent<Engine::Camera>();
-        mover = &world.Create("Mover").AddComponent<StillMover>([&](StillMover& m) {
-            m._cameraRigRoot = &rigRoot;
-            m._cameraPivot = &pivot.GetTransform();
-            m._camera = &camera;
-        });
-    });
+    StillMover* mover = CreateCameraRig();
     auto& spectator = Spawn<CollabStandalonePlayer>(offline, "StandalonePlayer");
     auto& watched = Spawn<CollabVRPlayer>(offline, "VRPlayer");
     // Without a watched player there are no points: nothing moves.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/shell/InteractionManager.hpp"
+
+namespace Zyvo::Shell {
+
+class CollabStandalonePlayer;
+
+// The phone and tablet front end: a single tap selects the touched object or player; a touch that begins on
+// the selected object drags it with the remote grab until that finger lifts. Takes INSTANCE on Android
+// without a running headset display.
+class MobileInteractionManager : public InteractionManager {
+    ZYVO_COMPONENT(MobileInteractionManager, InteractionManager)
+public:
+    MobileInteractionManager() = default;
+    MobileInteractionManager(const MobileInteractionManager& other) : InteractionManager(other) {}
+
+    void InitializeInteractions() override;
+    void EnableInput() override { _inputEnabled = true; }
+    void DisableInput() override { _inputEnabled = false; }
+    void ReleaseObject() override;
+
+    // Clears both selections and selects what the first touch's ray hits.
+    void InteractFromTouch();
+    // Starts dragging when the first touch's ray hits the selected object.
+    void TryDragObject(int fingerId);
+
+    bool InputEnabled() const { return _inputEnabled; }
+    int DragObjectFingerId() const { return _dragObjectfingerID; }
+    CollabStandalonePlayer* SpectatorBehaviour() const;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    Engine::Ref<CollabStandalonePlayer> _spectatorBehaviour;
+    bool _inputEnabled = false;
+    int _dragObjectfingerID = -1;
+    bool _wasPointerOverEventSystemObject = false;
+};
+
+}  // namespace Zyvo::Shell
