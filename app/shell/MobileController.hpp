@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/DesktopController.hpp"
 #include "app/shell/NonXRController.hpp"
 #include "app/shell/TouchJoystick.hpp"
 #include "core/Event.hpp"
