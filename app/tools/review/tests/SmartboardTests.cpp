@@ -10,6 +10,8 @@
 #include "engine/Assets.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
 #include "platform/vr/toolkit/InteractGrab.hpp"
 
@@ -262,4 +264,55 @@ TEST_F(SmartboardRoom, TheClientThatDragsASliderStreamsItToTheOthers) {
     EXPECT_NEAR(atA.slider->ServerSliderValue, 50, 1e-3);
     EXPECT_NEAR(atA.slider->GetTransform().Position().x, 33.3f, 1e-3);
     EXPECT_FALSE(atA.manager->HasSlidersChanged()) << "a reader's sliders match what it received";
+}
+
+TEST(SmartboardControls, OneControlAtATimeAndAFingerLeavingAHandleFreesTheBoard) {
+    Zyvo::Engine::Testing::World world;
+    BoardScene scene;
+    Tab_Drag* move = nullptr;
+    Tab_ObjectToDrawing* drop = nullptr;
+    Collider* finger = nullptr;
+    Collider* part = nullptr;
+    Texture* drawing = nullptr;
+    world.Build([&] {
+        scene.Build(world, 1);
+        SceneObject& hand = world.Create("Hand");
+        hand.AddComponent<NetworkView>();
+        SceneObject& tip = world.Create("Finger", &hand.GetTransform());
+        tip.SetTag("PointerCollider");
+        finger = &tip.AddComponent<SphereCollider>();
+        Smartboard_Tab& tab = *scene.tabs[0];
+        move = &tab.MovableBtn->GetSceneObject().AddComponent<Tab_Drag>([&](Tab_Drag& d) {
+            d.smartboard = scene.board;
+            d.TabParent = &tab.GetTransform();
+        });
+        drop = &tab.GetSceneObject().AddComponent<Tab_ObjectToDrawing>([&](Tab_ObjectToDrawing& d) { d.ParentTab = &tab; });
+        drawing = &Assets::Create<Texture2D>(8, 8);
+        SceneObject& model = world.Create("Valve");
+        part = &model.AddComponent<BoxCollider>();
+        model.AddComponent<ObjectInfo>([&](ObjectInfo& i) { i.TechnicalDrawing = drawing; });
+    });
+    world.Step();
+    Smartboard& board = *scene.board;
+
+    scene.slider->OnTriggerEnter(*finger);
+    EXPECT_TRUE(board.IsInteractingWBoard());
+    move->OnTriggerEnter(*finger);
+    EXPECT_FALSE(move->canDrag) << "the slider holds the board";
+    move->OnTriggerExit(*finger);
+    EXPECT_FALSE(board.IsInteractingWBoard());
+
+    move->OnTriggerEnter(*finger);
+    ASSERT_TRUE(move->canDrag);
+    finger->GetTransform().SetPosition(Vector3(5, 0, 0));
+    move->OnTriggerStay(*finger);
+    EXPECT_NEAR(scene.tabs[0]->GetTransform().Position().x, 0.95f, 1e-5) << "kept on the board";
+    move->OnTriggerExit(*finger);
+
+    // A model part dropped on the tab shows its drawing and holds the board for two seconds.
+    drop->OnTriggerEnter(*part);
+    EXPECT_EQ(scene.tabs[0]->CanvasMaterial()->MainTexture(), drawing);
+    EXPECT_TRUE(board.IsInteractingWBoard());
+    world.StepSeconds(2.1, 0.1);
+    EXPECT_FALSE(board.IsInteractingWBoard());
 }
