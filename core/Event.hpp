@@ -7,6 +7,7 @@
 #include <new>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "core/SmallVector.hpp"
@@ -59,19 +60,20 @@ inline const void* ThisThread() {
 // which drops the last matching entry. Adding the same key twice gives two entries. Tags are compared by
 // their text and must outlive the entry (string literals serve).
 //
-// One handler is held inline, so an event with a single listener never allocates. The lock and the number
-// of entries share one atomic word: a raise with nobody listening is one load.
-template <class... Args>
-class Event {
+// InlineEntries handlers are held inline: an Event (one inline) with a single listener never allocates, a
+// LeanEvent (none) is smaller for objects made by the thousand that mostly only hooks listen to. The lock and
+// the number of entries share one atomic word: a raise with nobody listening is one load.
+template <std::size_t InlineEntries, class... Args>
+class BasicEvent {
 public:
     using Handler = std::function<void(Args...)>;
     using Hook = EventHook<Args...>;
 
-    Event() = default;
+    BasicEvent() = default;
     // Copying an object never copies who listens to it.
-    Event(const Event&) {}
-    Event& operator=(const Event&) { return *this; }
-    ~Event() {
+    BasicEvent(const BasicEvent&) {}
+    BasicEvent& operator=(const BasicEvent&) { return *this; }
+    ~BasicEvent() {
         std::destroy_n(Data(), Entries(_state.load(std::memory_order_acquire)));
         if (_spill != nullptr) Free(_spill);
     }
@@ -212,9 +214,9 @@ private:
     // whether the hook is attached: read when taken, stored when released. The hook, when attached, comes
     // after every entry.
     struct Locked {
-        explicit Locked(const Event& e) : Locked(e, e.Acquire()) {}
+        explicit Locked(const BasicEvent& e) : Locked(e, e.Acquire()) {}
         // Takes over a lock already held, with the state read when it was taken.
-        Locked(const Event& e, std::uint32_t state)
+        Locked(const BasicEvent& e, std::uint32_t state)
             : event(e), count(Entries(state)), hook((state & HookBit) != 0) {}
         ~Locked() {
             if (held) Release();
@@ -226,7 +228,7 @@ private:
             event.Publish((count << Shift) | (hook ? HookBit : 0));
         }
 
-        const Event& event;
+        const BasicEvent& event;
         std::uint32_t count;
         bool hook;
         bool held = true;
@@ -304,12 +306,12 @@ private:
         }
     }
 
-    Entry* Inline() { return std::launder(reinterpret_cast<Entry*>(_inline)); }
-    const Entry* Inline() const { return std::launder(reinterpret_cast<const Entry*>(_inline)); }
-    // Every entry lives inline until the second one arrives, then all of them in the spill block.
+    Entry* Inline() { return _inline.Entries(); }
+    const Entry* Inline() const { return _inline.Entries(); }
+    // Every entry lives inline until one more arrives, then all of them in the spill block.
     Entry* Data() { return _spill != nullptr ? _spill : Inline(); }
     const Entry* Data() const { return _spill != nullptr ? _spill : Inline(); }
-    std::uint32_t Capacity() const { return _spill != nullptr ? _spillCapacity : 1; }
+    std::uint32_t Capacity() const { return _spill != nullptr ? _spillCapacity : InlineEntries; }
     static void Free(Entry* block) { ::operator delete(block, std::align_val_t{alignof(Entry)}); }
 
     EventHandle Insert(const void* owner, std::string_view tag, Handler handler) {
@@ -389,7 +391,21 @@ private:
     // A hook deferred by one thread, and that thread; written only by it.
     std::atomic<const Hook*> _deferred{nullptr};
     std::atomic<const void*> _deferredThread{nullptr};
-    alignas(Entry) unsigned char _inline[sizeof(Entry)];
+    struct Room {
+        alignas(Entry) unsigned char bytes[(InlineEntries == 0 ? 1 : InlineEntries) * sizeof(Entry)];
+        Entry* Entries() { return std::launder(reinterpret_cast<Entry*>(bytes)); }
+        const Entry* Entries() const { return std::launder(reinterpret_cast<const Entry*>(bytes)); }
+    };
+    struct NoRoom {
+        Entry* Entries() { return nullptr; }
+        const Entry* Entries() const { return nullptr; }
+    };
+    [[no_unique_address]] std::conditional_t<InlineEntries == 0, NoRoom, Room> _inline;
 };
+
+template <class... Args>
+using Event = BasicEvent<1, Args...>;
+template <class... Args>
+using LeanEvent = BasicEvent<0, Args...>;
 
 }  // namespace Zyvo

@@ -46,8 +46,9 @@ private:
     std::uint32_t _queued = 0;
 
 public:
-    Zyvo::Event<IJob&> JobStarted;
-    Zyvo::Event<IJob&> JobFinished;
+    // Lean: jobs are made by the thousand, and mostly only the hooks of whoever runs them listen.
+    Zyvo::LeanEvent<IJob&> JobStarted;
+    Zyvo::LeanEvent<IJob&> JobFinished;
 };
 
 }  // namespace Zyvo::Simulator::Engine

@@ -9,7 +9,7 @@ class IPreemptableJob : public virtual IJob {
 public:
     virtual void Preempt() = 0;
 
-    Zyvo::Event<IJob&> JobPreempted;
+    Zyvo::LeanEvent<IJob&> JobPreempted;
 };
 
 }  // namespace Zyvo::Simulator::Engine

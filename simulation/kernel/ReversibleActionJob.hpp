@@ -19,7 +19,7 @@ public:
     void Undo() override;
     std::string ToString() const override;
 
-    Zyvo::Event<IJob&> JobUndo;
+    Zyvo::LeanEvent<IJob&> JobUndo;
 
 private:
     std::function<void()> _undoAction;
