@@ -1,0 +1,65 @@
+#pragma once
+
+// Media for the showroom's tests: a short MP4 file and a PDF with pages of chosen sizes.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tools/MP4Recorder.hpp"
+
+namespace Zyvo::Collaboration::Testing {
+
+// A 64 x 48 grey video of `seconds` at 10 frames a second, written into `folder`; its path.
+inline std::string WriteTestVideo(const std::filesystem::path& folder, int seconds) {
+    std::string written;
+    Tools::MP4Recorder recorder(64, 48, 10, 0, 0, [&](const std::string& path) { written = path; },
+                                Tools::MP4Recorder::DefaultVideoBitrate, 1, folder.string());
+    std::vector<std::uint8_t> frame(64 * 48 * 4, 128);
+    for (int i = 0; i < seconds * 10; ++i) recorder.CommitFrame(frame, i / 10.0);
+    recorder.Dispose();
+    EXPECT_FALSE(written.empty()) << "the test video was not written";
+    return written;
+}
+
+inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A PDF whose pages have the given sizes in points (width, height).
+inline std::string TestPdf(const std::vector<std::pair<int, int>>& pages) {
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        kids += std::to_string(3 + i) + " 0 R ";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(pages[i].first) + " " +
+                          std::to_string(pages[i].second) + "] >>");
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
+    std::ostringstream pdf;
+    pdf << "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(static_cast<std::size_t>(pdf.tellp()));
+        pdf << i + 1 << " 0 obj\n" << objects[i] << "\nendobj\n";
+    }
+    const std::size_t xref = static_cast<std::size_t>(pdf.tellp());
+    pdf << "xref\n0 " << objects.size() + 1 << "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        char line[21];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+        pdf << line;
+    }
+    pdf << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n" << xref << "\n%%EOF\n";
+    return pdf.str();
+}
+
+}  // namespace Zyvo::Collaboration::Testing
