@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/collaboration/showroom/ShowroomButtonInput.hpp"
+#include "app/collaboration/showroom/tests/ShowroomTestSupport.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
 
 using namespace Zyvo;
 using namespace Zyvo::Collaboration;
-using Platform::Room::NetworkView;
 
 TEST(ShowroomButtons, PointerClicksReachTheButtonsListenersAndNothingElse) {
     Engine::Testing::World world;
@@ -49,28 +49,8 @@ using ShowroomContacts = Platform::Room::Testing::RoomFixture;
 TEST_F(ShowroomContacts, OnlyTheOwnFingerPressesButEveryHandPoints) {
     Platform::Room::RoomClient& here = Join("Here");
     Platform::Room::RoomClient& there = Join("There");
-    struct Hand {
-        Shell::CollabHandsController* hands = nullptr;
-        Engine::SphereCollider* finger = nullptr;
-        Engine::SphereCollider* palm = nullptr;
-    };
-    auto hand = [&](int owner) {
-        Hand h;
-        world.Build([&] {
-            auto& object = world.Create("Hand of " + std::to_string(owner));
-            object.AddComponent<NetworkView>([&](NetworkView& v) {
-                v.SetClient(here);
-                v.SetViewId(owner * 1000 + 1);
-            });
-            auto& pointer = world.Create("Finger", &object.GetTransform());
-            pointer.SetTag("PointerCollider");
-            pointer.SetActive(false);
-            h.hands = &object.AddComponent<Shell::CollabHandsController>([&](Shell::CollabHandsController& c) { c._pointerCollider = &pointer; });
-            h.finger = &pointer.AddComponent<Engine::SphereCollider>();
-            h.palm = &world.Create("Palm", &object.GetTransform()).AddComponent<Engine::SphereCollider>();
-        });
-        return h;
-    };
+    using Collaboration::Testing::Hand;
+    auto hand = [&](int owner) { return Collaboration::Testing::MakeHand(world, here, owner); };
     Hand mine = hand(here.LocalActorNumber());
     Hand theirs = hand(there.LocalActorNumber());
     Engine::SphereCollider* stray = nullptr;

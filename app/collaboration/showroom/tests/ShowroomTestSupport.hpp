@@ -1,6 +1,6 @@
 #pragma once
 
-// Media for the showroom's tests: a short MP4 file and a PDF with pages of chosen sizes.
+// For the showroom's tests: a short MP4 file, a PDF with pages of chosen sizes, and avatar hands.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell/CollabHandsController.hpp"
 #include "app/tools/MP4Recorder.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/testing/World.hpp"
+#include "platform/room/NetworkView.hpp"
 
 namespace Zyvo::Collaboration::Testing {
 
@@ -60,6 +64,32 @@ inline std::string TestPdf(const std::vector<std::pair<int, int>>& pages) {
     }
     pdf << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n" << xref << "\n%%EOF\n";
     return pdf.str();
+}
+
+// A hand of the member `owner` as `client` sees it: a palm and a "PointerCollider" finger.
+struct Hand {
+    Shell::CollabHandsController* hands = nullptr;
+    Engine::SphereCollider* finger = nullptr;
+    Engine::SphereCollider* palm = nullptr;
+};
+
+inline Hand MakeHand(Engine::Testing::World& world, Platform::Room::RoomClient& client, int owner) {
+    Hand h;
+    world.Build([&] {
+        auto& object = world.Create("Hand of " + std::to_string(owner));
+        object.AddComponent<Platform::Room::NetworkView>([&](Platform::Room::NetworkView& v) {
+            v.SetClient(client);
+            v.SetViewId(owner * 1000 + 1);
+        });
+        auto& pointer = world.Create("Finger", &object.GetTransform());
+        pointer.SetTag("PointerCollider");
+        pointer.SetActive(false);
+        h.hands = &object.AddComponent<Shell::CollabHandsController>(
+            [&](Shell::CollabHandsController& c) { c._pointerCollider = &pointer; });
+        h.finger = &pointer.AddComponent<Engine::SphereCollider>();
+        h.palm = &world.Create("Palm", &object.GetTransform()).AddComponent<Engine::SphereCollider>();
+    });
+    return h;
 }
 
 }  // namespace Zyvo::Collaboration::Testing
