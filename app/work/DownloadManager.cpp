@@ -172,7 +172,9 @@ Engine::Coroutine DownloadManager::DownloadFileRoutine(std::string fileName, std
         if (transfer->abandoned) RemoveQuietly(temporary);
         transfer->done = true;
     }).detach();
-    co_await Engine::WaitUntil([transfer] { return transfer->done.load(); });
+    // A plain pointer: the frame keeps the transfer alive, and a condition that owns nothing is safe to copy.
+    const Transfer* watched = transfer.get();
+    co_await Engine::WaitUntil([watched] { return watched->done.load(); });
     abandon.transfer.reset();
 
     if (transfer->failed) {
