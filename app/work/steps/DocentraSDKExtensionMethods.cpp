@@ -1,5 +1,6 @@
 #include "app/work/steps/DocentraSDKExtensionMethods.hpp"
 
+#include <algorithm>
 #include <numbers>
 #include <set>
 #include <typeinfo>
@@ -9,6 +10,7 @@
 #include "app/work/steps/WorkStepHooks.hpp"
 #include "app/work/steps/NestedWorkPart.hpp"
 #include "app/work/steps/PlaceableZone.hpp"
+#include "engine/Assets.hpp"
 #include "engine/Console.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/physics/MeshCollider.hpp"
@@ -60,6 +62,16 @@ Engine::Vector3 DocentraSDKExtensionMethods::DegreeToVector3(float degrees) {
 
 Training::TeleportMarkerType DocentraSDKExtensionMethods::GetTeleportMarkerTypes(const Engine::Collider& collider) {
     return Training::DocentraSDKExtensionMethods::GetTeleportMarkerTypes(collider);
+}
+
+Engine::Texture2D& DocentraSDKExtensionMethods::ToTexture2D(Engine::RenderTexture& texture) {
+    constexpr int Size = 512;
+    auto& copy = Engine::Assets::Create<Engine::Texture2D>(Size, Size, Engine::TextureFormat::RGB24, false);
+    Engine::RenderTexture::SetActive(&texture);
+    copy.ReadPixels(Engine::Rect(0, 0, static_cast<float>(std::min(texture.Width(), Size)),
+                                 static_cast<float>(std::min(texture.Height(), Size))),
+                    0, 0);
+    return copy;
 }
 
 void DocentraSDKExtensionMethods::DisassembleRootToCurrentNestedInteractableObject(INestedWorkPart& part) {

@@ -7,6 +7,8 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/Vector3.hpp"
+#include "engine/graphics/RenderTexture.hpp"
+#include "engine/graphics/Texture2D.hpp"
 #include "engine/physics/Collider.hpp"
 #include "training/runtime/IZyvoInteractions.hpp"
 
@@ -28,6 +30,9 @@ public:
     // The ground-plane direction of a heading in degrees.
     static Engine::Vector3 DegreeToVector3(float degrees);
     static Training::TeleportMarkerType GetTeleportMarkerTypes(const Engine::Collider& collider);
+    // A new 512 x 512 RGB texture holding the render texture's pixels from its lower left corner; a larger render
+    // texture gives its lower left 512 x 512. The render texture stays the active one.
+    static Engine::Texture2D& ToTexture2D(Engine::RenderTexture& texture);
 
     // Takes the part's assembled ancestors apart down to it, then puts the part back on its own.
     static void DisassembleRootToCurrentNestedInteractableObject(INestedWorkPart& part);

@@ -209,6 +209,20 @@ TEST_F(RegistryTest, TheReferenceManagerRelaysBothHandsButtons) {
     EXPECT_FALSE(references->IsColliderPlayerHand(*other.GetSceneObject().GetComponent<Engine::Collider>()));
 }
 
+TEST_F(RegistryTest, ARenderTextureIsCopiedIntoA512SquareWithinItsBounds) {
+    for (int side : {256, 1024}) {
+        Engine::RenderTexture target(side, side);
+        target.Clear(false, true, Engine::Color(1, 0, 0, 1));
+        Engine::Texture2D& copy = DocentraSDKExtensionMethods::ToTexture2D(target);
+        EXPECT_EQ(copy.Width(), 512);
+        EXPECT_EQ(copy.Format(), Engine::TextureFormat::RGB24);
+        EXPECT_EQ(copy.GetPixel(side / 2 - 1, 0).r, 1) << side;
+        EXPECT_EQ(copy.GetPixel(511, 511).r, side > 256 ? 1 : 0) << side;
+        EXPECT_EQ(Engine::RenderTexture::Active(), &target);
+        Engine::RenderTexture::SetActive(nullptr);
+    }
+}
+
 TEST_F(RegistryTest, RandomUnusedIdsAreTenCapitals) {
     std::string id = DocentraSDKObject::GetRandomUnusedID();
     ASSERT_EQ(id.size(), 10u);
