@@ -49,17 +49,19 @@ GOSerialized ModelFileWriter::Node(const Engine::SceneObject& object, const Part
     node._transSca = transform.LocalScale();
     if (const auto* filter = object.GetComponent<Engine::MeshFilter>(); filter != nullptr && filter->SharedMesh() != nullptr) {
         node._meshIndex = MeshId(*filter->SharedMesh());
-        node._parameterFlags |= ParameterFlags::HasMesh;
+        node._parameterFlags = node._parameterFlags | ParameterFlags::HasMesh;
     }
     if (const auto* renderer = object.GetComponent<Engine::MeshRenderer>()) {
         for (const Engine::Material* material : renderer->SharedMaterials()) node._materialIdx.push_back(MaterialKey(material));
     }
-    if (object.GetComponent<Engine::Collider>() != nullptr) node._parameterFlags |= ParameterFlags::IsCollidable;
+    if (object.GetComponent<Engine::Collider>() != nullptr) {
+        node._parameterFlags = node._parameterFlags | ParameterFlags::IsCollidable;
+    }
     std::int32_t part = parentPart;
     if (isPart && isPart(object)) {
         part = static_cast<std::int32_t>(parts.size());
         node._iD = part;
-        node._parameterFlags |= ParameterFlags::IsInteractable;
+        node._parameterFlags = node._parameterFlags | ParameterFlags::IsInteractable;
         SerializableNestedObjectInformation information;
         information._ID = part;
         information._ParentID = parentPart;
