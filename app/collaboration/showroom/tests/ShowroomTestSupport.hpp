@@ -15,6 +15,7 @@
 
 #include "app/shell/CollabHandsController.hpp"
 #include "app/tools/MP4Recorder.hpp"
+#include "engine/Application.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/testing/World.hpp"
 #include "platform/room/NetworkView.hpp"
@@ -90,6 +91,13 @@ inline Hand MakeHand(Engine::Testing::World& world, Platform::Room::RoomClient& 
         h.palm = &world.Create("Palm", &object.GetTransform()).AddComponent<Engine::SphereCollider>();
     });
     return h;
+}
+
+// Writes a PDF of those page sizes into the application's packaged files folder.
+inline void WritePackagedPdf(const std::string& name, const std::vector<std::pair<int, int>>& pages) {
+    const std::filesystem::path folder = Engine::Application::DataPath();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary) << TestPdf(pages);
 }
 
 }  // namespace Zyvo::Collaboration::Testing
