@@ -1,7 +1,6 @@
 #include "app/collaboration/CollabTypeSerializer.hpp"
 
 #include <bit>
-#include <mutex>
 #include <string>
 
 #include "core/Exceptions.hpp"
@@ -10,40 +9,33 @@
 namespace Zyvo::Collaboration {
 namespace {
 
-// One buffer shared by both directions, as the type's registration has always done; the lock keeps
-// concurrent users of it apart.
-std::mutex bufferLock;
-std::array<std::uint8_t, CollabTypeSerializer::ColorSize> buffer{};
-
-void Put(std::size_t offset, float value) {
+void Put(std::array<std::uint8_t, CollabTypeSerializer::ColorSize>& bytes, std::size_t offset, float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) buffer[offset + i] = static_cast<std::uint8_t>(bits >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(bits >> (24 - 8 * i));
 }
 
-float Get(std::size_t offset) {
+float Get(std::span<const std::uint8_t> bytes, std::size_t offset) {
     std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits = (bits << 8) | buffer[offset + i];
+    for (int i = 0; i < 4; ++i) bits = (bits << 8) | bytes[offset + i];
     return std::bit_cast<float>(bits);
 }
 
 }  // namespace
 
 std::array<std::uint8_t, CollabTypeSerializer::ColorSize> CollabTypeSerializer::SerializeColor(const Engine::Color& color) {
-    std::lock_guard lock(bufferLock);
-    Put(0, color.r);
-    Put(4, color.g);
-    Put(8, color.b);
-    Put(12, color.a);
-    return buffer;
+    std::array<std::uint8_t, ColorSize> bytes{};
+    Put(bytes, 0, color.r);
+    Put(bytes, 4, color.g);
+    Put(bytes, 8, color.b);
+    Put(bytes, 12, color.a);
+    return bytes;
 }
 
 Engine::Color CollabTypeSerializer::DeserializeColor(std::span<const std::uint8_t> bytes) {
-    // The length the service reports is not trusted beyond what arrived: a short payload is refused.
-    if (bytes.size() < ColorSize)
-        throw FormatException("a colour needs " + std::to_string(ColorSize) + " bytes, got " + std::to_string(bytes.size()));
-    std::lock_guard lock(bufferLock);
-    std::copy_n(bytes.begin(), ColorSize, buffer.begin());
-    return {Get(0), Get(4), Get(8), Get(12)};
+    // A payload of any other length is not a colour: the call or event that carries it is refused.
+    if (bytes.size() != ColorSize)
+        throw FormatException("a colour is " + std::to_string(ColorSize) + " bytes, got " + std::to_string(bytes.size()));
+    return {Get(bytes, 0), Get(bytes, 4), Get(bytes, 8), Get(bytes, 12)};
 }
 
 void CollabTypeSerializer::Register() {

@@ -21,7 +21,7 @@ public:
     // Registers the type (again: the last registration wins).
     static void Register();
     static std::array<std::uint8_t, ColorSize> SerializeColor(const Engine::Color& color);
-    // FormatException when fewer than 16 bytes arrive; bytes beyond the 16th are not read.
+    // FormatException unless exactly 16 bytes arrive.
     static Engine::Color DeserializeColor(std::span<const std::uint8_t> bytes);
 };
 

@@ -23,10 +23,10 @@ TEST(CollabTypeSerializer, WritesBigEndianSinglesAndReadsThemBack) {
     const Color back = CollabTypeSerializer::DeserializeColor(again);
     EXPECT_EQ(std::memcmp(&back, &odd, sizeof odd), 0);
 
-    // Bytes beyond the colour are not read; too few are refused.
+    // Any other length is refused.
     std::vector<std::uint8_t> longer(expected.begin(), expected.end());
     longer.push_back(0xFF);
-    EXPECT_FLOAT_EQ(CollabTypeSerializer::DeserializeColor(longer).b, 0.75f);
+    EXPECT_THROW(CollabTypeSerializer::DeserializeColor(longer), Zyvo::FormatException);
     EXPECT_THROW(CollabTypeSerializer::DeserializeColor(std::span(expected).first(15)), Zyvo::FormatException);
 }
 

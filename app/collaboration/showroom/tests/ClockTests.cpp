@@ -51,9 +51,16 @@ protected:
         return m;
     }
 
+    // One frame of `seconds` of game time. Everything else runs with time stopped, so the frames that let the
+    // room's messages arrive count nothing down however many there are.
+    void Tick(double seconds) {
+        Engine::Time::SetTimeScale(1);
+        world.Step(1, seconds);
+        Engine::Time::SetTimeScale(0);
+    }
     // One frame of `seconds`, then everything in flight arrives.
     void Frame(double seconds) {
-        world.Step(1, seconds);
+        Tick(seconds);
         Settle();
         for (Member& m : members)
             if (m.announcement->IsPlaying() && !m.wasPlaying) ++m.announced;
@@ -80,7 +87,7 @@ TEST_F(Clock, TheMasterCountsOneSecondPerFrameAtMostAndEveryoneShowsIt) {
     EXPECT_EQ(atOther.countdown->text, "09:59");
     EXPECT_EQ(atOther.wall->text, "14:05:09");
 
-    world.Step(1, 3.0);  // one second now, the rest paid off a second per frame
+    Tick(3.0);  // one second now, the rest paid off a second per frame
     EXPECT_EQ(atMaster.clock->Timer().count(), 598);
     Frame(0.01);
     EXPECT_EQ(atOther.countdown->text, "09:56");

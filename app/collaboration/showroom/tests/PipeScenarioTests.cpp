@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "app/collaboration/RoomCalls.hpp"
@@ -130,9 +131,12 @@ TEST_F(PipeScenario, AGuidedRunGoesRoundOnEveryMemberAndCutsWhereTheHandleWasTou
     Settle();
     EXPECT_EQ(atA.scenario->currentState, State::dropCutter);
     EXPECT_FALSE(atA.piece->ActiveSelf());
+    atA.log->states.clear();
     atB.pipe->OnObjectRelease.Raise(nullptr, *atB.pipe);
-    Settle();
     // The end resets every member, and each asks for the first step again.
+    auto firstSteps = [](const StateLog& log) { return std::count(log.states.begin(), log.states.end(), 0); };
+    ASSERT_TRUE(PumpUntil([&] { return firstSteps(*atA.log) == 2; }));
+    Settle();
     EXPECT_EQ(atA.scenario->currentState, State::pickCutterFromBox);
     EXPECT_TRUE(atA.piece->ActiveSelf());
     EXPECT_FALSE(atA.pipe->GetSceneObject().ActiveSelf());
