@@ -7,8 +7,6 @@
 
 namespace Zyvo::Simulator::Engine {
 
-ActionJob::ActionJob(SimContext* context, std::function<void()> work) : action(std::move(work)), _context(context) {}
-
 void ActionJob::Execute() {
     if (!Ignore()) {
         Started();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +15,10 @@ class SimContext;
 // paused is not run later), and not at all while Ignore is set. It finishes within Execute in every case.
 class ActionJob : public virtual IJob {
 public:
-    ActionJob(SimContext* context, std::function<void()> action);
+    // The action is built in place from whatever makes a std::function<void()>.
+    template <class Action>
+        requires std::constructible_from<std::function<void()>, Action>
+    ActionJob(SimContext* context, Action&& work) : action(std::forward<Action>(work)), _context(context) {}
 
     const std::function<void()>& Action() const { return action; }
     const std::string& Name() const;

@@ -97,7 +97,15 @@ bool EventQueue::Waits(std::uint64_t identity, double time, std::int32_t priorit
     return false;
 }
 
-std::uint32_t EventQueue::FreeSlot() {
+inline std::uint32_t EventQueue::FreeSlot() {
+    if (Count() >= _capacity || _free == NoSlot) [[unlikely]]
+        MakeRoom();
+    std::uint32_t index = _free;
+    _free = _chunks[index >> ChunkBits][index & (ChunkSize - 1)].nextFree;
+    return index;
+}
+
+void EventQueue::MakeRoom() {
     // The first heap's array has room for every event, so that moving events into it never fails.
     if (Count() >= _capacity) Reserve(Count() + 1);
     if (_free == NoSlot) {
@@ -105,12 +113,9 @@ std::uint32_t EventQueue::FreeSlot() {
         _chunks.back()[_slots % ChunkSize].nextFree = NoSlot;
         _free = _slots++;
     }
-    std::uint32_t index = _free;
-    _free = _chunks[index >> ChunkBits][index & (ChunkSize - 1)].nextFree;
-    return index;
 }
 
-void EventQueue::Insert(std::uint32_t slot) {
+inline void EventQueue::Insert(std::uint32_t slot) {
     const SchedulableEvent& event = At(slot);
     IJob* job = event.Job().get();
     Node node{TimeKey(event.Time()), event.Priority(), slot};

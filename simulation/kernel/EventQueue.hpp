@@ -218,9 +218,10 @@ private:
     }
     bool Waits(std::uint64_t identity, double time, std::int32_t priority) const;
     [[noreturn]] static void Duplicate();
-    // A free slot, made when there is none.
-    std::uint32_t FreeSlot();
-    void Insert(std::uint32_t slot);
+    // A free slot, made when there is none. Inlined into Add, as Insert is.
+    [[gnu::always_inline]] inline std::uint32_t FreeSlot();
+    void MakeRoom();
+    [[gnu::always_inline]] inline void Insert(std::uint32_t slot);
     // Destroys the event of a slot that has left the heap and frees the slot.
     void Release(std::uint32_t slot);
     // The same for a waiting event, which no longer counts in its job's number of waiting events.

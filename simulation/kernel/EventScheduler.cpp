@@ -55,10 +55,6 @@ void EventScheduler::SetIncludeRenderUpdates(bool value) {
     ResetTimerInterval();
 }
 
-void EventScheduler::Queue(std::shared_ptr<IJob>&& job, double time, std::int32_t priority) {
-    events.Add(time, std::move(job), priority);
-}
-
 void EventScheduler::ScheduleJobAt(std::shared_ptr<IJob> job, double time) {
     if (time > simulatedtime) {
         Queue(std::move(job), time, 0);
@@ -75,11 +71,6 @@ void EventScheduler::ScheduleJobAt(std::shared_ptr<IJob> job, double time, std::
                             " with priority " + ToText(priority));
     }
     Queue(std::move(job), time, priority);
-}
-
-void EventScheduler::ScheduleJobAfter(std::shared_ptr<IJob> job, double deltatime) {
-    if (!(deltatime >= 0)) return;
-    Queue(std::move(job), deltatime == 0 ? simulatedtime : simulatedtime + deltatime, 0);
 }
 
 void EventScheduler::ScheduleJobAfter(std::shared_ptr<IJob> job, double deltatime, std::int32_t priority) {

@@ -46,7 +46,11 @@ public:
 
     void ScheduleJobAt(std::shared_ptr<IJob> job, double time);
     void ScheduleJobAt(std::shared_ptr<IJob> job, double time, std::int32_t priority);
-    void ScheduleJobAfter(std::shared_ptr<IJob> job, double deltatime);
+    // Inline: the hold of most models, one call per event.
+    void ScheduleJobAfter(std::shared_ptr<IJob> job, double deltatime) {
+        if (!(deltatime >= 0)) return;
+        Queue(std::move(job), deltatime == 0 ? simulatedtime : simulatedtime + deltatime, 0);
+    }
     void ScheduleJobAfter(std::shared_ptr<IJob> job, double deltatime, std::int32_t priority);
     void ScheduleJobNow(std::shared_ptr<IJob> job);
     // A bare wake-up: the scheduler stops at that time without running anything.
@@ -93,7 +97,9 @@ protected:
     double _lastExternalUpdateTime = 0;
 
 private:
-    void Queue(std::shared_ptr<IJob>&& job, double time, std::int32_t priority);
+    void Queue(std::shared_ptr<IJob>&& job, double time, std::int32_t priority) {
+        events.Add(time, std::move(job), priority);
+    }
     void AcceptClockTime(double newtime);
     void RecoverAfterFailure();
 

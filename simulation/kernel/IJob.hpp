@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Event.hpp"
+#include "simulation/kernel/Sequence.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
@@ -16,7 +17,7 @@ class EventQueue;
 // (`public virtual IJob`), so that a job with several job interfaces has one IJob.
 class IJob {
 public:
-    IJob();
+    IJob() : _identity(Sequence<IJob>::Next()) {}
     IJob(const IJob&) = delete;
     IJob& operator=(const IJob&) = delete;
     virtual ~IJob() = default;
