@@ -3,6 +3,7 @@
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/work/steps/NestedPartLink.hpp"
 #include "engine/SceneObject.hpp"
+#include "platform/vr/toolkit/InteractableObject.hpp"
 
 namespace Zyvo::Work {
 
@@ -25,6 +26,7 @@ void RemoveNestedPart(Engine::SceneObject& object) {
         if (auto* component = dynamic_cast<Engine::Object*>(part)) Engine::Object::DestroyImmediate(component);
     }
     for (auto* part : object.GetComponents<Collaboration::NestedInteractableObject>()) Engine::Object::DestroyImmediate(part);
+    for (auto* grab : object.GetComponents<Platform::Vr::Toolkit::InteractableObject>()) Engine::Object::DestroyImmediate(grab);
 }
 
 }  // namespace Zyvo::Work

@@ -49,7 +49,8 @@ public:
 INestedWorkPart* FindNestedPart(const Engine::SceneObject& object);
 // The part on the object or on its nearest ancestor that carries one.
 INestedWorkPart* FindNestedPartInParent(const Engine::SceneObject& object);
-// Takes every part component off a copy, so that the copy is no part of the model.
+// Takes every part component (and the older toolkit's interactable) off a copy, so that the copy is no part of
+// the model and cannot be grabbed.
 void RemoveNestedPart(Engine::SceneObject& object);
 
 }  // namespace Zyvo::Work

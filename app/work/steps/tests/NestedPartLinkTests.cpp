@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/room/NetworkView.hpp"
 #include "platform/room/RoomClient.hpp"
+#include "platform/vr/toolkit/InteractableObject.hpp"
 #include "training/interactions/ZyvoGrabbable.hpp"
 
 namespace Zyvo::Work {
@@ -47,6 +48,7 @@ protected:
                 body.SetUseGravity(false);
                 object.AddComponent<Engine::BoxCollider>();
                 object.AddComponent<Interactions::ZyvoGrabbable>();
+                object.AddComponent<Platform::Vr::Toolkit::InteractableObject>();
                 auto& part = object.AddComponent<NestedInteractableObject>();
                 part._RootObject = root;
                 part._NestedObjectInformation =
@@ -102,6 +104,7 @@ TEST_F(NestedPartLinkTest, TheRegistryReachesARoomPartThroughItsLink) {
     Engine::SceneObject& hologram = DocentraSDKExtensionMethods::CreateHologram(*link);
     EXPECT_EQ(hologram.GetComponent<NestedInteractableObject>(), nullptr);
     EXPECT_EQ(hologram.GetComponent<INestedWorkPart>(), nullptr);
+    EXPECT_EQ(hologram.GetComponent<Platform::Vr::Toolkit::InteractableObject>(), nullptr);
     EXPECT_EQ(DocentraSDKObject::First("uID1HOLOGRAM")->GetSceneObject().GetInstanceID(), hologram.GetInstanceID());
     EXPECT_EQ(DocentraSDKObject::GetDocentraSDKObjects("uID1")->size(), 1u);
 }
