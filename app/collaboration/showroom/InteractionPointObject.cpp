@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/collaboration/CollabRaiseEventData.hpp"
+#include "app/collaboration/showroom/ShowroomText.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/util/ExtensionMethods.hpp"
 #include "core/Guid.hpp"
@@ -67,17 +68,7 @@ void InteractionPointObject::Initialize(const Tools::SerializableIPObject& recor
     _startVideoOnAwake = record.StartVideoOnAwake();
 
     if (_showIPOName && !_iPOTxtName) {
-        Engine::SceneObject& plate = Engine::SceneObject::Create("TxtName");
-        plate.GetTransform().SetParent(&GetTransform(), false);
-        auto& text = plate.AddComponent<Engine::TextMesh>();
-        text.fontSize = 3;
-        text.alignment = Engine::TextAlignment::Center;
-        text.anchor = Engine::TextAnchor::MiddleCenter;
-        text.raycastTarget = false;
-        text.sortingOrder = 2;
-        text.text = _ipoName;
-        plate.GetTransform().SetLocalPosition({0, 1.5f * _tvPositionY, 0});
-        _iPOTxtName = &text;
+        _iPOTxtName = &ShowroomText::CreateNamePlate(GetTransform(), _ipoName, 1.5f * _tvPositionY);
     }
     if (_tvBaseGO) {
         Engine::Transform& stand = _tvBaseGO->GetTransform();

@@ -1,6 +1,7 @@
 #include "app/collaboration/showroom/PointsOfInterest.hpp"
 
 #include "app/collaboration/RoomCalls.hpp"
+#include "app/collaboration/showroom/ShowroomText.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
@@ -43,17 +44,7 @@ void POIObject::Initialize(const std::string& pOIName, bool showPOIName, Engine:
         _pOICollider = GetComponent<Engine::BoxCollider>();
     }
     if (_showPOIName && !_pOITxtName) {
-        Engine::SceneObject& plate = Engine::SceneObject::Create("TxtName");
-        plate.GetTransform().SetParent(&self, false);
-        auto& text = plate.AddComponent<Engine::TextMesh>();
-        text.fontSize = 3;
-        text.alignment = Engine::TextAlignment::Center;
-        text.anchor = Engine::TextAnchor::MiddleCenter;
-        text.raycastTarget = false;
-        text.sortingOrder = 2;
-        text.text = _pOIName;
-        plate.GetTransform().SetLocalPosition({0, 1.5f * _height, 0});
-        _pOITxtName = &text;
+        _pOITxtName = &ShowroomText::CreateNamePlate(GetTransform(), _pOIName, 1.5f * _height);
     }
     if (_pOICollider) {
         _pOICollider->SetSize({_width, _height, _width});

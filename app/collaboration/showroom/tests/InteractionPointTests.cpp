@@ -34,6 +34,7 @@ protected:
 
     void SetUp() override {
         RoomFixture::SetUp();
+        Collaboration::Testing::ShortPumpFrames();
         world.Build([&] { finger = &world.Create("Finger").AddComponent<Engine::BoxCollider>(); });
     }
 

@@ -20,6 +20,11 @@ namespace {
 
 class Panels : public Platform::Room::Testing::RoomFixture {
 protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        Collaboration::Testing::ShortPumpFrames();
+    }
+
     struct Panel {
         InformationInteractable* info = nullptr;
         Relay* zone = nullptr;

@@ -21,6 +21,11 @@ namespace {
 
 class Stands : public Platform::Room::Testing::RoomFixture {
 protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        Collaboration::Testing::ShortPumpFrames();
+    }
+
     struct Pedestal {
         PedestalMultiButtons* pedestal = nullptr;
         Engine::Transform* tool = nullptr;

@@ -24,6 +24,7 @@ class Placement : public Platform::Room::Testing::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
+        Collaboration::Testing::ShortPumpFrames();
         using Engine::SceneObject;
         SceneObject& stand = SceneObject::CreateBlueprint("Pedestal");
         stand.AddComponent<NetworkView>();

@@ -16,11 +16,16 @@
 #include "app/shell/CollabHandsController.hpp"
 #include "app/tools/MP4Recorder.hpp"
 #include "engine/Application.hpp"
+#include "engine/Time.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/testing/World.hpp"
 #include "platform/room/NetworkView.hpp"
 
 namespace Zyvo::Collaboration::Testing {
+
+// Frames that the room fixture pumps while calls travel then take a millisecond each, so that the one-second
+// cooldowns and short animations do not run out while the machine is slow to deliver a call.
+inline void ShortPumpFrames() { Engine::Time::SetFixedDeltaTime(0.001f); }
 
 // A 64 x 48 grey video of `seconds` at 10 frames a second, written into `folder`; its path.
 inline std::string WriteTestVideo(const std::filesystem::path& folder, int seconds) {

@@ -18,6 +18,11 @@ namespace {
 
 class SlideScreens : public Platform::Room::Testing::RoomFixture {
 protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        Collaboration::Testing::ShortPumpFrames();
+    }
+
     struct Screen {
         PDFPresentation* slides = nullptr;
         Engine::MeshRenderer* surface = nullptr;
