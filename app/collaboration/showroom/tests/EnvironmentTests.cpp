@@ -9,6 +9,7 @@
 #include "app/collaboration/showroom/TrekorerEnvironment.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/NonXRController.hpp"
+#include "app/shell/tests/PlayerFakes.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
 #include "app/work/steps/WorkStepHooks.hpp"
 #include "engine/Assets.hpp"
@@ -38,19 +39,6 @@ public:
         PivotTransform()->SetPosition(view.Position);
         PivotTransform()->SetRotation(view.Rotation);
     }
-};
-
-// The desktop camera rig, its pivot the player's.
-class StillRig : public Shell::NonXRController {
-    ZYVO_COMPONENT(StillRig, Shell::NonXRController)
-public:
-    StillRig() = default;
-    StillRig(const StillRig& other) : NonXRController(other) {}
-    float PlayerRotationMultiplier() const override { return 1; }
-    float PlayerMovementMultiplier() const override { return 1; }
-    void UpdateRotation() override {}
-    void UpdatePosition() override {}
-    void Awake() override { TakeInstance(); }
 };
 
 class Environments : public Platform::Room::Testing::RoomFixture {
@@ -152,7 +140,7 @@ TEST_F(Environments, AReturnVisitPutsThePlayerWhereItLeftThatEnvironment) {
         pivot = &world.Create("Pivot", &body.GetTransform()).GetTransform();
         auto& player = body.AddComponent<PivotPlayer>([&](PivotPlayer& p) { p._pivotTransform = pivot; });
         Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(&player);
-        world.Create("Rig").AddComponent<StillRig>().SetRig(nullptr, pivot, nullptr);
+        world.Create("Rig").AddComponent<Shell::Testing::StillMover>().SetRig(nullptr, pivot, nullptr);
     });
     auto loadedActive = [&](const std::string& name) {
         return PumpUntil([&] { return Engine::SceneManager::GetActiveScene().Name() == name; });

@@ -6,6 +6,7 @@
 #include "app/collaboration/showroom/CollabInteractionManager.hpp"
 #include "app/collaboration/tests/CollabTestSupport.hpp"
 #include "app/shell/NonXRController.hpp"
+#include "app/shell/tests/PlayerFakes.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/xr/InputFeed.hpp"
@@ -20,19 +21,6 @@ using Platform::Room::RoomClient;
 using Platform::Xr::InputFeed;
 
 namespace {
-
-// A camera rig that never moves by itself.
-class FixedCameraRig : public Shell::NonXRController {
-    ZYVO_COMPONENT(FixedCameraRig, Shell::NonXRController)
-public:
-    FixedCameraRig() = default;
-    FixedCameraRig(const FixedCameraRig& other) : NonXRController(other) {}
-    float PlayerRotationMultiplier() const override { return 1; }
-    float PlayerMovementMultiplier() const override { return 1; }
-    void UpdateRotation() override {}
-    void UpdatePosition() override {}
-    void Awake() override { TakeInstance(); }
-};
 
 class InteractionManagerTest : public CollabFixture {
 protected:
@@ -81,7 +69,7 @@ TEST_F(InteractionManagerTest, TheDesktopRemoteGrabPullsAlongTheCameraRayForEver
     world.Build([&] {
         SceneObject& rig = world.Create("Rig");
         SceneObject& camera = world.Create("Camera", &rig.GetTransform());
-        auto& mover = rig.AddComponent<FixedCameraRig>();
+        auto& mover = rig.AddComponent<Shell::Testing::StillMover>();
         mover.SetRig(&rig, &camera.GetTransform(), &camera.AddComponent<Engine::Camera>());
     });
     CollabInteractionManager& manager = Manager(b);
