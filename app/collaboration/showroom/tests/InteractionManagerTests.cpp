@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/collaboration/CollabNetworkTransform.hpp"
+#include "app/collaboration/CollabTypeSerializer.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "app/collaboration/showroom/CollabInteractionManager.hpp"
 #include "app/collaboration/tests/CollabTestSupport.hpp"
 #include "app/shell/NonXRController.hpp"
@@ -153,6 +155,53 @@ TEST_F(InteractionManagerTest, TheControllerVariantDropsPartsMergedIntoAnAssembl
             EXPECT_EQ(manager._hiddenObjectsList[0].Get(), model.parts[0]);
         }
         Settle();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InteractionManagerTest, ATeleportOfOneAndAHalfMetresOrMoreShowsTheParticleToEveryMember) {
+    RoomClient& a = Join("A");
+    RoomClient& b = Join("B");
+    CollabInteractionManager& manager = Manager(a);
+    Interactions::ZyvoTeleporter* teleporter = nullptr;
+    Shell::CollabVRPlayer* player = nullptr;
+    world.Build([&] {
+        world.Create("Types").AddComponent<CollabTypeSerializer>();
+        auto& blueprint = world.Create("Teleport particle").AddComponent<Engine::ParticleSystem>();
+        manager._teleportParticleBlueprint = &blueprint;
+        SceneObject& rig = world.Create("Rig");
+        teleporter = &rig.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) { t._player = &rig.GetTransform(); });
+        for (RoomClient* client : {&a, &b}) {
+            SceneObject& body = world.Create("VR player");
+            body.AddComponent<NetworkView>([&](NetworkView& v) {
+                v.SetClient(*client);
+                v.SetViewId(a.LocalActorNumber() * 1000 + 1);
+            });
+            SceneObject& pivot = world.Create("Head", &body.GetTransform());
+            pivot.GetTransform().SetLocalPosition(Vector3(0, 1.5f, 0));
+            auto& vr = body.AddComponent<Shell::CollabVRPlayer>([&](Shell::CollabVRPlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
+            if (client == &a) player = &vr;
+        }
+    });
+    ASSERT_EQ(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE(), player);
+    player->SetPlayerColor(Engine::Color(1, 0, 0, 1));
+    auto particles = [] { return Engine::Object::FindObjectsOfType<Engine::ParticleSystem>().size() - 1; };
+
+    manager.SpawnTeleportParticle(nullptr, *teleporter, Vector3(1.4f, 0, 0));
+    Settle();
+    EXPECT_EQ(particles(), 0u);
+    manager.SpawnTeleportParticle(nullptr, *teleporter, Vector3(1.5f, 0, 0));
+    Settle();
+    ASSERT_EQ(particles(), 2u);  // one on each member
+    for (Engine::ParticleSystem* shown : Engine::Object::FindObjectsOfType<Engine::ParticleSystem>()) {
+        if (shown == manager._teleportParticleBlueprint.Get()) continue;
+        EXPECT_EQ(shown->main().startColor, Engine::Color(1, 0, 0, 1));
+        EXPECT_EQ(shown->GetTransform().Position(), Vector3(0, 1.5f, 0));
+        const Vector3 end(1.5f, 1.0f, 0);  // two thirds of the head's height above the destination
+        EXPECT_NEAR(Vector3::Distance(shown->GetTransform().Forward(), (end - Vector3(0, 1.5f, 0)).Normalized()), 0, 1e-4f);
     }
 }
 
