@@ -206,3 +206,23 @@ TEST_F(Environments, TheModelIsScaledIntoTheRoomAndTurnedAlongItsLongerSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Environments, WithoutTheImportsBoundsTheModelIsMeasuredInItsParentsOwnFrame) {
+    ImportedModel::CreatedObjectsBounds = {};
+    EXPECT_EQ(ImportedModel::Bounds().Size(), Vector3::Zero());  // no model
+    Engine::Transform* model = nullptr;
+    world.Build([&] {
+        model = &world.Create("Model").GetTransform();
+        SceneObject& part = Box("Part", Vector3(4, 1, 2));
+        part.GetTransform().SetParent(model, false);
+        part.SetActive(false);  // hidden parts count too
+    });
+    Work::WorkStepHooks::CreatedObjectsParent = [&] { return model; };
+    model->SetLocalScale(Vector3(3, 3, 3));  // fitted into a room and turned
+    model->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_NEAR(Vector3::Distance(ImportedModel::Bounds().Size(), Vector3(4, 1, 2)), 0, 1e-4f);
+}
+
+}  // namespace
