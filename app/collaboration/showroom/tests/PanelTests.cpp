@@ -181,17 +181,18 @@ protected:
     void SetUp() override {
         Panels::SetUp();
         clips = {&Clip("Intro"), &Clip("Service")};
-        world.Build([&] {
-            auto& object = world.Create("Thumbnail");
-            object.SetActive(false);
-            auto& zone = world.Create("Zone", &object.GetTransform());
-            zone.AddComponent<PlayerPointerTrigger>();
-            auto& relay = zone.AddComponent<Relay>();
-            auto& thumbnail = world.Create("Image", &object.GetTransform()).AddComponent<Engine::Image>();
-            blueprint = &object.AddComponent<MovieScreenButton>([&](MovieScreenButton& b) {
-                b._thumbnailImage = &thumbnail;
-                b._buttonClickEventPasser = &relay;
-            });
+        using Engine::SceneObject;
+        SceneObject& object = SceneObject::CreateBlueprint("Thumbnail");
+        SceneObject& zone = SceneObject::CreateBlueprint("Zone");
+        zone.GetTransform().SetParent(&object.GetTransform());
+        zone.AddComponent<PlayerPointerTrigger>();
+        auto& relay = zone.AddComponent<Relay>();
+        SceneObject& image = SceneObject::CreateBlueprint("Image");
+        image.GetTransform().SetParent(&object.GetTransform());
+        auto& thumbnail = image.AddComponent<Engine::Image>();
+        blueprint = &object.AddComponent<MovieScreenButton>([&](MovieScreenButton& b) {
+            b._thumbnailImage = &thumbnail;
+            b._buttonClickEventPasser = &relay;
         });
     }
 
@@ -245,6 +246,7 @@ TEST_F(MovieScreens, AThumbnailPlaysItsClipForEveryoneUntilTheBackButton) {
     Engine::BoxCollider* stray = nullptr;
     world.Build([&] { stray = &world.Create("Stray").AddComponent<Engine::BoxCollider>(); });
     ASSERT_EQ(atA.screen->Buttons().size(), 4u);
+    EXPECT_TRUE(atA.screen->Buttons()[3]->GetSceneObject().ActiveInHierarchy());
     EXPECT_EQ(atA.front->ChildCount(), 2u);
     EXPECT_EQ(atA.back->ChildCount(), 2u);
     EXPECT_FALSE(atB.player->GetSceneObject().ActiveSelf());
