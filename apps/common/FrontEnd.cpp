@@ -1,0 +1,129 @@
+#include "apps/common/FrontEnd.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/shell/CollabConnectedEntityBase.hpp"
+#include "apps/common/StartupScene.hpp"
+#include "core/Exceptions.hpp"
+#include "core/TextForm.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/SceneManager.hpp"
+#include "platform/room/RoomClient.hpp"
+
+namespace Zyvo::FrontEnd {
+namespace {
+
+void Usage(const std::string& program) {
+    std::printf(
+        "%s [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline] [ZyvoArgs<token>]\n"
+        "  --frames N        frames to run (600); a script's quit step ends sooner\n"
+        "  --fps F           frame rate of the run (60)\n"
+        "  --realtime        pace the frames on the wall clock (headless runs go as fast as they can, which leaves\n"
+        "                    a room server too little time to answer)\n"
+        "  --script FILE     scripted input, one step a line: <frame> key <name> down|up, <frame> mouse <0-2> down|up,\n"
+        "                    <frame> move <x> <y>, <frame> scroll <notches>, <frame> trigger|grip left|right down|up,\n"
+        "                    <frame> button a|b|x|y down|up, <frame> touch <finger> begin|move|end <x> <y>, <frame> quit\n"
+        "  --room HOST:PORT  the room server (127.0.0.1:7070); without one the session runs in a room on this device\n"
+        "  --offline         the room on this device straight away\n"
+        "  ZyvoArgs<token>   the launch token a lobby passes\n",
+        program.c_str());
+}
+
+}  // namespace
+
+int Run(int argc, char** argv, const FrontEndKind& kind) {
+    auto fail = [&](const std::string& message) {
+        std::fprintf(stderr, "%s: %s\n", kind.program.c_str(), message.c_str());
+        return 2;
+    };
+    RoomOptions options;
+    int frames = 600;
+    double fps = 60;
+    bool realtime = false;
+    InputScript script;
+    std::vector<std::string> commandLine{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (arg == "--help" || arg == "-h") {
+            Usage(kind.program);
+            return 0;
+        } else if (arg == "--frames") {
+            const auto n = ParseInt32(value());
+            if (!n || *n < 1) return fail("--frames takes a whole number of at least 1");
+            frames = *n;
+        } else if (arg == "--fps") {
+            const auto f = ParseDouble(value());
+            if (!f || *f < 1 || *f > 1000) return fail("--fps takes a rate from 1 to 1000");
+            fps = *f;
+        } else if (arg == "--realtime") {
+            realtime = true;
+        } else if (arg == "--script") {
+            const std::string path = value();
+            std::ifstream in(path);
+            if (!in) return fail("cannot read the input script " + path);
+            try {
+                script = InputScript::Parse(in);
+            } catch (const FormatException& e) {
+                return fail(e.what());
+            }
+        } else if (arg == "--room") {
+            const std::string hostPort = value();
+            const auto colon = hostPort.rfind(':');
+            const auto port = colon == std::string::npos ? std::nullopt : ParseInt32(hostPort.substr(colon + 1));
+            if (!port || *port < 1 || *port > 65535 || colon == 0) return fail("--room takes HOST:PORT");
+            options.roomHost = hostPort.substr(0, colon);
+            options.roomPort = static_cast<std::uint16_t>(*port);
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else {
+            commandLine.push_back(arg);  // the launch token and anything else the engine's command line carries
+        }
+    }
+
+    Engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.commandLine = commandLine;
+    runtimeOptions.platform = kind.platform;
+    Engine::Runtime runtime(runtimeOptions);
+    // Devices belong to the running engine, so they connect once it exists.
+    if (kind.connectDevices) kind.connectDevices();
+    const std::optional<Controllers> controllers =
+        kind.connectControllers ? std::optional(kind.connectControllers()) : std::nullopt;
+    if (const InputStep* step = script.FirstControllerStep(); step && !controllers) {
+        runtime.Shutdown();
+        return fail("input script line " + std::to_string(step->line) + ": this front end has no controllers");
+    }
+    RegisterScenes(options, kind.buildPlayer);
+    Engine::SceneManager::LoadScene(0);
+
+    const double delta = 1.0 / fps;
+    auto next = std::chrono::steady_clock::now();
+    int frame = 0;
+    for (; frame < frames && !runtime.QuitRequested(); ++frame) {
+        if (script.Apply(frame, controllers ? &*controllers : nullptr)) break;
+        runtime.Frame(delta);
+        if (realtime) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    Platform::Room::RoomClient& room = Platform::Room::RoomClient::Default();
+    const bool joined = room.InRoom() && Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE() != nullptr;
+    std::printf("%s: %d frames; %s\n", kind.program.c_str(), frame,
+                joined ? ("in room \"" + room.RoomName() + "\" as actor " + std::to_string(room.LocalActorNumber()) +
+                          (room.OfflineMode() ? " (on this device)" : ""))
+                             .c_str()
+                       : "not in a room");
+    const int code = runtime.QuitRequested() ? runtime.ExitCode() : 0;
+    runtime.Shutdown();
+    return code;
+}
+
+}  // namespace Zyvo::FrontEnd

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/shell/ui/BaseUIController.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/graphics/Camera.hpp"
+
+namespace Zyvo::FrontEnd {
+
+// A new object under `parent`, or a blueprint part under a blueprint.
+Engine::SceneObject& Under(std::string name, Engine::SceneObject& parent, bool blueprint = false);
+
+// The parts every player scene's UI controller shows: the loading screen and the reconnect panel (hidden).
+struct UiParts {
+    Engine::SceneObject* ui = nullptr;
+    Engine::SceneObject* loadingScreen = nullptr;
+    Engine::CanvasGroup* loadingGroup = nullptr;
+    Engine::Text* loadingText = nullptr;
+    Engine::SceneObject* reconnectPanel = nullptr;
+
+    static UiParts Create();
+    void AssignTo(Shell::BaseUIController& controller) const;
+};
+
+// "UI" with its controller (a BaseUIController) wired to the loading screen.
+template <class Controller>
+Controller& AddUIController(std::function<void(Controller&)> configure = {}) {
+    const UiParts parts = UiParts::Create();
+    return parts.ui->AddComponent<Controller>([&](Controller& c) {
+        parts.AssignTo(c);
+        if (configure) configure(c);
+    });
+}
+
+// The camera rig of the screen front ends: root, pivot and camera.
+struct CameraRig {
+    Engine::SceneObject* root = nullptr;
+    Engine::Transform* pivot = nullptr;
+    Engine::Camera* camera = nullptr;
+
+    static CameraRig Create();
+    // Hands the rig to a camera mover (a NonXRController).
+    template <class Mover>
+    void AssignTo(Mover& mover) const {
+        mover._cameraRigRoot = root;
+        mover._cameraPivot = pivot;
+        mover._camera = camera;
+    }
+};
+
+// A networked player blueprint: the root with its view and the pivot at eye height. Register it once its
+// player component is on.
+Engine::SceneObject& PlayerBlueprint(std::string name, Engine::SceneObject*& pivot);
+// Lists the blueprint under "Blueprints/<name>", where the room instantiates it from.
+void RegisterBlueprint(Engine::SceneObject& blueprint);
+// A standalone (screen) player: pivot and model, registered.
+Engine::SceneObject& StandalonePlayerBlueprint(std::string name);
+
+}  // namespace Zyvo::FrontEnd

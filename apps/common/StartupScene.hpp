@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+
+namespace Zyvo::FrontEnd {
+
+struct RoomOptions {
+    std::string roomHost = "127.0.0.1";
+    std::uint16_t roomPort = 7070;
+    // Straight into the room on this device, without the room service.
+    bool offline = false;
+};
+
+// Lists a front end's two scenes with the engine: the start-up scene every front end shares (build index 0:
+// portal session, session folders and job conversation, room and voice managers, the recorder's remote
+// control and the session initializer with the job-system blueprint) and the front end's own player scene
+// (build index 1), built by `buildPlayer`.
+void RegisterScenes(const RoomOptions& options, std::function<void()> buildPlayer);
+
+}  // namespace Zyvo::FrontEnd

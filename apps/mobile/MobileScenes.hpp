@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Zyvo::Mobile {
+
+// The mobile player scene (build index 1): UI controller with its loading screen, the touch camera rig
+// (MobileController with its joystick), the mobile interaction manager, the networked player blueprint
+// "MobilePlayer". Both take their instance on the Android platform without a headset display.
+void BuildPlayerScene();
+
+// Touch input on, for a run on the Android platform.
+void ConnectDevices();
+
+}  // namespace Zyvo::Mobile

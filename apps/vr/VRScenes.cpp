@@ -1,0 +1,107 @@
+#include "apps/vr/VRScenes.hpp"
+
+#include "app/shell/CollabVRPlayer.hpp"
+#include "app/shell/VRInteractionManager.hpp"
+#include "app/shell/VRReferenceAssigner.hpp"
+#include "app/shell/ui/VR_UIController.hpp"
+#include "apps/common/Devices.hpp"
+#include "apps/common/PlayerParts.hpp"
+#include "engine/graphics/Camera.hpp"
+#include "platform/vr/ControllerInput.hpp"
+#include "platform/vr/Grabber.hpp"
+#include "platform/xr/TrackedPoseDriver.hpp"
+#include "platform/xr/XrFeed.hpp"
+
+namespace Zyvo::Vr {
+namespace {
+
+using Engine::SceneObject;
+using FrontEnd::Under;
+using Platform::Vr::ControllerHand;
+using Platform::Xr::TrackedPoseSource;
+
+SceneObject& Tracked(std::string name, SceneObject& playArea, TrackedPoseSource source) {
+    SceneObject& object = Under(std::move(name), playArea);
+    object.AddComponent<Platform::Xr::TrackedPoseDriver>([&](Platform::Xr::TrackedPoseDriver& d) { d.poseSource = source; });
+    return object;
+}
+
+Platform::Vr::Grabber& AddGrabber(SceneObject& controller, ControllerHand hand) {
+    return controller.AddComponent<Platform::Vr::Grabber>([&](Platform::Vr::Grabber& g) { g.handSide = hand; });
+}
+
+void BuildRig() {
+    auto& playArea = SceneObject::Create("PlayArea");
+    auto& head = Tracked("Head", playArea, TrackedPoseSource::Head);
+    head.AddComponent<Engine::Camera>();
+    auto& left = Tracked("LeftController", playArea, TrackedPoseSource::LeftHand);
+    auto& right = Tracked("RightController", playArea, TrackedPoseSource::RightHand);
+    auto& leftGrabber = AddGrabber(left, ControllerHand::Left);
+    auto& rightGrabber = AddGrabber(right, ControllerHand::Right);
+    auto& teleporter = playArea.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
+        t._player = &playArea.GetTransform();
+        t._headTransform = &head.GetTransform();
+    });
+    playArea.AddComponent<Shell::VRReferenceAssigner>([&](Shell::VRReferenceAssigner& r) {
+        r._leftController = &left;
+        r._rightController = &right;
+        r._playArea = &playArea;
+        r._headTransform = &head;
+        r._leftGrabber = &leftGrabber;
+        r._rightGrabber = &rightGrabber;
+        r._teleporter = &teleporter;
+    });
+}
+
+// The avatar: pivot with the head mesh, two hands and two spectator points behind and beside it.
+SceneObject& VRPlayerBlueprint() {
+    SceneObject* pivot = nullptr;
+    SceneObject& player = FrontEnd::PlayerBlueprint("VRPlayer", pivot);
+    SceneObject& headMesh = Under("HeadMesh", *pivot, true);
+    SceneObject& left = Under("LeftHand", player, true);
+    SceneObject& right = Under("RightHand", player, true);
+    auto& leftHand = left.AddComponent<Shell::CollabHandsController>(
+        [](Shell::CollabHandsController& h) { h._HandSide = Shell::HandSide::Left; });
+    auto& rightHand = right.AddComponent<Shell::CollabHandsController>(
+        [](Shell::CollabHandsController& h) { h._HandSide = Shell::HandSide::Right; });
+    SceneObject& behind = Under("Spectator behind", player, true);
+    SceneObject& beside = Under("Spectator beside", player, true);
+    behind.GetTransform().SetLocalPosition({0, 2, -3});
+    beside.GetTransform().SetLocalPosition({3, 2, 0});
+    player.AddComponent<Shell::CollabVRPlayer>([&](Shell::CollabVRPlayer& p) {
+        p._pivotTransform = &pivot->GetTransform();
+        p._headMeshObject = &headMesh;
+        p._leftControllerObject = &left;
+        p._rightControllerObject = &right;
+        p._leftHandsController = &leftHand;
+        p._rightHandsController = &rightHand;
+        p._spectatorPoints = {&behind.GetTransform(), &beside.GetTransform()};
+    });
+    FrontEnd::RegisterBlueprint(player);
+    return player;
+}
+
+}  // namespace
+
+void BuildPlayerScene() {
+    SceneObject::Create("Controller input").AddComponent<Platform::Vr::ControllerInput>();
+    BuildRig();
+    FrontEnd::AddUIController<Shell::VR_UIController>();
+    SceneObject& blueprint = VRPlayerBlueprint();
+    SceneObject::Create("Interactions").AddComponent<Shell::VRInteractionManager>(
+        [&](Shell::VRInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
+}
+
+FrontEnd::Controllers ConnectDevices() {
+    using C = Platform::Xr::InputDeviceCharacteristics;
+    using Platform::Xr::XrFeed;
+    FrontEnd::ConnectHeadset("Headset", 72);
+    const C hand = C::HeldInHand | C::Controller | C::TrackedDevice;
+    FrontEnd::Controllers controllers{XrFeed::Connect("Left controller", hand | C::Left, {1, true, false}),
+                                      XrFeed::Connect("Right controller", hand | C::Right, {1, true, false})};
+    XrFeed::SetPose(controllers.left, {-0.3f, 1.2f, 0.3f}, Engine::Quaternion::Identity());
+    XrFeed::SetPose(controllers.right, {0.3f, 1.2f, 0.3f}, Engine::Quaternion::Identity());
+    return controllers;
+}
+
+}  // namespace Zyvo::Vr

@@ -1,0 +1,12 @@
+// The VR front end: the engine with the start-up scene and the VR player scene over a simulated headset and
+// two controllers, run headless for a frame budget with scripted input. Every console line goes to standard
+// output.
+#include "apps/common/FrontEnd.hpp"
+#include "apps/vr/VRScenes.hpp"
+
+int main(int argc, char** argv) {
+    return Zyvo::FrontEnd::Run(argc, argv,
+                               {.program = "zyvo-vr",
+                                .buildPlayer = Zyvo::Vr::BuildPlayerScene,
+                                .connectControllers = Zyvo::Vr::ConnectDevices});
+}
