@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shell/CollabConnectedEntityBase.hpp"
+#include "app/shell/ui/BaseUIController.hpp"
 #include "apps/common/StartupScene.hpp"
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
@@ -116,9 +117,13 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
 
     Platform::Room::RoomClient& room = Platform::Room::RoomClient::Default();
     const bool joined = room.InRoom() && Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE() != nullptr;
+    // The root menu the UI controller chose on the join.
+    const Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE();
+    const Shell::RootMenuBase* menu = ui ? ui->RootMenu() : nullptr;
     std::printf("%s: %d frames; %s\n", kind.program.c_str(), frame,
                 joined ? ("in room \"" + room.RoomName() + "\" as actor " + std::to_string(room.LocalActorNumber()) +
-                          (room.OfflineMode() ? " (on this device)" : ""))
+                          (room.OfflineMode() ? " (on this device)" : "") + ", menu " +
+                          (menu ? menu->GetSceneObject().Name() : std::string("none")))
                              .c_str()
                        : "not in a room");
     const int code = runtime.QuitRequested() ? runtime.ExitCode() : 0;

@@ -19,8 +19,8 @@ struct FrontEndKind {
 };
 
 // Reads the command line, creates the engine, loads the start-up scene and runs the frame loop, then prints
-// "<program>: <n> frames; in room "<name>" as actor <n>" (or "not in a room"). Returns the exit code: 2 for a
-// command line or script it refuses.
+// "<program>: <n> frames; in room "<name>" as actor <n>, menu <root menu>" (or "not in a room"). Returns the exit
+// code: 2 for a command line or script it refuses.
 int Run(int argc, char** argv, const FrontEndKind& kind);
 
 }  // namespace Zyvo::FrontEnd

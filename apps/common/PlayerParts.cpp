@@ -4,6 +4,7 @@
 #include "engine/Assets.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "platform/room/NetworkView.hpp"
 
 namespace Zyvo::FrontEnd {
@@ -32,6 +33,53 @@ void UiParts::AssignTo(Shell::BaseUIController& controller) const {
     controller._loadingScreenCanvasGroup = loadingGroup;
     controller._loadingText = loadingText;
     controller._reconnectPanel = reconnectPanel;
+}
+
+namespace {
+
+template <class Menu = Shell::VRMenu>
+Menu& Panel(std::string name, SceneObject& parent, bool blueprint) {
+    SceneObject& object = Under(name, parent, blueprint);
+    auto& group = object.AddComponent<Engine::CanvasGroup>();
+    SceneObject& toggles = Under(name + " toggles", object, blueprint);
+    return object.AddComponent<Menu>([&](Menu& menu) {
+        menu._canvasGroup = &group;
+        menu._submenuTogglesParent = &toggles.GetTransform();
+    });
+}
+
+Shell::MenuToggleSubMenu& SubMenuToggle(std::string name, SceneObject& toggles, Shell::VRMenu& subMenu, bool blueprint) {
+    SceneObject& object = Under(std::move(name), toggles, blueprint);
+    object.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(false);
+    return object.AddComponent<Shell::MenuToggleSubMenu>([&](Shell::MenuToggleSubMenu& t) { t._subMenu = &subMenu; });
+}
+
+}  // namespace
+
+RootMenuParts RootMenuParts::Create(SceneObject& menu, bool blueprint) {
+    RootMenuParts parts;
+    parts.group = &menu.AddComponent<Engine::CanvasGroup>();
+    parts.toggles = &Under("Toggles", menu, blueprint);
+    parts.objectMenu = &Panel<Shell::ObjectSubMenu>("Object menu", menu, blueprint);
+    parts.notes = &Panel("Notes", menu, blueprint);
+    parts.people = &Panel("People", menu, blueprint);
+    parts.participants = &Panel("Participants", parts.people->GetSceneObject(), blueprint);
+    parts.createNote = &Panel("Create note", menu, blueprint);
+    parts.toObject = &SubMenuToggle("To object menu", *parts.toggles, *parts.objectMenu, blueprint);
+    parts.toNotes = &SubMenuToggle("To notes", *parts.toggles, *parts.notes, blueprint);
+    parts.toPeople = &SubMenuToggle("To people", *parts.toggles, *parts.people, blueprint);
+    SubMenuToggle("To participants", parts.people->_submenuTogglesParent->GetSceneObject(), *parts.participants, blueprint);
+    return parts;
+}
+
+void RootMenuParts::AssignTo(Shell::SessionRootMenu& menu) const {
+    menu._canvasGroup = group;
+    menu._submenuTogglesParent = &toggles->GetTransform();
+    menu._createNoteMenu = createNote;
+    menu._objectMenuToggle = toObject;
+    menu._objectMenu = objectMenu;
+    menu._notesMenuToggle = toNotes;
+    menu._participantsSubmenu = participants;
 }
 
 CameraRig CameraRig::Create() {

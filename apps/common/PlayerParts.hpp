@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/shell/menus/ObjectSubMenu.hpp"
+#include "app/shell/menus/SessionRootMenu.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -31,6 +33,38 @@ Controller& AddUIController(std::function<void(Controller&)> configure = {}) {
     return parts.ui->AddComponent<Controller>([&](Controller& c) {
         parts.AssignTo(c);
         if (configure) configure(c);
+    });
+}
+
+// The panels of a root menu: its fade group, its sub-menu toggles (object menu, notes, people) in "Toggles", the
+// participants panel inside the people panel, and the create-note panel. Blueprint parts under a blueprint.
+struct RootMenuParts {
+    Engine::CanvasGroup* group = nullptr;
+    Engine::SceneObject* toggles = nullptr;
+    Shell::ObjectSubMenu* objectMenu = nullptr;
+    Shell::VRMenu* notes = nullptr;
+    Shell::VRMenu* people = nullptr;
+    Shell::VRMenu* participants = nullptr;
+    Shell::VRMenu* createNote = nullptr;
+    Shell::MenuToggleSubMenu* toObject = nullptr;
+    Shell::MenuToggleSubMenu* toNotes = nullptr;
+    Shell::MenuToggleSubMenu* toPeople = nullptr;
+
+    static RootMenuParts Create(Engine::SceneObject& menu, bool blueprint);
+    void AssignTo(Shell::SessionRootMenu& menu) const;
+};
+
+// A root menu named `name` under `parent` (a root object when null) with its panels wired.
+template <class Menu>
+Menu& AddRootMenu(std::string name, Engine::SceneObject* parent, bool blueprint = false,
+                  std::function<void(Menu&, const RootMenuParts&)> configure = {}) {
+    Engine::SceneObject& object = parent ? Under(std::move(name), *parent, blueprint)
+                                  : blueprint ? Engine::SceneObject::CreateBlueprint(std::move(name))
+                                              : Engine::SceneObject::Create(std::move(name));
+    const RootMenuParts parts = RootMenuParts::Create(object, blueprint);
+    return object.AddComponent<Menu>([&](Menu& menu) {
+        parts.AssignTo(menu);
+        if (configure) configure(menu, parts);
     });
 }
 

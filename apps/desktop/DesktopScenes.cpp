@@ -31,10 +31,21 @@ public:
     }
 };
 
+// The shell's controller makes the mobile menu the root on a join; on a desktop it is the desktop menu.
+class DesktopUIController : public Shell::UIController {
+    ZYVO_COMPONENT(DesktopUIController, Shell::UIController)
+public:
+    DesktopUIController() = default;
+    DesktopUIController(const DesktopUIController& other) : UIController(other) {}
+    void Initialize() override { BindJoinHandler("SetDesktopMenuAsRoot", [this] { SetDesktopMenuAsRoot(); }); }
+    void OnDestroy() override { UnbindJoinHandler("SetDesktopMenuAsRoot"); }
+};
+
 }  // namespace
 
 void BuildPlayerScene() {
-    FrontEnd::AddUIController<Shell::UIController>();
+    auto& menu = FrontEnd::AddRootMenu<Shell::DesktopMenu>("Desktop menu", nullptr);
+    FrontEnd::AddUIController<DesktopUIController>([&](DesktopUIController& c) { c._desktopMenu = &menu; });
 
     const FrontEnd::CameraRig rig = FrontEnd::CameraRig::Create();
     rig.root->AddComponent<FrontEndDesktopController>([&](FrontEndDesktopController& c) { rig.AssignTo(c); });

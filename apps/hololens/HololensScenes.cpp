@@ -23,7 +23,8 @@ void BuildPlayerScene() {
         r._cameraTransform = &camera.GetTransform();
     });
 
-    FrontEnd::AddUIController<Shell::HololensUIController>();
+    auto& menu = FrontEnd::AddRootMenu<Shell::WristMenu>("Hololens menu", nullptr);
+    FrontEnd::AddUIController<Shell::HololensUIController>([&](Shell::HololensUIController& c) { c._hololensMenu = &menu; });
 
     SceneObject* pivot = nullptr;
     SceneObject& blueprint = FrontEnd::PlayerBlueprint("HololensPlayer", pivot);

@@ -11,7 +11,8 @@ namespace Zyvo::Mobile {
 using Engine::SceneObject;
 
 void BuildPlayerScene() {
-    FrontEnd::AddUIController<Shell::UIController>();
+    auto& menu = FrontEnd::AddRootMenu<Shell::DesktopMenu>("Mobile menu", nullptr);
+    FrontEnd::AddUIController<Shell::UIController>([&](Shell::UIController& c) { c._mobileMenu = &menu; });
 
     const FrontEnd::CameraRig rig = FrontEnd::CameraRig::Create();
     auto& joystick = FrontEnd::Under("Movement joystick", *rig.root).AddComponent<Shell::TouchJoystick>();

@@ -3,6 +3,7 @@
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/VRInteractionManager.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
+#include "app/shell/menus/WristMenu.hpp"
 #include "app/shell/ui/VR_UIController.hpp"
 #include "apps/common/Devices.hpp"
 #include "apps/common/PlayerParts.hpp"
@@ -68,7 +69,10 @@ SceneObject& VRPlayerBlueprint() {
     SceneObject& beside = Under("Spectator beside", player, true);
     behind.GetTransform().SetLocalPosition({0, 2, -3});
     beside.GetTransform().SetLocalPosition({3, 2, 0});
+    // The wrist menu rides on the left hand; the UI controller takes the local player's one on a join.
+    auto& wrist = FrontEnd::AddRootMenu<Shell::WristMenu>("Wrist menu", &left, true);
     player.AddComponent<Shell::CollabVRPlayer>([&](Shell::CollabVRPlayer& p) {
+        p._wristMenu = &wrist;
         p._pivotTransform = &pivot->GetTransform();
         p._headMeshObject = &headMesh;
         p._leftControllerObject = &left;
