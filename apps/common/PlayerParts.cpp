@@ -1,8 +1,12 @@
 #include "apps/common/PlayerParts.hpp"
 
+#include <type_traits>
+
 #include "app/shell/CollabStandalonePlayer.hpp"
+#include "app/shell/menus/ObjectMenuButtons.hpp"
 #include "engine/Assets.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "platform/room/NetworkView.hpp"
@@ -54,6 +58,33 @@ Shell::MenuToggleSubMenu& SubMenuToggle(std::string name, SceneObject& toggles, 
     return object.AddComponent<Shell::MenuToggleSubMenu>([&](Shell::MenuToggleSubMenu& t) { t._subMenu = &subMenu; });
 }
 
+template <class Control>
+Control& MenuControl(std::string name, Shell::MenuBase& panel, bool blueprint) {
+    SceneObject& object = Under(std::move(name), panel._submenuTogglesParent->GetSceneObject(), blueprint);
+    if constexpr (std::is_base_of_v<Shell::MenuToggleBase, Control>) {
+        object.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(false);
+    } else {
+        object.AddComponent<Engine::Button>();
+    }
+    return object.AddComponent<Control>();
+}
+
+// The object menu's name line and the actions on the selection; the menu arranges them by the object's kind.
+void AddObjectActions(Shell::ObjectSubMenu& menu, bool blueprint) {
+    auto& text = Under("Selected object", menu.GetSceneObject(), blueprint).AddComponent<Engine::Text>();
+    MenuControl<Shell::AssembleButton>("Assemble", menu, blueprint);
+    MenuControl<Shell::DisassembleButton>("Disassemble", menu, blueprint);
+    auto& reset = MenuControl<Shell::ResetObjectButton>("Reset", menu, blueprint);
+    MenuControl<Shell::GrabButton>("Grab", menu, blueprint);
+    auto& removeCut = MenuControl<Shell::RemoveSelectedCullObject>("Remove cross-section", menu, blueprint);
+    MenuControl<Shell::ShowHideObjectToggle>("Hide", menu, blueprint);
+    auto& createNote = Under("Create note", menu.GetSceneObject(), blueprint).AddComponent<Engine::Button>();
+    menu._selectedObjectText = &text;
+    menu._openCreateNoteMenuButton = &createNote;
+    menu._resetObjectButton = &reset.GetSceneObject();
+    menu._removeSelectedCullObject = &removeCut.GetSceneObject();
+}
+
 }  // namespace
 
 RootMenuParts RootMenuParts::Create(SceneObject& menu, bool blueprint) {
@@ -61,6 +92,7 @@ RootMenuParts RootMenuParts::Create(SceneObject& menu, bool blueprint) {
     parts.group = &menu.AddComponent<Engine::CanvasGroup>();
     parts.toggles = &Under("Toggles", menu, blueprint);
     parts.objectMenu = &Panel<Shell::ObjectSubMenu>("Object menu", menu, blueprint);
+    AddObjectActions(*parts.objectMenu, blueprint);
     parts.notes = &Panel("Notes", menu, blueprint);
     parts.people = &Panel("People", menu, blueprint);
     parts.participants = &Panel("Participants", parts.people->GetSceneObject(), blueprint);

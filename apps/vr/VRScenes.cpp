@@ -7,9 +7,13 @@
 #include "app/shell/ui/VR_UIController.hpp"
 #include "apps/common/Devices.hpp"
 #include "apps/common/PlayerParts.hpp"
+#include "engine/Assets.hpp"
 #include "engine/graphics/Camera.hpp"
+#include "engine/graphics/Material.hpp"
+#include "engine/graphics/MeshRenderer.hpp"
 #include "platform/vr/ControllerInput.hpp"
 #include "platform/vr/Grabber.hpp"
+#include "platform/vr/toolkit/SdkManager.hpp"
 #include "platform/xr/TrackedPoseDriver.hpp"
 #include "platform/xr/XrFeed.hpp"
 
@@ -43,6 +47,15 @@ void BuildRig() {
         t._player = &playArea.GetTransform();
         t._headTransform = &head.GetTransform();
     });
+    // The toolkit's set-up names the headset the UI controller puts the dark room under.
+    auto& setup = playArea.AddComponent<Platform::Vr::Toolkit::SdkSetup>([&](Platform::Vr::Toolkit::SdkSetup& s) {
+        s.boundaries = &playArea;
+        s.headset = &head;
+        s.leftController = &left;
+        s.rightController = &right;
+    });
+    SceneObject::Create("VR toolkit").AddComponent<Platform::Vr::Toolkit::SdkManager>(
+        [&](Platform::Vr::Toolkit::SdkManager& m) { m.setups = {&setup}; });
     playArea.AddComponent<Shell::VRReferenceAssigner>([&](Shell::VRReferenceAssigner& r) {
         r._leftController = &left;
         r._rightController = &right;
@@ -85,12 +98,24 @@ SceneObject& VRPlayerBlueprint() {
     return player;
 }
 
+// The black mesh around the headset while the loading screen is up.
+Shell::DarkRoom& DarkRoomBlueprint() {
+    SceneObject& blueprint = SceneObject::CreateBlueprint("DarkRoom");
+    auto& renderer = blueprint.AddComponent<Engine::MeshRenderer>();
+    renderer.SetSharedMaterial(&Engine::Assets::Create<Engine::Material>());
+    return blueprint.AddComponent<Shell::DarkRoom>([&](Shell::DarkRoom& d) {
+        d._renderer = &renderer;
+        d._colorPropertyName = "_Color";
+    });
+}
+
 }  // namespace
 
 void BuildPlayerScene() {
     SceneObject::Create("Controller input").AddComponent<Platform::Vr::ControllerInput>();
     BuildRig();
-    FrontEnd::AddUIController<Shell::VR_UIController>();
+    Shell::DarkRoom& darkroom = DarkRoomBlueprint();
+    FrontEnd::AddUIController<Shell::VR_UIController>([&](Shell::VR_UIController& c) { c._darkroomBlueprint = &darkroom; });
     SceneObject& blueprint = VRPlayerBlueprint();
     SceneObject::Create("Interactions").AddComponent<Shell::VRInteractionManager>(
         [&](Shell::VRInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
