@@ -31,6 +31,7 @@ void ZyvoEDeserializer::Awake() {
 }
 
 void ZyvoEDeserializer::OnDestroy() {
+    if (_routine.IsRunning()) Importer().SetImporting(false);
     if (!_instance.Is(this)) return;
     Shell::IModelImporter::Unregister(this);
     Shell::IObjectDataManager::Unregister(this);
@@ -67,7 +68,7 @@ void ZyvoEDeserializer::ImportZyvoEFile(std::filesystem::path path) {
         return;
     }
     Importer().SetImporting(true);
-    StartCoroutine(ImportFile(std::move(path)));
+    _routine = StartCoroutine(ImportFile(std::move(path)));
 }
 
 void ZyvoEDeserializer::ImportZyvoEModel(SerializeRoot root) {
@@ -76,7 +77,7 @@ void ZyvoEDeserializer::ImportZyvoEModel(SerializeRoot root) {
         return;
     }
     Importer().SetImporting(true);
-    StartCoroutine(ImportModel(std::move(root)));
+    _routine = StartCoroutine(ImportModel(std::move(root)));
 }
 
 Coroutine ZyvoEDeserializer::ImportFile(std::filesystem::path path) {

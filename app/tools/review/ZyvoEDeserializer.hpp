@@ -75,6 +75,8 @@ private:
     void GrowBounds(Engine::SceneObject& root);
 
     Platform::Room::RoomClient* _client = nullptr;
+    // The running import, so that destroying the component mid-way frees the importer.
+    Engine::CoroutineHandle _routine;
     Zyvo::Event<> _onFinishedLoadingFile;
     inline static Engine::StaticInstance<ZyvoEDeserializer> _instance;
 };

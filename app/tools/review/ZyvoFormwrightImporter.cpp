@@ -42,6 +42,11 @@ struct ZyvoFormwrightImporter::ReadState {
     std::mutex lock;
     std::optional<SerializeRoot> root;
     std::string error;
+    // Written once by the worker; -1 while unknown.
+    std::atomic<std::int32_t> _meshEntries{-1};
+    // Records finished, baked or failed; incremented under _meshesBakedLock.
+    std::atomic<std::int32_t> _meshesBaked{0};
+    std::mutex _meshesBakedLock;
 };
 
 namespace {
@@ -73,13 +78,11 @@ std::shared_ptr<ZyvoFormwrightImporter> ZyvoFormwrightImporter::ForClient(Platfo
 }
 
 Coroutine ZyvoFormwrightImporter::ImportModel(std::filesystem::path path) {
-    _meshEntries.store(-1, std::memory_order_release);
-    _meshesBaked.store(0, std::memory_order_release);
     _readError.clear();
     _serializeRoot.reset();
     _modelDic.clear();
     {
-        std::lock_guard guard(_meshesBakedLock);
+        std::lock_guard guard(_collisionLock);
         _collisionDic.clear();
     }
     auto read = std::make_shared<ReadState>();
@@ -93,13 +96,13 @@ Coroutine ZyvoFormwrightImporter::ImportModel(std::filesystem::path path) {
             std::lock_guard guard(read->lock);
             read->root = std::move(root);
         };
-        handler.meshCount = [self](std::int32_t count) { self->_meshEntries.store(count, std::memory_order_release); };
+        handler.meshCount = [&read](std::int32_t count) { read->_meshEntries.store(count, std::memory_order_release); };
         handler.mesh = [self, read](MeshData&& mesh) {
             MainThread::Post([self, read, mesh = std::move(mesh)]() mutable {
                 if (self->_read == read) self->CreateMesh(std::move(mesh));
             });
         };
-        handler.meshesFailed = [self](std::int32_t, std::int32_t count, const std::string&) { self->CountBaked(count); };
+        handler.meshesFailed = [&read](std::int32_t, std::int32_t count, const std::string&) { CountBaked(*read, count); };
         try {
             ModelFileReader::ReadFileData(path, handler, fileLimits);
         } catch (const std::exception& e) {
@@ -109,8 +112,8 @@ Coroutine ZyvoFormwrightImporter::ImportModel(std::filesystem::path path) {
                 read->root.reset();
             }
             // Nothing to wait for: the main thread sees the error once the count is out.
-            self->_meshesBaked.store(0, std::memory_order_release);
-            self->_meshEntries.store(0, std::memory_order_release);
+            read->_meshesBaked.store(0, std::memory_order_release);
+            read->_meshEntries.store(0, std::memory_order_release);
         }
     });
 
@@ -138,17 +141,27 @@ Coroutine ZyvoFormwrightImporter::ImportModel(std::filesystem::path path) {
     co_await CreateObjects();
 }
 
-void ZyvoFormwrightImporter::CountBaked(std::int32_t count) {
-    std::lock_guard guard(_meshesBakedLock);
-    _meshesBaked.fetch_add(count, std::memory_order_acq_rel);
+std::int32_t ZyvoFormwrightImporter::MeshEntries() const {
+    return _read ? _read->_meshEntries.load(std::memory_order_acquire) : -1;
+}
+
+std::int32_t ZyvoFormwrightImporter::MeshesBaked() const {
+    return _read ? _read->_meshesBaked.load(std::memory_order_acquire) : 0;
+}
+
+void ZyvoFormwrightImporter::CountBaked(ReadState& read, std::int32_t count) {
+    std::lock_guard guard(read._meshesBakedLock);
+    read._meshesBaked.fetch_add(count, std::memory_order_acq_rel);
 }
 
 void ZyvoFormwrightImporter::CreateMesh(MeshData data) {
     const std::int32_t id = data.meshID;
+    // A graph built without a read (ImportZyvoEModel's meshes) counts nowhere.
+    std::shared_ptr<ReadState> read = _read ? _read : std::make_shared<ReadState>();
     if (_modelDic.contains(id)) {
         Console::LogError("The model file holds the mesh id " + std::to_string(id) +
                           " twice; the later record is skipped.");
-        CountBaked(1);
+        CountBaked(*read, 1);
         return;
     }
     Mesh* mesh = nullptr;
@@ -156,22 +169,24 @@ void ZyvoFormwrightImporter::CreateMesh(MeshData data) {
         mesh = &data.CreateMesh();
     } catch (const std::exception& e) {
         Console::LogError("The mesh " + std::to_string(id) + " could not be built: " + e.what());
-        CountBaked(1);
+        CountBaked(*read, 1);
         return;
     }
     _modelDic.emplace(id, mesh);
     auto shared = std::make_shared<const MeshData>(std::move(data));
     ZyvoFormwrightImporter* self = this;
-    WorkerPool::Shared().Run([self, shared, id](const CancellationToken&) {
+    WorkerPool::Shared().Run([self, read, shared, id](const CancellationToken&) {
         std::shared_ptr<const CollisionMesh> baked;
         try {
             baked = CollisionMesh::Create(shared->vertices, AllTriangles(*shared), shared->uv);
         } catch (const std::exception&) {
             // Left unbaked: the collider step finds no collision mesh and skips silently.
         }
-        std::lock_guard guard(self->_meshesBakedLock);
-        if (baked) self->_collisionDic[id] = std::move(baked);
-        self->_meshesBaked.fetch_add(1, std::memory_order_acq_rel);
+        if (baked) {
+            std::lock_guard guard(self->_collisionLock);
+            self->_collisionDic[id] = std::move(baked);
+        }
+        CountBaked(*read, 1);
     });
 }
 
@@ -335,7 +350,7 @@ void ZyvoFormwrightImporter::AddCollider(SceneObject& object, Mesh& mesh, std::i
     } else {
         std::shared_ptr<const CollisionMesh> baked;
         {
-            std::lock_guard guard(_meshesBakedLock);
+            std::lock_guard guard(_collisionLock);
             auto found = _collisionDic.find(meshId);
             if (found != _collisionDic.end()) baked = found->second;
         }

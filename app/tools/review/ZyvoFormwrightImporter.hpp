@@ -81,8 +81,8 @@ public:
     // Why the last file could not be read; empty when it could.
     const std::string& ReadError() const { return _readError; }
     // The mesh records of the file being read, -1 while unknown, and those finished (baked or failed).
-    std::int32_t MeshEntries() const { return _meshEntries.load(std::memory_order_acquire); }
-    std::int32_t MeshesBaked() const { return _meshesBaked.load(std::memory_order_acquire); }
+    std::int32_t MeshEntries() const;
+    std::int32_t MeshesBaked() const;
 
     // The top-level objects of the last build; taken by the caller.
     std::vector<Engine::Ref<Engine::SceneObject>> DeserializedSceneObjects;
@@ -95,20 +95,18 @@ private:
     void AddCollider(Engine::SceneObject& object, Engine::Mesh& mesh, std::int32_t meshId, bool activityJob);
     void AddPart(Engine::SceneObject& object, const GOSerialized& node, std::int32_t rootIndex,
                  Collaboration::NestedObjectRoot& root, bool activityJob);
-    void CountBaked(std::int32_t count);
+    static void CountBaked(ReadState& read, std::int32_t count);
 
     Platform::Room::RoomClient* _client;
     bool _importing = false;
     std::map<std::int32_t, Engine::Ref<Engine::Mesh>> _modelDic;
     std::optional<SerializeRoot> _serializeRoot;
     std::string _readError;
-    // The current read: what the worker hands the main thread. Replaced per file, so a late post of an old
-    // read lands in its own state.
+    // The current read: what the worker hands the main thread and its counts. Replaced per file, so work
+    // left over from an abandoned read lands in its own state.
     std::shared_ptr<ReadState> _read;
-    std::atomic<std::int32_t> _meshEntries{-1};
-    std::atomic<std::int32_t> _meshesBaked{0};
     // Guards the baked collision meshes.
-    mutable std::mutex _meshesBakedLock;
+    mutable std::mutex _collisionLock;
     std::map<std::int32_t, std::shared_ptr<const Engine::CollisionMesh>> _collisionDic;
 };
 

@@ -1,0 +1,1 @@
+zyvo_benchmark(bench_review ${CMAKE_CURRENT_SOURCE_DIR}/ReviewImportBench.cpp DEPS zyvo_app_review zyvo_engine_testing)
