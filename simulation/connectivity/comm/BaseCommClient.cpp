@@ -109,29 +109,39 @@ void BaseCommClient::Run(std::shared_ptr<Session> session) {
         if (session->stopped) return;
         {
             std::lock_guard guard(_sessionLock);
-            if (_session == session) _session.reset();
+            if (_session == session) {
+                _session.reset();
+                _connected = false;
+            }
         }
         SetStatus(StatusTexts::FailedConnection);
-        _connected = false;
         return;
     }
     {
         std::lock_guard guard(session->socketLock);
         session->socket = socket;
     }
-    if (session->stopped) {
+    if (!SetConnectedIfCurrent(session, true)) {
         socket->Shutdown();
         return;
     }
     try {
-        _connected = true;
         ClientConnected.Raise(*this);
         SetStatus(StatusTexts::Connected);
     } catch (const std::exception&) {
         SetStatus(StatusTexts::FailedConnection);
-        _connected = false;
+        SetConnectedIfCurrent(session, false);
     }
     ReadLoop(session);
+}
+
+bool BaseCommClient::SetConnectedIfCurrent(const std::shared_ptr<Session>& session, bool value) {
+    // A connection that was replaced, or is on its way out, no longer speaks for the client: its thread may
+    // still be running while the next connection is up.
+    std::lock_guard guard(_sessionLock);
+    if (_session != session || session->stopped) return false;
+    _connected = value;
+    return true;
 }
 
 void BaseCommClient::Reading() {
@@ -144,7 +154,7 @@ void BaseCommClient::ReadLoop(const std::shared_ptr<Session>& session) {
     for (;;) {
         if (!_connected || session->stopped || !socket) {
             // A connection that another one replaced is left alone.
-            if (!session->stopped) Disconnect();
+            if (!session->stopped) DisconnectSession(session);
             return;
         }
         bool readable = socket->WaitReadable(std::chrono::milliseconds(1), &session->wake);
@@ -160,24 +170,36 @@ void BaseCommClient::ReadLoop(const std::shared_ptr<Session>& session) {
                     DataReceived.Raise(*this, chunk, count);
                 }
             }
-            if (socket->IsShutDown()) _connected = false;
         } catch (const std::exception& failure) {
             if (session->stopped) return;
             ErrorLog(std::string("basecomm client could no longer read data ") + failure.what());
-            Disconnect();
+            DisconnectSession(session);
             return;
         }
+        if (socket->IsShutDown()) SetConnectedIfCurrent(session, false);
     }
 }
 
 void BaseCommClient::Disconnect() {
-    _connected = false;
     std::shared_ptr<Session> session;
     {
         std::lock_guard guard(_sessionLock);
+        _connected = false;
         session = std::move(_session);
     }
     if (session) session->Stop();
+    SetStatus(StatusTexts::Disconnected);
+}
+
+void BaseCommClient::DisconnectSession(const std::shared_ptr<Session>& session) {
+    {
+        // A connection's thread may see its end only after the next connection has begun.
+        std::lock_guard guard(_sessionLock);
+        if (_session != session) return;
+        _connected = false;
+        _session.reset();
+    }
+    session->Stop();
     SetStatus(StatusTexts::Disconnected);
 }
 

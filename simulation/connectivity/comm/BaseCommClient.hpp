@@ -79,6 +79,10 @@ class BaseCommClient {
     struct Session;
     void Run(std::shared_ptr<Session> session);
     void ReadLoop(const std::shared_ptr<Session>& session);
+    // Sets the connected flag for this connection while it is the client's current one; false when it is not.
+    bool SetConnectedIfCurrent(const std::shared_ptr<Session>& session, bool value);
+    // Disconnects when this connection is still the current one.
+    void DisconnectSession(const std::shared_ptr<Session>& session);
     std::shared_ptr<Session> CurrentSession() const;
 
     mutable std::recursive_mutex _lock;

@@ -239,7 +239,6 @@ void BaseCommServer::DisconnectAndReEstablish() { Disconnect(true); }
 
 void BaseCommServer::Disconnect(bool reconnect) {
     if (!reconnect) donotreconnect = true;
-    _connected = false;
     std::shared_ptr<Session> session;
     std::shared_ptr<Socket> listener;
     {
@@ -247,7 +246,9 @@ void BaseCommServer::Disconnect(bool reconnect) {
         session = std::move(_session);
         listener = std::move(_listener);
     }
+    // Stopped first: its reading loop then ends quietly instead of reporting the status of the moment.
     if (session) session->Stop();
+    _connected = false;
     try {
         if (listener) listener->Shutdown();
     } catch (const std::exception& failure) {
