@@ -158,7 +158,10 @@ TEST_F(JobConversationTest, ThePollFlagIsReadIgnoringCaseAndSurroundingSpace) {
     ASSERT_TRUE(RunFramesUntil([&] { return steps.size() == 1; }, std::chrono::seconds(20), 0.1));
     EXPECT_EQ(Logged("2. poll for next step"), 2u);
     server.AddJob("JOB_1", "WD_7", {});
+    // Before its start the job order refuses: reported, and the flow is not over. Its answer is awaited, or a
+    // late retry would be a second request in flight alongside the start's.
     jobs->GetCurrentStep();
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "Failed to send GetCurrentStep REST Call: status 409") == 1; }));
     EXPECT_EQ(finished, 0);
     // A job without steps is finished at once: no step, and the flag " false " ends the flow.
     ASSERT_TRUE(Start());
@@ -273,17 +276,22 @@ TEST_F(JobConversationTest, TriggersDuringAWaitKeepOnePollGoing) {
     ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 1; }));
     // Three triggers while the step is not ready (step-completed notices, the room's request, an alert).
     for (int i = 0; i < 3; ++i) jobs->GetCurrentStep();
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 4; }));
+    // Replies are awaited in frames that let no time pass, so that no poll falls due while they come in.
+    const double noTime = 1e-6;
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 4; }, std::chrono::seconds(20), noTime));
     std::size_t afterTriggers = Count("GET", CurrentStep);
     EXPECT_EQ(afterTriggers, 4u);
-    FrameSeconds(3.05);
-    RunFramesUntil([&] { return Count("GET", CurrentStep) >= afterTriggers + 3; }, std::chrono::seconds(2));
+    EXPECT_TRUE(jobs->IsPollPending());
     // One poll a second, not one per trigger.
-    std::size_t polls = Count("GET", CurrentStep) - afterTriggers;
-    EXPECT_GE(polls, 2u);
-    EXPECT_LE(polls, 4u);
-    // Polling goes on (a poll's request may be in flight right now).
-    EXPECT_TRUE(RunFramesUntil([&] { return jobs->IsPollPending(); }, std::chrono::seconds(2)));
+    for (std::size_t second = 1; second <= 3; ++second) {
+        FrameSeconds(1.05);
+        ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 4 + second; }, std::chrono::seconds(20),
+                                   noTime))
+            << second;
+        EXPECT_EQ(Count("GET", CurrentStep), afterTriggers + second) << second;
+        // Polling goes on.
+        EXPECT_TRUE(jobs->IsPollPending()) << second;
+    }
 }
 
 TEST_F(JobConversationTest, WithoutAJobOrderNothingIsSent) {
@@ -372,8 +380,9 @@ TEST_F(StepCompletedNotices, ABrokerThatCannotBeTrustedOrReachedLeavesTheRestWor
         world->Console().Clear();
         c.set(*jobs);
         ASSERT_TRUE(Start()) << c.what;
-        ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1; })) << c.what;
-        EXPECT_EQ(Logged("Reason: "), 1u) << c.what;
+        // The reason is the line after, written by the client's thread.
+        ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }))
+            << c.what;
         EXPECT_EQ(Logged("CONNECTED WITH MQTT BROKER"), 0u) << c.what;
         // Each job start on this manager keeps the first client; start a new manager for the next case.
         world->Build([&] {
@@ -397,7 +406,7 @@ TEST_F(StepCompletedNotices, ALostConnectionIsReported) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Subscribed());
     broker.reset();
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }));
     EXPECT_EQ(Logged("Reason: ConnectionLost"), 1u);
 }
 
