@@ -118,6 +118,8 @@ TEST_F(RoomManager, ANewMasterContinuesHandingOutColoursWhereTheOldOneStopped) {
     // The old master's colour is freed by the new one.
     ASSERT_TRUE(PumpUntil([&] { return b.client->IsMasterClient() && Table(*b.manager) == "2G | R ?"; }))
         << Table(*b.manager);
+    // The leaver hears of its leave from the server, which need not have come yet.
+    ASSERT_TRUE(PumpUntil([&] { return a.left >= 1; }));
     EXPECT_EQ(b.left, 0);
     EXPECT_EQ(a.left, 1);
     // The leaver's own side is cleared.

@@ -139,7 +139,8 @@ TEST_F(Panels, AHandNearTheButtonGrowsItEverywhereAndOtherCollidersDoNothing) {
     EXPECT_FALSE(atB.info->IsPanelOpen());
 
     atA.zone->OnTriggerEnterEvent.Raise(*hand.palm, *atA.zone);  // a remote avatar's hand counts too
-    ASSERT_TRUE(PumpUntil([&] { return atB.info->IsButtonOpen(); }));
+    // A hears its own call too: only an open button folds when the hand leaves.
+    ASSERT_TRUE(PumpUntil([&] { return atA.info->IsButtonOpen() && atB.info->IsButtonOpen(); }));
     Run(0.2);
     EXPECT_NEAR(atB.button->LocalScale().x, 1.0f, 1e-5f);
     atA.zone->OnTriggerExitEvent.Raise(*hand.palm, *atA.zone);
