@@ -169,9 +169,10 @@ TEST_F(RestCalls, SecretsNeverReachTheLog) {
     EXPECT_FALSE(Logged("ENTITLEMENT"));
     EXPECT_TRUE(Logged("call-7"));
 
-    RestCallHelper::SendPostRequest(lrs.StatementsUrl(), R"({"PlayerLoginToken":"4321","apiKey":"K"})", nullptr, 1);
+    // A token no port number, time or identifier in the log can spell by chance.
+    RestCallHelper::SendPostRequest(lrs.StatementsUrl(), R"({"PlayerLoginToken":"TOKEN-OF-ANN","apiKey":"K"})", nullptr, 1);
     ASSERT_TRUE(Run([&] { return Logged("in POST request to ") > 0; }));
-    EXPECT_FALSE(Logged("4321"));
+    EXPECT_FALSE(Logged("TOKEN-OF-ANN")) << LogText();
 }
 
 TEST(LogRedactionRules, MasksPinsTokensAndSecretMembers) {
