@@ -13,6 +13,7 @@
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/tests/UiFixture.hpp"
 #include "platform/xr/XrFeed.hpp"
 
 using namespace Zyvo::Engine;
@@ -22,28 +23,7 @@ namespace Xr = Zyvo::Platform::Xr;
 
 namespace {
 
-class TouchLog : public Behaviour,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler {
-    ZYVO_COMPONENT(TouchLog, Behaviour)
-public:
-    std::vector<std::string> events;
-    void OnPointerEnter(PointerEventData&) override { events.push_back("enter"); }
-    void OnPointerExit(PointerEventData&) override { events.push_back("exit"); }
-    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
-    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
-    void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
-    void OnBeginDrag(PointerEventData&) override { events.push_back("begin-drag"); }
-    void OnDrag(PointerEventData&) override { events.push_back("drag"); }
-    void OnEndDrag(PointerEventData&) override { events.push_back("end-drag"); }
-    std::vector<std::string> Take() { return std::exchange(events, {}); }
-};
+using TouchLog = Zyvo::Engine::UiTesting::PointerLog;
 
 using Events = std::vector<std::string>;
 

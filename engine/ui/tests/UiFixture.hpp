@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -37,6 +38,8 @@ public:
     void OnBeginDrag(PointerEventData&) override { events.push_back("begin-drag"); }
     void OnDrag(PointerEventData&) override { events.push_back("drag"); }
     void OnEndDrag(PointerEventData&) override { events.push_back("end-drag"); }
+    // The events so far, leaving none.
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
 };
 
 // An overlay canvas over a 1280 x 720 screen with a graphic raycaster, and an event system with the
