@@ -16,6 +16,7 @@
 #include "simulation/flow/MovementPath.hpp"
 #include "simulation/flow/SkipList.hpp"
 #include "simulation/kernel/ActionJob.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/PauseEngineJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 #include "simulation/kernel/SimEngine.hpp"
@@ -100,7 +101,7 @@ void LoadsAlongAChainOfPaths(benchmark::State& state) {
         }
         std::vector<std::shared_ptr<Load::BaseLoad>> made;
         for (int i = 0; i < loads; ++i) {
-            auto job = std::make_shared<Engine::ActionJob>(&context, [&] {
+            auto job = MakeJob<Engine::ActionJob>(&context, [&] {
                 auto load = std::make_shared<Load::BaseLoad>(&context, std::string("l"));
                 load->SetLength(1);
                 made.push_back(load);
@@ -108,7 +109,7 @@ void LoadsAlongAChainOfPaths(benchmark::State& state) {
             });
             engine.ScheduleJobAt(job, 1.0 + 2.0 * i);
         }
-        engine.ScheduleJobAt(std::make_shared<Engine::PauseEngineJob>(&context), 2.0 * loads + 200);
+        engine.ScheduleJobAt(MakeJob<Engine::PauseEngineJob>(&context), 2.0 * loads + 200);
         engine.Run();
         for (auto& path : chain) path->Reset();
     }

@@ -11,6 +11,7 @@
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/CombinedJobController.hpp"
 #include "simulation/kernel/DelayJob.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/ParallelCombinedJobController.hpp"
 #include "simulation/kernel/SimContext.hpp"
 #include "simulation/kernel/SimEngine.hpp"
@@ -48,7 +49,7 @@ void BM_SequentialActionJobs(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto controller = std::make_shared<CombinedJobController>(&context, "churn", true);
-        for (int i = 0; i < SequentialJobs; ++i) controller->AddJob(std::make_shared<ActionJob>(&context, [&counter] { ++counter; }));
+        for (int i = 0; i < SequentialJobs; ++i) controller->AddJob(MakeJob<ActionJob>(&context, [&counter] { ++counter; }));
         std::int64_t before = allocations.load();
         state.ResumeTiming();
         controller->Execute();
@@ -70,7 +71,7 @@ void BM_SequentialActionJobsIncludingCreation(benchmark::State& state) {
     std::int64_t jobs = 0;
     for (auto _ : state) {
         auto controller = std::make_shared<CombinedJobController>(&context, "churn", true);
-        for (int i = 0; i < SequentialJobs; ++i) controller->AddJob(std::make_shared<ActionJob>(&context, [&counter] { ++counter; }));
+        for (int i = 0; i < SequentialJobs; ++i) controller->AddJob(MakeJob<ActionJob>(&context, [&counter] { ++counter; }));
         controller->Execute();
         jobs += SequentialJobs;
     }
@@ -85,7 +86,7 @@ void BM_ParallelDelayJobs(benchmark::State& state) {
         SimContext context(SimContext::SimTimeMaster::STAGE3D);
         auto& engine = static_cast<SimEngine&>(*context.Engine());
         auto parallel = std::make_shared<ParallelCombinedJobController>(&context, "churn");
-        for (int i = 0; i < ParallelJobs; ++i) parallel->AddJob(std::make_shared<DelayJob>(&context, 1.0 + i % 10));
+        for (int i = 0; i < ParallelJobs; ++i) parallel->AddJob(MakeJob<DelayJob>(&context, 1.0 + i % 10));
         engine.ScheduleJobAfter(parallel, 0);
         state.ResumeTiming();
         engine.SetRunning(true);  // runs until the last delay job finished

@@ -12,6 +12,7 @@
 
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/EventScheduler.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 #include "simulation/kernel/SimEngine.hpp"
 
@@ -40,7 +41,7 @@ struct HoldModel {
         for (std::int64_t i = 0; i < pending; ++i) engine->ScheduleJobAfter(NewJob(), exponential());
     }
     std::shared_ptr<IJob> NewJob() {
-        return std::make_shared<ActionJob>(&context, [this] {
+        return MakeJob<ActionJob>(&context, [this] {
             engine->ScheduleJobAfter(NewJob(), exponential());
             if (++executed == stopAt) engine->Pause();
         });

@@ -141,6 +141,14 @@ public:
         }
         return RemoveEntry(state, [owner, tag](const Entry& entry) { return entry.Matches(owner, tag); });
     }
+    // The same as Remove(hook.owner, hook.tag), quicker when the hook is this thread's deferred one.
+    bool RemoveHook(const Hook& hook) {
+        if (Deferred() == &hook) {
+            DropDeferred();
+            return true;
+        }
+        return Remove(hook.owner, hook.tag);
+    }
     // Removes every entry of this owner.
     void RemoveAll(const void* owner) {
         if (const Hook* deferred = Deferred(); deferred != nullptr && deferred->owner == owner) DropDeferred();

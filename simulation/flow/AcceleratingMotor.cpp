@@ -7,6 +7,7 @@
 #include "core/TextForm.hpp"
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
 namespace Zyvo::Simulator::MotorController {
@@ -29,7 +30,7 @@ void AcceleratingMotor::ScheduleCheck(double delay) {
     NextActionTime = Now() + delay;
     // The check holds the motor until it has run.
     std::shared_ptr<Model::SimEntity> self = weak_from_this().lock();
-    auto job = std::make_shared<Engine::ActionJob>(context, [this, self] { VerifyAccelerationFinished(); });
+    auto job = Engine::MakeJob<Engine::ActionJob>(context, [this, self] { VerifyAccelerationFinished(); });
     context->Engine()->ScheduleJobAfter(job, delay);
 }
 

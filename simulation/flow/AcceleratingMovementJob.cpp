@@ -8,6 +8,7 @@
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/DelayJob.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
 namespace Zyvo::Simulator::MovementContoller {
@@ -35,7 +36,7 @@ void AcceleratingMovementJob::Execute() {
     if (auto self = _deferredself.lock()) {
         _deferredself.reset();
         if (_ctxt != nullptr && _ctxt->Engine()) {
-            auto later = std::make_shared<Engine::ActionJob>(_ctxt, [self] { self->Execute(); });
+            auto later = Engine::MakeJob<Engine::ActionJob>(_ctxt, [self] { self->Execute(); });
             _ctxt->Engine()->ScheduleJobAfter(later, 0);
             return;
         }
@@ -58,8 +59,8 @@ void AcceleratingMovementJob::Plan() {
     _distance = _motor->Direction() == MotorDirection::Backwards ? -towards : towards;
     if (_motor->DistanceToStop() > _distance) {
         _motor->Stop();
-        AddJob(std::make_shared<MotorController::WaitForMotorStoppedJob>(_motor));
-        auto again = std::make_shared<AcceleratingMovementJob>(_ctxt, _movementcontroller);
+        AddJob(Engine::MakeJob<MotorController::WaitForMotorStoppedJob>(_motor));
+        auto again = Engine::MakeJob<AcceleratingMovementJob>(_ctxt, _movementcontroller);
         again->_deferredself = again;
         AddJob(again);
         return;
@@ -70,7 +71,7 @@ void AcceleratingMovementJob::Plan() {
         if (t < cruiseprecision) {
             AddJob(CruiseStep());
         } else {
-            AddJob(std::make_shared<Engine::DelayJob>(_ctxt, t));
+            AddJob(Engine::MakeJob<Engine::DelayJob>(_ctxt, t));
         }
         QueueStopAndWait();
         return;
@@ -86,15 +87,15 @@ void AcceleratingMovementJob::Plan() {
     double settle = _motor->RemainingDecelerationTime();
     if (_motor->RemainingDecelerationDistance() + _motor->MaxDistanceToStop() <= _distance) {
         _timetoaccelerate = settle;
-        AddJob(std::make_shared<Engine::DelayJob>(_ctxt, settle));
+        AddJob(Engine::MakeJob<Engine::DelayJob>(_ctxt, settle));
         AddJob(CruiseStep());
         QueueStopAndWait();
         return;
     }
     // Too fast to settle at the target speed first: come to rest short of it and move on from there.
     _motor->Stop();
-    AddJob(std::make_shared<MotorController::WaitForMotorStoppedJob>(_motor));
-    auto again = std::make_shared<AcceleratingMovementJob>(_ctxt, _movementcontroller);
+    AddJob(Engine::MakeJob<MotorController::WaitForMotorStoppedJob>(_motor));
+    auto again = Engine::MakeJob<AcceleratingMovementJob>(_ctxt, _movementcontroller);
     again->_deferredself = again;
     AddJob(again);
 }
@@ -103,35 +104,35 @@ void AcceleratingMovementJob::PlanRamp(double distance) {
     if (_motor->RemainingAccelerationDistance() + _motor->MaxDistanceToStop() > distance) {
         double t = _motor->RemainingAccelerationTimeToStopAfterDistance(distance);
         _timetostartdecelerating = t;
-        AddJob(std::make_shared<Engine::DelayJob>(_ctxt, t));
+        AddJob(Engine::MakeJob<Engine::DelayJob>(_ctxt, t));
         QueueStopAndWait();
         return;
     }
     double t = _motor->RemainingAccelerationTime();
     _timetoaccelerate = t;
-    AddJob(std::make_shared<Engine::DelayJob>(_ctxt, t));
+    AddJob(Engine::MakeJob<Engine::DelayJob>(_ctxt, t));
     AddJob(CruiseStep());
     QueueStopAndWait();
 }
 
 void AcceleratingMovementJob::QueueStopAndWait() {
     AddJob(StopStep());
-    AddJob(std::make_shared<MotorController::WaitForMotorStoppedJob>(_motor));
+    AddJob(Engine::MakeJob<MotorController::WaitForMotorStoppedJob>(_motor));
 }
 
 std::shared_ptr<Engine::IJob> AcceleratingMovementJob::StopStep() {
     auto motor = _motor;
-    return std::make_shared<Engine::ActionJob>(_ctxt, [motor] { motor->Stop(); });
+    return Engine::MakeJob<Engine::ActionJob>(_ctxt, [motor] { motor->Stop(); });
 }
 
 std::shared_ptr<Engine::IJob> AcceleratingMovementJob::CruiseStep() {
-    return std::make_shared<Engine::ActionJob>(_ctxt, [this] {
+    return Engine::MakeJob<Engine::ActionJob>(_ctxt, [this] {
         if (!ControllerAlive()) return;
         double remaining = std::abs(static_cast<double>(_movementcontroller->CurrentDestination() -
                                                         _movementcontroller->CurrentPos()));
         double c = (remaining - _motor->DistanceToStop()) / _motor->Speed();
         _timetostartdecelerating = c;
-        InsertJob(std::make_shared<Engine::DelayJob>(_ctxt, c));
+        InsertJob(Engine::MakeJob<Engine::DelayJob>(_ctxt, c));
     });
 }
 

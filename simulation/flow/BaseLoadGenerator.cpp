@@ -9,6 +9,7 @@
 #include "simulation/kernel/Environment.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
 #include "simulation/kernel/ISimModel.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
 namespace Zyvo::Simulator::Load {
@@ -47,7 +48,7 @@ void BaseLoadGenerator::ScheduleNextLoadCreation() {
     std::weak_ptr<BaseLoadGenerator> weak = weak_from_this();
     bool shared = !weak.expired();
     BaseLoadGenerator* raw = this;
-    auto job = std::make_shared<Engine::ActionJob>(_ctxt, [weak, shared, raw] {
+    auto job = Engine::MakeJob<Engine::ActionJob>(_ctxt, [weak, shared, raw] {
         if (!shared) {
             raw->Arrive();
         } else if (std::shared_ptr<BaseLoadGenerator> self = weak.lock()) {

@@ -7,6 +7,7 @@
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/Environment.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
 namespace Zyvo::Simulator::PathMovement {
@@ -98,7 +99,7 @@ void MovementPath::Run(std::function<void()> action, bool now, double time) {
     // A pending event must not outlive the path it belongs to.
     std::weak_ptr<Model::SimEntity> weak = weak_from_this();
     bool shared = !weak.expired();
-    auto job = std::make_shared<Engine::ActionJob>(context, [weak, shared, work = std::move(action)] {
+    auto job = Engine::MakeJob<Engine::ActionJob>(context, [weak, shared, work = std::move(action)] {
         if (shared && weak.expired()) return;
         work();
     });

@@ -6,6 +6,7 @@
 #include "simulation/flow/AcceleratingMovementJob.hpp"
 #include "simulation/flow/MotorFactory.hpp"
 #include "simulation/kernel/Environment.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 
 namespace Zyvo::Simulator::MovementController {
 
@@ -107,7 +108,7 @@ void SimpleFloatMovementController::ScheduleEstimatedNextChange() {
             _motor->Start();
         }
         if (!_engine) return;
-        _movementjob = std::make_shared<MovementContoller::AcceleratingMovementJob>(_context, this);
+        _movementjob = Engine::MakeJob<MovementContoller::AcceleratingMovementJob>(_context, this);
         _movementjob->JobFinished.Add(this, MovementTag, [this](Engine::IJob& job) {
             if (&job == _movementjob.get()) DropMovementJob(false);
             CheckReachedDestination();

@@ -8,6 +8,7 @@
 #include "simulation/kernel/IRenderClock.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
 #include "simulation/kernel/KernelLog.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 #include "simulation/kernel/SimEngineTimer.hpp"
 
@@ -17,6 +18,19 @@ namespace {
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 // The interval of a clock while render updates are off: the largest signed 32-bit number of seconds.
 constexpr double NoRenderInterval = 2147483647.0;
+
+// Diagnostics of the run loop, kept out of its way.
+[[gnu::cold, gnu::noinline]] void LogCalculatedEvent(double now, double last) {
+    KernelLog::DebugLog("eventscheduler at calculated event" + ToText(now) + " previous was at " + ToText(last));
+}
+[[gnu::cold, gnu::noinline]] void LogInvoke(const SchedulableEvent& event, const IJob& job) {
+    KernelLog::DebugLog("eventscheduler at scheduled time" + ToText(event.Time()) + " will Invoke Job " +
+                        job.ToString() + " with priority " + ToText(event.Priority()));
+}
+[[gnu::cold, gnu::noinline]] void LogNoMoreEvents() { KernelLog::Log("No more events to schedule, stopping simulation"); }
+[[gnu::cold, gnu::noinline]] void LogRotten() {
+    KernelLog::ErrorLog("Something is rotten in the world of events................");
+}
 
 SimContext* RequireContext(SimContext* context) {
     if (context == nullptr) throw ArgumentNullException("context", "Eventscheduler context cannot be null");
@@ -101,7 +115,7 @@ void EventScheduler::ScheduleEventAfter(double deltatime) {
 }
 
 void EventScheduler::StartTimer(const std::shared_ptr<SimEngineTimer>& timer) {
-    if (timer && timer->Delay > 0) Queue(std::make_shared<ExpireTimerJob>(timer), simulatedtime + timer->Delay, 0);
+    if (timer && timer->Delay > 0) Queue(MakeJob<ExpireTimerJob>(timer), simulatedtime + timer->Delay, 0);
 }
 
 void EventScheduler::DropMin() {
@@ -119,10 +133,8 @@ void EventScheduler::Advance(double amount) {
 double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
     if (!running) return 0;
     if (calculatedevent) {
-        if (KernelLog::Debugging()) {
-            KernelLog::DebugLog("eventscheduler at calculated event" + ToText(simulatedtime) + " previous was at " +
-                                ToText(lastevent));
-        }
+        if (KernelLog::Debugging()) [[unlikely]]
+            LogCalculatedEvent(simulatedtime, lastevent);
         calculatedevent = false;
     } else {
         lastrenderevent = simulatedtime;
@@ -140,10 +152,8 @@ double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
             Detach(*job);
             continue;
         }
-        if (KernelLog::Debugging()) {
-            KernelLog::DebugLog("eventscheduler at scheduled time" + ToText(event->Time()) + " will Invoke Job " +
-                                job->ToString() + " with priority " + ToText(event->Priority()));
-        }
+        if (KernelLog::Debugging()) [[unlikely]]
+            LogInvoke(*event, *job);
         try {
             ExecuteJob(job);
         } catch (...) {
@@ -155,7 +165,7 @@ double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
     if (!running) return 0;
     if (includerenderingupdates) {
         if (events.Empty()) {
-            KernelLog::Log("No more events to schedule, stopping simulation");
+            LogNoMoreEvents();
             _engine->Pause();
             return 0;
         }
@@ -171,15 +181,13 @@ double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
         nextdelay = tick - simulatedtime;
         nextexpiration = tick;
         calculatedevent = false;
-        if (simulatedtime > lastevent + tolerance) {
-            KernelLog::ErrorLog("Something is rotten in the world of events................");
-        }
+        if (simulatedtime > lastevent + tolerance) LogRotten();
         return nextdelay;
     }
 
     while (events.MinDueBy(simulatedtime - tolerance)) DropMin();
     if (events.Empty()) {
-        KernelLog::Log("No more events to schedule, stopping simulation");
+        LogNoMoreEvents();
         _engine->Finish();
         return 0;
     }

@@ -44,6 +44,11 @@ void JobInvoker::ExecuteJob(const std::shared_ptr<IJob>& job) {
 }
 
 const std::shared_ptr<IJob>* JobInvoker::Find(IJob& job, Frame** frame) {
+    // Mostly the job being executed.
+    if (_executing != nullptr && _executing->job->get() == &job && !_executing->finished) [[likely]] {
+        *frame = _executing;
+        return _executing->job;
+    }
     for (Frame* f = _executing; f != nullptr; f = f->below) {
         if (f->job->get() == &job && !f->finished) {
             *frame = f;
@@ -56,7 +61,7 @@ const std::shared_ptr<IJob>* JobInvoker::Find(IJob& job, Frame** frame) {
 }
 
 void JobInvoker::JobStartedHandler(IJob& job) {
-    job.JobStarted.Remove(this, StartedTag);
+    job.JobStarted.RemoveHook(_startedHook);
     Frame* frame = nullptr;
     const std::shared_ptr<IJob>* owner = Find(job, &frame);
     if (owner == nullptr) return;
@@ -64,9 +69,9 @@ void JobInvoker::JobStartedHandler(IJob& job) {
 }
 
 void JobInvoker::JobFinishedHandler(IJob& job) {
-    job.JobFinished.Remove(this, FinishedTag);
+    job.JobFinished.RemoveHook(_finishedHook);
     // A job that finished without starting must not keep a handler that points here.
-    job.JobStarted.Remove(this, StartedTag);
+    job.JobStarted.RemoveHook(_startedHook);
     Frame* frame = nullptr;
     const std::shared_ptr<IJob>* owner = Find(job, &frame);
     if (owner == nullptr) {

@@ -8,6 +8,7 @@
 #include "simulation/kernel/DelayJob.hpp"
 #include "simulation/kernel/Environment.hpp"
 #include "simulation/kernel/LogJob.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/ReleaseJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 #include "simulation/kernel/SimEngine.hpp"
@@ -72,23 +73,23 @@ void KernelSelfTest::Test() {
     sim.key->OnClaimed.Add(this, "cl1_OnClaimed", [this](Engine::IClaimable&) { cl1_OnClaimed(); });
     sim.key->OnReleased.Add(this, "cl1_OnReleased", [this](Engine::IClaimable&) { cl1_OnReleased(); });
 
-    auto delay = [context](double seconds) { return std::make_shared<Engine::DelayJob>(context, seconds); };
-    auto log = [context](const char* text) { return std::make_shared<Engine::LogJob>(context, text); };
+    auto delay = [context](double seconds) { return MakeJob<Engine::DelayJob>(context, seconds); };
+    auto log = [context](const char* text) { return MakeJob<Engine::LogJob>(context, text); };
 
     sim.cj1 = std::make_shared<Engine::CombinedJobController>(context, "CJ1");
     sim.cj1->AddJob(delay(10000));
     sim.cj1->AddJob(log("CJ1- After first delay"));
-    sim.cj1->AddJob(std::make_shared<Engine::ClaimJob>(sim.key));
+    sim.cj1->AddJob(MakeJob<Engine::ClaimJob>(sim.key));
     sim.cj1->AddJob(log("CJ1- After claim of key 1"));
     sim.cj1->AddJob(delay(5000));
     sim.cj1->AddJob(log("CJ1- After second delay"));
-    sim.cj1->AddJob(std::make_shared<Engine::ReleaseJob>(sim.key));
+    sim.cj1->AddJob(MakeJob<Engine::ReleaseJob>(sim.key));
     sim.cj1->AddJob(log("CJ1- After release job"));
 
     sim.cj2 = std::make_shared<Engine::CombinedJobController>(context, "CJ2");
     sim.cj2->AddJob(delay(12000));
     sim.cj2->AddJob(log("CJ2- After first delay"));
-    sim.cj2->AddJob(std::make_shared<Engine::ClaimJob>(sim.key));
+    sim.cj2->AddJob(MakeJob<Engine::ClaimJob>(sim.key));
     sim.cj2->AddJob(log("CJ2- After claim of key 1"));
     sim.cj2->AddJob(delay(10000));
     sim.cj2->AddJob(log("CJ2- After second delay"));

@@ -6,6 +6,7 @@
 #include "core/TextForm.hpp"
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/KernelLog.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
 namespace Zyvo::Simulator::Engine {
@@ -121,7 +122,7 @@ void SimEngine::SetMaxRunTime(double value) {
         return;
     }
     if (_finished) return;
-    auto check = std::make_shared<ActionJob>(_ctxt, [this] { CheckFinished(); });
+    auto check = MakeJob<ActionJob>(_ctxt, [this] { CheckFinished(); });
     scheduler->ScheduleJobAt(std::move(check), value);
 }
 
@@ -132,7 +133,7 @@ void SimEngine::CheckFinished() {
 void SimEngine::StepHandler(double amount) {
     if (_ctxt != nullptr && _ctxt->Engine().get() == this) _ctxt->OnTimeChanged.Raise(amount);
     OnTimeChanged.Raise(amount);
-    if (_maxRuntime < SimulatedTime()) {
+    if (_maxRuntime < scheduler->SimulatedTime()) [[unlikely]] {
         KernelLog::Log("Something went wrong, we went beyond MaxRunTime" + ToText(_maxRuntime) + " seconds");
         CheckFinished();
     }

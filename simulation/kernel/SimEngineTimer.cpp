@@ -3,6 +3,7 @@
 #include "simulation/kernel/ExpireTimerJob.hpp"
 #include "simulation/kernel/FinishTimerJob.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
 namespace Zyvo::Simulator::Engine {
@@ -15,7 +16,7 @@ void SimEngineTimer::Start() {
     if (Context == nullptr || !Context->Engine()) return;
     ISimEngine& engine = *Context->Engine();
     startedtime = engine.SimulatedTime();
-    engine.ScheduleJobAfter(std::make_shared<FinishTimerJob>(shared_from_this()), Delay);
+    engine.ScheduleJobAfter(MakeJob<FinishTimerJob>(shared_from_this()), Delay);
 }
 
 void SimEngineTimer::Elapse() {
