@@ -1,9 +1,8 @@
 #include "apps/common/PlayerParts.hpp"
 
-#include <type_traits>
-
 #include "app/shell/CollabStandalonePlayer.hpp"
 #include "app/shell/menus/ObjectMenuButtons.hpp"
+#include "app/shell/menus/SessionButtons.hpp"
 #include "engine/Assets.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Button.hpp"
@@ -15,12 +14,6 @@ namespace Zyvo::FrontEnd {
 
 using Engine::SceneObject;
 
-SceneObject& Under(std::string name, SceneObject& parent, bool blueprint) {
-    SceneObject& object = blueprint ? SceneObject::CreateBlueprint(std::move(name)) : SceneObject::Create(std::move(name));
-    object.GetTransform().SetParent(&parent.GetTransform(), false);
-    return object;
-}
-
 UiParts UiParts::Create() {
     UiParts parts;
     parts.ui = &SceneObject::Create("UI");
@@ -28,6 +21,7 @@ UiParts UiParts::Create() {
     parts.loadingGroup = &parts.loadingScreen->AddComponent<Engine::CanvasGroup>();
     parts.loadingText = &Under("Loading text", *parts.loadingScreen).AddComponent<Engine::Text>();
     parts.reconnectPanel = &Under("Reconnect panel", *parts.ui);
+    AddControl<Shell::ReconnectButton>("Reconnect", *parts.reconnectPanel);
     parts.reconnectPanel->SetActive(false);
     return parts;
 }
@@ -40,34 +34,6 @@ void UiParts::AssignTo(Shell::BaseUIController& controller) const {
 }
 
 namespace {
-
-template <class Menu = Shell::VRMenu>
-Menu& Panel(std::string name, SceneObject& parent, bool blueprint) {
-    SceneObject& object = Under(name, parent, blueprint);
-    auto& group = object.AddComponent<Engine::CanvasGroup>();
-    SceneObject& toggles = Under(name + " toggles", object, blueprint);
-    return object.AddComponent<Menu>([&](Menu& menu) {
-        menu._canvasGroup = &group;
-        menu._submenuTogglesParent = &toggles.GetTransform();
-    });
-}
-
-Shell::MenuToggleSubMenu& SubMenuToggle(std::string name, SceneObject& toggles, Shell::VRMenu& subMenu, bool blueprint) {
-    SceneObject& object = Under(std::move(name), toggles, blueprint);
-    object.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(false);
-    return object.AddComponent<Shell::MenuToggleSubMenu>([&](Shell::MenuToggleSubMenu& t) { t._subMenu = &subMenu; });
-}
-
-template <class Control>
-Control& MenuControl(std::string name, Shell::MenuBase& panel, bool blueprint) {
-    SceneObject& object = Under(std::move(name), panel._submenuTogglesParent->GetSceneObject(), blueprint);
-    if constexpr (std::is_base_of_v<Shell::MenuToggleBase, Control>) {
-        object.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(false);
-    } else {
-        object.AddComponent<Engine::Button>();
-    }
-    return object.AddComponent<Control>();
-}
 
 // The object menu's name line and the actions on the selection; the menu arranges them by the object's kind.
 void AddObjectActions(Shell::ObjectSubMenu& menu, bool blueprint) {
@@ -87,19 +53,30 @@ void AddObjectActions(Shell::ObjectSubMenu& menu, bool blueprint) {
 
 }  // namespace
 
-RootMenuParts RootMenuParts::Create(SceneObject& menu, bool blueprint) {
+RootMenuParts RootMenuParts::Create(SceneObject& menu, bool blueprint, const MenuKind& kind) {
     RootMenuParts parts;
     parts.group = &menu.AddComponent<Engine::CanvasGroup>();
     parts.toggles = &Under("Toggles", menu, blueprint);
     parts.objectMenu = &Panel<Shell::ObjectSubMenu>("Object menu", menu, blueprint);
     AddObjectActions(*parts.objectMenu, blueprint);
-    parts.notes = &Panel("Notes", menu, blueprint);
+    parts.notes = &NotesPanel(menu, blueprint);
     parts.people = &Panel("People", menu, blueprint);
     parts.participants = &Panel("Participants", parts.people->GetSceneObject(), blueprint);
+    parts.participantsList = &AddParticipantsList(*parts.people, *parts.participants, blueprint);
     parts.createNote = &Panel("Create note", menu, blueprint);
+    parts.settings = &SettingsPanel(menu, blueprint);
+    parts.session = &SessionPanel(menu, blueprint, kind);
+    parts.camera = &CameraPanel(menu, blueprint);
+    parts.views = &ViewsPanel(menu, blueprint, *parts.camera);
+    parts.crossSections = &CrossSectionPanel(menu, blueprint);
     parts.toObject = &SubMenuToggle("To object menu", *parts.toggles, *parts.objectMenu, blueprint);
     parts.toNotes = &SubMenuToggle("To notes", *parts.toggles, *parts.notes, blueprint);
     parts.toPeople = &SubMenuToggle("To people", *parts.toggles, *parts.people, blueprint);
+    SubMenuToggle("To settings", *parts.toggles, *parts.settings, blueprint);
+    SubMenuToggle("To session", *parts.toggles, *parts.session, blueprint);
+    SubMenuToggle("To camera", *parts.toggles, *parts.camera, blueprint);
+    SubMenuToggle("To views", *parts.toggles, *parts.views, blueprint);
+    SubMenuToggle("To cross-sections", *parts.toggles, *parts.crossSections, blueprint);
     SubMenuToggle("To participants", parts.people->_submenuTogglesParent->GetSceneObject(), *parts.participants, blueprint);
     return parts;
 }

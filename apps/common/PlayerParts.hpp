@@ -6,15 +6,14 @@
 #include "app/shell/menus/ObjectSubMenu.hpp"
 #include "app/shell/menus/SessionRootMenu.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "apps/common/MenuPanels.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/graphics/Camera.hpp"
 
 namespace Zyvo::FrontEnd {
 
-// A new object under `parent`, or a blueprint part under a blueprint.
-Engine::SceneObject& Under(std::string name, Engine::SceneObject& parent, bool blueprint = false);
-
-// The parts every player scene's UI controller shows: the loading screen and the reconnect panel (hidden).
+// The parts every player scene's UI controller shows: the loading screen and the reconnect panel (hidden) with
+// its reconnect button.
 struct UiParts {
     Engine::SceneObject* ui = nullptr;
     Engine::SceneObject* loadingScreen = nullptr;
@@ -36,32 +35,39 @@ Controller& AddUIController(std::function<void(Controller&)> configure = {}) {
     });
 }
 
-// The panels of a root menu: its fade group, its sub-menu toggles (object menu, notes, people) in "Toggles", the
-// participants panel inside the people panel, and the create-note panel. Blueprint parts under a blueprint.
+// The panels of a root menu: its fade group and its sub-menu toggles in "Toggles" (object menu, notes, people,
+// settings, session, camera, views, cross-sections), the participants list inside the people panel, and the
+// create-note panel. Blueprint parts under a blueprint.
 struct RootMenuParts {
     Engine::CanvasGroup* group = nullptr;
     Engine::SceneObject* toggles = nullptr;
     Shell::ObjectSubMenu* objectMenu = nullptr;
-    Shell::VRMenu* notes = nullptr;
+    Tools::IssuePreviewList* notes = nullptr;
     Shell::VRMenu* people = nullptr;
     Shell::VRMenu* participants = nullptr;
+    Collaboration::MeetingUsersList* participantsList = nullptr;
     Shell::VRMenu* createNote = nullptr;
+    Shell::SettingsMenu* settings = nullptr;
+    Shell::VRMenu* session = nullptr;
+    Shell::VRMenu* camera = nullptr;
+    Shell::VRMenu* views = nullptr;
+    Shell::VRMenu* crossSections = nullptr;
     Shell::MenuToggleSubMenu* toObject = nullptr;
     Shell::MenuToggleSubMenu* toNotes = nullptr;
     Shell::MenuToggleSubMenu* toPeople = nullptr;
 
-    static RootMenuParts Create(Engine::SceneObject& menu, bool blueprint);
+    static RootMenuParts Create(Engine::SceneObject& menu, bool blueprint, const MenuKind& kind);
     void AssignTo(Shell::SessionRootMenu& menu) const;
 };
 
 // A root menu named `name` under `parent` (a root object when null) with its panels wired.
 template <class Menu>
-Menu& AddRootMenu(std::string name, Engine::SceneObject* parent, bool blueprint = false,
+Menu& AddRootMenu(std::string name, Engine::SceneObject* parent, bool blueprint = false, const MenuKind& kind = {},
                   std::function<void(Menu&, const RootMenuParts&)> configure = {}) {
     Engine::SceneObject& object = parent ? Under(std::move(name), *parent, blueprint)
                                   : blueprint ? Engine::SceneObject::CreateBlueprint(std::move(name))
                                               : Engine::SceneObject::Create(std::move(name));
-    const RootMenuParts parts = RootMenuParts::Create(object, blueprint);
+    const RootMenuParts parts = RootMenuParts::Create(object, blueprint, kind);
     return object.AddComponent<Menu>([&](Menu& menu) {
         parts.AssignTo(menu);
         if (configure) configure(menu, parts);

@@ -1,17 +1,32 @@
 #include "apps/common/StartupScene.hpp"
 
+#include "app/collaboration/CollabInteractableObject.hpp"
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/collaboration/CollabTypeSerializer.hpp"
 #include "app/collaboration/RelayVoiceManager.hpp"
+#include "app/collaboration/showroom/CollabInteractionManager.hpp"
 #include "app/collaboration/showroom/ZyvoReplayManager.hpp"
+#include "app/shell/util/SettingsManager.hpp"
+#include "app/tools/review/CameraTools.hpp"
+#include "app/tools/review/ToolsManager.hpp"
+#include "app/tools/review/VRCameraController.hpp"
 #include "app/work/JobRequestManager.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
 #include "app/work/steps/JobHandler.hpp"
 #include "app/work/steps/SessionInitializer.hpp"
+#include "apps/common/PlayerParts.hpp"
+#include "engine/Assets.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/graphics/Camera.hpp"
+#include "engine/graphics/Material.hpp"
+#include "engine/graphics/ParticleSystem.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "platform/room/NetworkView.hpp"
 #include "platform/room/RoomClient.hpp"
 #include "portal/SessionManager.hpp"
+#include "training/interactions/ZyvoGrabbable.hpp"
 
 namespace Zyvo::FrontEnd {
 namespace {
@@ -21,12 +36,66 @@ using Engine::SceneObject;
 // Fixed view ids of the start-up scene's managers, the same on every client.
 constexpr int RoomManagerViewId = 2;
 constexpr int VoiceManagerViewId = 3;
+constexpr int ToolsManagerViewId = 4;
+constexpr int InteractionManagerViewId = 5;
 
 Platform::Room::NetworkView& AddView(SceneObject& object, int id) {
     return object.AddComponent<Platform::Room::NetworkView>([id](Platform::Room::NetworkView& v) { v.SetViewId(id); });
 }
 
+// A cross-section tool: a networked interactable that a grab may take over.
+SceneObject& CrossSectionBlueprint(std::string name, bool sphere) {
+    SceneObject& blueprint = SceneObject::CreateBlueprint(std::move(name));
+    blueprint.AddComponent<Platform::Room::NetworkView>().ownershipOption = Platform::Room::OwnershipOption::Takeover;
+    blueprint.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+    if (sphere) {
+        blueprint.AddComponent<Engine::SphereCollider>();
+    } else {
+        blueprint.AddComponent<Engine::BoxCollider>().SetSize({1, 0.01f, 1});
+    }
+    blueprint.AddComponent<Interactions::ZyvoGrabbable>();
+    blueprint.AddComponent<Collaboration::CollabInteractableObject>();
+    return blueprint;
+}
+
+// The hand-held camera: a VR player's is instantiated in the room by its name, the others' are local copies.
+SceneObject& CameraToolBlueprint() {
+    SceneObject& tool = SceneObject::CreateBlueprint("CameraTool");
+    tool.AddComponent<Platform::Room::NetworkView>();
+    SceneObject& lens = SceneObject::CreateBlueprint("Lens");
+    lens.GetTransform().SetParent(&tool.GetTransform(), false);
+    auto& camera = lens.AddComponent<Engine::Camera>();
+    SceneObject& screen = SceneObject::CreateBlueprint("Screen");
+    screen.GetTransform().SetParent(&tool.GetTransform(), false);
+    tool.AddComponent<Tools::VRCameraController>([&](Tools::VRCameraController& c) {
+        c._camera = &camera;
+        c._screenRenderer = &screen;
+        c._cameraViewMat = &Engine::Assets::Create<Engine::Material>("Unlit/Texture");
+        // Headless runs render on the CPU: photos at a size it draws quickly.
+        c._screenshotResWidth = 640;
+        c._screenshotResHeight = 360;
+    });
+    RegisterBlueprint(tool);
+    return tool;
+}
+
+// The review tools of the session: cross-sections, the camera tool, photos and saved views.
+void BuildReviewTools() {
+    auto& tools = SceneObject::Create("Review tools");
+    AddView(tools, ToolsManagerViewId);
+    SceneObject& plane = CrossSectionBlueprint("CullPlane", false);
+    SceneObject& sphere = CrossSectionBlueprint("CullSphere", true);
+    tools.AddComponent<Tools::ToolsManager>([&](Tools::ToolsManager& t) {
+        t._cullPlaneBlueprint = &plane;
+        t._cullSphereBlueprint = &sphere;
+    });
+    SceneObject& camera = CameraToolBlueprint();
+    tools.AddComponent<Tools::CameraTools>([&](Tools::CameraTools& c) { c._cameraToolBlueprint = &camera; });
+}
+
 void BuildStartup(const RoomOptions& options) {
+    // The chosen microphone, which the voice manager follows from its start.
+    SceneObject::Create("Settings").AddComponent<Shell::SettingsManager>();
     SceneObject::Create("Portal session").AddComponent<Portal::SessionManager>();
 
     auto& session = SceneObject::Create("Session");
@@ -49,6 +118,15 @@ void BuildStartup(const RoomOptions& options) {
         m._voiceManager = &voice;
     });
     if (options.offline) Platform::Room::RoomClient::Default().SetOfflineMode(true);
+
+    // The room's shared manipulations: remote grabs, the hidden objects shown again, teleport particles.
+    auto& interactions = SceneObject::Create("Room interactions");
+    AddView(interactions, InteractionManagerViewId);
+    SceneObject& particle = SceneObject::CreateBlueprint("Teleport particle");
+    auto& particles = particle.AddComponent<Engine::ParticleSystem>();
+    interactions.AddComponent<Collaboration::CollabInteractionManager>(
+        [&](Collaboration::CollabInteractionManager& m) { m._teleportParticleBlueprint = &particles; });
+    BuildReviewTools();
 
     SceneObject::Create("Replay").AddComponent<ZyvoReplay::ZyvoReplayManager>([](ZyvoReplay::ZyvoReplayManager& r) {
         r._recordOnStart = false;  // nothing records a front end's run unless asked to

@@ -15,8 +15,9 @@ struct RoomOptions {
 };
 
 // Lists a front end's two scenes with the engine: the start-up scene every front end shares (build index 0:
-// portal session, session folders and job conversation, room and voice managers, the recorder's remote
-// control and the session initializer with the job-system blueprint) and the front end's own player scene
+// settings, portal session, session folders and job conversation, room and voice managers, the recorder's
+// remote control, the room's interaction manager, the review tools with the cross-section and camera-tool
+// blueprints, and the session initializer with the job-system blueprint) and the front end's own player scene
 // (build index 1), built by `buildPlayer`.
 void RegisterScenes(const RoomOptions& options, std::function<void()> buildPlayer);
 

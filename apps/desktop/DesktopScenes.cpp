@@ -44,7 +44,7 @@ public:
 }  // namespace
 
 void BuildPlayerScene() {
-    auto& menu = FrontEnd::AddRootMenu<Shell::DesktopMenu>("Desktop menu", nullptr);
+    auto& menu = FrontEnd::AddRootMenu<Shell::DesktopMenu>("Desktop menu", nullptr, false, {.standalone = true});
     FrontEnd::AddUIController<DesktopUIController>([&](DesktopUIController& c) { c._desktopMenu = &menu; });
 
     const FrontEnd::CameraRig rig = FrontEnd::CameraRig::Create();

@@ -7,7 +7,7 @@ namespace Zyvo::Vr {
 // The VR player scene (build index 1): the controller input bridge, the rig (play area with the tracked head
 // and camera, two tracked controllers with their grabbers, the teleporter and the rig references), the VR UI
 // controller with its loading screen, the VR interaction manager and the networked player blueprint
-// "VRPlayer".
+// "VRPlayer" with the wrist menu on its left hand.
 void BuildPlayerScene();
 
 // A running headset display, its tracked head and two controllers with haptics.

@@ -66,7 +66,11 @@ void IssuePreviewList::InitializeSubMenus() {
     }
     if (_subscribed) _subscribed->OnRoomEvent.Remove(this, EventTag);
     _subscribed = &Client();
-    _subscribed->OnRoomEvent.Add(this, EventTag, [this](const Platform::Room::RoomEvent& e) { OnEvent(e); });
+    // A closed panel may go without ever waking, so without its OnDestroy: the handler checks it still lives.
+    _subscribed->OnRoomEvent.Add(this, EventTag,
+                                 [self = Ref<IssuePreviewList>(this)](const Platform::Room::RoomEvent& e) {
+                                     if (IssuePreviewList* list = self.Get()) list->OnEvent(e);
+                                 });
     // The rows are known only now; show them as the filter stands.
     UpdateList();
 }

@@ -225,6 +225,23 @@ TEST_F(NoteFiling, AFiledNoteBecomesAnIssueForEveryMemberAndAPinnedNoteForAll) {
     EXPECT_EQ(late[0]->_noteText->GetText(), "Seal leaks.");
 }
 
+// A list closed before it ever woke (a sub-menu closed while its menu is built) gets no OnDestroy; once it is
+// gone, room events no longer reach it.
+TEST_F(NoteFiling, AListDestroyedBeforeItWokeHearsNoMoreEvents) {
+    RoomClient& a = Join("A");
+    IssueListScene closed;
+    world.Build([&] {
+        closed.Build(world, &a);
+        closed.list->InitializeSubMenus();
+        closed.list->GetSceneObject().SetActive(false);
+    });
+    Object::Destroy(closed.list->GetSceneObject());
+    world.Step();
+    a.RaiseEvent(3, ValueArray{Value(std::string("Pump"))}, EventReceivers::All);
+    Settle();
+    EXPECT_TRUE(closed.log.Issues().empty());
+}
+
 TEST(WorldNotes, FaceOutOfTheSurfaceAndStayUprightOnTopFaces) {
     EXPECT_TRUE(NoteWorldUIElement::FacingOut(Vector3(0, 1, 0)) == Quaternion::Identity());
     EXPECT_TRUE(NoteWorldUIElement::FacingOut(Vector3(-1, 0, 0)) * Vector3::Forward() == Vector3(1, 0, 0));
