@@ -58,7 +58,7 @@ EventQueue::~EventQueue() {
     ::operator delete(_block, std::align_val_t{Line});
 }
 
-bool EventQueue::TieBefore(const Node& a, const Node& b) const {
+bool EventQueue::TieBefore(Node a, Node b) const {
     if (a.priority != b.priority) return a.priority > b.priority;
     return SchedulableEvent::Before(At(a.slot), At(b.slot));
 }
@@ -80,11 +80,11 @@ void EventQueue::Add(SchedulableEvent event) {
     Insert(slot);
 }
 
-void EventQueue::Add(double time, std::shared_ptr<IJob> job, std::int32_t priority) {
+void EventQueue::Add(double time, std::shared_ptr<IJob>&& job, std::int32_t priority) {
     auto order = static_cast<std::int64_t>(Sequence<SchedulableEvent>::Next());
     Refuse(job.get(), time, priority);
     std::uint32_t slot = FreeSlot();
-    std::construct_at(&At(slot), SchedulableEvent(time, std::move(job), priority, order));
+    ::new (static_cast<void*>(&At(slot))) SchedulableEvent(time, std::move(job), priority, order);
     Insert(slot);
 }
 

@@ -98,7 +98,10 @@ public:
     // Fails with an argument error, leaving the queue unchanged, when an equal event is held.
     void Add(SchedulableEvent event);
     // The same as Add(SchedulableEvent(time, job, priority)), building the event in its place.
-    void Add(double time, std::shared_ptr<IJob> job, std::int32_t priority);
+    void Add(double time, std::shared_ptr<IJob>&& job, std::int32_t priority);
+    void Add(double time, const std::shared_ptr<IJob>& job, std::int32_t priority) {
+        Add(time, std::shared_ptr<IJob>(job), priority);
+    }
     // The earliest event; null when empty.
     const SchedulableEvent* Min() const { return _size == 0 ? nullptr : &At(_nodes[0].slot); }
     // Whether the earliest event is at or before the given time; read from the heap, without touching the event.
@@ -205,7 +208,7 @@ private:
     }
     // The same, comparing fully, for count nodes.
     std::size_t EarliestOf(const Node* nodes, std::size_t first, std::size_t count) const;
-    [[gnu::noinline]] bool TieBefore(const Node& a, const Node& b) const;
+    [[gnu::noinline]] bool TieBefore(Node a, Node b) const;
     // Refuses an event equal to one held: taken ones are compared by their job first, waiting ones only
     // looked for when the job has some.
     void Refuse(const IJob* job, double time, std::int32_t priority) const {

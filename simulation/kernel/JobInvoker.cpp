@@ -39,8 +39,11 @@ void JobInvoker::ExecuteJob(const std::shared_ptr<IJob>& job) {
         target.JobStarted.CommitDeferred();
         throw;
     }
-    target.JobFinished.CommitDeferred();
-    target.JobStarted.CommitDeferred();
+    // A job that finished took both hooks off already.
+    if (!frame.finished) {
+        target.JobFinished.CommitDeferred();
+        target.JobStarted.CommitDeferred();
+    }
 }
 
 const std::shared_ptr<IJob>* JobInvoker::Find(IJob& job, Frame** frame) {

@@ -69,10 +69,6 @@ void SimEngine::ScheduleJobAt(std::shared_ptr<IJob> job, double time, std::int32
     scheduler->ScheduleJobAt(std::move(job), time, priority);
 }
 
-void SimEngine::ScheduleJobAfter(std::shared_ptr<IJob> job, double delay) {
-    scheduler->ScheduleJobAfter(std::move(job), delay);
-}
-
 void SimEngine::ScheduleJobAfter(std::shared_ptr<IJob> job, double deltatime, std::int32_t priority) {
     scheduler->ScheduleJobAfter(std::move(job), deltatime, priority);
 }

@@ -43,7 +43,10 @@ public:
             ScheduleJobAt(std::shared_ptr<IJob>(std::move(job)), time);
         }
     }
-    void ScheduleJobAfter(std::shared_ptr<IJob> job, double delay) override;
+    // Inline and final: the hold of most models, one call per event.
+    void ScheduleJobAfter(std::shared_ptr<IJob> job, double delay) final {
+        scheduler->ScheduleJobAfter(std::move(job), delay);
+    }
     void ScheduleJobAfter(std::shared_ptr<IJob> job, double deltatime, std::int32_t priority) override;
     void InvokeEvent(const std::function<void()>& action, bool force) override;
     void InvokeJob(std::shared_ptr<IJob> job) override;
