@@ -156,8 +156,10 @@ void EventQueue::SiftUp(Node* nodes, std::size_t hole, Node node) const {
     nodes[hole] = node;
 }
 
-void EventQueue::PopRoot(Node* nodes, std::size_t& size) const {
-    Node last = nodes[--size];
+void EventQueue::PopRoot(Node* nodes, std::size_t& count) const {
+    // A copy: stores into the nodes could otherwise change the count as far as the compiler knows.
+    const std::size_t size = --count;
+    Node last = nodes[size];
     if (size == 0) return;
     // The hole left at the root sinks along the earlier children to the bottom, and the last node rises
     // from there: fewer comparisons than sinking the last node from the top.
