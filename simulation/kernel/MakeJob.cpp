@@ -18,9 +18,9 @@ void* Take(std::size_t size) { return ::operator new(size); }
 void Give(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
 #else
 namespace {
-// Sizes in steps of Step bytes up to Largest; larger blocks are not kept.
-constexpr std::size_t Step = 64;
-constexpr std::size_t Classes = 8;
+// Sizes in steps of Step bytes (the heap's own alignment) up to Largest; larger blocks are not kept.
+constexpr std::size_t Step = 16;
+constexpr std::size_t Classes = 32;
 constexpr std::size_t Largest = Step * Classes;
 // Blocks kept per size on one thread; more are given back to the heap.
 constexpr std::uint32_t Kept = 4096;
