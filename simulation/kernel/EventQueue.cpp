@@ -38,7 +38,7 @@ constexpr std::size_t EmptyRun = 64;
 EventQueue::EventQueue() : _tryBuckets(BucketsFrom) {}
 
 EventQueue::Taken::Taken(EventQueue& queue)
-    : _queue(queue), _slot(queue._nodes[0].slot), _identity(0), _below(queue._taken) {
+    : _queue(queue), _slot((queue.Settle(), queue._nodes[0].slot)), _identity(0), _below(queue._taken) {
     if (IJob* job = queue.At(_slot).Job().get()) {
         --job->_queued;
         _identity = job->JobIdentity();
@@ -89,6 +89,7 @@ void EventQueue::Add(double time, std::shared_ptr<IJob>&& job, std::int32_t prio
 }
 
 bool EventQueue::Waits(std::uint64_t identity, double time, std::int32_t priority) const {
+    Settle();
     for (std::size_t segment = 0; segment < Segments(); ++segment) {
         for (std::size_t i = 0, size = SegmentSize(segment); i < size; ++i) {
             if (At(SegmentSlot(segment, i)).Is(identity, time, priority)) return true;
@@ -119,6 +120,16 @@ inline void EventQueue::Insert(std::uint32_t slot) {
     const SchedulableEvent& event = At(slot);
     IJob* job = event.Job().get();
     Node node{TimeKey(event.Time()), event.Priority(), slot};
+    if (_hole != NoHole) {
+        // Into the pending hole, unless the last node hangs below it.
+        if ((_size - 2) / 4 != _hole) [[likely]] {
+            SiftUp(_nodes, _hole, node);
+            _hole = NoHole;
+            if (job != nullptr) ++job->_queued;
+            return;
+        }
+        FillHole();
+    }
     if (!_calendar) {
         SiftUp(_nodes, _size++, node);
         if (job != nullptr) ++job->_queued;
@@ -156,6 +167,12 @@ void EventQueue::SiftUp(Node* nodes, std::size_t hole, Node node) const {
     nodes[hole] = node;
 }
 
+void EventQueue::FillHole() const {
+    Node last = _nodes[--_size];
+    SiftUp(_nodes, _hole, last);
+    _hole = NoHole;
+}
+
 void EventQueue::PopRoot(Node* nodes, std::size_t& count) const {
     // A copy: stores into the nodes could otherwise change the count as far as the compiler knows.
     const std::size_t size = --count;
@@ -163,6 +180,10 @@ void EventQueue::PopRoot(Node* nodes, std::size_t& count) const {
     if (size == 0) return;
     // The hole left at the root sinks along the earlier children to the bottom, and the last node rises
     // from there: fewer comparisons than sinking the last node from the top.
+    SiftUp(nodes, SinkHole(nodes, size), last);
+}
+
+std::size_t EventQueue::SinkHole(Node* nodes, std::size_t size) const {
     std::size_t hole = 0;
     for (;;) {
         std::size_t first = 4 * hole + 1;
@@ -177,7 +198,7 @@ void EventQueue::PopRoot(Node* nodes, std::size_t& count) const {
         nodes[hole] = nodes[best];
         hole = best;
     }
-    SiftUp(nodes, hole, last);
+    return hole;
 }
 
 void EventQueue::Heapify(Node* nodes, std::size_t size) const {
@@ -389,12 +410,14 @@ std::size_t EventQueue::SegmentSize(std::size_t segment) const {
 }
 
 void EventQueue::RemoveMin() {
+    Settle();
     std::uint32_t slot = _nodes[0].slot;
     PopFirst();
     Forget(slot);
 }
 
 void EventQueue::Clear() {
+    Settle();
     for (std::size_t segment = 0; segment < Segments(); ++segment) {
         for (std::size_t i = 0, size = SegmentSize(segment); i < size; ++i) Forget(SegmentSlot(segment, i));
     }

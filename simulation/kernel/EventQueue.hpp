@@ -103,18 +103,28 @@ public:
         Add(time, std::shared_ptr<IJob>(job), priority);
     }
     // The earliest event; null when empty.
-    const SchedulableEvent* Min() const { return _size == 0 ? nullptr : &At(_nodes[0].slot); }
+    const SchedulableEvent* Min() const {
+        Settle();
+        return _size == 0 ? nullptr : &At(_nodes[0].slot);
+    }
     // Whether the earliest event is at or before the given time; read from the heap, without touching the event.
-    bool MinDueBy(double time) const { return _size != 0 && _nodes[0].key <= TimeKey(time); }
+    bool MinDueBy(double time) const {
+        Settle();
+        return _size != 0 && _nodes[0].key <= TimeKey(time);
+    }
     // The time of the earliest event; the queue must not be empty.
-    double MinTime() const { return KeyTime(_nodes[0].key); }
-    std::size_t Count() const { return _size + _ringCount + _far.size(); }
+    double MinTime() const {
+        Settle();
+        return KeyTime(_nodes[0].key);
+    }
+    std::size_t Count() const { return _size - (_hole != NoHole ? 1 : 0) + _ringCount + _far.size(); }
     bool Empty() const { return _size == 0; }
     // Removes the earliest event without running it.
     void RemoveMin();
     // Removes every event the predicate accepts; returns how many.
     template <class Predicate>
     std::size_t RemoveWhere(Predicate predicate) {
+        Settle();
         std::size_t removed = 0;
         auto sieve = [&](auto* items, std::size_t size) {
             std::size_t kept = 0;
@@ -140,7 +150,10 @@ public:
         return removed;
     }
     void Clear();
-    Range Items() const { return Range(this); }
+    Range Items() const {
+        Settle();
+        return Range(this);
+    }
     // Starts loading what the events to run next will touch, their slots and jobs: in a long queue they are
     // cold by the time they run. Besides the two earliest, one more event of the next bucket each time.
     void Prefetch() {
@@ -234,11 +247,26 @@ private:
     void PopRoot(Node* nodes, std::size_t& size) const;
     void Heapify(Node* nodes, std::size_t size) const;
     void Reserve(std::size_t count);
-    // Takes the root of the first heap, then refills it when it ran empty.
+    // Takes the root of the first heap, then refills it when it ran empty. In the one heap the hole left at
+    // the root only sinks to a leaf: an event added next takes its place there, and only otherwise does the
+    // last node fill it (Settle), so that the usual run of taking one event and adding one sifts once.
     void PopFirst() {
+        Settle();
+        if (!_calendar && _size > 1) [[likely]] {
+            _hole = SinkHole(_nodes, _size - 1);
+            return;
+        }
         PopRoot(_nodes, _size);
         if (_size == 0 && _calendar) Refill();
     }
+    void Settle() const {
+        if (_hole != NoHole) [[unlikely]]
+            FillHole();
+    }
+    void FillHole() const;
+    // Where the hole left by taking the root of a heap of size nodes ends, moved along the earlier children.
+    std::size_t SinkHole(Node* nodes, std::size_t size) const;
+    static constexpr std::size_t NoHole = ~std::size_t{0};
 
     // The buckets. An event at time t is in bucket floor((t - _base) * _scale): the first heap holds the
     // buckets up to _current, the ring the next _ring.size() - 1, the far heap the rest.
@@ -261,7 +289,9 @@ private:
     // The node array is placed so that the four children of a node share one cache line.
     Node* _nodes = nullptr;
     void* _block = nullptr;
-    std::size_t _size = 0;
+    // With a hole pending, _size counts the last node, which has yet to fill it.
+    mutable std::size_t _size = 0;
+    mutable std::size_t _hole = NoHole;
     std::size_t _capacity = 0;
     std::vector<std::unique_ptr<Slot[]>> _chunks;
     std::uint32_t _free = NoSlot;
