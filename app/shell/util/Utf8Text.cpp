@@ -1,5 +1,7 @@
 #include "app/shell/util/Utf8Text.hpp"
 
+#include "core/Utf8.hpp"
+
 namespace Zyvo::Shell {
 namespace {
 
@@ -35,24 +37,6 @@ char32_t Decode(std::string_view text, std::size_t at, std::size_t& length) {
     return value;
 }
 
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 char32_t Upper(char32_t c) {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
@@ -82,7 +66,7 @@ std::string MapText(std::string_view text, Map map, std::size_t limit) {
         if (c == 0xFFFFFFFF) {
             out.append(text.substr(at, length));
         } else {
-            Encode(map(c), out);
+            AppendUtf8(map(c), out);
         }
         at += length;
     }
