@@ -176,8 +176,10 @@ protected:
     void ScheduleFor(const LoadPtr& ld, double delay, int reason, const PathControlPointPtr& expected);
     // A load that a connector holds and that has no other event gets one where it passes the end.
     void ScheduleTransfer(const LoadPtr& ld);
-    // The spacing and queueing candidates that both schedulers weigh first (a < 0: none).
-    void EntranceCandidates(const LoadPtr& ld, double& a, int& reason);
+    // Schedules the soonest of the spacing, queueing, control point and edge events (a null point is no
+    // candidate); with none due, the hand-over at the end.
+    void ScheduleSoonest(const LoadPtr& ld, const PathControlPointPtr& next, const PathControlPointPtr& leading,
+                         const PathControlPointPtr& trailing);
     void TestAtPoint(const LoadPtr& ld, const PathControlPointPtr& pcp, double value);
     void Run(std::function<void()> action, bool now, double time);
     Util::Collections::SkipList<Tuple>& ListOf(const PathControlPoint& pcp);

@@ -137,49 +137,24 @@ void MovementPath::ScheduleTransfer(const LoadPtr& ld) {
     if (delay > 0) ScheduleFor(ld, delay, LEAVE, nullptr);
 }
 
-void MovementPath::EntranceCandidates(const LoadPtr& ld, double& a, int& reason) {
-    LoadPtr waiting = !_waitingloads.empty() ? _waitingloads.front() : _inPoint->CurrentLoad();
-    double t = GetTime2SpacingAvailable(ld, waiting);
-    if (t > 0) {
-        a = t;
-        reason = SPACING;
-    }
-    if (_accumulating) {
-        t = GetTimeToApproachStoppedLoad(ld);
-        if (t > 0 && (a < 0 || t < a)) {
-            a = t;
-            reason = QUEUEING;
-        }
-    }
-}
-
-void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
-    if (!ld || ld->Stopped() || _loadsOnPath.empty() || !ContainsLoad(ld)) return;
+void MovementPath::ScheduleSoonest(const LoadPtr& ld, const PathControlPointPtr& next,
+                                   const PathControlPointPtr& leading, const PathControlPointPtr& trailing) {
     double a = -1;
     int reason = -1;
-    PathControlPointPtr expected;
-    EntranceCandidates(ld, a, reason);
-    double t = 0;
-    double d = DistanceOf(ld);
-    auto pcp = std::dynamic_pointer_cast<PathControlPoint>(ld->CurrentLoadControlPoint());
-    PathControlPointPtr next = pcp ? GetNextControlPoint(pcp->Distance()) : GetNextControlPoint(d + _distancetolerance / 2);
-    expected = next;
-    if (next) {
-        t = GetTime2ControlPoint(ld, next);
-        if (t > 0 && (a < 0 || t < a)) {
-            a = t;
-            reason = CP;
-        }
-    }
-    PathControlPointPtr leading = GetNextLeadingEdgeControlPoint(d + ld->Length() / 2);
-    if (leading) {
-        t = GetTime2LeadingEdgeControlPoint(ld, leading);
-        if (t > 0 && (a < 0 || t < a)) {
-            a = t;
-            reason = CPLE;
-            expected = leading;
-        }
-    }
+    // Keeps the soonest positive time and why it is due.
+    auto sooner = [&a, &reason](double t, int why) {
+        if (!(t > 0 && (a < 0 || t < a))) return false;
+        a = t;
+        reason = why;
+        return true;
+    };
+    LoadPtr waiting = !_waitingloads.empty() ? _waitingloads.front() : _inPoint->CurrentLoad();
+    sooner(GetTime2SpacingAvailable(ld, waiting), SPACING);
+    if (_accumulating) sooner(GetTimeToApproachStoppedLoad(ld), QUEUEING);
+    PathControlPointPtr expected = next;
+    if (next) sooner(GetTime2ControlPoint(ld, next), CP);
+    if (leading && sooner(GetTime2LeadingEdgeControlPoint(ld, leading), CPLE)) expected = leading;
+    if (trailing && sooner(GetTime2TrailingEdgeControlPoint(ld, trailing), CPTE)) expected = trailing;
     if (a > 0) {
         ScheduleFor(ld, a, reason, expected);
     } else {
@@ -187,14 +162,17 @@ void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
     }
 }
 
+void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
+    if (!ld || ld->Stopped() || _loadsOnPath.empty() || !ContainsLoad(ld)) return;
+    double d = DistanceOf(ld);
+    auto pcp = std::dynamic_pointer_cast<PathControlPoint>(ld->CurrentLoadControlPoint());
+    PathControlPointPtr next = pcp ? GetNextControlPoint(pcp->Distance()) : GetNextControlPoint(d + _distancetolerance / 2);
+    ScheduleSoonest(ld, next, GetNextLeadingEdgeControlPoint(d + ld->Length() / 2), nullptr);
+}
+
 void MovementPath::ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld,
                                                           const std::shared_ptr<Load::ILoadControlPoint>& cp) {
     if (!ld || ld->Stopped() || _loadsOnPath.empty() || !ContainsLoad(ld)) return;
-    double a = -1;
-    int reason = -1;
-    PathControlPointPtr expected;
-    EntranceCandidates(ld, a, reason);
-    double t = 0;
     double d = DistanceOf(ld);
     double half = ld->Length() / 2;
     auto pcp = std::dynamic_pointer_cast<PathControlPoint>(cp);
@@ -202,37 +180,8 @@ void MovementPath::ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld,
                 dynamic_cast<TrailingEdgePathControlPoint*>(pcp.get()) != nullptr;
     PathControlPointPtr next = (!pcp || edge) ? GetNextControlPoint(d + _distancetolerance / 2)
                                               : GetNextControlPoint(pcp->Distance());
-    expected = next;
-    if (next) {
-        t = GetTime2ControlPoint(ld, next);
-        if (t > 0 && (a < 0 || t < a)) {
-            a = t;
-            reason = CP;
-        }
-    }
-    PathControlPointPtr leading = GetNextLeadingEdgeControlPoint(d + half + 0.001);
-    if (leading) {
-        t = GetTime2LeadingEdgeControlPoint(ld, leading);
-        if (t > 0 && (a < 0 || t < a)) {
-            a = t;
-            reason = CPLE;
-            expected = leading;
-        }
-    }
-    PathControlPointPtr trailing = GetNextTrailingEdgeControlPoint(d - half + 0.001);
-    if (trailing) {
-        t = GetTime2TrailingEdgeControlPoint(ld, trailing);
-        if (t > 0 && (a < 0 || t < a)) {
-            a = t;
-            reason = CPTE;
-            expected = trailing;
-        }
-    }
-    if (a > 0) {
-        ScheduleFor(ld, a, reason, expected);
-    } else {
-        ScheduleTransfer(ld);
-    }
+    ScheduleSoonest(ld, next, GetNextLeadingEdgeControlPoint(d + half + 0.001),
+                    GetNextTrailingEdgeControlPoint(d - half + 0.001));
 }
 
 void MovementPath::ScheduleNextUpdateEventForWaitingLoad(const LoadPtr& load) {
