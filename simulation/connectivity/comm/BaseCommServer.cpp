@@ -1,6 +1,7 @@
 #include "simulation/connectivity/comm/BaseCommServer.hpp"
 
 #include "simulation/connectivity/comm/Socket.hpp"
+#include "simulation/connectivity/comm/SocketSession.hpp"
 #include "simulation/kernel/KernelLog.hpp"
 
 namespace Zyvo::Util::Comm {
@@ -8,27 +9,14 @@ using detail::Socket;
 using Zyvo::Simulator::KernelLog::DebugLog;
 using Zyvo::Simulator::KernelLog::ErrorLog;
 
-// One wait for a peer and the reading of that peer, on one thread.
-struct BaseCommServer::Session {
+// One wait for a peer and the reading of that peer, on one thread; the session's socket is the peer.
+struct detail::TcpServerSession : detail::SocketSession {
     std::shared_ptr<Socket> listener;
-    detail::Wake wake;
-    std::mutex peerLock;
-    std::shared_ptr<Socket> peer;
-    std::atomic<bool> stopped{false};
-    std::atomic<bool> finished{false};
-
-    std::shared_ptr<Socket> Peer() {
-        std::lock_guard guard(peerLock);
-        return peer;
-    }
-    void Stop() {
-        stopped = true;
-        wake.Signal();
-        if (auto p = Peer()) p->Shutdown();
-    }
 };
 
-BaseCommServer::BaseCommServer() = default;
+using Session = detail::TcpServerSession;
+
+BaseCommServer::BaseCommServer() : ServerCore(6012) {}
 
 BaseCommServer::~BaseCommServer() {
     _closing = true;
@@ -43,34 +31,14 @@ void BaseCommServer::Dispose() {
     StatusChanged.Clear();
 }
 
-std::string BaseCommServer::IPAddressString() const {
-    std::lock_guard guard(_sessionLock);
-    return _ipAddressString;
-}
-
-void BaseCommServer::SetIPAddressString(const std::string& value) {
-    std::lock_guard guard(_sessionLock);
-    _ipAddressString = value;
-}
-
-void BaseCommServer::SetPort(int value) {
-    if (value == _port.load()) return;
-    Disconnect();
-    _port.store(value);
-}
-
-void BaseCommServer::SetStatus(const std::string& value) {
-    if (_status.Set(value)) StatusChanged.Raise(*this, value);
-}
-
 std::vector<std::uint8_t> BaseCommServer::ReadBuffer() const {
     std::lock_guard guard(_lock);
     return _readBuffer;
 }
 
 std::shared_ptr<Socket> BaseCommServer::Stream() const {
-    std::lock_guard guard(_sessionLock);
-    return _session ? _session->Peer() : nullptr;
+    std::shared_ptr<Session> session = CurrentSession();
+    return session ? session->Current() : nullptr;
 }
 
 void BaseCommServer::StartListening() {
@@ -126,10 +94,7 @@ void BaseCommServer::Run(std::shared_ptr<Session> session) {
     try {
         _connected = true;
         donotreconnect = false;
-        {
-            std::lock_guard guard(session->peerLock);
-            session->peer = peer;
-        }
+        session->SetCurrent(peer);
         // The peer before is closed and its thread left alone: it ends on its own.
         _threads.JoinFinished(false);
         ServerConnected.Raise(*this, peer->Remote().value_or(IPEndPoint{}));
@@ -166,16 +131,11 @@ int BaseCommServer::Read(std::uint8_t* buffer, int offset, int count) {
 }
 
 void BaseCommServer::Reading() {
-    std::shared_ptr<Session> session;
-    {
-        std::lock_guard guard(_sessionLock);
-        session = _session;
-    }
-    if (session) ReadLoop(session);
+    if (std::shared_ptr<Session> session = CurrentSession()) ReadLoop(session);
 }
 
 void BaseCommServer::ReadLoop(const std::shared_ptr<Session>& session) {
-    std::shared_ptr<Socket> socket = session->Peer();
+    std::shared_ptr<Socket> socket = session->Current();
     if (!socket) return;
     std::vector<std::uint8_t> buffer(MAXBUFFERSIZE);
     while (_connected && !session->stopped) {
@@ -213,17 +173,8 @@ void BaseCommServer::Send(const std::string& text) { Send(detail::AsciiBytes(tex
 
 void BaseCommServer::Send(const std::vector<std::uint8_t>& buffer) {
     if (!Stream()) return;
-    try {
-        Write(buffer.data(), 0, static_cast<int>(buffer.size()));
-    } catch (const Zyvo::IOException& failure) {
-        ErrorLog(std::string("basecomm server could no longer send data ") + failure.what());
-        Disconnect(true);
-    } catch (const Zyvo::ObjectDisposedException& failure) {
-        ErrorLog(std::string("basecomm server could no longer send data ") + failure.what());
-        Disconnect(true);
-    } catch (const std::exception& failure) {
-        ErrorLog(std::string("in basecomserver send") + failure.what());
-    }
+    detail::SendGuarded([&] { Write(buffer.data(), 0, static_cast<int>(buffer.size())); },
+                        [this] { Disconnect(true); });
 }
 
 void BaseCommServer::Write(const std::uint8_t* buffer, int offset, int count) {

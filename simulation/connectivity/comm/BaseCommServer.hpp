@@ -11,12 +11,13 @@
 #include "core/Event.hpp"
 #include "simulation/connectivity/comm/CommStatus.hpp"
 #include "simulation/connectivity/comm/IPEndPoint.hpp"
-#include "simulation/connectivity/comm/SessionThreads.hpp"
+#include "simulation/connectivity/comm/ServerCore.hpp"
 
 namespace Zyvo::Util::Comm {
 
 namespace detail {
 class Socket;
+struct TcpServerSession;
 }
 
 // A TCP server that serves one peer at a time, reads on a thread of its own, and listens again after a
@@ -25,7 +26,7 @@ class Socket;
 // the public operations; they are logged through the current environment and set the status.
 //
 // Do not destroy a server from inside one of its own handlers.
-class BaseCommServer {
+class BaseCommServer : public detail::ServerCore<BaseCommServer, detail::TcpServerSession> {
   public:
     static constexpr int MAXBUFFERSIZE = 1024;
 
@@ -38,8 +39,6 @@ class BaseCommServer {
     Zyvo::Event<BaseCommServer&, const IPEndPoint&> ServerConnected;
     // (sender, the bytes read, their count); raised on the reading thread.
     Zyvo::Event<BaseCommServer&, const std::vector<std::uint8_t>&, int> DataReceived;
-    // (sender, status)
-    Zyvo::Event<BaseCommServer&, const std::string&> StatusChanged;
 
     // Starts the listener if needed and waits, in the background, for one peer.
     virtual void StartListening();
@@ -53,15 +52,6 @@ class BaseCommServer {
     // Disconnects and drops every subscriber.
     virtual void Dispose();
 
-    std::string IPAddressString() const;
-    void SetIPAddressString(const std::string& value);
-    int Port() const { return _port.load(); }
-    // A different port disconnects first.
-    void SetPort(int value);
-    bool Connected() const { return _connected.load(); }
-    void SetConnected(bool value) { _connected.store(value); }
-    std::string Status() const { return _status.Get(); }
-    void SetStatus(const std::string& value);
     std::vector<std::uint8_t> ReadBuffer() const;
     int ReadLength() const { return _readLength.load(); }
     void SetReadLength(int value) { _readLength.store(value); }
@@ -75,29 +65,16 @@ class BaseCommServer {
     void Disconnect(bool reconnect);
 
   private:
-    struct Session;
-    void Run(std::shared_ptr<Session> session);
-    void ReadLoop(const std::shared_ptr<Session>& session);
+    void Run(std::shared_ptr<detail::TcpServerSession> session);
+    void ReadLoop(const std::shared_ptr<detail::TcpServerSession>& session);
     int ReadFrom(detail::Socket& socket, std::uint8_t* buffer, int count);
     std::shared_ptr<detail::Socket> Stream() const;
 
-    mutable std::recursive_mutex _lock;
-    // Set by the destructor: no new connection or listening period begins.
-    std::atomic<bool> _closing{false};
-    mutable std::mutex _sessionLock;
-    std::shared_ptr<Session> _session;
     std::shared_ptr<detail::Socket> _listener;
     std::string _listenerAddress;
     int _listenerPort = -1;
-    detail::SessionThreads<Session> _threads;
-
-    std::atomic<int> _port{6012};
-    std::string _ipAddressString = "127.0.0.1";
-    detail::StatusValue _status;
-    std::atomic<bool> _connected{false};
     std::vector<std::uint8_t> _readBuffer;
     std::atomic<int> _readLength{0};
-    std::atomic<bool> donotreconnect{false};
 };
 
 }  // namespace Zyvo::Util::Comm

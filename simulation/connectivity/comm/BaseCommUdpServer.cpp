@@ -3,28 +3,15 @@
 #include <poll.h>
 
 #include "simulation/connectivity/comm/Socket.hpp"
+#include "simulation/connectivity/comm/SocketSession.hpp"
 #include "simulation/kernel/KernelLog.hpp"
 
 namespace Zyvo::Util::Comm {
 using detail::Socket;
 using Zyvo::Simulator::KernelLog::ErrorLog;
 
-struct BaseCommUdpServer::Session {
-    detail::Wake wake;
-    std::mutex socketLock;
-    std::shared_ptr<Socket> socket;
-    std::atomic<bool> stopped{false};
-    std::atomic<bool> finished{false};
-
-    std::shared_ptr<Socket> Datagrams() {
-        std::lock_guard guard(socketLock);
-        return socket;
-    }
-    void Stop() {
-        stopped = true;
-        wake.Signal();
-        if (auto s = Datagrams()) s->Shutdown();
-    }
+// One listening period: the session's socket receives the datagrams.
+struct detail::UdpServerSession : detail::SocketSession {
     // A pause that Stop ends; false when stopped.
     bool Pause(std::chrono::milliseconds time) {
         pollfd fd{wake.Fd(), POLLIN, 0};
@@ -33,7 +20,9 @@ struct BaseCommUdpServer::Session {
     }
 };
 
-BaseCommUdpServer::BaseCommUdpServer() : _lister(detail::LocalIPv4Addresses) {}
+using Session = detail::UdpServerSession;
+
+BaseCommUdpServer::BaseCommUdpServer() : ServerCore(3001), _lister(detail::LocalIPv4Addresses) {}
 
 BaseCommUdpServer::~BaseCommUdpServer() {
     _closing = true;
@@ -47,30 +36,9 @@ void BaseCommUdpServer::Dispose() {
     StatusChanged.Clear();
 }
 
-std::string BaseCommUdpServer::IPAddressString() const {
-    std::lock_guard guard(_sessionLock);
-    return _ipAddressString;
-}
-
-void BaseCommUdpServer::SetIPAddressString(const std::string& value) {
-    std::lock_guard guard(_sessionLock);
-    _ipAddressString = value;
-    _addressSet = true;
-}
-
 void BaseCommUdpServer::SetAddressLister(std::function<std::vector<std::string>()> lister) {
     std::lock_guard guard(_sessionLock);
     _lister = std::move(lister);
-}
-
-void BaseCommUdpServer::SetPort(int value) {
-    if (value == _port.load()) return;
-    Disconnect();
-    _port.store(value);
-}
-
-void BaseCommUdpServer::SetStatus(const std::string& value) {
-    if (_status.Set(value)) StatusChanged.Raise(*this, value);
 }
 
 std::optional<IPEndPoint> BaseCommUdpServer::LastEndPoint() const {
@@ -104,12 +72,7 @@ void BaseCommUdpServer::StartListening() {
 }
 
 void BaseCommUdpServer::Reading() {
-    std::shared_ptr<Session> session;
-    {
-        std::lock_guard guard(_sessionLock);
-        session = _session;
-    }
-    if (session) Run(session);
+    if (std::shared_ptr<Session> session = CurrentSession()) Run(session);
 }
 
 void BaseCommUdpServer::Run(const std::shared_ptr<Session>& session) {
@@ -141,10 +104,7 @@ void BaseCommUdpServer::Run(const std::shared_ptr<Session>& session) {
     }
     try {
         std::shared_ptr<Socket> socket = detail::BindUdp(address, _port.load());
-        {
-            std::lock_guard guard(session->socketLock);
-            session->socket = socket;
-        }
+        session->SetCurrent(socket);
         if (session->stopped) return;
         SetStatus(StatusTexts::Connected);
         Zyvo::Simulator::KernelLog::Log("UdpClient is connected through UDP.");
@@ -173,28 +133,18 @@ void BaseCommUdpServer::Run(const std::shared_ptr<Session>& session) {
 
 void BaseCommUdpServer::Send(const std::vector<std::uint8_t>& buffer,
                              const std::optional<IPEndPoint>& destination) {
-    std::shared_ptr<Session> session;
-    {
-        std::lock_guard guard(_sessionLock);
-        session = _session;
-    }
-    std::shared_ptr<Socket> socket = session ? session->Datagrams() : nullptr;
+    std::shared_ptr<Session> session = CurrentSession();
+    std::shared_ptr<Socket> socket = session ? session->Current() : nullptr;
     if (!socket) return;
     std::lock_guard guard(_lock);
-    try {
-        std::optional<IPEndPoint> target = destination ? destination : _lastEndPoint;
-        if (!target)
-            throw Zyvo::ArgumentNullException("remoteEP", "No destination and no datagram received yet.");
-        socket->SendTo(buffer, *target);
-    } catch (const detail::SocketError& failure) {
-        ErrorLog(std::string("basecomm server could no longer send data ") + failure.what());
-        Disconnect(true);
-    } catch (const Zyvo::ObjectDisposedException& failure) {
-        ErrorLog(std::string("basecomm server could no longer send data ") + failure.what());
-        Disconnect(true);
-    } catch (const std::exception& failure) {
-        ErrorLog(std::string("in basecomserver send") + failure.what());
-    }
+    detail::SendGuarded(
+        [&] {
+            std::optional<IPEndPoint> target = destination ? destination : _lastEndPoint;
+            if (!target)
+                throw Zyvo::ArgumentNullException("remoteEP", "No destination and no datagram received yet.");
+            socket->SendTo(buffer, *target);
+        },
+        [this] { Disconnect(true); });
 }
 
 void BaseCommUdpServer::Disconnect() { Disconnect(false); }
