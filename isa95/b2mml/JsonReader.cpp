@@ -3,6 +3,7 @@
 
 #include "core/Text.hpp"
 #include "core/TextForm.hpp"
+#include "core/Utf8.hpp"
 #include "isa95/b2mml/AnyItem.hpp"
 #include "isa95/b2mml/Box.hpp"
 #include "isa95/b2mml/ClassLayout.hpp"
@@ -49,24 +50,6 @@ std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
     }
     if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     return length;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 class Reader {
@@ -288,7 +271,7 @@ private:
                     } else if (code >= 0xDC00 && code <= 0xDFFF) {
                         return Fail("unpaired surrogate escape");
                     }
-                    AppendUtf8(out, code);
+                    Zyvo::AppendUtf8(static_cast<char32_t>(code), out);
                     break;
                 }
                 default: --_p; return Fail("invalid escape in a string");

@@ -1,6 +1,7 @@
 #include "simulation/connectivity/messages/FieldValue.hpp"
 
 #include "core/TextForm.hpp"
+#include "core/Utf8.hpp"
 
 namespace Zyvo::Util::Messages {
 
@@ -77,21 +78,7 @@ const char* KindName(FieldValue::Kind kind) {
 
 std::string Utf8FromCodePoint(char32_t code) {
     std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    Zyvo::AppendUtf8(code, out);
     return out;
 }
 
