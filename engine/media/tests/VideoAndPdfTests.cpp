@@ -13,6 +13,7 @@ extern "C" {
 #include "engine/Engine.hpp"
 #include "engine/media/PdfDocument.hpp"
 #include "engine/media/VideoPlayer.hpp"
+#include "engine/testing/TestPdf.hpp"
 #include "engine/testing/World.hpp"
 
 using namespace Zyvo::Engine;
@@ -92,22 +93,7 @@ std::string TwoPagePdf() {
     };
     objects.push_back(stream(""));
     objects.push_back(stream("1 0 0 rg 0 0 298 210 re f"));
-    std::ostringstream pdf;
-    pdf << "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(static_cast<std::size_t>(pdf.tellp()));
-        pdf << i + 1 << " 0 obj\n" << objects[i] << "\nendobj\n";
-    }
-    std::size_t xref = static_cast<std::size_t>(pdf.tellp());
-    pdf << "xref\n0 " << objects.size() + 1 << "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        char line[21];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf << line;
-    }
-    pdf << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n" << xref << "\n%%EOF\n";
-    return pdf.str();
+    return Testing::PdfOf(objects);
 }
 
 }  // namespace

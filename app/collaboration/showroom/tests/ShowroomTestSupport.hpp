@@ -18,6 +18,7 @@
 #include "engine/Application.hpp"
 #include "engine/Time.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/testing/TestPdf.hpp"
 #include "engine/testing/World.hpp"
 #include "platform/room/NetworkView.hpp"
 
@@ -54,22 +55,7 @@ inline std::string TestPdf(const std::vector<std::pair<int, int>>& pages) {
                           std::to_string(pages[i].second) + "] >>");
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
-    std::ostringstream pdf;
-    pdf << "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(static_cast<std::size_t>(pdf.tellp()));
-        pdf << i + 1 << " 0 obj\n" << objects[i] << "\nendobj\n";
-    }
-    const std::size_t xref = static_cast<std::size_t>(pdf.tellp());
-    pdf << "xref\n0 " << objects.size() + 1 << "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        char line[21];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf << line;
-    }
-    pdf << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n" << xref << "\n%%EOF\n";
-    return pdf.str();
+    return Engine::Testing::PdfOf(objects);
 }
 
 // A hand of the member `owner` as `client` sees it: a palm and a "PointerCollider" finger.
