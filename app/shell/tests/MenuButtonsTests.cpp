@@ -4,6 +4,7 @@
 #include "app/shell/menus/ObjectMenuButtons.hpp"
 #include "app/shell/menus/SessionButtons.hpp"
 #include "app/shell/tests/MenuRig.hpp"
+#include "app/shell/tests/PlayerFakes.hpp"
 #include "app/shell/tests/ShellFakes.hpp"
 #include "app/shell/tests/ToolFakes.hpp"
 #include "engine/testing/World.hpp"
@@ -19,7 +20,7 @@ using Engine::Testing::World;
 // objects: a plain interactable and a nested part.
 struct ButtonScene {
     World world;
-    FakeRoomInteractions room;
+    FakeCollabInteractionManager* room = nullptr;
     FakeToolsManager tools;
     PulseRecordingManager* manager = nullptr;
     FakeRootMenu* root = nullptr;
@@ -28,6 +29,7 @@ struct ButtonScene {
 
     ButtonScene() {
         world.Build([&] {
+            room = &SceneObject::Create("RoomInteractions").AddComponent<FakeCollabInteractionManager>();
             manager = &SceneObject::Create("Manager").AddComponent<PulseRecordingManager>([](auto& m) { m.vr = false; });
             auto& ui = SceneObject::Create("UI").AddComponent<FakeUIController>();
             root = &MakePanel<FakeRootMenu>("Root");
@@ -96,9 +98,9 @@ TEST(ObjectMenuButtons, GrabClosesTheMenuBeforeTheRemoteGrab) {
     auto& grab = scene.Button<GrabButton>("Grab");
     scene.manager->SelectObject(*scene.cube);
     scene.root->calls.clear();
-    scene.room.log = &scene.root->calls;  // one log for the menu's and the room's calls
+    scene.room->log = &scene.root->calls;  // one log for the menu's and the room's calls
     grab.OnClick();
-    EXPECT_EQ(scene.root->calls, (std::vector<std::string>{"CloseMenu(true)", "StartTractorBeam"}));
+    EXPECT_EQ(scene.root->calls, (std::vector<std::string>{"CloseMenu(true)", "StartTractorBeam Cube no-grip"}));
     EXPECT_TRUE(scene.world.Console().Contains(Engine::LogType::Log, "Clicked Grab Button!"));
 }
 
@@ -120,17 +122,17 @@ TEST(ShowHideObjectToggle, FollowsTheSelectionsVisibility) {
     ASSERT_EQ(scene.cube->showHides, (std::vector<bool>{false}));
     // Every client hides it; the visibility event keeps the toggle on without a second request.
     scene.cube->GetSceneObject().SetActive(false);
-    scene.room.visibilityChanged.Raise(*scene.cube);
+    scene.room->visibility.Raise(*scene.cube);
     EXPECT_TRUE(toggle->Toggle->IsOn());
     // An unhide button shows it again: the toggle goes off, still without a request.
     scene.cube->GetSceneObject().SetActive(true);
-    scene.room.visibilityChanged.Raise(*scene.cube);
+    scene.room->visibility.Raise(*scene.cube);
     EXPECT_FALSE(toggle->Toggle->IsOn());
     EXPECT_EQ(scene.cube->showHides.size(), 1u);
 
     // Another object's visibility leaves the toggle alone.
     scene.part->GetSceneObject().SetActive(false);
-    scene.room.visibilityChanged.Raise(*scene.part);
+    scene.room->visibility.Raise(*scene.part);
     EXPECT_FALSE(toggle->Toggle->IsOn());
     // Selecting a hidden object turns the toggle on.
     scene.manager->SelectObject(*scene.part);
@@ -175,7 +177,7 @@ TEST(SessionButtons, RoomAndSessionCalls) {
     scene.Button<UnhideAllObjectsButton>("UnhideAll").OnClick();
     scene.Button<ReconnectButton>("Reconnect").OnClick();
     gather.OnClick();
-    EXPECT_EQ(scene.room.calls, (std::vector<std::string>{"UnhideLastObject", "UnhideAllObjects"}));
+    EXPECT_EQ(scene.room->calls, (std::vector<std::string>{"UnhideLastObject", "UnhideAllObjects"}));
     EXPECT_EQ(initializer.reconnects, 1);
     EXPECT_EQ(roomManager->gathers, 1);
     EXPECT_TRUE(gather.Interactable());

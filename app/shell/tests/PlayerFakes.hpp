@@ -25,7 +25,8 @@
 
 namespace Zyvo::Shell::Testing {
 
-// The room's interaction singleton: records the remote-grab calls; hands out a teleport particle blueprint.
+// The room's interaction singleton: records the remote-grab and unhide calls; the test raises the visibility
+// event; hands out a teleport particle blueprint.
 class FakeCollabInteractionManager : public Engine::SceneBehaviour, public ICollabInteractionManager {
     ZYVO_COMPONENT(FakeCollabInteractionManager, Engine::SceneBehaviour)
 public:
@@ -33,20 +34,27 @@ public:
     FakeCollabInteractionManager(const FakeCollabInteractionManager& other) : SceneBehaviour(other) {}
 
     std::vector<std::string> calls;
+    std::vector<std::string>* log = nullptr;  // shared with other fakes to check the order of calls
     Engine::Ref<Engine::ParticleSystem> particleBlueprint;
     Zyvo::Event<ICollabInteractableObject&> visibility;
 
     Zyvo::Event<ICollabInteractableObject&>& OnObjectVisibilityChanged() override { return visibility; }
     void StartTractorBeam(ICollabInteractableObject& object, bool needGrip) override {
-        calls.push_back("StartTractorBeam " + SceneObjectOf(&object)->Name() + (needGrip ? " grip" : " no-grip"));
+        Record("StartTractorBeam " + SceneObjectOf(&object)->Name() + (needGrip ? " grip" : " no-grip"));
     }
-    void StopTractorBeam() override { calls.push_back("StopTractorBeam"); }
-    void UnhideLastObject() override { calls.push_back("UnhideLastObject"); }
-    void UnhideAllObjects() override { calls.push_back("UnhideAllObjects"); }
+    void StopTractorBeam() override { Record("StopTractorBeam"); }
+    void UnhideLastObject() override { Record("UnhideLastObject"); }
+    void UnhideAllObjects() override { Record("UnhideAllObjects"); }
     Engine::ParticleSystem* GetTeleportParticleBlueprint() const override { return particleBlueprint.Get(); }
 
     void Awake() override { Register(this); }
     void OnDestroy() override { Unregister(this); }
+
+private:
+    void Record(std::string call) {
+        if (log) log->push_back(call);
+        calls.push_back(std::move(call));
+    }
 };
 
 // A room manager with a nameplate blueprint.

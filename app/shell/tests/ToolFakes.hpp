@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for the review tools, the room's interaction singleton, its environments and the session
-// initializer, for tests of the menu buttons and galleries. Each registers itself while it lives and records
+// Stand-ins for the review tools, the room's environments and the session initializer, for tests of the menu
+// buttons and galleries (the room's interaction singleton is in PlayerFakes.hpp). Each registers itself while it lives and records
 // what it was asked.
 
 #include <memory>
@@ -89,34 +89,6 @@ public:
     std::shared_ptr<TextureList> LocalPhotos() const override { return photos; }
     std::shared_ptr<TextureList> ViewThumbnails() const override { return thumbnails; }
     const std::vector<View>& Views() const override { return views; }
-};
-
-// The room's interaction singleton; the test raises the visibility event.
-class FakeRoomInteractions : public ICollabInteractionManager {
-public:
-    FakeRoomInteractions() { Register(this); }
-    ~FakeRoomInteractions() override { Unregister(this); }
-    FakeRoomInteractions(const FakeRoomInteractions&) = delete;
-    FakeRoomInteractions& operator=(const FakeRoomInteractions&) = delete;
-
-    Zyvo::Event<ICollabInteractableObject&> visibilityChanged;
-    std::vector<std::string> calls;
-    std::vector<std::string>* log = nullptr;  // shared with other fakes to check the order of calls
-
-    Zyvo::Event<ICollabInteractableObject&>& OnObjectVisibilityChanged() override { return visibilityChanged; }
-    void StartTractorBeam(ICollabInteractableObject&, bool needGrip) override {
-        Record(needGrip ? "StartTractorBeam(grip)" : "StartTractorBeam");
-    }
-    void StopTractorBeam() override { Record("StopTractorBeam"); }
-    void UnhideLastObject() override { Record("UnhideLastObject"); }
-    void UnhideAllObjects() override { Record("UnhideAllObjects"); }
-    Engine::ParticleSystem* GetTeleportParticleBlueprint() const override { return nullptr; }
-
-private:
-    void Record(std::string call) {
-        if (log) log->push_back(call);
-        calls.push_back(std::move(call));
-    }
 };
 
 class FakeEnvironments : public IEnvironmentManager {
