@@ -136,6 +136,11 @@ Shell::VRMenu& SessionPanel(SceneObject& parent, bool blueprint, const MenuKind&
     MenuControl<Shell::GatherAllButton>("Gather everybody", panel, blueprint);
     MenuControl<Shell::UnhideLastObjectButton>("Show the last hidden", panel, blueprint);
     MenuControl<Shell::UnhideAllObjectsButton>("Show all hidden", panel, blueprint);
+    auto& room = MenuControl<Shell::ShowRoomButton>("Room", panel, blueprint);
+    room._toShowroomGraphic = &ImageUnder("To the showroom", room.GetSceneObject(), blueprint);
+    room._exitShowroomGraphic = &ImageUnder("Leave the showroom", room.GetSceneObject(), blueprint);
+    // Everybody joins in the showroom.
+    room._toShowroomGraphic->SetEnabled(false);
     if (kind.standalone) {
         auto& spectate = MenuControl<Shell::SpectatorModeButton>("Spectate", panel, blueprint);
         spectate._firstPersonGraphic = &ImageUnder("First person", spectate.GetSceneObject(), blueprint);

@@ -62,8 +62,8 @@ struct MenuKind {
 
 // The settings menu: the microphone and the environment drop-downs and the movement keys' fields.
 Shell::SettingsMenu& SettingsPanel(Engine::SceneObject& parent, bool blueprint);
-// The session panel: gather everybody, show hidden objects again, quit, and for a standalone player the
-// spectator buttons.
+// The session panel: gather everybody, show hidden objects again, switch the room between the showroom and
+// the conference room, quit, and for a standalone player the spectator buttons.
 Shell::VRMenu& SessionPanel(Engine::SceneObject& parent, bool blueprint, const MenuKind& kind);
 // The camera panel, the camera tool's window: the camera view with the photo and record buttons, and the
 // photo gallery with the enlarged photo.

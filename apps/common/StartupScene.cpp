@@ -4,7 +4,10 @@
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/collaboration/CollabTypeSerializer.hpp"
 #include "app/collaboration/RelayVoiceManager.hpp"
+#include "app/collaboration/showroom/AssetBundleManager.hpp"
 #include "app/collaboration/showroom/CollabInteractionManager.hpp"
+#include "app/collaboration/showroom/EnvironmentManager.hpp"
+#include "app/collaboration/showroom/TrekorerEnvironment.hpp"
 #include "app/collaboration/showroom/ZyvoReplayManager.hpp"
 #include "app/shell/util/SettingsManager.hpp"
 #include "app/tools/review/CameraTools.hpp"
@@ -19,6 +22,9 @@
 #include "engine/SceneManager.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/Material.hpp"
+#include "engine/graphics/Mesh.hpp"
+#include "engine/graphics/MeshFilter.hpp"
+#include "engine/graphics/MeshRenderer.hpp"
 #include "engine/graphics/ParticleSystem.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -38,6 +44,17 @@ constexpr int RoomManagerViewId = 2;
 constexpr int VoiceManagerViewId = 3;
 constexpr int ToolsManagerViewId = 4;
 constexpr int InteractionManagerViewId = 5;
+constexpr int EnvironmentManagerViewId = 6;
+
+// The built-in environments, each a floor that is also the area players stand in.
+struct BuiltInEnvironment {
+    const char* scene;
+    Engine::Vector3 floorSize;
+};
+constexpr int ShowroomIndex = 0;
+constexpr int ConferenceRoomIndex = 1;
+const BuiltInEnvironment BuiltInEnvironments[] = {{"Env_Showroom", {20, 0.1f, 20}},
+                                                  {"Env_Conference Room", {8, 0.1f, 6}}};
 
 Platform::Room::NetworkView& AddView(SceneObject& object, int id) {
     return object.AddComponent<Platform::Room::NetworkView>([id](Platform::Room::NetworkView& v) { v.SetViewId(id); });
@@ -93,6 +110,30 @@ void BuildReviewTools() {
     tools.AddComponent<Tools::CameraTools>([&](Tools::CameraTools& c) { c._cameraToolBlueprint = &camera; });
 }
 
+void BuildEnvironment(const BuiltInEnvironment& environment) {
+    auto& floor = SceneObject::Create("Floor");
+    floor.GetTransform().SetLocalScale(environment.floorSize);
+    floor.AddComponent<Engine::MeshFilter>().SetSharedMesh(
+        &Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
+    auto& area = floor.AddComponent<Engine::MeshRenderer>();
+    SceneObject::Create("Environment").AddComponent<Collaboration::TrekorerEnvironment>(
+        [&](Collaboration::TrekorerEnvironment& e) { e._playerBoundsMesh = &area; });
+}
+
+// The environments round the model, after the session manager whose folder holds the environment bundles.
+void BuildEnvironmentManager() {
+    auto& environments = SceneObject::Create("Environments");
+    environments.AddComponent<Collaboration::AssetBundleManager>();
+    AddView(environments, EnvironmentManagerViewId);
+    environments.AddComponent<Collaboration::EnvironmentManager>([](Collaboration::EnvironmentManager& m) {
+        for (const BuiltInEnvironment& environment : BuiltInEnvironments) {
+            m._defaultEnvironments.emplace_back(environment.scene);
+        }
+        m._showroomIndex = ShowroomIndex;
+        m._conferenceRoomIndex = ConferenceRoomIndex;
+    });
+}
+
 void BuildStartup(const RoomOptions& options) {
     // The chosen microphone, which the voice manager follows from its start.
     SceneObject::Create("Settings").AddComponent<Shell::SettingsManager>();
@@ -101,6 +142,7 @@ void BuildStartup(const RoomOptions& options) {
     auto& session = SceneObject::Create("Session");
     session.AddComponent<Work::TrekorerSessionManager>();
     session.AddComponent<Work::JobRequestManager>();
+    BuildEnvironmentManager();
 
     auto& voiceObject = SceneObject::Create("Voice");
     AddView(voiceObject, VoiceManagerViewId);
@@ -145,6 +187,10 @@ void BuildStartup(const RoomOptions& options) {
 void RegisterScenes(const RoomOptions& options, std::function<void()> buildPlayer) {
     Engine::SceneManager::AddToBuild("Startup", [options](Engine::Scene) { BuildStartup(options); });
     Engine::SceneManager::AddToBuild("Player", [buildPlayer = std::move(buildPlayer)](Engine::Scene) { buildPlayer(); });
+    for (const BuiltInEnvironment& environment : BuiltInEnvironments) {
+        Engine::SceneManager::AddToBuild(environment.scene,
+                                         [&environment](Engine::Scene) { BuildEnvironment(environment); });
+    }
 }
 
 }  // namespace Zyvo::FrontEnd

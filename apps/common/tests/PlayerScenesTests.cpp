@@ -11,6 +11,7 @@
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/MobileController.hpp"
+#include "app/shell/NonXRController.hpp"
 #include "app/shell/menus/CameraButtons.hpp"
 #include "app/shell/menus/CameraToolWindow.hpp"
 #include "app/shell/menus/CreateViewButton.hpp"
@@ -139,7 +140,7 @@ class PlayerScenes : public ::testing::TestWithParam<FrontEndCase> {};
 // Every root menu reaches the settings, session, camera, views and cross-section panels from its row, lists
 // the room's notes and participants, and has its front end's view-mode buttons; the reconnect panel has its
 // button. The settings menu, opened from the row, lists the device's microphones and the choice reaches the
-// settings.
+// settings, and lists the built-in environments with the showroom current.
 TEST_P(PlayerScenes, TheRootMenuHoldsTheSessionPanelsAndTheSettingsOpenFromItsRow) {
     const FrontEndCase& kind = GetParam();
     PlayerScene scene(kind);
@@ -187,6 +188,9 @@ TEST_P(PlayerScenes, TheRootMenuHoldsTheSessionPanelsAndTheSettingsOpenFromItsRo
     EXPECT_EQ(Shell::SettingsManager::INSTANCE()->UsedMicrophone(),
               std::optional<std::string>("Headset Mic"));
     EXPECT_EQ(microphones.Label()->GetText(), "Headset Mic");
+    EXPECT_EQ(settings->_environmentDropdown->options,
+              (std::vector<std::string>{"Showroom", "Conference Room"}));
+    EXPECT_EQ(settings->_environmentDropdown->Label()->GetText(), "Showroom");
     // Another panel from the row closes the settings.
     scene.Switch("To views");
     EXPECT_FALSE(Shown(*settings));
@@ -195,6 +199,28 @@ TEST_P(PlayerScenes, TheRootMenuHoldsTheSessionPanelsAndTheSettingsOpenFromItsRo
 INSTANTIATE_TEST_SUITE_P(FrontEnds, PlayerScenes,
                          ::testing::Values(DesktopCase, VrCase, MobileCase, HololensCase),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Joining loads the showroom; the session panel's room button takes the room to the conference room, which
+// replaces the showroom and puts the player on its spot round the model, inside the conference room's floor.
+TEST(DesktopPlayerScene, TheRoomButtonSwitchesTheRoomToTheConferenceRoom) {
+    PlayerScene scene(DesktopCase);
+    ASSERT_TRUE(scene.Joined());
+    auto active = [](const char* name) { return Engine::SceneManager::GetActiveScene().Name() == name; };
+    ASSERT_TRUE(scene.PumpUntil([&] { return active("Env_Showroom"); }));
+
+    scene.Switch("To session");
+    auto* button = scene.Find<Shell::ShowRoomButton>("Room");
+    ASSERT_NE(button, nullptr);
+    scene.Click(*button);
+    ASSERT_TRUE(scene.PumpUntil([&] { return active("Env_Conference Room"); }));
+    EXPECT_TRUE(Shell::IEnvironmentManager::Registered()->PlayerInConferenceRoom());
+    EXPECT_TRUE(
+        scene.PumpUntil([] { return !Engine::SceneManager::GetSceneByName("Env_Showroom").IsLoaded(); }));
+    // Five metres beyond the model on actor 1's side is past the floor's edge at x = 4; the camera is at eye
+    // height.
+    const Engine::Vector3 eye = Shell::NonXRController::INSTANCE()->CameraPivot()->Position();
+    EXPECT_NEAR(Engine::Vector3::Distance(eye, Engine::Vector3(4, 1.6f, 0)), 0, 1e-4f);
+}
 
 // The cross-section panel's slots follow the room's tools: adding plane 1 swaps its add button for its remove
 // button, which takes the plane away again.
