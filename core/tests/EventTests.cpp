@@ -178,6 +178,21 @@ TEST(Event, AHookBehavesAsAKeyedEntry) {
         calls.clear();
         twice.Raise(3);
         EXPECT_TRUE(calls.empty());
+
+        // RemoveHook removes by the hook's key, as Remove(owner, tag) does: the later keyed entry first.
+        Event<int> keyed;
+        attach(keyed);
+        keyed.Add(&owner, "hook", [&](int v) { calls.push_back("after:" + std::to_string(v)); });
+        EXPECT_TRUE(keyed.RemoveHook(hook));
+        keyed.Raise(4);
+        EXPECT_EQ(calls, (std::vector<std::string>{"hook:4"}));
+        EXPECT_TRUE(keyed.RemoveHook(hook));
+        EXPECT_FALSE(keyed.RemoveHook(hook));
+        EXPECT_TRUE(keyed.Empty());
+        // Alone, the hook goes straight away.
+        attach(keyed);
+        EXPECT_TRUE(keyed.RemoveHook(hook));
+        EXPECT_TRUE(keyed.Empty());
     }
 }
 

@@ -47,11 +47,6 @@ void JobInvoker::ExecuteJob(const std::shared_ptr<IJob>& job) {
 }
 
 const std::shared_ptr<IJob>* JobInvoker::Find(IJob& job, Frame** frame) {
-    // Mostly the job being executed.
-    if (_executing != nullptr && _executing->job->get() == &job && !_executing->finished) [[likely]] {
-        *frame = _executing;
-        return _executing->job;
-    }
     for (Frame* f = _executing; f != nullptr; f = f->below) {
         if (f->job->get() == &job && !f->finished) {
             *frame = f;
