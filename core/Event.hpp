@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -45,11 +46,18 @@ inline std::uint64_t NextEventHandleId() {
     return next++;
 }
 
-// Tells the calling thread apart from the others, for hooks deferred on it.
-inline const void* ThisThread() {
-    thread_local const char marker = 0;
-    return &marker;
+// Tells the calling thread apart from the others, for hooks deferred on it: a number, never 0, drawn when the
+// thread first asks.
+inline std::uint32_t ThisThread() {
+    static constinit std::atomic<std::uint32_t> counter{0};
+    thread_local constinit std::uint32_t number = 0;
+    if (number == 0) [[unlikely]] {
+        do number = counter.fetch_add(1, std::memory_order_relaxed) + 1;
+        while (number == 0);
+    }
+    return number;
 }
+
 }  // namespace detail
 
 // A multicast notification. Handlers run synchronously on the raising thread, in the order they were added,
@@ -75,7 +83,7 @@ public:
     BasicEvent& operator=(const BasicEvent&) { return *this; }
     ~BasicEvent() {
         std::destroy_n(Data(), Entries(_state.load(std::memory_order_acquire)));
-        if (_spill != nullptr) Free(_spill);
+        Free(_spill);
     }
 
     EventHandle Add(Handler handler) { return Insert(nullptr, {}, std::move(handler)); }
@@ -303,7 +311,7 @@ private:
     }
     void DropDeferred() {
         _deferred.store(nullptr, std::memory_order_relaxed);
-        _deferredThread.store(nullptr, std::memory_order_relaxed);
+        _deferredThread.store(0, std::memory_order_relaxed);
     }
     // Attaches this thread's deferred hook for real, before something that would come after it; on failure it
     // stays deferred.
@@ -319,8 +327,24 @@ private:
     // Every entry lives inline until one more arrives, then all of them in the spill block.
     Entry* Data() { return _spill != nullptr ? _spill : Inline(); }
     const Entry* Data() const { return _spill != nullptr ? _spill : Inline(); }
-    std::uint32_t Capacity() const { return _spill != nullptr ? _spillCapacity : InlineEntries; }
-    static void Free(Entry* block) { ::operator delete(block, std::align_val_t{alignof(Entry)}); }
+    std::uint32_t Capacity() const { return _spill != nullptr ? SpillCapacity(_spill) : InlineEntries; }
+    // A spill block keeps its capacity in a header ahead of its entries.
+    static constexpr std::size_t SpillHeader = alignof(Entry) > sizeof(std::uint32_t) ? alignof(Entry) : sizeof(std::uint32_t);
+    static std::uint32_t SpillCapacity(const Entry* entries) {
+        std::uint32_t capacity;
+        std::memcpy(&capacity, reinterpret_cast<const unsigned char*>(entries) - SpillHeader, sizeof capacity);
+        return capacity;
+    }
+    static Entry* AllocateSpill(std::uint32_t capacity) {
+        auto* block = static_cast<unsigned char*>(
+            ::operator new(SpillHeader + capacity * sizeof(Entry), std::align_val_t{alignof(Entry)}));
+        std::memcpy(block, &capacity, sizeof capacity);
+        return reinterpret_cast<Entry*>(block + SpillHeader);
+    }
+    static void Free(Entry* entries) {
+        if (entries != nullptr)
+            ::operator delete(reinterpret_cast<unsigned char*>(entries) - SpillHeader, std::align_val_t{alignof(Entry)});
+    }
 
     EventHandle Insert(const void* owner, std::string_view tag, Handler handler) {
         Materialize();
@@ -355,13 +379,12 @@ private:
     }
     void Grow(std::uint32_t count) {
         std::uint32_t capacity = count < 2 ? 4 : count * 2;
-        auto* block = static_cast<Entry*>(::operator new(capacity * sizeof(Entry), std::align_val_t{alignof(Entry)}));
+        Entry* block = AllocateSpill(capacity);
         Entry* old = Data();
         std::uninitialized_move_n(old, count, block);
         std::destroy_n(old, count);
-        if (_spill != nullptr) Free(_spill);
+        Free(_spill);
         _spill = block;
-        _spillCapacity = capacity;
     }
 
     // Removes the entries and the hook whose owners match.
@@ -393,12 +416,11 @@ private:
 
     // Bit 0: locked; bit 1: the hook is attached; the rest: the number of entries.
     mutable std::atomic<std::uint32_t> _state{0};
-    std::uint32_t _spillCapacity = 0;
+    // The thread of the deferred hook below, 0 for none; both written only by that thread.
+    std::atomic<std::uint32_t> _deferredThread{0};
     Entry* _spill = nullptr;
     std::atomic<const Hook*> _hook{nullptr};
-    // A hook deferred by one thread, and that thread; written only by it.
     std::atomic<const Hook*> _deferred{nullptr};
-    std::atomic<const void*> _deferredThread{nullptr};
     struct Room {
         alignas(Entry) unsigned char bytes[(InlineEntries == 0 ? 1 : InlineEntries) * sizeof(Entry)];
         Entry* Entries() { return std::launder(reinterpret_cast<Entry*>(bytes)); }

@@ -28,10 +28,11 @@ constexpr std::size_t Overfull = 16;
 constexpr std::size_t EmptyRun = 64;
 
 // What the scheduler touches of a job: from the shared block of make_shared and the part of an action job
-// in front of its IJob (72 bytes) to the end of the IJob (104). Addresses at most 64 bytes apart leave no
-// line out. Always inlined: the compiler drops calls of a function that only prefetches.
+// in front of its IJob (72 bytes) to the end of the IJob. Addresses at most 64 bytes apart leave no line out.
+// Always inlined: the compiler drops calls of a function that only prefetches.
 [[gnu::always_inline]] inline void WarmJob(const char* job) {
-    for (int offset : {-72, -8, 56, 103}) __builtin_prefetch(job + offset, 1, 3);
+    static_assert(sizeof(IJob) <= 56 + 64);
+    for (int offset : {-72, -8, 56, static_cast<int>(sizeof(IJob)) - 1}) __builtin_prefetch(job + offset, 1, 3);
 }
 }  // namespace
 
