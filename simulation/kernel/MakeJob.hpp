@@ -9,7 +9,8 @@ namespace Zyvo::Simulator::Engine {
 
 namespace JobBlocks {
 // Blocks for jobs and their shared counts, kept per thread for reuse: a model makes and drops a job for
-// nearly every event it runs. A block may be given back on any thread.
+// nearly every event it runs. A block may be given back on any thread. Blocks of up to 512 bytes are cut from
+// regions the system may back with huge pages and are reused, never returned to the system.
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
 }  // namespace JobBlocks

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,30 @@ TEST(MakeJob, JobsMadeOnOneThreadAreDroppedAndRemadeOnOthers) {
     for (std::thread& thread : threads) thread.join();
     auto last = MakeJob<Sized<40>>(7);
     EXPECT_TRUE(last->Intact(7));
+}
+
+TEST(MakeJob, BlocksDroppedPastWhatAThreadKeepsAreReusedByOthers) {
+    // More than one thread keeps: the dropping thread passes them on, and they come back here, each to one job.
+    // (A size no other test makes; what is left of this thread's current run of new blocks is used up first.)
+    constexpr int Count = 10000;
+    std::vector<std::shared_ptr<Sized<200>>> made;
+    for (int i = 0; i < Count; ++i) made.push_back(MakeJob<Sized<200>>(static_cast<std::uint8_t>(i)));
+    std::set<const void*> before;
+    for (const auto& job : made) before.insert(job.get());
+    std::thread([dropped = std::move(made)]() mutable { dropped.clear(); }).join();
+    std::vector<std::shared_ptr<Sized<200>>> again;
+    std::set<const void*> addresses;
+    std::size_t reused = 0;
+    for (int i = 0; i < Count; ++i) {
+        again.push_back(MakeJob<Sized<200>>(static_cast<std::uint8_t>(i)));
+        addresses.insert(again.back().get());
+        reused += before.count(again.back().get());
+    }
+    EXPECT_EQ(addresses.size(), static_cast<std::size_t>(Count));
+    for (int i = 0; i < Count; ++i) ASSERT_TRUE(again[i]->Intact(static_cast<std::uint8_t>(i)));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_GT(reused, static_cast<std::size_t>(Count) * 9 / 10);
+#endif
 }
 
 }  // namespace
