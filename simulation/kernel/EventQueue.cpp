@@ -16,10 +16,6 @@ constexpr std::size_t Line = 64;
 // Nodes in front of the first group, so that nodes 4i+1 .. 4i+4 start on a line.
 constexpr std::size_t Lead = Line / 16 - 1;
 
-// A first heap this long is worth splitting into buckets; with fewer events held than the lower mark the
-// buckets are given up again.
-constexpr std::size_t BucketsFrom = 4096;
-constexpr std::size_t BucketsUntil = 1024;
 // Events per bucket aimed at, near the front of the queue where the events are taken.
 constexpr std::size_t PerBucket = 128;
 // Signs that the buckets no longer fit the times: a bucket this much fuller than aimed at, this many empty
@@ -36,7 +32,7 @@ constexpr std::size_t EmptyRun = 64;
 }
 }  // namespace
 
-EventQueue::EventQueue() : _tryBuckets(BucketsFrom) {}
+EventQueue::EventQueue(std::size_t bucketsFrom) : _bucketsFrom(std::max<std::size_t>(bucketsFrom, 16)), _tryBuckets(_bucketsFrom) {}
 
 EventQueue::Taken::Taken(EventQueue& queue)
     : _queue(queue), _slot((queue.Settle(), queue._nodes[0].slot)), _identity(0), _below(queue._taken) {
@@ -248,7 +244,7 @@ void EventQueue::Place(Node node, const IJob* job) {
 void EventQueue::Refill() {
     if (_ringCount == 0 && _far.empty()) {
         _calendar = false;
-        _tryBuckets = BucketsFrom;
+        _tryBuckets = _bucketsFrom;
         return;
     }
     std::size_t passed = 0;
@@ -262,7 +258,7 @@ void EventQueue::Refill() {
                 _size = _far.size();
                 _far.clear();
                 _calendar = false;
-                _tryBuckets = std::max(BucketsFrom, 2 * _size);
+                _tryBuckets = std::max(_bucketsFrom, 2 * _size);
                 Heapify(_nodes, _size);
                 return;
             }
@@ -287,8 +283,8 @@ void EventQueue::Refill() {
     // Buckets that no longer fit the times are chosen again, once enough events have been taken to pay for it;
     // so are buckets whose numbers grew so large that a double no longer counts them exactly.
     bool misfit = passed > EmptyRun || _size > Overfull * PerBucket || _far.size() > Count() / 4 ||
-                  _current > (std::int64_t{1} << 40);
-    if (Count() < BucketsUntil || (misfit && _sinceTuning > Count() / 4)) TryRetune();
+                  2 * Count() > 3 * _tunedFor || _current > (std::int64_t{1} << 40);
+    if (Count() < _bucketsFrom / 4 || (misfit && _sinceTuning > Count() / 4)) TryRetune();
 }
 
 void EventQueue::TryRetune() {
@@ -303,10 +299,11 @@ void EventQueue::TryRetune() {
 void EventQueue::Retune() {
     _sinceTuning = 0;
     std::size_t count = Count();
-    if (count < BucketsFrom) {
+    _tunedFor = count;
+    if (count < _bucketsFrom) {
         Gather();
         _calendar = false;
-        _tryBuckets = BucketsFrom;
+        _tryBuckets = _bucketsFrom;
         Heapify(_nodes, _size);
         return;
     }
@@ -427,7 +424,7 @@ void EventQueue::Clear() {
     _ringCount = 0;
     _far.clear();
     _calendar = false;
-    _tryBuckets = BucketsFrom;
+    _tryBuckets = _bucketsFrom;
 }
 
 inline void EventQueue::Warm(std::uint32_t slot, const IJob* job) const {

@@ -90,7 +90,11 @@ public:
         const EventQueue* _queue;
     };
 
-    EventQueue();
+    // A first heap this long is worth splitting into buckets: a longer heap no longer fits the core's own cache.
+    // With fewer than a quarter of that held, the buckets are given up again.
+    static constexpr std::size_t BucketsFrom = 65536;
+    EventQueue() : EventQueue(BucketsFrom) {}
+    explicit EventQueue(std::size_t bucketsFrom);
     EventQueue(const EventQueue&) = delete;
     EventQueue& operator=(const EventQueue&) = delete;
     ~EventQueue();
@@ -308,10 +312,12 @@ private:
     // The next bucket's event whose memory is warmed next, one per event taken.
     std::int64_t _warmBucket = 0;
     std::size_t _warmIndex = 0;
+    const std::size_t _bucketsFrom;
     // The size of the first heap at which buckets are tried; raised when they would not help.
     std::size_t _tryBuckets;
-    // Events taken since the buckets were last chosen.
+    // Events taken since the buckets were last chosen, and how many were held then.
     std::size_t _sinceTuning = 0;
+    std::size_t _tunedFor = 0;
 };
 
 }  // namespace Zyvo::Simulator::Engine

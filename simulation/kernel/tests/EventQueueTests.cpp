@@ -75,7 +75,8 @@ struct ExpectedOrder {
 };
 
 struct Model {
-    EventQueue queue;
+    // Buckets from a size the tests reach quickly.
+    EventQueue queue{4096};
     std::set<Expected, ExpectedOrder> expected;
     // (identity, time, priority) of the queued events that have a job.
     std::set<std::tuple<std::uint64_t, double, std::int32_t>> keys;
