@@ -16,8 +16,6 @@ constexpr std::size_t Line = 64;
 // Nodes in front of the first group, so that nodes 4i+1 .. 4i+4 start on a line.
 constexpr std::size_t Lead = Line / 16 - 1;
 
-// Events per bucket aimed at, near the front of the queue where the events are taken.
-constexpr std::size_t PerBucket = 128;
 // Signs that the buckets no longer fit the times: a bucket this much fuller than aimed at, this many empty
 // buckets passed in a row.
 constexpr std::size_t Overfull = 16;
@@ -32,7 +30,8 @@ constexpr std::size_t EmptyRun = 64;
 }
 }  // namespace
 
-EventQueue::EventQueue(std::size_t bucketsFrom) : _bucketsFrom(std::max<std::size_t>(bucketsFrom, 16)), _tryBuckets(_bucketsFrom) {}
+EventQueue::EventQueue(std::size_t bucketsFrom)
+    : _bucketsFrom(std::max<std::size_t>(bucketsFrom, 1024)), _perBucket(_bucketsFrom / 64), _tryBuckets(_bucketsFrom) {}
 
 EventQueue::Taken::Taken(EventQueue& queue)
     : _queue(queue), _slot((queue.Settle(), queue._nodes[0].slot)), _identity(0), _below(queue._taken) {
@@ -282,7 +281,7 @@ void EventQueue::Refill() {
     Heapify(_nodes, _size);
     // Buckets that no longer fit the times are chosen again, once enough events have been taken to pay for it;
     // so are buckets whose numbers grew so large that a double no longer counts them exactly.
-    bool misfit = passed > EmptyRun || _size > Overfull * PerBucket || _far.size() > Count() / 4 ||
+    bool misfit = passed > EmptyRun || _size > Overfull * _perBucket || _far.size() > Count() / 4 ||
                   2 * Count() > 3 * _tunedFor || _current > (std::int64_t{1} << 40);
     if (Count() < _bucketsFrom / 4 || (misfit && _sinceTuning > Count() / 4)) TryRetune();
 }
@@ -315,7 +314,7 @@ void EventQueue::Retune() {
             times.push_back(At(SegmentSlot(segment, i)).Time());
         }
     }
-    std::size_t k = std::min(count - 1, 4 * PerBucket);
+    std::size_t k = std::min(count - 1, 4 * _perBucket);
     std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(k), times.end());
     double kth = times[k];
     double first = *std::min_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(k));
@@ -330,7 +329,7 @@ void EventQueue::Retune() {
         return;
     }
     // Every bucket gets its room first.
-    std::size_t buckets = std::bit_ceil(std::clamp<std::size_t>(2 * count / PerBucket, 256, 16384));
+    std::size_t buckets = std::bit_ceil(std::clamp<std::size_t>(2 * count / _perBucket, 256, 16384));
     std::vector<std::vector<Later>> ring(buckets);
     std::vector<std::size_t> sizes(buckets);
     std::size_t far = 0;

@@ -91,7 +91,7 @@ public:
     };
 
     // A first heap this long is worth splitting into buckets: a longer heap no longer fits the core's own cache.
-    // With fewer than a quarter of that held, the buckets are given up again.
+    // With fewer than a quarter of that held, the buckets are given up again. A bucket is aimed at a 64th of it.
     static constexpr std::size_t BucketsFrom = 65536;
     EventQueue() : EventQueue(BucketsFrom) {}
     explicit EventQueue(std::size_t bucketsFrom);
@@ -313,6 +313,8 @@ private:
     std::int64_t _warmBucket = 0;
     std::size_t _warmIndex = 0;
     const std::size_t _bucketsFrom;
+    // Events per bucket aimed at, near the front of the queue where the events are taken.
+    const std::size_t _perBucket;
     // The size of the first heap at which buckets are tried; raised when they would not help.
     std::size_t _tryBuckets;
     // Events taken since the buckets were last chosen, and how many were held then.
