@@ -142,6 +142,14 @@ Run TakeRun(Pool& pool) {
     return run;
 }
 
+// The next block of this thread's run; the run must have room for it.
+void* Cut(std::size_t bytes) {
+    char* block = shelf.run.next;
+    shelf.run.next += bytes;
+    shelf.run.left -= bytes;
+    return block;
+}
+
 [[gnu::noinline]] void* TakeElsewhere(std::size_t c) {
     const std::size_t bytes = (c + 1) * Step;
     Pool& pool = Shared();
@@ -160,12 +168,12 @@ Run TakeRun(Pool& pool) {
             }
             return block;
         }
+        // A thread that is ending has given its run back and takes no new one: its blocks come from the heap,
+        // and join the pool like any other when given back.
+        if (!open) return ::operator new(bytes);
         if (shelf.run.left < bytes) shelf.run = TakeRun(pool);
     }
-    char* block = shelf.run.next;
-    shelf.run.next += bytes;
-    shelf.run.left -= bytes;
-    return block;
+    return Cut(bytes);
 }
 }  // namespace
 
@@ -177,12 +185,7 @@ void* Take(std::size_t size) {
         --shelf.count[c];
         return block;
     }
-    if (shelf.run.left >= (c + 1) * Step) {
-        char* block = shelf.run.next;
-        shelf.run.next += (c + 1) * Step;
-        shelf.run.left -= (c + 1) * Step;
-        return block;
-    }
+    if (shelf.run.left >= (c + 1) * Step) return Cut((c + 1) * Step);
     return TakeElsewhere(c);
 }
 

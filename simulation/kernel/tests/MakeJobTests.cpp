@@ -77,6 +77,25 @@ TEST(MakeJob, JobsMadeOnOneThreadAreDroppedAndRemadeOnOthers) {
     EXPECT_TRUE(last->Intact(7));
 }
 
+TEST(MakeJob, AThreadCanStillMakeJobsWhileItEnds) {
+    // Made before the thread's first job, so destroyed after the thread has given its blocks back; it makes a
+    // job of a size no other test makes, so that no block is waiting for it.
+    struct Late {
+        ~Late() {
+            auto job = MakeJob<Sized<120>>(3);
+            if (intact != nullptr) *intact = job->Intact(3);
+        }
+        bool* intact = nullptr;
+    };
+    bool intact = false;
+    std::thread([&intact] {
+        thread_local Late late;
+        late.intact = &intact;
+        MakeJob<Sized<40>>(1).reset();
+    }).join();
+    EXPECT_TRUE(intact);
+}
+
 TEST(MakeJob, BlocksDroppedPastWhatAThreadKeepsAreReusedByOthers) {
     // More than one thread keeps: the dropping thread passes them on, and they come back here, each to one job.
     // (A size no other test makes; what is left of this thread's current run of new blocks is used up first.)
