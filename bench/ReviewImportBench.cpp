@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/tools/ModelFileWriter.hpp"
-#include "app/tools/review/ZyvoEDeserializer.hpp"
+#include "app/review/ZyvoEDeserializer.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Mesh.hpp"

@@ -8,7 +8,7 @@
 #include "app/shell/menus/MenuToggleSubMenu.hpp"
 #include "app/shell/menus/SettingsMenu.hpp"
 #include "app/shell/menus/VRMenu.hpp"
-#include "app/tools/review/IssuePreviewList.hpp"
+#include "app/review/IssuePreviewList.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
