@@ -277,6 +277,8 @@ TEST(DesktopMenu, SpectatorPanelNamesTheSpectatedPlayer) {
         scene.player->SwitchSpectatorMode(SpectatorMode::Free);
         EXPECT_FALSE(panel->ActiveSelf());
     }
+    // The process-wide client leaves its room now, not at a later test's frames.
+    room.Disconnect();
     room.SetOfflineMode(false);
     room.SetNickname("");
 }

@@ -225,6 +225,8 @@ TEST(WristMenu, EditModeControlFollowsTheMasterRole) {
         scene.editToggle->SetIsOn(true);
         EXPECT_EQ(scene.editor.calls.size(), 2u);
     }
+    // The process-wide client leaves its room now, not at a later test's frames.
+    room.Disconnect();
     room.SetOfflineMode(false);
 }
 

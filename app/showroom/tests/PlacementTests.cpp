@@ -275,12 +275,12 @@ TEST_F(Placement, ContentChoicesAreReplayedToALateJoiner) {
     Settle();
     EXPECT_EQ(atOther.currentPage, 1);
     world.StepSeconds(1.05, 0.05);
-    for (int i = 0; i < 4; ++i) {
+    // Each turn starts from the page the master's own relay brought back, so wait for it before the next.
+    for (int page = 2; page <= 5; ++page) {
         next->OnTriggerEnterEvent.Raise(*hand.palm, *next);
-        Settle();
+        ASSERT_TRUE(PumpUntil([&] { return atMaster.currentPage == page; })) << "page " << page;
         world.StepSeconds(1.05, 0.05);
     }
-    ASSERT_EQ(atMaster.currentPage, 5);
     Click(atMaster, "Other deck button");
     ASSERT_TRUE(PumpUntil([&] { return atLate.Deck() && atLate.Deck()->PageCount() == 3; }));
     Settle();
