@@ -101,7 +101,9 @@ void CameraTools::LoadExistingPhotos() {
     for (const fs::path& file : SessionFiles::Oldest(folder, ".jpg")) {
         try {
             std::vector<std::uint8_t> bytes = SessionFiles::ReadAll(file);
-            AddPhoto(Decoded(bytes), std::move(bytes), file.filename().string());
+            // Decoded before the bytes move into the list: the order of a call's arguments is not fixed.
+            Texture2D& texture = Decoded(bytes);
+            AddPhoto(texture, std::move(bytes), file.filename().string());
         } catch (const IOException& error) {
             Console::LogError(error.what(), this);
         }

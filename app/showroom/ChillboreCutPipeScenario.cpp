@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/collaboration/RoomCalls.hpp"
+#include "engine/Console.hpp"
 #include "engine/Time.hpp"
 #include "platform/room/NetworkView.hpp"
 #include "platform/vr/Grabber.hpp"
@@ -184,14 +185,21 @@ void ChillboreCutPipeScenario::Enter(StepStates state) {
 }
 
 void ChillboreCutPipeScenario::StartCutterLoop() {
-    StartCoroutine(CutterRotation());
+    // The sound first: a turn that ends at once stops it again.
     if (_cutterOnPipe)
         if (auto* sound = _cutterOnPipe->GetComponent<Engine::AudioSource>()) sound->Play();
+    StartCoroutine(CutterRotation());
 }
 
 Engine::Coroutine ChillboreCutPipeScenario::CutterRotation() {
     float angle = startAngleCutter;
     float turned = 0;
+    // A speed of zero would turn forever: the cut is made at once instead.
+    if (_rotationSpeed == 0 || !std::isfinite(_rotationSpeed)) {
+        Engine::Console::LogError("ChillboreCutPipeScenario: the cutter's rotation speed must be a non-zero number; "
+                                  "the cut is made without turning", this);
+        turned = 360;
+    }
     while (turned < 360) {
         if (!_cutterOnPipe) co_return;
         const float step = _rotationSpeed * Engine::Time::deltaTime();

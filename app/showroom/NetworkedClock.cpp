@@ -42,7 +42,7 @@ void NetworkedClock::Update() {
         _timer -= std::chrono::seconds(1);
         const auto total = _timer.count();
         View()->Call(RoomCalls::ChangeClock, Platform::Room::CallTarget::AllViaServer,
-                     static_cast<std::int32_t>(total / 60 % 60), static_cast<std::int32_t>(total % 60));
+                     static_cast<std::int32_t>(total / 60), static_cast<std::int32_t>(total % 60));
     }
 }
 

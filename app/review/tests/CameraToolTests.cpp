@@ -119,6 +119,13 @@ TEST_F(CameraToolFixture, ACountdownPhotoLandsInTheSessionFolderAndComesBackOnTh
     EXPECT_EQ(again.LocalPhotosNames, tools->LocalPhotosNames);
     EXPECT_EQ(again.LocalPhotosBytes, tools->LocalPhotosBytes);
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Finished Loading Images! Total Images Loaded: 2"));
+    ASSERT_EQ(again.LocalPhotos->size(), 2u);
+    for (auto& reloaded : *again.LocalPhotos) {
+        auto* texture = dynamic_cast<Texture2D*>(reloaded.Get());
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Width(), photo->Width()) << "the photo is decoded from the file, not a blank";
+        EXPECT_EQ(texture->Height(), photo->Height());
+    }
 }
 
 TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWithIt) {

@@ -101,13 +101,13 @@ TEST_F(Clock, TheMasterCountsOneSecondPerFrameAtMostAndEveryoneShowsIt) {
     EXPECT_EQ(atLate.countdown->text, "09:55");
 }
 
-TEST_F(Clock, AnHourOrMoreContinuesFromTheMinutesComponent) {
+TEST_F(Clock, AnHourOrMoreKeepsItsHoursInTheMinutes) {
     RoomClient& master = Join("Master");
     Member& atMaster = Add(master, 90);
     Frame(1.0);
-    EXPECT_EQ(atMaster.countdown->text, "29:59");
+    EXPECT_EQ(atMaster.countdown->text, "89:59");
     Frame(1.0);
-    EXPECT_EQ(atMaster.countdown->text, "29:58");
+    EXPECT_EQ(atMaster.countdown->text, "89:58");
 }
 
 TEST_F(Clock, ZeroAnnouncesThreeTimesOnEveryClientAndStopsTheCalls) {

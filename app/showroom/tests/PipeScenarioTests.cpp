@@ -42,7 +42,7 @@ protected:
         Engine::SceneObject* attachText = nullptr;
     };
 
-    Scene& Build(RoomClient& client) {
+    Scene& Build(RoomClient& client, float rotationSpeed = -180) {
         Scene& s = scenes.emplace_back();
         world.Build([&] {
             auto& root = world.Create("Pipe " + std::to_string(client.LocalActorNumber()));
@@ -71,7 +71,7 @@ protected:
             });
             s.log = &root.AddComponent<StateLog>();
             s.scenario = &root.AddComponent<ChillboreCutPipeScenario>([&](ChillboreCutPipeScenario& c) {
-                c._rotationSpeed = -180;  // the other way round, two seconds a turn
+                c._rotationSpeed = rotationSpeed;  // by default the other way round, two seconds a turn
                 c._cutterInBox = s.box;
                 c._cutterOnPipe = s.pipe;
                 c._cutterOnPipeHandleHighlight = s.handle;
@@ -159,4 +159,17 @@ TEST_F(PipeScenario, AStateOutsideTheStepsIsOnlyRecorded) {
     world.Step(3);
     Settle();
     EXPECT_TRUE(s.log->states.empty());
+}
+
+TEST_F(PipeScenario, ARotationSpeedOfZeroIsAnErrorAndTheCutIsMadeWithoutTurning) {
+    RoomClient& a = Join("A");
+    Scene& s = Build(a, 0);
+    Settle();
+    s.scenario->SwitchStateCall(static_cast<int>(State::touchHandle));
+    Engine::BoxCollider* finger = nullptr;
+    world.Build([&] { finger = &world.Create("Finger").AddComponent<Engine::BoxCollider>(); });
+    s.relay->OnTriggerEnterEvent.Raise(*finger, *s.relay);
+    ASSERT_TRUE(PumpUntil([&] { return s.scenario->currentState == State::pickupCutter; }));
+    EXPECT_TRUE(world.Console().Contains(Engine::LogType::Error, "rotation speed must be a non-zero number"));
+    EXPECT_FALSE(s.pipe->GetComponent<Engine::AudioSource>()->IsPlaying());
 }
