@@ -15,6 +15,7 @@
 #include "engine/Layers.hpp"
 #include "engine/MainThread.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/StoredSettings.hpp"
 #include "engine/Transform.hpp"
 #include "engine/WorkerPool.hpp"
 #include "engine/graphics/Material.hpp"
@@ -66,13 +67,25 @@ std::vector<int> AllTriangles(const MeshData& data) {
 
 }  // namespace
 
+ZyvoFormwrightImporter::ZyvoFormwrightImporter(Platform::Room::RoomClient& client) : _client(&client) {
+    const int megabytes = Engine::StoredSettings::GetInt(MaxEntryMegabytesKey, 0);
+    if (megabytes >= 1 && megabytes <= 2047) {
+        limits.maxEntryBytes = std::min<std::uint64_t>(static_cast<std::uint64_t>(megabytes) << 20, ModelFileLimits::LargestEntryBytes);
+    } else if (megabytes != 0) {
+        Console::LogWarning(std::string("The setting ") + MaxEntryMegabytesKey + " = " + std::to_string(megabytes) +
+                            " is outside 1 to 2047; model files are read up to " +
+                            std::to_string(limits.maxEntryBytes >> 20) + " MB");
+    }
+}
+
 std::int32_t ZyvoFormwrightImporter::FirstViewId() { return Collaboration::CollabViewIds::FirstModelRoot; }
 
 std::shared_ptr<ZyvoFormwrightImporter> ZyvoFormwrightImporter::ForClient(Platform::Room::RoomClient& client) {
     static std::mutex lock;
-    static std::unordered_map<const Platform::Room::RoomClient*, std::shared_ptr<ZyvoFormwrightImporter>> importers;
+    // Keyed by the client's instance, not its address: a later client at a freed address starts afresh.
+    static std::unordered_map<std::uint64_t, std::shared_ptr<ZyvoFormwrightImporter>> importers;
     std::lock_guard guard(lock);
-    auto& importer = importers[&client];
+    auto& importer = importers[client.InstanceId()];
     if (!importer) importer = std::make_shared<ZyvoFormwrightImporter>(client);
     return importer;
 }

@@ -39,7 +39,9 @@ namespace Zyvo::Tools {
 // one), because the view ids of the roots must count up alike on every member.
 class ZyvoFormwrightImporter {
 public:
-    explicit ZyvoFormwrightImporter(Platform::Room::RoomClient& client) : _client(&client) {}
+    // The entry limit comes from the stored setting MaxEntryMegabytesKey when one is set (1 to 2047).
+    explicit ZyvoFormwrightImporter(Platform::Room::RoomClient& client);
+    static constexpr const char* MaxEntryMegabytesKey = "ModelImport.MaxEntryMegabytes";
     ZyvoFormwrightImporter(const ZyvoFormwrightImporter&) = delete;
     ZyvoFormwrightImporter& operator=(const ZyvoFormwrightImporter&) = delete;
 

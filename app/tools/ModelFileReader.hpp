@@ -14,8 +14,11 @@
 namespace Zyvo::Tools {
 
 struct ModelFileLimits {
+    // What a headset can spare; the format itself allows up to 2 GiB - 1.
+    static constexpr std::uint64_t DefaultMaxEntryBytes = std::uint64_t{512} << 20;
+    static constexpr std::uint64_t LargestEntryBytes = 0x7FFFFFFF;
     // The largest first entry inflated; the graph and every mesh record sit in it.
-    std::uint64_t maxEntryBytes = 0x7FFFFFFF;
+    std::uint64_t maxEntryBytes = DefaultMaxEntryBytes;
     Nrbf::Limits graph;
 };
 

@@ -176,9 +176,10 @@ struct Graph {
 struct Limits {
     // Objects inside objects, while reading and while binding.
     int maxDepth = 1000;
-    std::size_t maxObjects = 4'000'000;
+    // About 150 MB of objects at most, and 64 MB of values.
+    std::size_t maxObjects = 1'000'000;
     // Member values and array elements, all objects together.
-    std::size_t maxValues = 16'000'000;
+    std::size_t maxValues = 4'000'000;
 };
 
 // Builds a graph for writing: each distinct class once, objects added leaves first.

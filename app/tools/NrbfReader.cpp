@@ -1,5 +1,6 @@
 #include "app/tools/NrbfReader.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,7 @@ public:
             Fail("does not start with a stream header");
         }
         std::int32_t rootId = I32();
+        _rootId = rootId;
         I32();  // header id
         std::int32_t major = I32(), minor = I32();
         if (major != 1 || minor != 0) {
@@ -187,6 +189,10 @@ private:
         if (_graph.objects.size() >= _limits.maxObjects) {
             FailAt(at, "holds more than " + std::to_string(_limits.maxObjects) + " objects");
         }
+        // The root comes first: a stream that starts with anything else is refused before more is built.
+        if (_graph.objects.empty() && id != _rootId) {
+            FailAt(at, "names root object " + std::to_string(_rootId) + ", but starts with object " + std::to_string(id));
+        }
         auto index = static_cast<std::int32_t>(_graph.objects.size());
         if (!_ids.emplace(id, index).second) FailAt(at, "gives the id " + std::to_string(id) + " to two objects");
         Object object;
@@ -295,18 +301,23 @@ private:
     }
 
     // Elements of an object array: one record each, or one record for a run of nulls.
+    // The values grow as the stream gives them, so a length the stream cannot back costs nothing: every
+    // element takes a byte at least, but for runs of nulls, which the value budget bounds.
     void ReadElements(std::int32_t index, std::size_t count, int depth, std::size_t at) {
         Budget(count, at);
-        std::vector<Value> values(count);
+        std::vector<Value> values;
+        values.reserve(std::min(count, _bytes.size() - _pos));
         for (std::size_t i = 0; i < count;) {
             Slot slot = ReadSlot(depth);
             if (slot.nulls > 0) {
                 if (slot.nulls > count - i) FailAt(slot.at, "has a run of nulls past the end of its array");
                 i += slot.nulls;
+                values.resize(i);
                 continue;
             }
             if (slot.reference) _fixups.push_back({index, i, slot.id, slot.at});
-            values[i++] = slot.value;
+            values.push_back(slot.value);
+            ++i;
         }
         _graph.objects[static_cast<std::size_t>(index)].values = std::move(values);
     }
@@ -459,6 +470,7 @@ private:
     const Limits& _limits;
     std::size_t _pos = 0;
     std::size_t _valuesUsed = 0;
+    std::int32_t _rootId = 0;
     Graph _graph;
     std::unordered_map<std::int32_t, std::int32_t> _ids;
     std::unordered_map<std::int32_t, std::int32_t> _classes;

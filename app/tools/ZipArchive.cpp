@@ -47,7 +47,9 @@ std::uint64_t Remaining(std::istream& in) {
     return static_cast<std::uint64_t>(end - here);
 }
 
-void Inflate(std::istream& in, std::uint64_t compressed, std::vector<std::uint8_t>& out) {
+// Inflates into a buffer that grows with what the data really yields, never past the size the local header
+// records, so a size claimed but not backed by data costs nothing.
+void Inflate(std::istream& in, std::uint64_t compressed, std::uint64_t size, std::vector<std::uint8_t>& out) {
     z_stream zs{};
     if (inflateInit2(&zs, -MAX_WBITS) != Z_OK) throw InvalidOperationException("The inflater cannot start");
     std::unique_ptr<z_stream, int (*)(z_stream*)> end(&zs, inflateEnd);
@@ -56,6 +58,7 @@ void Inflate(std::istream& in, std::uint64_t compressed, std::vector<std::uint8_
     std::size_t produced = 0;
     std::uint8_t spare = 0;
     int status = Z_OK;
+    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, std::max<std::uint64_t>(compressed, 1) * 4)));
     while (status != Z_STREAM_END) {
         if (zs.avail_in == 0) {
             if (left == 0) Fail("has a first entry whose compressed data ends early");
@@ -64,6 +67,9 @@ void Inflate(std::istream& in, std::uint64_t compressed, std::vector<std::uint8_
             zs.next_in = chunk.data();
             zs.avail_in = static_cast<uInt>(count);
             left -= count;
+        }
+        if (produced == out.size() && out.size() < size) {
+            out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, std::max<std::size_t>(out.size() * 2, 4096))));
         }
         bool full = produced == out.size();
         // A byte of room past the end shows data beyond the recorded size.
@@ -78,7 +84,8 @@ void Inflate(std::istream& in, std::uint64_t compressed, std::vector<std::uint8_
         if (full && wrote > 0) Fail("holds more in its first entry than its local header records");
         produced += wrote;
     }
-    if (produced != out.size()) Fail("holds less in its first entry than its local header records");
+    if (produced != size) Fail("holds less in its first entry than its local header records");
+    out.resize(produced);
 }
 
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
@@ -166,11 +173,17 @@ std::vector<std::uint8_t> ReadFirstEntry(std::istream& in, std::uint64_t maxByte
     if (method == kDeflated && size / kMaxDeflateRatio > compressed + 1) {
         Fail("claims more for its first entry than its compressed data can hold");
     }
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(size));
+    std::vector<std::uint8_t> out;
     if (method == kStored) {
-        if (!ReadExactly(in, out.data(), size)) Fail("is truncated inside its first entry");
+        // In pieces, so that a stream that could not tell its length costs only what it holds.
+        for (std::uint64_t read = 0; read < size;) {
+            auto piece = std::min<std::uint64_t>(size - read, 1u << 20);
+            out.resize(static_cast<std::size_t>(read + piece));
+            if (!ReadExactly(in, out.data() + read, piece)) Fail("is truncated inside its first entry");
+            read += piece;
+        }
     } else {
-        Inflate(in, compressed, out);
+        Inflate(in, compressed, size, out);
     }
     if (Checksum(out) != crc) Fail("fails the checksum of its first entry");
     return out;

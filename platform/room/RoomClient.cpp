@@ -1,6 +1,7 @@
 #include "platform/room/RoomClient.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/Assets.hpp"
@@ -49,6 +50,11 @@ void Notify(E& event, const A&... args) {
     }
 }
 }  // namespace
+
+std::uint64_t RoomClient::NextInstanceId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 RoomClient::RoomClient() : RoomClient(Options{}) {}
 

@@ -75,6 +75,9 @@ public:
 
     // The application's client; views use it unless given another.
     static RoomClient& Default();
+    // A number no other client of this process has had, so that state kept per client is never inherited by
+    // a later client at the same address.
+    std::uint64_t InstanceId() const { return _instanceId; }
 
     // ---- connection
     // Starts connecting; OnConnected follows once the server has welcomed the client. False (with an error in
@@ -224,6 +227,8 @@ private:
     std::function<double()> _clock;
     std::shared_ptr<detail::Inbox> _inbox;
     std::unique_ptr<detail::Transport> _transport;
+    const std::uint64_t _instanceId = NextInstanceId();
+    static std::uint64_t NextInstanceId();
     std::uint64_t _generation = 0;
     State _state = State::Disconnected;
     bool _welcomed = false;

@@ -276,8 +276,8 @@ TEST(ModelFile, BadArchivesFailWithAClearError) {
         {"unknown method", edited(good, [](Bytes& b) { Poke(b, kMethod, 12, 2); }), "compression method 12",
          true},
         {"truncated", edited(good, [](Bytes& b) { b.resize(b.size() / 2); }), "is truncated"},
-        {"bomb", edited(good, [](Bytes& b) { Poke(b, kSize, 0x7FFF0000u, 4); }),
-         "than its compressed data can hold"},
+        {"past the default limit", edited(good, [](Bytes& b) { Poke(b, kSize, 0x7FFF0000u, 4); }),
+         "more than the limit of 536870912"},
         {"claims more", edited(good, [&](Bytes& b) { Poke(b, kSize, payload.size() + 1, 4); }), "holds less"},
         {"claims less", edited(good, [&](Bytes& b) { Poke(b, kSize, payload.size() - 1, 4); }), "holds more"},
         {"stored sizes differ", edited(stored, [](Bytes& b) { Poke(b, kCompressed, 4, 4); }),
@@ -310,6 +310,26 @@ TEST(ModelFile, BadArchivesFailWithAClearError) {
     EXPECT_THROW(ModelFileReader::Read(good, small), Zyvo::FormatException) << "the entry size limit";
     small.maxEntryBytes = payload.size();
     EXPECT_EQ(ModelFileReader::Read(good, small).meshes.size(), 1u);
+}
+
+TEST(ModelFile, ASizeTheDataDoesNotBackIsRefusedWithoutBeingAllocated) {
+    // Within the largest limit and the deflate ratio, but 2 MB of data claiming almost 2 GiB.
+    ModelFileLimits largest;
+    largest.maxEntryBytes = ModelFileLimits::LargestEntryBytes;
+    Bytes noise(2 << 20);
+    std::uint32_t state = 7;
+    for (auto& byte : noise) byte = static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    Bytes file = Zipped(noise);
+    constexpr std::size_t kSize = 22;
+    Poke(file, kSize, 0x7FFFFFFEu, 4);
+    Seen seen;
+    try {
+        ModelFileReader::ReadData(file, seen.Handler(), largest);
+        FAIL() << "read without error";
+    } catch (const Zyvo::FormatException& error) {
+        EXPECT_NE(std::string(error.what()).find("holds less in its first entry"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(seen.calls.empty());
 }
 
 TEST(ModelFile, EveryTruncationOfAFileFailsCleanly) {
