@@ -37,17 +37,22 @@ void Deliver(const Callback& callback, Value value) {
 }
 
 // Runs `work` on a worker; its result, or what it threw, goes to `done` on the main thread.
+// A pool that cannot take the work hands its failure to `done` at once.
 template <class T>
 void OnWorker(std::function<T()> work, std::function<void(std::expected<T, std::exception_ptr>)> done) {
-    Engine::WorkerPool::Shared().Run([work = std::move(work), done = std::move(done)](const Engine::CancellationToken&) {
-        auto result = std::make_shared<std::expected<T, std::exception_ptr>>(std::unexpected(std::exception_ptr{}));
-        try {
-            *result = work();
-        } catch (...) {
-            *result = std::unexpected(std::current_exception());
-        }
-        PortalHost().Post([result, done] { done(std::move(*result)); });
-    });
+    try {
+        Engine::WorkerPool::Shared().Run([work, done](const Engine::CancellationToken&) {
+            auto result = std::make_shared<std::expected<T, std::exception_ptr>>(std::unexpected(std::exception_ptr{}));
+            try {
+                *result = work();
+            } catch (...) {
+                *result = std::unexpected(std::current_exception());
+            }
+            PortalHost().Post([result, done] { done(std::move(*result)); });
+        });
+    } catch (...) {
+        done(std::unexpected(std::current_exception()));
+    }
 }
 
 // An extension value as text: a string as itself, anything else as its JSON.
@@ -81,6 +86,8 @@ const Activity& RequireObjectActivity(const Statement& statement) {
     return *activity;
 }
 
+Exception CouldNotGetPortalUrl() { return Exception("Failed to launch activity.\nCould not get portal url."); }
+
 std::string SafeStatementsUrl(const Statement& statement) {
     std::string url = XapiExtensions::GetStatementsUrl(statement);
     if (!IsSafeTransport(url)) throw InvalidOperationException("The LRS address must be an https address.");
@@ -100,7 +107,15 @@ const std::string ActivityHelper::_englishLanguageKey = "en-US";
 void ActivityHelper::RequestPinActivities(std::string_view pin, ActivitiesCallback callback) {
     LogInfo("Requesting the activities for the entered PIN.");
     if (pin.empty()) return Deliver(callback, std::unexpected(Failure(NoPinException())));
-    std::optional<std::string> url = PortalURL::TryGetPinURL(pin, 2);
+    std::optional<std::string> url;
+    try {
+        url = PortalURL::TryGetPinURL(pin, 2);
+    } catch (const std::exception& error) {
+        // The device bridge failed: there is no portal address to ask.
+        LogException(error);
+        return Deliver(callback, std::unexpected(Failure(PortalURLNotFoundException(
+                                     std::string("The device reports no portal address: ") + error.what()))));
+    }
     if (!url) return Deliver(callback, std::unexpected(Failure(PortalURLNotFoundException())));
     RestCallHelper::SendGetRequest(*url, [pin = std::string(pin), callback](const WebRequest& request) {
         if (request.Outcome() != WebRequestOutcome::Success)
@@ -205,7 +220,14 @@ BasicActivityData ActivityHelper::ParseBaseActivityData(const Statement& stateme
 void ActivityHelper::RequestFullActivityData(std::shared_ptr<const BasicActivityData> basic, FullDataCallback callback) {
     if (!basic) return Deliver(callback, std::unexpected(Failure(ArgumentNullException("basic"))));
     std::string url = basic->_ActivityURL + "?pin=" + EscapeDataString(basic->_LoginToken.value_or(""));
-    if (!PortalURL::IsPinDestinationAllowed(url)) {
+    bool allowed = false;
+    try {
+        allowed = PortalURL::IsPinDestinationAllowed(url);
+    } catch (const std::exception& error) {
+        LogException(error);
+        return Deliver(callback, std::unexpected(Failure(CouldNotGetPortalUrl())));
+    }
+    if (!allowed) {
         LogError("Refusing to send the PIN to " + MaskUrl(url) + ": it is not the portal's address.");
         return Deliver(callback, std::unexpected(Failure(
                                      InvalidOperationException("Failed to launch activity.\nThe activity address is "
@@ -218,10 +240,13 @@ void ActivityHelper::RequestFullActivityData(std::shared_ptr<const BasicActivity
 
 void ActivityHelper::RequestFullActivityData(std::string_view activityID, std::string_view deviceUUID,
                                              FullDataCallback callback) {
-    std::optional<std::string> url = PortalURL::TryGetActivityURL(activityID, deviceUUID);
-    if (!url)
-        return Deliver(callback,
-                       std::unexpected(Failure(Exception("Failed to launch activity.\nCould not get portal url."))));
+    std::optional<std::string> url;
+    try {
+        url = PortalURL::TryGetActivityURL(activityID, deviceUUID);
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
+    if (!url) return Deliver(callback, std::unexpected(Failure(CouldNotGetPortalUrl())));
     RestCallHelper::SendGetRequest(*url, [callback](const WebRequest& request) {
         OnFullActivityStatementReceived(request, nullptr, callback);
     });

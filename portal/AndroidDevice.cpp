@@ -30,6 +30,12 @@ JavaObjectPtr AndroidDevice::PluginInstance() {
     return _pluginInstance;
 }
 
+void AndroidDevice::ResetCache() {
+    std::lock_guard guard(g_pluginMutex);
+    _pluginClass.reset();
+    _pluginInstance.reset();
+}
+
 int AndroidDevice::GetApkDownloadProgress(std::string_view appid) {
     return PluginInstance()->Call<std::int32_t>("getApkDownloadProgress", appid);
 }

@@ -26,6 +26,9 @@ public:
 
     static const Platform::Android::JavaClass& PluginClass();
     static Platform::Android::JavaObjectPtr PluginInstance();
+    // Forgets the cached class and instance, so the next use looks the plug-in up again (for tests that
+    // replace the plug-in).
+    static void ResetCache();
 
     class CrossPlatform : public IDevice {
     public:

@@ -16,6 +16,11 @@ Platform::Android::JavaObjectPtr KeysPlugin::PluginInstance() {
     return _pluginInstance;
 }
 
+void KeysPlugin::ResetCache() {
+    _pluginClass.reset();
+    _pluginInstance.reset();
+}
+
 std::string KeysPlugin::GetJwtSecret() { return PluginInstance()->Call<std::string>("getJwtSecret"); }
 
 }  // namespace Zyvo::Portal

@@ -18,6 +18,9 @@ public:
     static std::string GetJwtSecret();
     static const Platform::Android::JavaClass& PluginClass();
     static Platform::Android::JavaObjectPtr PluginInstance();
+    // Forgets the cached class and instance, so the next use looks the plug-in up again (for tests that
+    // replace the plug-in).
+    static void ResetCache();
 
 private:
     static inline std::optional<Platform::Android::JavaClass> _pluginClass;

@@ -20,6 +20,12 @@ JavaObjectPtr ScreenSharingPlugin::PluginInstance() {
     return _pluginInstance;
 }
 
+void ScreenSharingPlugin::ResetCache() {
+    _pluginInstance.reset();
+    _methodID = {};
+    _frame.clear();
+}
+
 bool ScreenSharingPlugin::IsStreaming() {
     JavaObjectPtr plugin = PluginInstance();
     if (!plugin) throw InvalidOperationException("The screen-sharing plug-in is not available.");

@@ -33,6 +33,9 @@ public:
     static void SetRTCParameters(const std::vector<std::pair<std::string, std::string>>& parameters);
     static void SetStreamInfo(std::string_view playerName, std::string_view activityName);
     static void PushFrame(std::span<const std::uint8_t> frameData);
+    // Forgets the cached instance and method, so the next use looks the plug-in up again (for tests that
+    // replace the plug-in).
+    static void ResetCache();
 
 private:
     // Null when the plug-in is not there.

@@ -34,6 +34,36 @@ std::string EscapeDataString(std::string_view text) {
     return out;
 }
 
+std::string EscapeIriPathSegment(std::string_view segment) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    static constexpr std::string_view kKept = "!$&'()*+,;=:@";
+    std::string out;
+    for (std::size_t i = 0; i < segment.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(segment[i]);
+        bool encoded = c == '%' && i + 2 < segment.size() && Hex(segment[i + 1]) >= 0 && Hex(segment[i + 2]) >= 0;
+        if (c < 0x80 && (IsUnreserved(c) || kKept.find(static_cast<char>(c)) != std::string_view::npos || encoded)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kDigits[c >> 4];
+            out += kDigits[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string EscapeIriPath(std::string_view path) {
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t slash = path.find('/', start);
+        out += EscapeIriPathSegment(path.substr(start, slash == std::string_view::npos ? path.npos : slash - start));
+        if (slash == std::string_view::npos) return out;
+        out += '/';
+        start = slash + 1;
+    }
+}
+
 std::string UnescapeDataString(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {

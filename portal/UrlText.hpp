@@ -10,6 +10,12 @@ namespace Zyvo::Portal {
 std::string EscapeDataString(std::string_view text);
 // Decodes %XX sequences; a malformed sequence stays as written.
 std::string UnescapeDataString(std::string_view text);
+// One segment of an IRI path: letters, digits, "-._~", "!$&'()*+,;=:@" and well-formed %XX stay, every other
+// byte ("/", " ", "?", "#", "%" not followed by two hex digits, bytes past ASCII) is percent-encoded, so a
+// segment that is already valid passes unchanged.
+std::string EscapeIriPathSegment(std::string_view segment);
+// A path of such segments: "/" stays a separator, each segment between is escaped.
+std::string EscapeIriPath(std::string_view path);
 
 // The parts of an absolute http(s) address that decide where it goes.
 struct UrlOrigin {

@@ -26,6 +26,12 @@ const char* ReasonPhrase(long status) {
         case 201: return "Created";
         case 202: return "Accepted";
         case 204: return "No Content";
+        case 301: return "Moved Permanently";
+        case 302: return "Found";
+        case 303: return "See Other";
+        case 304: return "Not Modified";
+        case 307: return "Temporary Redirect";
+        case 308: return "Permanent Redirect";
         case 400: return "Bad Request";
         case 401: return "Unauthorized";
         case 403: return "Forbidden";
@@ -220,7 +226,8 @@ void WebRequest::Finish(int curlCode) {
         _outcome = curlCode == CURLE_WRITE_ERROR ? WebRequestOutcome::DataProcessingError
                                                  : WebRequestOutcome::ConnectionError;
         _error = _errorBuffer[0] ? _errorBuffer : curl_easy_strerror(static_cast<CURLcode>(curlCode));
-    } else if (_responseCode >= 400) {
+    } else if (_responseCode < 200 || _responseCode >= 300) {
+        // Only a 2xx answer did what was asked; a redirect that is not followed delivered nothing.
         _outcome = WebRequestOutcome::ProtocolError;
         _error = "HTTP/1.1 " + std::to_string(_responseCode) + " " + ReasonPhrase(_responseCode);
         while (!_error.empty() && _error.back() == ' ') _error.pop_back();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <cmath>
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
@@ -9,6 +10,7 @@
 #include "portal/UrlText.hpp"
 #include "portal/XapiExtensions.hpp"
 #include "portal/XapiVocabulary.hpp"
+#include "portal/xapi/LanguageTag.hpp"
 #include "portal/xapi/Timestamp.hpp"
 
 namespace Zyvo::Portal {
@@ -47,6 +49,7 @@ std::string OneDecimal(double value) {
 
 Statement WithScore(Statement statement, const Xapi::Score& score, std::optional<bool> success,
                     std::optional<bool> completion) {
+    XapiStatementFactory::CheckScore(score);
     statement.result = Xapi::Result{};
     statement.result->score = score;
     statement.result->success = success;
@@ -139,11 +142,11 @@ Xapi::Extensions XapiStatementFactory::CreateExtensions(const ExtensionPairs* pa
 Xapi::Extensions XapiStatementFactory::GetDefaultExtensions() const { return DefaultContextExtensions; }
 
 std::string XapiStatementFactory::GetExtensionUri(std::string_view extensionID) {
-    return "https://" + S_baseHost + S_extensionsBasePath + std::string(extensionID);
+    return "https://" + S_baseHost + S_extensionsBasePath + EscapeIriPath(extensionID);
 }
 
 std::string XapiStatementFactory::GetActivityUri(std::string_view activityID) {
-    return "https://" + S_baseHost + S_activitiesBasePath + std::string(activityID);
+    return "https://" + S_baseHost + S_activitiesBasePath + EscapeIriPath(activityID);
 }
 
 Activity XapiStatementFactory::CreateCustomActivity(std::string_view activityID, std::string activityType,
@@ -160,7 +163,24 @@ Xapi::Score XapiStatementFactory::CreateScore(float value) {
     return Xapi::Score{Widen(value), Hundredfold(value), 0.0, 100.0};
 }
 
+void XapiStatementFactory::CheckScore(const Xapi::Score& score) {
+    auto fail = [](const std::string& what) { throw ArgumentException("The score is not valid: " + what + ".", "score"); };
+    for (const auto& [name, value] : {std::pair{"scaled", score.scaled}, std::pair{"raw", score.raw},
+                                      std::pair{"min", score.min}, std::pair{"max", score.max}}) {
+        if (value && !std::isfinite(*value)) fail(std::string(name) + " is not a finite number");
+    }
+    if (score.scaled && (*score.scaled < -1 || *score.scaled > 1))
+        fail("scaled " + ToText(*score.scaled) + " lies outside -1 ... 1");
+    if (score.min && score.max && !(*score.min < *score.max))
+        fail("min " + ToText(*score.min) + " is not below max " + ToText(*score.max));
+    if (score.raw && score.min && *score.raw < *score.min)
+        fail("raw " + ToText(*score.raw) + " lies below min " + ToText(*score.min));
+    if (score.raw && score.max && *score.raw > *score.max)
+        fail("raw " + ToText(*score.raw) + " lies above max " + ToText(*score.max));
+}
+
 Xapi::Result XapiStatementFactory::CreateScoreResult(const Xapi::Score& score) {
+    CheckScore(score);
     Xapi::Result result;
     result.score = score;
     result.success = score.scaled.value_or(0.0) >= 0.5;
@@ -262,6 +282,9 @@ Statement XapiStatementFactory::CreateCompoundExperiencedStatement(std::string_v
     std::optional<std::string> applicationID = XapiExtensions::GetApplicaionID(launch);
     if (!applicationID)
         throw InvalidOperationException("The launch statement's application activity names no application ID.");
+    if (!Xapi::IsLanguageTag(languageCode))
+        throw ArgumentException("The language code \"" + std::string(languageCode) + "\" is no language tag.",
+                                "languageCode");
     Xapi::ActivityDefinition definition;
     definition.type = Vocabulary::MediaType;
     definition.name[std::string(languageCode)] = std::string(activityText);
@@ -270,8 +293,8 @@ Statement XapiStatementFactory::CreateCompoundExperiencedStatement(std::string_v
     Statement statement;
     statement.actor = launch.actor;
     statement.verb = CreateXapiVerb("experienced");
-    statement.object = Activity{PortalVocabularyBase + "/xapi/instructions/" + *applicationID + "/" +
-                                    std::string(activityIDSuffix),
+    statement.object = Activity{PortalVocabularyBase + "/xapi/instructions/" + EscapeIriPathSegment(*applicationID) +
+                                    "/" + EscapeIriPath(activityIDSuffix),
                                 std::move(definition)};
     statement.context = CreateContextWithAUParent();
     statement.result = CreateScoreResult(score, extensions);

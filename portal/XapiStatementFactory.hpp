@@ -52,6 +52,7 @@ public:
     Xapi::Context CreateContextWithAUParent() const;
     Xapi::Extensions CreateExtensions(const ExtensionPairs* pairs) const;
     Xapi::Extensions GetDefaultExtensions() const;
+    // IDs are IRI paths: each segment between "/" is percent-encoded where it must be.
     static std::string GetExtensionUri(std::string_view extensionID);
     static std::string GetActivityUri(std::string_view activityID);
     static Xapi::Activity CreateCustomActivity(std::string_view activityID, std::string activityType,
@@ -59,6 +60,9 @@ public:
     // Throws ArgumentOutOfRangeException for a value outside 0 ... 1. The float is taken at its shortest
     // decimal text, so 0.1 gives scaled 0.1 and raw 10.
     static Xapi::Score CreateScore(float value);
+    // Throws ArgumentException for a score a record store must refuse: a value that is not finite, scaled
+    // outside -1 ... 1, min not below max, raw outside min ... max. Every statement with a score checks it.
+    static void CheckScore(const Xapi::Score& score);
     static Xapi::Result CreateScoreResult(const Xapi::Score& score);
     // Keys are full IRIs; null or empty gives the result without extensions.
     static Xapi::Result CreateScoreResult(const Xapi::Score& score, const ExtensionPairs* extensions);
@@ -78,7 +82,8 @@ public:
     Xapi::Statement CreateScoringStatement(const Xapi::Score& score, const ExtensionPairs* extensions) const;
     Xapi::Statement CreateStepStartedStatement(std::string_view stepInstruction, std::string_view languageCode,
                                                const Xapi::Score& score, std::string_view activityIDSuffix) const;
-    // `completed` is accepted and has no effect.
+    // `completed` is accepted and has no effect. The object's IRI escapes the application ID and each segment of
+    // the suffix; a language code that is no language tag throws ArgumentException.
     Xapi::Statement CreateCompoundExperiencedStatement(std::string_view activityText, std::string_view languageCode,
                                                        bool completed, const Xapi::Score& score,
                                                        const ExtensionPairs* extensions,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PortalTestSupport.hpp"
+#include "platform/android/JavaClass.hpp"
 #include "portal/ActivityHelper.hpp"
+#include "portal/AndroidDevice.hpp"
 #include "portal/Device.hpp"
 #include "portal/StandaloneDevice.hpp"
 #include "portal/XapiStatementFactory.hpp"
@@ -99,6 +101,27 @@ TEST_F(ActivityList, FailedRequestsMapToTheirErrorKinds) {
     }
     UseDevice(std::nullopt);
     EXPECT_TRUE(Holds<PortalURLNotFoundException>(List("1234").error()));
+}
+
+// A device bridge that fails is a failure of the request, reported to its callback like any other.
+TEST_F(ActivityList, AFailingDeviceBridgeReachesTheCallback) {
+    AppManagement::Device::SetDeviceManager(nullptr);
+    Platform::Android::JavaClass::Unregister(AppManagement::AndroidDevice::pluginName);
+    auto list = List("1234");
+    ASSERT_FALSE(list);
+    EXPECT_TRUE(Holds<PortalURLNotFoundException>(list.error())) << ExceptionText(list.error());
+    EXPECT_NE(ExceptionText(list.error()).find("ClassNotFoundException"), std::string::npos);
+
+    auto basic = std::make_shared<BasicActivityData>();
+    basic->_ActivityURL = portal.ActivityIri("a1");
+    basic->_LoginToken = "1234";
+    EXPECT_EQ(ExceptionText(Full(basic).error()), "Failed to launch activity.\nCould not get portal url.");
+    std::optional<std::expected<std::shared_ptr<FullActivityData>, std::exception_ptr>> byId;
+    ActivityHelper::RequestFullActivityData("a1", "device-7", [&](auto answer) { byId = std::move(answer); });
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(ExceptionText(byId->error()), "Failed to launch activity.\nCould not get portal url.");
+    EXPECT_EQ(portal.RequestCount(), 0u);
+    EXPECT_EQ(Logged("1234"), 0u);
 }
 
 TEST_F(ActivityList, ABadEntryCostsOnlyItself) {

@@ -17,18 +17,21 @@ using Platform::Android::JavaValue;
 
 class DeviceBridge : public Portal::Testing::PortalTest {
 protected:
-    // Replaces the app manager plug-in by one that answers from `answers`.
+    // Replaces the app manager plug-in by one that answers from `answers`. The plug-in shares the answers
+    // rather than pointing into this fixture, which dies before the class registry does.
     void ScriptPlugin() {
         auto plugin = std::make_shared<JavaObject>("scripted");
         for (const char* method : {"getTrekoraPortalUrl", "getDeviceStatus", "getDeviceInfo", "installApk", "updateApk"}) {
-            plugin->DefineMethod(method, [this, name = std::string(method)](JavaObject&, std::span<const JavaValue>) {
-                return answers[name];
+            plugin->DefineMethod(method, [shared = _answers, name = std::string(method)](JavaObject&,
+                                                                                     std::span<const JavaValue>) {
+                return (*shared)[name];
             });
         }
         JavaClass::Register(AndroidDevice::pluginName)
             ->DefineMethod("getInstance", [plugin](JavaObject&, std::span<const JavaValue>) -> JavaValue { return plugin; });
     }
-    std::map<std::string, JavaValue> answers;
+    std::shared_ptr<std::map<std::string, JavaValue>> _answers = std::make_shared<std::map<std::string, JavaValue>>();
+    std::map<std::string, JavaValue>& answers = *_answers;
 };
 
 TEST_F(DeviceBridge, PortalRootLosesTheApiVersionEnding) {

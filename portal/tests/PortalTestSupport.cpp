@@ -6,13 +6,32 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "portal/AndroidDevice.hpp"
+#include "portal/Device.hpp"
+#include "portal/JWT_Helper.hpp"
+#include "portal/KeysPlugin.hpp"
+#include "portal/ScreenSharingPlugin.hpp"
 #include "portal/WebRequest.hpp"
+#include "portal/XapiStatementFactory.hpp"
+#include "portal/ZyvoAppLauncher.hpp"
 
 extern char** environ;
 
 namespace Zyvo::Portal::Testing {
 
+void ResetPortalState() {
+    KeysPlugin::ResetCache();
+    AppManagement::AndroidDevice::ResetCache();
+    ScreenSharingPlugin::ResetCache();
+    AppManagement::Device::SetDeviceManager(nullptr);
+    JWT_Helper::SetClock(nullptr);
+    XapiStatementFactory::SetClock(nullptr);
+    ZyvoAppLauncher::SetApplicationsFolder({});
+    Platform::Android::AndroidSystem::Reset();
+}
+
 void PortalTest::SetUp() {
+    ResetPortalState();
     folder = std::filesystem::temp_directory_path() /
              ("zyvo-portal-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -27,6 +46,7 @@ void PortalTest::SetUp() {
 
 void PortalTest::TearDown() {
     _world.reset();
+    ResetPortalState();
     std::filesystem::remove_all(folder);
 }
 

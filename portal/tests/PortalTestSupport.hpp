@@ -26,8 +26,12 @@ using Engine::LogType;
 
 namespace Zyvo::Portal::Testing {
 
+// Forgets what the portal client keeps for the whole process: the plug-ins' cached instances, the device
+// manager, the clocks, the applications folder and the Android stand-ins' state.
+void ResetPortalState();
+
 // A running engine bound to the portal client, the Android stand-ins reset, and a temporary folder, for each
-// test.
+// test; the process-wide state is reset before and after.
 class PortalTest : public ::testing::Test {
 protected:
     void SetUp() override;

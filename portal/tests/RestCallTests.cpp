@@ -107,6 +107,24 @@ TEST_F(RestCalls, WrongPinEndsAsProtocolError401AfterThreeAttempts) {
     EXPECT_TRUE(Logged("activities?pin=***"));
 }
 
+// A proxy that answers with a redirect has delivered nothing; the request is not followed elsewhere.
+TEST_F(RestCalls, OnlyA2xxAnswerSucceeds) {
+    for (int status : {301, 302, 303, 307, 308}) {
+        lrs.ClearFaults();
+        lrs.ClearRequests();
+        portal.ClearRequests();
+        lrs.InjectFault(Fault::Redirected(status, portal.BaseUrl() + "/trekora/api/v1/statements"));
+        Finished finished;
+        RestCallHelper::SendPostRequest(lrs.StatementsUrl(), std::string("[") + kStatement + "]", finished.Callback(), 1);
+        ASSERT_TRUE(Run([&] { return finished.calls > 0; })) << status;
+        EXPECT_EQ(finished.outcome, WebRequestOutcome::ProtocolError) << status;
+        EXPECT_EQ(finished.code, status);
+        EXPECT_EQ(portal.RequestCount(), 0u);
+        EXPECT_TRUE(lrs.Statements().empty());
+    }
+    EXPECT_EQ(Console().Count(LogType::Exception, "HTTP/1.1 302 Found"), 1u);
+}
+
 TEST_F(RestCalls, TransportFaultsAreConnectionErrors) {
     struct Case {
         std::string url;
@@ -148,7 +166,10 @@ TEST_F(RestCalls, PostAndPutCarryTheirBodiesAndHeaders) {
     EXPECT_EQ(request.Header("Accept"), "*/*");
     EXPECT_EQ(request.Header("X-Experience-API-Version"), "1.0.3");
     EXPECT_EQ(lrs.Statements().at(0)["verb"]["id"], "http://adlnet.gov/expapi/verbs/initialized");
-    EXPECT_TRUE(Logged(std::string("POST Data: [") + kStatement));
+    // The body is logged with the learner's address masked.
+    EXPECT_TRUE(Logged(R"(POST Data: [{"actor":{"mbox":"***"},"verb":{"id":"http://adlnet.gov/expapi/verbs/initialized"})"))
+        << LogText();
+    EXPECT_FALSE(Logged("ann@example.com"));
 
     Finished put;
     std::string url = portal.ApiBase(1) + "activities/a1/session/s1";
@@ -175,22 +196,46 @@ TEST_F(RestCalls, SecretsNeverReachTheLog) {
     EXPECT_FALSE(Logged("TOKEN-OF-ANN")) << LogText();
 }
 
-TEST(LogRedactionRules, MasksPinsTokensAndSecretMembers) {
+TEST(LogRedactionRules, MasksSecretParametersWhereverAnAddressCarriesThem) {
     struct Case {
         const char* in;
         const char* out;
     };
     for (Case c : {Case{"https://p/x/activities?pin=1234", "https://p/x/activities?pin=***"},
                    Case{"https://p/x?device=d&PIN=1&token=abc#f", "https://p/x?device=d&PIN=***&token=***#f"},
-                   Case{"https://p/x?pinned=1", "https://p/x?pinned=1"}})
+                   Case{"https://p/x?pinned=1&pin", "https://p/x?pinned=1&pin"},
+                   Case{"https://p/x?a=1;pin=2", "https://p/x?a=1;pin=***"},
+                   Case{"https://p/x?%70in=1234&p%49N=5", "https://p/x?%70in=***&p%49N=***"},
+                   Case{"https://p/x?+pin+=1", "https://p/x?+pin+=***"},
+                   Case{"https://p/a;pin=1234/b;v=2?x=1", "https://p/a;pin=***/b;v=2?x=1"},
+                   Case{"https://ann:secret@p/x", "https://ann:***@p/x"},
+                   Case{"https://p/x#token=abc&view=2", "https://p/x#token=***&view=2"},
+                   Case{"https://p/x?apiKey=K&PlayerLoginToken=T", "https://p/x?apiKey=***&PlayerLoginToken=***"}}) {
         EXPECT_EQ(MaskUrl(c.in), c.out);
-    for (Case c : {Case{R"({"launchParameters":{"rtc.entitlementKey":"E","rtc.provider":"p"}})",
-                        R"({"launchParameters":{"rtc.entitlementKey":"***","rtc.provider":"p"}})"},
-                   Case{R"({"https://v/xapi/extensions/apiKey" : "K", "n": 1})",
-                        R"({"https://v/xapi/extensions/apiKey" : "***", "n": 1})"},
-                   Case{R"({"PlayerToken":"a\"b","PlayerLoginToken":1234})", R"({"PlayerToken":"***","PlayerLoginToken":***})"},
-                   Case{R"(["apiKey", "x"])", R"(["apiKey", "x"])"}, Case{"plain text", "plain text"}})
-        EXPECT_EQ(RedactBody(c.in), c.out);
+    }
+}
+
+TEST(LogRedactionRules, MasksSecretMembersAtAnyDepthWithTheirEscapesRead) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    std::string deep = std::string(100, '[') + std::string(100, ']');
+    for (const Case& c :
+         {Case{R"({"launchParameters":{"rtc.entitlementKey":"E","rtc.provider":"p"}})",
+               R"({"launchParameters":{"rtc.entitlementKey":"***","rtc.provider":"p"}})"},
+          Case{R"({"https://v/xapi/extensions/apiKey" : "K", "n": 1})", R"({"https://v/xapi/extensions/apiKey":"***","n":1})"},
+          Case{R"({"api\u004bey":"K","p\u0069n":"1234"})", R"({"apiKey":"***","pin":"***"})"},
+          Case{R"({"PlayerToken":"a\"b","PlayerLoginToken":1234,"pin":["1234",{"x":1}]})",
+               R"({"PlayerToken":"***","PlayerLoginToken":"***","pin":"***"})"},
+          Case{R"([{"actor":{"name":"Ann","mbox":"mailto:ann@example.com"}},{"PIN":"9"}])",
+               R"([{"actor":{"name":"Ann","mbox":"***"}},{"PIN":"***"}])"},
+          Case{R"(["apiKey", "x"])", R"(["apiKey","x"])"}, Case{"plain text", "<10 bytes that are no JSON text>"},
+          Case{R"({"pin":"1234")", "<13 bytes that are no JSON text>"},
+          Case{deep, "<200 bytes nested too deeply to log>"},
+          Case{std::string(MaxLoggedBodyBytes + 1, ' '), "<" + std::to_string(MaxLoggedBodyBytes + 1) + " bytes not logged>"}}) {
+        EXPECT_EQ(RedactBody(c.in), c.out) << c.in.substr(0, 80);
+    }
 }
 
 TEST_F(RestCalls, MultipartStatementWithAttachmentReachesTheRecordStore) {

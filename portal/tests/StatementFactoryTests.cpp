@@ -119,6 +119,63 @@ TEST_F(StatementFactory, ScoresKeepTheirDecimalValueAndRefuseValuesOutsideOneToZ
     for (float bad : {-0.01f, 1.01f, NAN, INFINITY}) EXPECT_THROW(Factory::CreateScore(bad), ArgumentOutOfRangeException) << bad;
 }
 
+// Nothing the factory builds is a statement a record store must refuse.
+TEST_F(StatementFactory, IrisLanguageTagsAndScoresAreCheckedWhereTheyAreBuilt) {
+    struct IriCase {
+        const char* suffix;
+        const char* tail;
+    };
+    std::vector<Json> built;
+    for (IriCase c : {IriCase{"step 2/part a", "step%202/part%20a"}, IriCase{"s?1#2", "s%3F1%232"},
+                      IriCase{"m\xC3\xBC" "de", "m%C3%BCde"}, IriCase{"100%", "100%25"}, IriCase{"a%20b;v=1", "a%20b;v=1"}}) {
+        Statement step = factory.CreateStepStartedStatement("x", "en-US", Factory::CreateScore(0.5f), c.suffix);
+        EXPECT_EQ(step.ObjectActivity()->id, std::string("https://vocab.zyvo.example/xapi/instructions/com.zyvo.trainer/") + c.tail);
+        built.push_back(step.ToJson());
+    }
+    EXPECT_EQ(Factory::GetActivityUri("a b"), "https://vocab.zyvo.example/api/v1/a%20b");
+    auto problems = Zyvo::Testing::ValidateXapiStatements(built);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    // The validator itself sees what the factory no longer writes.
+    Json spaced = built.front();
+    spaced["object"]["id"] = "https://vocab.zyvo.example/xapi/instructions/com.zyvo.trainer/step 2";
+    spaced["object"]["definition"]["name"] = Json{{"English (UK)", "x"}};
+    EXPECT_EQ(Zyvo::Testing::ValidateXapiStatements({spaced}).size(), 2u);
+
+    for (const char* tag : {"en", "en-US", "nl-BE", "zh-Hant-TW", "de-CH-1996", "sr-Latn-RS", "zh-yue-HK", "x-klingon",
+                            "en-a-bbb-x-a-ccc", "sgn-BE-FR", "i-klingon", "EN-us"})
+        EXPECT_NO_THROW(factory.CreateStepStartedStatement("x", tag, Factory::CreateScore(0.5f), "s")) << tag;
+    for (const char* tag : {"English (UK)", "en_US", "", "e", "en-", "-en", "en--US", "123", "en-x", "en-a",
+                            "toolongtag", "en-US-x-toolongtag", "\xC3\xA9n"})
+        EXPECT_THROW(factory.CreateStepStartedStatement("x", tag, Factory::CreateScore(0.5f), "s"), ArgumentException) << tag;
+
+    struct ScoreCase {
+        Xapi::Score score;
+        bool valid;
+    };
+    for (ScoreCase c : {ScoreCase{{1.5, std::nullopt, std::nullopt, std::nullopt}, false},
+                        ScoreCase{{-1.5, std::nullopt, std::nullopt, std::nullopt}, false},
+                        ScoreCase{{0.5, 150.0, 0.0, 100.0}, false}, ScoreCase{{0.5, -1.0, 0.0, 100.0}, false},
+                        ScoreCase{{std::nullopt, 5.0, 100.0, 0.0}, false}, ScoreCase{{std::nullopt, 5.0, 5.0, 5.0}, false},
+                        ScoreCase{{std::nullopt, NAN, std::nullopt, std::nullopt}, false},
+                        ScoreCase{{INFINITY, std::nullopt, std::nullopt, std::nullopt}, false},
+                        ScoreCase{{-1.0, 0.0, 0.0, 100.0}, true}, ScoreCase{{std::nullopt, 7.0, std::nullopt, std::nullopt}, true},
+                        ScoreCase{{0.5, std::nullopt, std::nullopt, std::nullopt}, true}}) {
+        std::vector<std::function<Statement()>> builds = {
+            [&] { return factory.CreatePassedStatement(c.score); },
+            [&] { return factory.CreateFailedStatement(c.score); },
+            [&] { return factory.CreateCompletedStatement(c.score, true); },
+            [&] { return factory.CreateScoringStatement(c.score, nullptr); },
+            [&] { return factory.CreateStepStartedStatement("x", "en-US", c.score, "s"); }};
+        for (const auto& build : builds) {
+            if (c.valid) {
+                EXPECT_NO_THROW(build()) << c.score.ToJson().dump();
+            } else {
+                EXPECT_THROW(build(), ArgumentException) << c.score.ToJson().dump();
+            }
+        }
+    }
+}
+
 TEST_F(StatementFactory, StepStatementCarriesTheRawScoreAsText) {
     Statement step = factory.CreateStepStartedStatement("Open", "de-DE", Factory::CreateScore(0.03f), "s");
     EXPECT_EQ(step.ObjectActivity()->definition->extensions.at(Vocabulary::TinCanPosition), "3");

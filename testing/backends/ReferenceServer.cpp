@@ -126,6 +126,11 @@ bool ReferenceServer::PlayFault(const httplib::Request& request, httplib::Respon
         case Fault::Kind::MalformedBody:
             Reply(response, 200, R"({"truncated": [)");
             return true;
+        case Fault::Kind::Redirect:
+            response.status = fault->status;
+            response.set_header("Location", fault->location);
+            response.set_content("moved", "text/plain");
+            return true;
     }
     return false;
 }

@@ -35,17 +35,24 @@ struct Fault {
         Status,           // answer with this status and a short text body
         CloseConnection,  // send the head, then drop the connection mid-body
         MalformedBody,    // answer 200 with a body that is no valid JSON
+        Redirect,         // answer this 3xx status with a Location header, as a proxy in the way would
     };
     Kind kind = Kind::Status;
     int status = 500;
     std::chrono::milliseconds delay{0};
     std::string pathPrefix;  // "" matches every path
     int times = -1;          // how many requests it applies to; -1 for all
+    std::string location;    // of a redirect
 
-    static Fault WithStatus(int status, int times = -1) { return {Kind::Status, status, {}, {}, times}; }
-    static Fault Delayed(std::chrono::milliseconds delay, int times = -1) { return {Kind::Delay, 0, delay, {}, times}; }
-    static Fault ClosedConnection(int times = -1) { return {Kind::CloseConnection, 0, {}, {}, times}; }
-    static Fault Malformed(int times = -1) { return {Kind::MalformedBody, 0, {}, {}, times}; }
+    static Fault WithStatus(int status, int times = -1) { return {Kind::Status, status, {}, {}, times, {}}; }
+    static Fault Delayed(std::chrono::milliseconds delay, int times = -1) {
+        return {Kind::Delay, 0, delay, {}, times, {}};
+    }
+    static Fault ClosedConnection(int times = -1) { return {Kind::CloseConnection, 0, {}, {}, times, {}}; }
+    static Fault Malformed(int times = -1) { return {Kind::MalformedBody, 0, {}, {}, times, {}}; }
+    static Fault Redirected(int status, std::string location, int times = -1) {
+        return {Kind::Redirect, status, {}, {}, times, std::move(location)};
+    }
 };
 
 // The base of the reference back ends: cpp-httplib bound to 127.0.0.1 on a free port, run on a thread of its
