@@ -42,7 +42,7 @@ struct Fault {
     std::chrono::milliseconds delay{0};
     std::string pathPrefix;  // "" matches every path
     int times = -1;          // how many requests it applies to; -1 for all
-    std::string location;    // of a redirect
+    std::string location = {};  // of a redirect
 
     static Fault WithStatus(int status, int times = -1) { return {Kind::Status, status, {}, {}, times, {}}; }
     static Fault Delayed(std::chrono::milliseconds delay, int times = -1) {
