@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/Exceptions.hpp"
+#include "core/Files.hpp"
 #include "core/Text.hpp"
 
 namespace Zyvo::Tools {
@@ -111,21 +112,9 @@ std::vector<std::uint8_t> SessionFiles::ReadAll(const fs::path& path) {
 }
 
 void SessionFiles::WriteAll(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    fs::path part = path;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            std::error_code ignored;
-            fs::remove(part, ignored);
-            throw IOException("cannot write " + path.string());
-        }
-    }
-    std::error_code error;
-    fs::rename(part, path, error);
-    if (error) {
-        fs::remove(part, error);
+    try {
+        Files::WriteReplacing(path, bytes);
+    } catch (const IOException&) {
         throw IOException("cannot write " + path.string());
     }
 }

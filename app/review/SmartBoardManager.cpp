@@ -1,5 +1,7 @@
 #include "app/review/SmartBoardManager.hpp"
 
+#include <cmath>
+#include <string>
 #include <typeinfo>
 
 #include "app/collaboration/RoomCalls.hpp"
@@ -8,6 +10,8 @@
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/review/Slider_Drag.hpp"
 #include "app/review/Smartboard.hpp"
+#include "core/TextForm.hpp"
+#include "engine/Console.hpp"
 #include "engine/Transform.hpp"
 
 namespace Zyvo::Tools {
@@ -125,6 +129,13 @@ void SmartBoardManager::OnSerializeView(Platform::Room::ViewStream& stream, cons
         const auto x = stream.Read<float>();
         const auto value = stream.Read<float>();
         if (static_cast<std::size_t>(i) >= sliders.size() || !sliders[i]) continue;
+        // The values become brush sizes (integers): a value no slider can have is refused.
+        constexpr float kLargest = 1e6f;
+        if (!(std::abs(x) <= kLargest) || !(std::abs(value) <= kLargest)) {
+            Console::LogWarning("SmartBoardManager: refused slider " + std::to_string(i) + " from the stream: " +
+                                    ToText(x) + ", " + ToText(value), this);
+            continue;
+        }
         Slider_Drag& slider = *sliders[i];
         Vector3 position = slider.GetTransform().Position();
         position.x = x;

@@ -1,5 +1,8 @@
 #include "app/review/View.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Exceptions.hpp"
@@ -36,7 +39,12 @@ View View::FromJson(std::string_view text) {
         auto found = json.find(m.name);
         if (found == json.end()) continue;
         if (!found->is_number()) throw FormatException(std::string("the view member \"") + m.name + "\" is not a number");
-        view.*m.field = found->get<float>();
+        const double value = found->get<double>();
+        // Past a float's range the view would hold infinities.
+        if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+            throw FormatException(std::string("the view member \"") + m.name + "\" is outside a float's range");
+        }
+        view.*m.field = static_cast<float>(value);
     }
     return view;
 }

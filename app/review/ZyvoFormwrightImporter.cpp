@@ -332,12 +332,15 @@ void ZyvoFormwrightImporter::AddRenderer(SceneObject& object, const GOSerialized
         if (record == materials.end()) {
             Console::LogWarning("Object " + object.Name() + " names the material " + std::to_string(key) +
                                 ", which the model file does not hold; the slot stays empty.");
+            // The slot keeps its place, so the later materials stay with their submeshes.
+            slots.push_back(nullptr);
             continue;
         }
         const char* name = record->second.IsTransparent() ? "SRPCollabMaterialMobileAlpha" : "SRPCollabMaterialMobile";
         const auto* blueprint = Resources::Load<Material>(name);
         if (!blueprint) {
             Console::LogError(std::string("The resource material ") + name + " is missing.");
+            slots.push_back(nullptr);
             continue;
         }
         Material& instance = Assets::Create<Material>(*blueprint);

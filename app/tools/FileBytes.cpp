@@ -3,9 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "core/Exceptions.hpp"
+#include "core/Files.hpp"
 
 namespace Zyvo::Tools {
 
@@ -27,24 +26,7 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path, std::
 }
 
 void WriteFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".part" + std::to_string(::getpid());
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, error);
-            throw IOException("The file '" + path.string() + "' cannot be written");
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw IOException("The file '" + path.string() + "' cannot be replaced");
-    }
+    Files::WriteReplacing(path, bytes);
 }
 
 }  // namespace Zyvo::Tools

@@ -18,6 +18,7 @@ extern "C" {
 }
 
 #include "core/Exceptions.hpp"
+#include "core/Files.hpp"
 #include "core/WallClock.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -325,10 +326,10 @@ void MP4Recorder::Dispose() {
         Engine::Console::LogError("The recording " + _path + " failed: " + error);
         return;
     }
-    std::error_code renameError;
-    std::filesystem::rename(_partPath, _path, renameError);
-    if (renameError) {
-        Engine::Console::LogError("The recording " + _path + " could not be finished: " + renameError.message());
+    try {
+        Files::RenameDurably(_partPath, _path);
+    } catch (const IOException& renameError) {
+        Engine::Console::LogError("The recording " + _path + " could not be finished: " + renameError.what());
         return;
     }
     if (_callback) _callback(_path);

@@ -80,6 +80,8 @@ void ReadQuantised16(std::span<V> values, ByteArrayReader& reader) {
     for (std::size_t a = 0; a < N; ++a) {
         lo[a] = reader.ReadSingle();
         range[a] = reader.ReadSingle() - lo[a];
+        // A box that is not finite (or whose size overflows) would decode to values that are not numbers.
+        if (!std::isfinite(lo[a]) || !std::isfinite(range[a])) throw FormatException("Invalid mesh file!");
     }
     const std::uint8_t* p = reader.Take(2 * N * values.size()).data();
     for (V& v : values) {

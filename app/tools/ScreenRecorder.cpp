@@ -7,6 +7,7 @@
 
 #include "app/tools/BitmapEncoder.hpp"
 #include "core/Exceptions.hpp"
+#include "core/Files.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/Time.hpp"
@@ -173,7 +174,7 @@ void ScreenRecorder::EncoderLoop() {
                 file.close();
                 if (!file) throw IOException("cannot write " + part);
             }
-            std::filesystem::rename(part, path);
+            Files::RenameDurably(part, path);
         } catch (const std::exception& e) {
             std::error_code ignored;
             std::filesystem::remove(part, ignored);

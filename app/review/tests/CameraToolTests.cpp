@@ -153,6 +153,7 @@ TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWith
     // An older view with an extra member and no "rw", and a broken file that is skipped with a message.
     std::ofstream(fs::path(session->ViewsPath) / "08-00-00_07_March_2026.json") << R"({"px":5,"extra":true,"py":6})";
     std::ofstream(fs::path(session->ViewsPath) / "08-30-00_07_March_2026.json") << "{\"px\":";
+    std::ofstream(fs::path(session->ViewsPath) / "08-45-00_07_March_2026.json") << R"({"px":1e300})";
     CameraTools& again = world.Create("Tools again").AddComponent<CameraTools>();
     again.InitializeViews();
     ASSERT_EQ(again.Views.size(), 2u);
@@ -162,6 +163,7 @@ TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWith
     EXPECT_EQ(again.Views[1].Position(), Vector3(1, 1.5f, -2));
     EXPECT_EQ(again.ShellViews()[1].Rotation, tools->Views[0].Rotation());
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "08-30-00_07_March_2026.json"));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "08-45-00_07_March_2026.json")) << "no view at infinity";
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "app/review/tests/ImportTestSupport.hpp"
 #include "app/steps/WorkStepHooks.hpp"
 #include "engine/Layers.hpp"
+#include "engine/graphics/MeshRenderer.hpp"
 #include "engine/physics/MeshCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/room/NetworkView.hpp"
@@ -266,6 +267,30 @@ TEST_F(LocalImport, RepeatedAndBrokenMeshRecordsStillFinishTheBuild) {
     ASSERT_EQ(m.Roots().size(), 1u);
     SceneObject& box = m.Roots()[0]->GetTransform().GetChild(0).GetSceneObject();
     EXPECT_NE(box.GetComponent<MeshFilter>()->SharedMesh(), nullptr);
+}
+
+TEST_F(LocalImport, AMaterialTheFileDoesNotHoldLeavesItsSlotEmptyAndTheOthersInPlace) {
+    Mesh& cube = Assets::Create<Mesh>(Mesh::CreateCube());
+    Material& paint = Assets::Create<Material>("Unlit/Color");
+    ModelFileWriter writer;
+    world.Build([&] {
+        SceneObject& box = MeshObject(world, "Box", nullptr, cube, paint, true);
+        writer.AddRoot(box);
+        Object::Destroy(box);
+    });
+    std::vector<std::int32_t>& slotsInFile = writer.Root()._Roots.at(0)._materialIdx;
+    ASSERT_EQ(slotsInFile.size(), 1u);
+    slotsInFile.insert(slotsInFile.begin(), 9);
+    const std::filesystem::path file = world.Folder() / "slots.zyvoe";
+    writer.Write(file);
+    RunImport(file);
+    ASSERT_EQ(m.finished, 1);
+    EXPECT_TRUE(world.Console().Contains(LogType::Warning, "names the material 9"));
+    SceneObject& box = m.Roots().at(0)->GetTransform().GetChild(0).GetSceneObject();
+    const std::vector<Material*> slots = box.GetComponent<MeshRenderer>()->SharedMaterials();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0], nullptr);
+    EXPECT_NE(slots[1], nullptr) << "the second submesh keeps its own material";
 }
 
 TEST_F(LocalImport, InAJobSessionRenderersCollidersAndGrabsStartDisabled) {

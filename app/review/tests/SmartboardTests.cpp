@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/review/HSVPicker.hpp"
 #include "app/review/MarkerObject.hpp"
 #include "app/review/SmartBoardManager.hpp"
@@ -264,6 +266,12 @@ TEST_F(SmartboardRoom, TheClientThatDragsASliderStreamsItToTheOthers) {
     EXPECT_NEAR(atA.slider->ServerSliderValue, 50, 1e-3);
     EXPECT_NEAR(atA.slider->GetTransform().Position().x, 33.3f, 1e-3);
     EXPECT_FALSE(atA.manager->HasSlidersChanged()) << "a reader's sliders match what it received";
+
+    // A value that is not a number never reaches the brush sizes.
+    atB.slider->SliderValue = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(PumpUntil([&] { return world.Console().Contains(LogType::Warning, "refused slider 0 from the stream"); }));
+    EXPECT_EQ(atA.markers[0]->BrushSize, 50);
+    EXPECT_NEAR(atA.slider->SliderValue, 50, 1e-3);
 }
 
 TEST(SmartboardControls, OneControlAtATimeAndAFingerLeavingAHandleFreesTheBoard) {

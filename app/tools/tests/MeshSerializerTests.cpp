@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -175,6 +176,15 @@ TEST(MeshSerializer, StoredTriangleCountIsIgnored) {
 
 TEST(MeshSerializer, BadBlobsFailWithTheirError) {
     enum class Fails { InvalidFile, InvalidFormat, OutOfRange, BadIndex, None };
+    // One vertex, its box from `lo` to `hi` on every axis.
+    auto withBox = [](float lo, float hi) {
+        Bytes b = Header(1, 1, 0);
+        for (int axis = 0; axis < 3; ++axis)
+            for (float v : {lo, hi})
+                for (int shift = 0; shift < 32; shift += 8) b.push_back(static_cast<std::uint8_t>(std::bit_cast<std::uint32_t>(v) >> shift));
+        b.insert(b.end(), 6, 0x80);
+        return b;
+    };
     auto withPositions = [](std::uint8_t format, Bytes after) {
         Bytes b = Header(1, format, 1);
         Bytes box(24 + 6, 0);
@@ -199,6 +209,9 @@ TEST(MeshSerializer, BadBlobsFailWithTheirError) {
         {"index count past the end", withPositions(1, {0xFF, 0xFF, 0xFF, 0xFF, 0, 0}), Fails::OutOfRange},
         {"submesh count past the end", Header(0, 1, 0xFFFF), Fails::OutOfRange},
         {"index outside the vertices", withPositions(1, {3, 0, 0, 0, 0, 0, 0, 0, 1, 0}), Fails::BadIndex},
+        {"box of NaN", withBox(std::numeric_limits<float>::quiet_NaN(), 1), Fails::InvalidFile},
+        {"box to infinity", withBox(0, std::numeric_limits<float>::infinity()), Fails::InvalidFile},
+        {"box wider than a float", withBox(-3e38f, 3e38f), Fails::InvalidFile},
         {"positions and normals", withPositions(3, {1, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Fails::None},
     };
     for (const Case& c : cases) {
