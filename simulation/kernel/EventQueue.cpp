@@ -117,14 +117,10 @@ inline void EventQueue::Insert(std::uint32_t slot) {
     IJob* job = event.Job().get();
     Node node{TimeKey(event.Time()), event.Priority(), slot};
     if (_hole != NoHole) {
-        // Into the pending hole, unless the last node hangs below it.
-        if ((_size - 2) / 4 != _hole) [[likely]] {
-            SiftUp(_nodes, _hole, node);
-            _hole = NoHole;
-            if (job != nullptr) ++job->_queued;
-            return;
-        }
-        FillHole();
+        SiftUp(_nodes, _hole, node);
+        _hole = NoHole;
+        if (job != nullptr) ++job->_queued;
+        return;
     }
     if (!_calendar) {
         SiftUp(_nodes, _size++, node);
@@ -164,8 +160,7 @@ void EventQueue::SiftUp(Node* nodes, std::size_t hole, Node node) const {
 }
 
 void EventQueue::FillHole() const {
-    Node last = _nodes[--_size];
-    SiftUp(_nodes, _hole, last);
+    if (_hole != --_size) SiftUp(_nodes, _hole, _nodes[_size]);
     _hole = NoHole;
 }
 

@@ -254,10 +254,13 @@ private:
     // Takes the root of the first heap, then refills it when it ran empty. In the one heap the hole left at
     // the root only sinks to a leaf: an event added next takes its place there, and only otherwise does the
     // last node fill it (Settle), so that the usual run of taking one event and adding one sifts once.
+    // The hole sinks along the earliest of all children, the last node included, so every node stays no
+    // earlier than its parent and the hole ends with no children: sifting any node up from it, the added
+    // one or the last, leaves a heap.
     void PopFirst() {
         Settle();
         if (!_calendar && _size > 1) [[likely]] {
-            _hole = SinkHole(_nodes, _size - 1);
+            _hole = SinkHole(_nodes, _size);
             return;
         }
         PopRoot(_nodes, _size);
@@ -293,7 +296,7 @@ private:
     // The node array is placed so that the four children of a node share one cache line.
     Node* _nodes = nullptr;
     void* _block = nullptr;
-    // With a hole pending, _size counts the last node, which has yet to fill it.
+    // With a hole pending, _size counts the hole's place as well.
     mutable std::size_t _size = 0;
     mutable std::size_t _hole = NoHole;
     std::size_t _capacity = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/Exceptions.hpp"
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/EventQueue.hpp"
+#include "simulation/kernel/tests/QueueModel.hpp"
 
 namespace {
 
@@ -224,6 +226,119 @@ TEST(EventQueueTest, RemovalsAndClearingKeepTheRestInOrder) {
     for (std::shared_ptr<IJob>& job : m.jobs) m.queue.Add(1.0, job, 0);
     EXPECT_EQ(m.queue.Count(), m.jobs.size());
     EXPECT_THROW(m.queue.Add(1.0, m.jobs.front(), 0), Zyvo::ArgumentException);
+}
+
+using Zyvo::Simulator::Testing::QueueModel;
+using Pick = QueueModel::Pick;
+
+// Runs like a scheduler's: each taken event's job adds 0 to 3 events while it runs, some at its own time,
+// with few distinct priorities, some for jobs already queued (or itself), some without a job; now and then
+// events are removed unrun. The mean number of adds per take moves the size up and down through the
+// thresholds at which the queue changes how it keeps its events, and the spacing of the times changes on
+// the way, so that buckets are chosen again.
+struct Script {
+    QueueModel& m;
+    std::mt19937_64 random;
+    Times times;
+
+    void Step(const std::uint32_t (&weights)[4]) {
+        std::uint32_t total = weights[0] + weights[1] + weights[2] + weights[3];
+        m.Take([&] {
+            std::uint32_t draw = static_cast<std::uint32_t>(random() % total);
+            int adds = 0;
+            while (draw >= weights[adds]) draw -= weights[adds++];
+            for (int i = 0; i < adds; ++i) {
+                std::uint64_t r = random();
+                double time = r % 5 == 0 ? m.Now() : times.Next(m.Now());
+                auto priority = static_cast<std::int32_t>((r >> 8) % 4 == 0 ? (r >> 10) % 3 : 1) - 1;
+                std::uint64_t p = (r >> 16) % 20;
+                Pick pick = p == 0 ? Pick::None : p == 1 ? Pick::Running : p < 4 ? Pick::Again : Pick::Fresh;
+                m.Add(time, priority, pick, r >> 24);
+            }
+        });
+        std::uint64_t r = random();
+        if (r % 4096 == 0) m.RemoveMin();
+        if (r % 65536 == 1) m.RemoveWhere(7, static_cast<std::int64_t>((r >> 20) % 7));
+    }
+    // Steps until the size passes target in the direction the weights move it (or for steps), switching the
+    // spacing of times every 8192 steps.
+    void Run(const std::uint32_t (&weights)[4], std::size_t target, std::size_t steps) {
+        const bool growing = weights[2] + 2 * weights[3] > weights[0];
+        for (std::size_t i = 0; i < steps && (growing ? m.Size() < target : m.Size() > target) && !m.Failed(); ++i) {
+            if (i % 8192 == 0) times.kind = static_cast<Times::Kind>(random() % 6);
+            if (m.Empty()) m.Add(times.Next(m.Now()), 0, Pick::Fresh);
+            Step(weights);
+        }
+        m.CheckContents();
+    }
+};
+
+struct Course {
+    std::uint64_t seed;
+    std::size_t bucketsFrom;
+    std::size_t peak;
+    int cycles;
+};
+void PrintTo(const Course& c, std::ostream* out) {
+    *out << "seed " << c.seed << ", buckets from " << c.bucketsFrom << ", " << c.cycles << " x up to " << c.peak;
+}
+
+class EventQueueAgainstReference : public ::testing::TestWithParam<Course> {};
+
+TEST_P(EventQueueAgainstReference, HandsOutEveryEventInTheOrderOfASortedSet) {
+    const Course run = GetParam();
+    QueueModel m(run.bucketsFrom);
+    Script script{m, std::mt19937_64(run.seed), Times{}};
+    script.times.random.seed(run.seed + 1);
+    const std::uint32_t grow[4] = {1, 1, 3, 5}, hold[4] = {1, 2, 1, 0}, shrink[4] = {3, 1, 0, 0};
+    for (int cycle = 0; cycle < run.cycles && !m.Failed(); ++cycle) {
+        for (int i = 0; i < 4; ++i) m.Add(script.times.Next(m.Now()), 0, Pick::Fresh);
+        script.Run(grow, run.peak, ~std::size_t{0});
+        script.Run(hold, 0, 30000);
+        script.Run(shrink, 0, ~std::size_t{0});
+        while (!m.Empty() && !m.Failed()) m.Take();
+    }
+    EXPECT_EQ(m.fault, "");
+    EXPECT_TRUE(m.queue.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EventQueueAgainstReference,
+                         ::testing::Values(Course{1, EventQueue::BucketsFrom, 70000, 1}, Course{2, 1024, 12000, 6},
+                                           Course{3, 4096, 40000, 2}, Course{4, 1024, 300, 40}));
+
+// The smallest runs that once handed out an event too late: a few events queued, then passes that take the
+// earliest and add some while it runs (offsets from its time), then the rest taken.
+struct Minimal {
+    const char* name;
+    std::vector<std::pair<double, std::int32_t>> queued;
+    std::vector<std::vector<double>> passes;
+    Pick pick = Pick::Fresh;
+};
+
+TEST(EventQueueTest, SmallestRunsThatShowedALateEvent) {
+    const Minimal cases[] = {
+        {"the last node is earlier than the child that moved up", {{1, 0}, {3, 0}, {2, 0}}, {{10}}},
+        {"equal times, ordered by job", {{1, 0}, {1, 0}, {1, 0}}, {{3}}},
+        {"equal times, ordered by priority", {{1, 0}, {1, 1}, {1, 0}}, {{2}}},
+        {"bare wake-ups, in creation order", {{1, 0}, {2, 0}, {1, 0}}, {{1}}, Pick::None},
+        {"at +0 and later from one job, then later from the one at +0",
+         {{1, 0}, {86400, 0}, {86400, 0}},
+         {{0.333, 0}, {0.5}}},
+        {"a wider heap, after a pass that added nothing", {{1, 0}, {2, 0}, {4, 0}, {5, 0}, {3, 0}, {6, 0}}, {{}, {18}}},
+    };
+    for (const Minimal& c : cases) {
+        SCOPED_TRACE(c.name);
+        QueueModel m;
+        for (auto [time, priority] : c.queued) m.Add(time, priority, c.pick);
+        for (const std::vector<double>& adds : c.passes) {
+            m.Take([&] {
+                for (double offset : adds) m.Add(m.Now() + offset, 0, c.pick);
+            });
+        }
+        while (!m.Empty() && !m.Failed()) m.Take();
+        EXPECT_EQ(m.fault, "");
+        EXPECT_TRUE(m.queue.Empty());
+    }
 }
 
 }  // namespace
