@@ -67,10 +67,16 @@ struct BoxOps {
     void (*Reset)(void* box);
 };
 
+// An object as its holder keeps it: the whole object, and its class when that is not the declared one.
+struct HeldRef {
+    const void* Object;
+    const ClassInfo* Class;  // null for the declared class
+};
+
 struct ListOps {
     bool (*Present)(const void* list);
     std::size_t (*Size)(const void* list);
-    const void* (*Item)(const void* list, std::size_t index);
+    HeldRef (*Item)(const void* list, std::size_t index);
     void (*AssignEmpty)(void* list);
     void* (*Append)(void* list);  // a new default item at the end
     void (*Reset)(void* list);
@@ -127,6 +133,10 @@ inline constexpr std::string_view XmlNamespace = "http://www.mesa.org/xml/B2MML-
 // The description of a class of the model: ClassOf<WorkDirectiveType>().
 template <class T>
 const ClassInfo& ClassOf();
+
+// Whether some class of the model derives from T; the generated declarations say so for those that have one.
+template <class T>
+inline constexpr bool HasDerivedClasses = false;
 
 // Every class of the model, sorted by name.
 std::span<const ClassInfo* const> AllClasses();

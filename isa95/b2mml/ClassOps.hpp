@@ -22,8 +22,14 @@ struct ClassOpsOf {
         const auto& items = *static_cast<const List<T>*>(list);
         return items ? items->size() : 0;
     }
-    static const void* ListItem(const void* list, std::size_t index) {
-        return &(**static_cast<const List<T>*>(list))[index];
+    static HeldRef ListItem(const void* list, std::size_t index) {
+        const auto& items = **static_cast<const List<T>*>(list);
+        if constexpr (HasDerivedClasses<T>) {
+            const Box<T>& holder = items.Holder(index);
+            return {HeldObject(&holder), HeldClass(&holder)};
+        } else {
+            return {&items[index], nullptr};
+        }
     }
     static void ListAssignEmpty(void* list) { static_cast<List<T>*>(list)->emplace(); }
     static void* ListAppend(void* list) {

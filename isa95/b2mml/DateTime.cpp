@@ -69,6 +69,12 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks, DateTimeKind kin
                                             int fractionDigits) {
     if (ticks < 0 || ticks > MaxTicks) return std::nullopt;
     if (fractionDigits < ShortestFraction || fractionDigits > 7) return std::nullopt;
+    // The digits must say the whole fraction: written with fewer, the value would read back differently.
+    if (fractionDigits != ShortestFraction) {
+        std::int64_t unit = 1;
+        for (int i = fractionDigits; i < 7; ++i) unit *= 10;
+        if (ticks % unit != 0) return std::nullopt;
+    }
     if (kind != DateTimeKind::Offset) offsetMinutes = 0;
     if (offsetMinutes < -MaxOffsetMinutes || offsetMinutes > MaxOffsetMinutes) return std::nullopt;
     DateTime result;

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <deque>
 #include <vector>
 
 #include "core/Text.hpp"
@@ -18,38 +19,27 @@ namespace {
 
 constexpr std::size_t NoIndex = static_cast<std::size_t>(-1);
 
-// One step of the path to the value being read: a member key or a list index.
+// One step of the path to the value being read: a member key, a list index, or the key of a skipped value.
 struct Segment {
     std::string_view Key;
     std::size_t Index = NoIndex;
+    bool Skipped = false;
 };
 
-// The length of the UTF-8 sequence starting at `p`, 0 when it is not a valid one.
-std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
-    unsigned char c = p[0];
-    std::size_t length;
-    std::uint32_t min;
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) {
-        length = 2;
-        min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        length = 3;
-        min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        length = 4;
-        min = 0x10000;
+// A key of a skipped value as a path shows it: after a dot when it looks like a member key, else quoted.
+void AppendKey(std::string& path, std::string_view key) {
+    bool plain = !key.empty();
+    for (char c : key) {
+        plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+    }
+    if (plain) {
+        path += ".";
+        path += key;
     } else {
-        return 0;
+        path.push_back('[');
+        path += JsonText::Excerpt(key);
+        path.push_back(']');
     }
-    if (static_cast<std::size_t>(end - p) < length) return 0;
-    std::uint32_t code = c & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
 }
 
 class Reader {
@@ -60,12 +50,14 @@ public:
     bool Document(const ClassInfo& rootClass, void* root) {
         if (!Start()) return false;
         if (Peek() != '{') return Fail("expected an object, found " + Found());
+        if (!Build(1, 0)) return false;
         if (!Object(rootClass, root)) return false;
         return Finish();
     }
 
     bool CanonicalValue(std::string& out) {
         if (!Start()) return false;
+        if (Peek() == 'n') return Fail("an item of any class is null");
         if (!Copy(&out)) return false;
         return Finish();
     }
@@ -134,6 +126,8 @@ private:
                 path.push_back('[');
                 path += std::to_string(s.Index);
                 path.push_back(']');
+            } else if (s.Skipped) {
+                AppendKey(path, s.Key);
             } else {
                 path += ".";
                 path += s.Key;
@@ -161,10 +155,17 @@ private:
 
     // ----- tokens -----
 
+    // The token starting at `start` as far as it reaches, up to what ends a value, for messages.
+    std::string Token(const char* start) const {
+        const char* stop = start;
+        while (stop != _end && std::strchr(" \t\r\n,]}:", *stop) == nullptr) ++stop;
+        return JsonText::Excerpt(std::string_view(start, static_cast<std::size_t>(stop - start)));
+    }
+
     bool Literal(const char* word) {
         std::size_t length = std::strlen(word);
         if (static_cast<std::size_t>(_end - _p) < length || std::memcmp(_p, word, length) != 0) {
-            return Fail("invalid JSON at " + Found());
+            return Fail("invalid JSON " + Token(_p));
         }
         _p += length;
         return true;
@@ -177,21 +178,24 @@ private:
             while (_p != _end && *_p >= '0' && *_p <= '9') ++_p;
             return _p != from;
         };
+        auto invalid = [&] {
+            _p = start;
+            return Fail("invalid number " + Token(start));
+        };
         if (_p != _end && *_p == '-') ++_p;
         if (_p != _end && *_p == '0') {
             ++_p;
         } else if (!digits()) {
-            _p = start;
-            return Fail("invalid number " + Found());
+            return invalid();
         }
         if (_p != _end && *_p == '.') {
             ++_p;
-            if (!digits()) return Fail("invalid number");
+            if (!digits()) return invalid();
         }
         if (_p != _end && (*_p == 'e' || *_p == 'E')) {
             ++_p;
             if (_p != _end && (*_p == '+' || *_p == '-')) ++_p;
-            if (!digits()) return Fail("invalid number");
+            if (!digits()) return invalid();
         }
         lexeme = std::string_view(start, static_cast<std::size_t>(_p - start));
         return true;
@@ -232,10 +236,10 @@ private:
             unsigned char c = static_cast<unsigned char>(*_p);
             if (c == static_cast<unsigned char>(quote)) break;
             if (c >= 0x80) {
-                std::size_t length = Utf8Length(reinterpret_cast<const unsigned char*>(_p),
-                                                reinterpret_cast<const unsigned char*>(_end));
-                if (length == 0) return Fail("invalid UTF-8 in a string");
-                _p += length;
+                JsonText::Utf8Sequence sequence = JsonText::ScanUtf8(reinterpret_cast<const unsigned char*>(_p),
+                                                                     reinterpret_cast<const unsigned char*>(_end));
+                if (!sequence.Valid) return Fail("invalid UTF-8 in a string");
+                _p += sequence.Length;
                 continue;
             }
             if (c < 0x20) return Fail("control character in a string");
@@ -292,7 +296,9 @@ private:
 
     // ----- untyped values -----
 
-    // Reads any value; with `out` it appends the value's compact, double-quoted form.
+    // Reads any value: a skipped one, or with `out` an item of any class, whose compact, double-quoted form it
+    // appends. Such an item holds no null: a member that is null is left out, as it would be from an object of a
+    // class, and a null item of an array fails the read.
     bool Copy(std::string* out) {
         char c = Peek();
         if (c == '{' || c == '[') {
@@ -303,21 +309,35 @@ private:
             if (Peek() == close) {
                 ++_p;
             } else {
-                while (true) {
+                bool written = false;
+                for (std::size_t index = 0;; ++index) {
                     if (c == '{') {
                         if (!IsStringStart()) return Fail("expected a key, found " + Found());
                         std::string_view key;
                         if (!String(key, _scratch)) return false;
-                        if (out) {
-                            JsonText::AppendString(*out, key);
-                            out->push_back(':');
-                        }
+                        PushSkippedKey(key);
                         if (!Expect(':', "':'")) return false;
+                        if (out && Peek() == 'n') {
+                            if (!Literal("null")) return false;
+                        } else {
+                            if (out) {
+                                if (written) out->push_back(',');
+                                JsonText::AppendString(*out, _skippedKeys.back());
+                                out->push_back(':');
+                                written = true;
+                            }
+                            if (!Copy(out)) return false;
+                        }
+                        PopSkippedKey();
+                    } else {
+                        _path.push_back({{}, index});
+                        if (out && Peek() == 'n') return Fail("a list item is null");
+                        if (out && index > 0) out->push_back(',');
+                        if (!Copy(out)) return false;
+                        _path.pop_back();
                     }
-                    if (!Copy(out)) return false;
                     if (Peek() == ',') {
                         ++_p;
-                        if (out) out->push_back(',');
                         continue;
                     }
                     if (!Expect(close, c == '{' ? "',' or '}'" : "',' or ']'")) return false;
@@ -349,6 +369,30 @@ private:
         return Fail("unexpected " + Found());
     }
 
+    // Keys of skipped values are kept for the path of an error inside them.
+    void PushSkippedKey(std::string_view key) {
+        _skippedKeys.emplace_back(key);
+        _path.push_back({_skippedKeys.back(), NoIndex, true});
+    }
+
+    void PopSkippedKey() {
+        _path.pop_back();
+        _skippedKeys.pop_back();
+    }
+
+    // Counts what a read builds against the options' limits, before building it.
+    bool Build(std::size_t objects, std::size_t items) {
+        _objects += objects;
+        _items += items;
+        if (_objects > _options.MaxObjects) {
+            return Fail("the document holds more than " + std::to_string(_options.MaxObjects) + " objects");
+        }
+        if (_items > _options.MaxItems) {
+            return Fail("the document holds more than " + std::to_string(_options.MaxItems) + " list items");
+        }
+        return true;
+    }
+
     // ----- typed values -----
 
     bool Object(const ClassInfo& objectClass, void* object) {
@@ -368,7 +412,10 @@ private:
             if (!Expect(':', "':'")) return false;
             const ClassLayout::Member* found = layout.Find(key);
             if (found == nullptr || found->Offset < 0) {
-                if (!Copy(nullptr)) return false;  // unknown keys, and the read-only members
+                // Unknown keys, and the read-only members.
+                PushSkippedKey(key);
+                if (!Copy(nullptr)) return false;
+                PopSkippedKey();
             } else {
                 _path.push_back({found->Info->JsonKey});
                 if (!Member(*found, static_cast<char*>(object))) return false;
@@ -447,6 +494,7 @@ private:
         switch (m.Value) {
             case ValueKind::Object:
                 if (Peek() != '{') return Fail("expected an object, found " + Found());
+                if (!Build(1, 0)) return false;
                 return Object(*m.Class, m.Class->BoxOperations->Emplace(field));
             case ValueKind::Text: {
                 auto& text = *static_cast<std::optional<std::string>*>(field);
@@ -556,18 +604,21 @@ private:
     }
 
     bool Item(const MemberInfo& m, void* field) {
-        if (Peek() == 'n' && m.Value != ValueKind::AnyItem) return Fail("a list item is null");
+        if (Peek() == 'n') return Fail("a list item is null");
         switch (m.Value) {
             case ValueKind::Object:
                 if (Peek() != '{') return Fail("expected an object, found " + Found());
+                if (!Build(1, 1)) return false;
                 return Object(*m.Class, m.Class->ListOperations->Append(field));
             case ValueKind::AnyItem: {
+                if (!Build(0, 1)) return false;
                 std::string json;
                 if (!Copy(&json)) return false;
                 (*static_cast<v0600::List<AnyItem>*>(field))->push_back(AnyItem::FromJson(json));
                 return true;
             }
             default: {
+                if (!Build(0, 1)) return false;
                 std::string& text = (*static_cast<v0600::List<std::string>*>(field))->emplace_back();
                 return Text(text, "a string");
             }
@@ -580,6 +631,9 @@ private:
     const JsonReadOptions& _options;
     std::size_t _depth = 0;
     std::vector<Segment> _path;
+    std::deque<std::string> _skippedKeys;
+    std::size_t _objects = 0;
+    std::size_t _items = 0;
     std::string _scratch;
     bool _failed = false;
     JsonError _error;

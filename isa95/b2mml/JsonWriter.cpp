@@ -1,5 +1,8 @@
 #include <array>
 #include <cstring>
+#include <vector>
+
+#include "core/Exceptions.hpp"
 
 #include "isa95/b2mml/AnyItem.hpp"
 #include "isa95/b2mml/Box.hpp"
@@ -16,9 +19,11 @@ namespace {
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// A line break and the indentation of a level, in one append for the usual depths.
+constexpr std::size_t NoIndex = static_cast<std::size_t>(-1);
+
+// A line break and the indentation of a level, in one append for the depths a document may have.
 void Newline(std::string& out, int indent) {
-    static const std::string breaks = "\n" + std::string(256, ' ');
+    static const std::string breaks = "\n" + std::string(2 * DefaultMaxDepth + 2, ' ');
     std::size_t width = static_cast<std::size_t>(indent) * 2;
     if (width < breaks.size()) {
         out.append(breaks.data(), width + 1);
@@ -28,11 +33,44 @@ void Newline(std::string& out, int indent) {
     }
 }
 
+// The way down to the value being written, kept on the stack: only a refusal reads it.
+struct Frame {
+    const Frame* Parent;
+    std::string_view Key;
+    std::size_t Index = NoIndex;
+};
+
+std::string PathOf(const Frame* frame) {
+    std::vector<const Frame*> frames;
+    for (; frame != nullptr; frame = frame->Parent) frames.insert(frames.begin(), frame);
+    // A very long way is shown by its ends.
+    constexpr std::size_t shown = 8;
+    std::string path = "$";
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        bool cut = i == shown && frames.size() > 2 * shown + 1;
+        if (cut) {
+            path += "..";
+            i = frames.size() - shown;
+        }
+        if (frames[i]->Index != NoIndex) {
+            if (cut) path.push_back('.');
+            path.push_back('[');
+            path += std::to_string(frames[i]->Index);
+            path.push_back(']');
+        } else {
+            path += ".";
+            path += frames[i]->Key;
+        }
+    }
+    return path;
+}
+
 class Writer {
 public:
-    explicit Writer(std::string& out) : _out(out) {}
+    Writer(std::string& out, const JsonWriteOptions& options) : _out(out), _maxDepth(options.MaxDepth) {}
 
-    void Object(const ClassInfo& objectClass, const void* object, int indent) {
+    void Object(const ClassInfo& objectClass, const void* object, int indent, const Frame* frame) {
+        Open(frame);
         const char* base = static_cast<const char*>(object);
         _out.push_back('{');
         bool any = false;
@@ -40,14 +78,25 @@ public:
             if (member.Offset < 0) {
                 Derived(*member.Info, base + member.LevelOffset, indent + 1, any);
             } else {
-                Member(member, base, indent + 1, any);
+                Member(member, base, indent + 1, any, frame);
             }
         }
         if (any) Newline(_out, indent);
         _out.push_back('}');
+        --_depth;
     }
 
 private:
+    void Open(const Frame* frame) {
+        if (++_depth > _maxDepth) Refuse(frame);
+    }
+
+    [[noreturn]] void Refuse(const Frame* frame) {
+        JsonError error{"the tree nests deeper than " + std::to_string(_maxDepth) + " levels, more than a reader takes",
+                        PathOf(frame)};
+        throw InvalidOperationException(error.ToString());
+    }
+
     void Key(const MemberInfo& m, int indent, bool& any) {
         if (any) _out.push_back(',');
         any = true;
@@ -75,18 +124,20 @@ private:
         }
     }
 
-    void Member(const ClassLayout::Member& member, const char* base, int indent, bool& any) {
+    void Member(const ClassLayout::Member& member, const char* base, int indent, bool& any, const Frame* parent) {
         const MemberInfo& m = *member.Info;
         const void* field = base + member.Offset;
         if (m.IsList()) {
-            List(m, field, indent, any);
+            List(m, field, indent, any, parent);
             return;
         }
         switch (m.Value) {
             case ValueKind::Object:
                 if (const void* value = HeldObject(field)) {
                     Key(m, indent, any);
-                    Object(*m.Class, value, indent);
+                    const ClassInfo* heldClass = HeldClass(field);
+                    Frame frame{parent, m.JsonKey};
+                    Object(heldClass ? *heldClass : *m.Class, value, indent, &frame);
                 }
                 break;
             case ValueKind::Text:
@@ -123,60 +174,57 @@ private:
         }
     }
 
-    template <class Item, class WriteItem>
-    void Items(const std::vector<Item>& items, int indent, WriteItem write) {
-        if (items.empty()) {
+    // An array of `size` items, each written by `write(index, indent, frame)`.
+    template <class WriteItem>
+    void Items(std::size_t size, int indent, const Frame* list, WriteItem write) {
+        Open(list);
+        if (size == 0) {
             _out.append("[]");
-            return;
-        }
-        _out.push_back('[');
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i > 0) _out.push_back(',');
-            Newline(_out, indent + 1);
-            write(items[i]);
-        }
-        Newline(_out, indent);
-        _out.push_back(']');
-    }
-
-    void List(const MemberInfo& m, const void* field, int indent, bool& any) {
-        if (m.Value == ValueKind::Object) {
-            if (!HeldObject(field)) return;
-            const ListOps& ops = *m.Class->ListOperations;
-            Key(m, indent, any);
-            std::size_t size = ops.Size(field);
-            if (size == 0) {
-                _out.append("[]");
-                return;
-            }
+        } else {
             _out.push_back('[');
             for (std::size_t i = 0; i < size; ++i) {
                 if (i > 0) _out.push_back(',');
                 Newline(_out, indent + 1);
-                Object(*m.Class, ops.Item(field, i), indent + 1);
+                Frame frame{list, {}, i};
+                write(i, indent + 1, &frame);
             }
             Newline(_out, indent);
             _out.push_back(']');
+        }
+        --_depth;
+    }
+
+    void List(const MemberInfo& m, const void* field, int indent, bool& any, const Frame* parent) {
+        if (!ListPresent(field)) return;
+        Key(m, indent, any);
+        Frame frame{parent, m.JsonKey};
+        if (m.Value == ValueKind::Object) {
+            const ListOps& ops = *m.Class->ListOperations;
+            Items(ops.Size(field), indent, &frame, [&](std::size_t i, int itemIndent, const Frame* item) {
+                HeldRef held = ops.Item(field, i);
+                Object(held.Class ? *held.Class : *m.Class, held.Object, itemIndent, item);
+            });
         } else if (m.Value == ValueKind::AnyItem) {
-            const auto& items = *static_cast<const v0600::List<AnyItem>*>(field);
-            if (!items) return;
-            Key(m, indent, any);
-            Items(*items, indent, [&](const AnyItem& item) {
-                if (item.Class()) {
-                    Object(*item.Class(), item.Object(), indent + 1);
-                } else {
-                    JsonText::AppendIndented(_out, item.Json(), indent + 1);
+            const auto& items = **static_cast<const v0600::List<AnyItem>*>(field);
+            Items(items.size(), indent, &frame, [&](std::size_t i, int itemIndent, const Frame* item) {
+                const AnyItem& any = items[i];
+                if (any.Class()) {
+                    Object(*any.Class(), any.Object(), itemIndent, item);
+                    return;
                 }
+                std::size_t depth = JsonText::AppendIndented(_out, any.Json(), itemIndent);
+                if (_depth + depth > _maxDepth) Refuse(item);
             });
         } else {
-            const auto& items = *static_cast<const v0600::List<std::string>*>(field);
-            if (!items) return;
-            Key(m, indent, any);
-            Items(*items, indent, [&](const std::string& text) { JsonText::AppendString(_out, text); });
+            const auto& items = **static_cast<const v0600::List<std::string>*>(field);
+            Items(items.size(), indent, &frame,
+                  [&](std::size_t i, int, const Frame*) { JsonText::AppendString(_out, items[i]); });
         }
     }
 
     std::string& _out;
+    std::size_t _maxDepth;
+    std::size_t _depth = 0;
 };
 
 }  // namespace
@@ -197,12 +245,12 @@ std::string CamelCaseKey(std::string_view name) {
     return key;
 }
 
-std::string WriteJson(const ClassInfo& rootClass, const void* root) {
+std::string WriteJson(const ClassInfo& rootClass, const void* root, const JsonWriteOptions& options) {
     // Each thread keeps the buffer it writes into, so that a large document does not grow a new string step by
     // step through the allocator; the result is one copy of the exact size.
     thread_local std::string buffer;
     buffer.clear();
-    Writer(buffer).Object(rootClass, root, 0);
+    Writer(buffer, options).Object(rootClass, root, 0, nullptr);
     std::string out(buffer);
     if (buffer.capacity() > (std::size_t{16} << 20)) std::string().swap(buffer);
     return out;
@@ -212,12 +260,13 @@ namespace JsonText {
 
 namespace {
 
-// Bytes that may need an escape: quote, backslash, control characters, and the lead bytes of U+0085, U+2028 and
-// U+2029.
+// Bytes that may need an escape or a check: quote, backslash, control characters and every byte of a multi-byte
+// sequence's start (U+0085, U+2028 and U+2029 are escaped, ill-formed sequences replaced).
 constexpr auto MayNeedEscape = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;
-    table['"'] = table['\\'] = table[0xC2] = table[0xE2] = true;
+    for (int c = 0x80; c < 0x100; ++c) table[static_cast<std::size_t>(c)] = true;
+    table['"'] = table['\\'] = true;
     return table;
 }();
 
@@ -225,38 +274,41 @@ constexpr auto MayNeedEscape = [] {
 
 void AppendString(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = bytes + text.size();
     out.push_back('"');
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned char c = bytes[i];
         if (!MayNeedEscape[c]) continue;
         const char* escape = nullptr;
         std::size_t length = 1;
         char unicode[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-        switch (c) {
-            case '"': escape = "\\\""; break;
-            case '\\': escape = "\\\\"; break;
-            case '\n': escape = "\\n"; break;
-            case '\r': escape = "\\r"; break;
-            case '\t': escape = "\\t"; break;
-            case '\b': escape = "\\b"; break;
-            case '\f': escape = "\\f"; break;
-            case 0xC2:
-                if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) {
-                    escape = "\\u0085";
-                    length = 2;
-                }
-                break;
-            case 0xE2:
-                if (i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                    (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xA8) {
-                    escape = static_cast<unsigned char>(text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
-                    length = 3;
-                }
-                break;
-            default: break;  // the other control characters
+        if (c >= 0x80) {
+            Utf8Sequence sequence = ScanUtf8(bytes + i, end);
+            length = sequence.Length;
+            if (!sequence.Valid) {
+                escape = "\xEF\xBF\xBD";  // U+FFFD
+            } else if (length == 2 && c == 0xC2 && bytes[i + 1] == 0x85) {
+                escape = "\\u0085";
+            } else if (length == 3 && c == 0xE2 && bytes[i + 1] == 0x80 && (bytes[i + 2] & 0xFE) == 0xA8) {
+                escape = bytes[i + 2] == 0xA8 ? "\\u2028" : "\\u2029";
+            } else {
+                i += length - 1;
+                continue;
+            }
+        } else {
+            switch (c) {
+                case '"': escape = "\\\""; break;
+                case '\\': escape = "\\\\"; break;
+                case '\n': escape = "\\n"; break;
+                case '\r': escape = "\\r"; break;
+                case '\t': escape = "\\t"; break;
+                case '\b': escape = "\\b"; break;
+                case '\f': escape = "\\f"; break;
+                default: break;  // the other control characters
+            }
         }
-        if (!escape && c >= 0x20) continue;
         out.append(text.substr(run, i - run));
         if (escape) {
             out.append(escape);
@@ -281,8 +333,9 @@ std::string Excerpt(std::string_view text) {
     return out;
 }
 
-void AppendIndented(std::string& out, std::string_view compact, int indent) {
+std::size_t AppendIndented(std::string& out, std::string_view compact, int indent) {
     bool inString = false;
+    std::size_t depth = 0, deepest = 0;
     for (std::size_t i = 0; i < compact.size(); ++i) {
         char c = compact[i];
         if (inString) {
@@ -302,14 +355,17 @@ void AppendIndented(std::string& out, std::string_view compact, int indent) {
             case '{':
             case '[':
                 out.push_back(c);
+                if (++depth > deepest) deepest = depth;
                 if (i + 1 < compact.size() && (compact[i + 1] == '}' || compact[i + 1] == ']')) {
                     out.push_back(compact[++i]);
+                    --depth;
                 } else {
                     Newline(out, ++indent);
                 }
                 break;
             case '}':
             case ']':
+                --depth;
                 Newline(out, --indent);
                 out.push_back(c);
                 break;
@@ -321,6 +377,7 @@ void AppendIndented(std::string& out, std::string_view compact, int indent) {
             default: out.push_back(c);
         }
     }
+    return deepest;
 }
 
 }  // namespace JsonText

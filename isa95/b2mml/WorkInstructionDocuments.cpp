@@ -52,8 +52,8 @@ std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirect
     return WriteJson(alert);
 }
 
-std::expected<StepReply, std::string> ReadStepReply(std::string_view body) {
-    auto directive = ReadJson<WorkDirectiveType>(body);
+std::expected<StepReply, std::string> ReadStepReply(std::string_view body, const JsonReadOptions& limits) {
+    auto directive = ReadJson<WorkDirectiveType>(body, limits);
     if (!directive) return std::unexpected("the reply is not a work directive: " + directive.error().ToString());
     if (directive->ID) return StepReply{StepReplyKind::Step, std::move(*directive)};
 
@@ -122,7 +122,8 @@ std::optional<double> ParseSettingNumber(std::string_view text) {
 const OpMaterialSpecificationType* FindMaterialSpecification(const WorkDirectiveType& directive,
                                                              std::string_view specificationId) {
     const auto& specifications = directive.MaterialSpecification;
-    if (!specifications) return nullptr;
+    // Every identifier begins with the empty one.
+    if (!specifications || specificationId.empty()) return nullptr;
     // An exact match first, so that "Part1" does not pick "Part10" listed before it.
     for (const auto& specification : *specifications) {
         const std::string* id = IdText(specification.ID);

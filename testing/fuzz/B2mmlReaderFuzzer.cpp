@@ -1,5 +1,5 @@
 // Work directives and work alerts arrive from the work-instruction back end and its broker: whatever reads must
-// write and read back the same, and nothing may crash or grow without bound.
+// write and read back the same, and nothing may crash or grow without bound. Whatever is written must read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,12 +20,22 @@ void RoundTrip(std::string_view text) {
     if (!again || !(*again == *document) || WriteJson(*again) != written) std::abort();
 }
 
+// Whatever bytes a text holds, the written document reads back, and writes the same again.
+void AnyText(std::string_view bytes) {
+    TextType text;
+    text.Value = std::string(bytes);
+    std::string written = WriteJson(text);
+    auto back = ReadJson<TextType>(written);
+    if (!back || WriteJson(*back) != written) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     RoundTrip<WorkDirectiveType>(text);
     RoundTrip<WorkAlertType>(text);
+    AnyText(text);
     if (auto reply = ReadStepReply(text); reply && reply->Kind == StepReplyKind::Step) {
         (void)StepKind(reply->Directive);
         if (const auto* node = StepNode(reply->Directive)) {

@@ -1369,6 +1369,112 @@ struct CancelBatchProductionRecordTypeDataArea;
 struct SyncBatchProductionRecordType;
 struct SyncBatchProductionRecordTypeDataArea;
 
+// The classes that others derive from: lists of them hold each item on its own.
+template <>
+inline constexpr bool HasDerivedClasses<CodeType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<DateTimeType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<IdentifierType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<MeasureType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<NameType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<NumericType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<TextType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<AnyGenericValueType> = true;
+template <>
+inline constexpr bool HasDerivedClasses<AssemblyRelationship1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<AssemblyType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<CapabilityType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<DataType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<Dependency1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<EquipmentElementLevel1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<JobOrderCommand1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<MaterialUse1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<OperationsType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<RelationshipForm1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<RelationshipType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<RequestState1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<RequiredByRequestedSegmentResponse1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ResourceReferenceType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ResponseState1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<WorkType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<TransExpression1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<TransactionNoun1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<TransactionVerb1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<BatchListEntryType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ConnectionType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<DataInterpretation1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<Depiction1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<EquipmentElementType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<EquipmentProceduralElementType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<FromType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<IDScope1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<LinkType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<Mode1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ParameterType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<RecipeElementType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<BatchStatus1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ToType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ConstraintType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<MaterialsType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ProcessElementParameterType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ProcessElementType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<ProcedureChartElementType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<GRecipeType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<LifeCycleStateType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<SequenceOrderType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<RecordObjectType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<EventType1Type> = true;
+template <>
+inline constexpr bool HasDerivedClasses<EventSubType1Type> = true;
+
 // The description of each class, named like the class.
 namespace Classes {
 extern const ClassInfo CodeType;

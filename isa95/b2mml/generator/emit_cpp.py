@@ -168,6 +168,10 @@ class Emitter:
         out.append("enum class TransResponseCodeType : std::uint8_t { Always = 0, OnError = 1 };\n\n")
         for c in self.classes:
             out.append("struct %s;\n" % c.name)
+        out.append("\n// The classes that others derive from: lists of them hold each item on its own.\n")
+        for c in self.classes:
+            if c.derived:
+                out.append("template <>\ninline constexpr bool HasDerivedClasses<%s> = true;\n" % c.name)
         out.append("\n// The description of each class, named like the class.\nnamespace Classes {\n")
         for c in self.classes:
             out.append("extern const ClassInfo %s;\n" % c.name)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "isa95/b2mml/Json.hpp"
+#include "isa95/b2mml/JsonText.hpp"
+#include "isa95/b2mml/generated/Common.hpp"
 #include "isa95/b2mml/generated/BatchProductionRecord.hpp"
 #include "isa95/b2mml/generated/Equipment.hpp"
 #include "isa95/b2mml/generated/Material.hpp"
@@ -328,6 +330,180 @@ TEST(JsonReading, NestedRecordsRoundTrip) {
     EXPECT_EQ(Read<BatchProductionRecordType>(WriteJson(record)), record);
     auto order = Read<JobOrderType>(R"({"jobOrderParameter": [{"parameter": [{"parameter": [{"id": {"value": "p"}}]}]}]})");
     EXPECT_EQ((*(*(*order.JobOrderParameter)[0].Parameter)[0].Parameter)[0].ID->Value, "p");
+}
+
+TEST(JsonWriting, DerivedObjectsWithAllTheirMembersReadBackAsTheDeclaredClass) {
+    WorkTypeType inspection;
+    inspection.Value = "Other";
+    inspection.OtherValue = "Inspection";
+    TransChangeStatusType status;
+    status.Code = inspection;
+    status.Reason.emplace().push_back(inspection);
+    status.Reason->emplace_back().Value = "Shift change";
+    std::string written = WriteJson(status);
+    EXPECT_EQ(written,
+              "{\n  \"code\": {\n    \"value\": \"Other\",\n    \"otherValue\": \"Inspection\"\n  },\n"
+              "  \"reason\": [\n    {\n      \"value\": \"Other\",\n      \"otherValue\": \"Inspection\"\n    },\n"
+              "    {\n      \"value\": \"Shift change\"\n    }\n  ]\n}");
+
+    // The text names no class: what comes back is a code, and the member it lacks is skipped.
+    auto read = Read<TransChangeStatusType>(written);
+    ASSERT_TRUE(read.Code);
+    EXPECT_EQ(HeldClass(&read.Code), nullptr);
+    EXPECT_EQ(read.Code->Value, "Other");
+    EXPECT_EQ(HeldClass(&read.Reason->Holder(0)), nullptr);
+    CodeType code;
+    code.Value = "Other";
+    EXPECT_EQ(*read.Code, code);
+}
+
+TEST(JsonWriting, TextThatIsNotUtf8IsWrittenReadably) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ok \xC3\xA9", "ok \xC3\xA9"},
+        {"\x80", "\xEF\xBF\xBD"},                          // a lone continuation byte
+        {"a\xC3", "a\xEF\xBF\xBD"},                         // cut at the end
+        {"\xC3(", "\xEF\xBF\xBD("},                         // a lead byte without its continuation
+        {"\xE2\x82", "\xEF\xBF\xBD"},                       // one replacement for the whole cut sequence
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},             // overlong: neither byte starts a sequence
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // beyond U+10FFFF
+        {"\xF0\x9F\x98\x80\xFF", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+        {"\xE2\x80\xA8\xE2\x80", "\\u2028\xEF\xBF\xBD"},
+    };
+    for (auto [text, written] : cases) {
+        TextType value;
+        value.Value = std::string(text);
+        std::string json = WriteJson(value);
+        EXPECT_EQ(json, "{\n  \"value\": \"" + std::string(written) + "\"\n}") << JsonText::Excerpt(text);
+        auto back = ReadJson<TextType>(json);
+        ASSERT_TRUE(back) << back.error().ToString();
+        EXPECT_EQ(value.Value, text);  // the held text is not changed
+    }
+    // Keys of the items of any class and lists of text are checked too.
+    GetEquipmentType get;
+    get.DataArea.emplace().Get = std::vector<std::string>{"\xFE"};
+    EXPECT_TRUE(ReadJson<GetEquipmentType>(WriteJson(get)));
+}
+
+TEST(JsonWriting, RefusesTreesDeeperThanAReaderTakes) {
+    // Objects and arrays count alike, as the reader counts them: the root is level 1.
+    auto scopes = [](int levels) {
+        HierarchyScopeType root;
+        HierarchyScopeType* level = &root;
+        for (int i = 1; i < levels; ++i) level = &level->HierarchyScope.emplace();
+        return root;
+    };
+    std::string deepest = WriteJson(scopes(256));
+    EXPECT_TRUE(ReadJson<HierarchyScopeType>(deepest));
+    JsonReadOptions reader;
+    reader.MaxDepth = 255;
+    EXPECT_FALSE(ReadJson<HierarchyScopeType>(deepest, reader));
+    EXPECT_THROW(WriteJson(scopes(257)), InvalidOperationException);
+    EXPECT_NO_THROW(WriteJson(scopes(300), JsonWriteOptions{.MaxDepth = 300}));
+
+    // A list is a level of its own, and the path names its items.
+    WorkDirectiveType directive;
+    WorkDirectiveType* level = &directive;
+    for (int i = 0; i < 127; ++i) level = &level->WorkDirective.emplace().emplace_back();
+    EXPECT_TRUE(ReadJson<WorkDirectiveType>(WriteJson(directive)));
+    level->Parameter.emplace().emplace_back();
+    try {
+        WriteJson(directive);
+        ADD_FAILURE() << "written";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(),
+                     "$.workDirective[0].workDirective[0].workDirective[0].workDirective[0]...workDirective[0]"
+                     ".workDirective[0].workDirective[0].parameter[0]: the tree nests deeper than 256 levels, more "
+                     "than a reader takes");
+    }
+
+    // Items of any class count with what they hold.
+    DataSetType dataSet;
+    dataSet.Items.emplace().push_back(AnyItem::FromJson(std::string(254, '[') + std::string(254, ']')));
+    std::string written = WriteJson(dataSet);
+    EXPECT_TRUE(ReadJson<DataSetType>(written));
+    dataSet.Items->push_back(AnyItem::FromJson(std::string(255, '[') + std::string(255, ']')));
+    EXPECT_THROW(WriteJson(dataSet), InvalidOperationException);
+}
+
+TEST(JsonReading, BoundsWhatAReadBuilds) {
+    // Sixteen megabytes of empty objects would build more than a gigabyte; the read stops at the object limit.
+    std::string flood = "{\"value\": [";
+    while (flood.size() < JsonReadOptions().MaxInputBytes - 16) flood += "{\"valueString\": {}},";
+    flood += "{}]}";
+    JsonError error = ReadError<WorkflowSpecificationPropertyType>(flood);
+    EXPECT_EQ(error.Message, "the document holds more than 262144 objects");
+    EXPECT_EQ(error.Path, "$.value[131071].valueString");
+
+    struct Case {
+        std::string_view Item;  // one item of the parameter list of a work directive, or of its description
+        std::size_t Objects;    // that the item builds
+        std::size_t Items;      // list items the item is and holds
+    };
+    const Case cases[] = {
+        {"{}", 1, 1},
+        {R"({"id": {"value": "x"}})", 2, 1},
+        {R"({"value": [{}, {"valueString": {}}]})", 4, 3},
+        {R"({"description": [{}], "parameter": [{}]})", 3, 3},
+    };
+    for (const Case& c : cases) {
+        std::string text = R"({"parameter": [)";
+        for (int i = 0; i < 10; ++i) text += std::string(i ? "," : "") + std::string(c.Item);
+        text += "]}";
+        JsonReadOptions exact;
+        exact.MaxObjects = 1 + 10 * c.Objects;  // the root is an object as well
+        exact.MaxItems = 10 * c.Items;
+        EXPECT_TRUE(ReadJson<WorkDirectiveType>(text, exact)) << c.Item;
+        JsonReadOptions fewerObjects = exact;
+        --fewerObjects.MaxObjects;
+        EXPECT_EQ(ReadError<WorkDirectiveType>(text, fewerObjects).Message,
+                  "the document holds more than " + std::to_string(fewerObjects.MaxObjects) + " objects");
+        JsonReadOptions fewerItems = exact;
+        --fewerItems.MaxItems;
+        EXPECT_EQ(ReadError<WorkDirectiveType>(text, fewerItems).Message,
+                  "the document holds more than " + std::to_string(fewerItems.MaxItems) + " list items");
+    }
+    // Texts and items of any class are list items too.
+    JsonReadOptions two;
+    two.MaxItems = 2;
+    EXPECT_TRUE(ReadJson<GetEquipmentTypeDataArea>(R"({"get": ["a", "b"]})", two));
+    EXPECT_FALSE(ReadJson<GetEquipmentTypeDataArea>(R"({"get": ["a", "b", "c"]})", two));
+    EXPECT_FALSE(ReadJson<DataSetType>(R"({"items": [{}, {}, {}]})", two));
+}
+
+TEST(JsonReading, ErrorsInsideSkippedValuesAndItemsNameTheirPath) {
+    struct Case {
+        std::string_view Text;
+        std::string_view Path;
+        std::string_view Message;
+    };
+    const Case cases[] = {
+        {R"({"_links": {"self": {"href": tru}}})", "$._links.self.href", "invalid JSON \"tru\""},
+        {R"({"parameter": [{"extra": [1, 2, -x]}]})", "$.parameter[0].extra[2]", "invalid number \"-x\""},
+        {R"({"odd key": {"a": 1.}})", "$[\"odd key\"].a", "invalid number \"1.\""},
+        {R"({"id": {"value": 1e}})", "$.id.value", "invalid number \"1e\""},
+        {R"({"id": {"value": -}})", "$.id.value", "invalid number \"-\""},
+    };
+    for (const Case& c : cases) {
+        JsonError error = ReadError<WorkDirectiveType>(c.Text);
+        EXPECT_EQ(error.Path, c.Path) << c.Text;
+        EXPECT_EQ(error.Message, c.Message) << c.Text;
+    }
+    JsonError error = ReadError<DataSetType>(R"({"items": [{"a": [{}, {"b": [1, null]}]}]})");
+    EXPECT_EQ(error.Path, "$.items[0].a[1].b[1]");
+    EXPECT_EQ(error.Message, "a list item is null");
+}
+
+TEST(JsonReading, ItemsOfAnyClassHoldNoNull) {
+    // A null item fails like an item of any other list; a null member is left out, as from an object of a class.
+    EXPECT_EQ(ReadError<DataSetType>(R"({"items": [{}, null]})").Message, "a list item is null");
+    auto dataSet = Read<DataSetType>(R"({"items": [{"a": null, "b": {"c": null, "d": 1}, "e": null}]})");
+    ASSERT_EQ(dataSet.Items->size(), 1u);
+    EXPECT_EQ((*dataSet.Items)[0].Json(), R"({"b":{"d":1}})");
+    EXPECT_EQ(WriteJson(dataSet).find("null"), std::string::npos);
+    EXPECT_THROW(AnyItem::FromJson("null"), FormatException);
+    EXPECT_THROW(AnyItem::FromJson("[1, null]"), FormatException);
+    EXPECT_EQ(AnyItem::FromJson("{'a': null}").Json(), "{}");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ private:
     std::string Json(int depth) {
         switch (Between(0, depth > 2 ? 3 : 5)) {
             case 0: return std::to_string(Between(-5, 5));
-            case 1: return Chance(0.5) ? "true" : "null";
+            case 1: return Chance(0.5) ? "true" : "false";
             case 2: {
                 std::string text;
                 text.push_back('"');
@@ -86,8 +86,9 @@ private:
                 return text;
             }
             default: {
+                // A null member is left out, as from an object of a class.
                 std::string text("{\"a\":");
-                text.append(Json(depth + 1)).append(",\"b\":[]}");
+                text.append(Json(depth + 1)).append(Chance(0.5) ? ",\"b\":[]}" : ",\"b\":[],\"n\":null}");
                 return text;
             }
         }

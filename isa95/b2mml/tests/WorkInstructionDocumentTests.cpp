@@ -159,6 +159,54 @@ TEST(WorkInstructionDocuments, StepRepliesWithoutIdentifier) {
     EXPECT_EQ(broken.error().rfind("the reply is not a work directive: ", 0), 0u);
 }
 
+TEST(WorkInstructionDocuments, ReceivedDocumentsHaveLimitsOfTheirOwn) {
+    // Fifty times a real step reads, indented or compact; a document past the limits does not, unless the caller
+    // raises them.
+    WorkDirectiveType step = AssemblyStep();
+    auto& settings = *step.WorkflowSpecification->front().Node->front().Property;
+    auto grow = [&](std::size_t bytes) {
+        std::size_t size = WriteJson(step).size();
+        settings.push_back(settings.front());
+        std::size_t each = WriteJson(step).size() - size;
+        for (std::size_t n = (bytes - size) / each; n > 0; --n) settings.push_back(settings.front());
+        return WriteJson(step);
+    };
+    std::string large = grow(50 * 20 * 1024);
+    ASSERT_LT(large.size(), ReceivedDocumentLimits.MaxInputBytes);
+    EXPECT_TRUE(ReadStepReply(large));
+    std::string compact;
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        if (large[i] == '\n') {
+            while (i + 1 < large.size() && large[i + 1] == ' ') ++i;
+        } else {
+            compact.push_back(large[i]);
+        }
+    }
+    compact += std::string(large.size() - compact.size(), ' ');
+    EXPECT_TRUE(ReadStepReply(compact));
+
+    std::string tooLarge = grow(ReceivedDocumentLimits.MaxInputBytes + 1000);
+    ASSERT_GT(tooLarge.size(), ReceivedDocumentLimits.MaxInputBytes);
+    auto refused = ReadStepReply(tooLarge);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+              "the reply is not a work directive: $: the text is longer than 1048576 bytes (line 1, column 1)");
+    JsonReadOptions raised = ReceivedDocumentLimits;
+    raised.MaxInputBytes *= 2;
+    raised.MaxObjects *= 2;
+    raised.MaxItems *= 2;
+    EXPECT_TRUE(ReadStepReply(tooLarge, raised));
+
+    // Small documents of many empty objects stop at the object limit.
+    std::string flood = R"({"parameter": [)";
+    for (std::size_t i = 0; i <= ReceivedDocumentLimits.MaxObjects; ++i) flood += i ? ",{}" : "{}";
+    flood += "]}";
+    ASSERT_LT(flood.size(), 128u * 1024);
+    auto flooded = ReadStepReply(flood);
+    ASSERT_FALSE(flooded);
+    EXPECT_NE(flooded.error().find("more than 32768 objects"), std::string::npos) << flooded.error();
+}
+
 TEST(WorkInstructionDocuments, OnlyTheFirstNodeOfTheFirstSpecificationIsTheStep) {
     WorkDirectiveType step = AssemblyStep();
     auto& specifications = *step.WorkflowSpecification;
@@ -226,6 +274,12 @@ TEST(WorkInstructionDocuments, MaterialOfAPart) {
     step.MaterialSpecification->push_back(OpMaterialSpecificationType());
     step.MaterialSpecification->back().ID.emplace().Value = "Seal";
     EXPECT_EQ(PartObjectId(step, "Seal").error(), "material specification \"Seal\" has no material definition");
+
+    // Every identifier begins with the empty one, which therefore names no part.
+    EXPECT_EQ(FindMaterialSpecification(step, ""), nullptr);
+    EXPECT_EQ(PartObjectId(step, "").error(), "no material specification for \"\"");
+    step.MaterialSpecification->push_back(Material("", "Model/uID_empty"));
+    EXPECT_EQ(FindMaterialSpecification(step, ""), nullptr);
 }
 
 }  // namespace
