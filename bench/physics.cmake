@@ -1,1 +1,3 @@
-zyvo_benchmark(physics_bench physics.cpp DEPS zyvo_engine_physics zyvo_engine_testing)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ZYVO_BENCH_BULLET REQUIRED IMPORTED_TARGET bullet)
+zyvo_benchmark(physics_bench physics.cpp DEPS zyvo_engine_physics zyvo_engine_testing PkgConfig::ZYVO_BENCH_BULLET)

@@ -4,7 +4,8 @@
 
 namespace Zyvo::Engine {
 
-// A ball joint with a twist about `axis` and swings about `swingAxis`, each limited; kept as data.
+// A ball joint: the own side twists about `axis` within [lowTwistLimit, highTwistLimit] and swings about
+// `swingAxis` within ±swing1Limit and about the third axis within ±swing2Limit (degrees).
 class CharacterJoint : public Joint {
     ZYVO_COMPONENT(CharacterJoint, Joint)
   public:

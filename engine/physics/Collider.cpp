@@ -18,6 +18,12 @@ void Collider::OnDestroy() {
     if (auto* world = detail::PhysicsWorld::Existing()) world->Forget(*this);
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+    if (_isTrigger == isTrigger) return;
+    _isTrigger = isTrigger;
+    ShapeChanged();
+}
+
 void Collider::ShapeChanged() {
     if (_slot < 0) return;
     if (auto* world = detail::PhysicsWorld::Existing()) world->ShapeChanged(*this);

@@ -14,6 +14,7 @@ namespace Zyvo::Engine {
 class Rigidbody;
 namespace detail {
 class PhysicsWorld;
+struct ColliderNative;
 }
 
 // The base of the box, sphere, capsule and mesh colliders. An enabled collider on an active object takes part
@@ -26,7 +27,7 @@ class Collider : public Behaviour {
 
     // A trigger reports overlaps (OnTriggerEnter/Stay/Exit) and pushes nothing.
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
     Rigidbody* AttachedRigidbody() const;
     // The world-space box around the collider, as of now.
     Bounds GetBounds() const;
@@ -54,7 +55,7 @@ class Collider : public Behaviour {
     // Bookkeeping of the physics world while registered.
     std::uint32_t _id = 0;
     int _slot = -1;
-    int _leaf = -1;
+    detail::ColliderNative* _native = nullptr;
     bool _shapeDirty = true;
     const Transform* _poseTransform = nullptr;
     std::uint32_t _poseVersion = 0;

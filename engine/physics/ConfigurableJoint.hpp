@@ -6,7 +6,8 @@ namespace Zyvo::Engine {
 
 enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
 
-// Each of the three linear and three angular degrees of freedom locked, limited or free; kept as data.
+// Each of the three linear and three angular degrees of freedom (about `axis`, `secondaryAxis` and the third
+// axis) locked, limited or free.
 // Linear limits are in metres, angular ones in degrees.
 class ConfigurableJoint : public Joint {
     ZYVO_COMPONENT(ConfigurableJoint, Joint)

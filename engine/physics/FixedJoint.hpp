@@ -4,7 +4,7 @@
 
 namespace Zyvo::Engine {
 
-// Holds two bodies together; kept as data.
+// Holds the two sides together in the pose they had when the joint started.
 class FixedJoint : public Joint {
     ZYVO_COMPONENT(FixedJoint, Joint)
   public:

@@ -1,7 +1,5 @@
 #include "engine/physics/HingeJoint.hpp"
 
-#include "engine/physics/detail/PhysicsWorld.hpp"
-
 namespace Zyvo::Engine {
 
 HingeJoint::HingeJoint(const HingeJoint& other)
@@ -14,11 +12,5 @@ HingeJoint::HingeJoint(const HingeJoint& other)
       motor(other.motor) {}
 
 HingeJoint::~HingeJoint() = default;
-
-void HingeJoint::OnEnable() { detail::PhysicsWorld::Get().Add(*this); }
-
-void HingeJoint::OnDisable() {
-    if (auto* world = detail::PhysicsWorld::Existing()) world->Remove(*this);
-}
 
 }  // namespace Zyvo::Engine

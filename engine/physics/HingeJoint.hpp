@@ -6,10 +6,10 @@
 namespace Zyvo::Engine {
 
 // Lets the two sides turn against each other only about `axis` (own local space) through the anchors; with
-// `useLimits` the angle stays within `limits`. After every fixed step the dynamic side is put back onto the
-// hinge: its rotation reduced to the turn about the axis (clamped to the limits), its anchor onto the
-// connected anchor, its angular velocity to the part along the axis (none past a limit). When neither side is
-// dynamic nothing moves and only the angle is read. The spring and motor settings are kept as data.
+// `useLimits` the angle stays within `limits` (degrees, bouncing by `limits.bounciness`). `useSpring` pulls the
+// angle toward `spring.targetPosition` (`spring.spring` newton-metres per radian, `spring.damper` per radian
+// per second); `useMotor` drives the turn at `motor.targetVelocity` degrees per second with at most
+// `motor.force` newton-metres (with `freeSpin` it only speeds the turn up, never brakes it).
 class HingeJoint : public Joint {
     ZYVO_COMPONENT(HingeJoint, Joint)
   public:
@@ -29,18 +29,11 @@ class HingeJoint : public Joint {
     float Angle() const { return _angle; }
     float Velocity() const { return _velocity; }
 
-    void OnEnable() final;
-    void OnDisable() final;
-
   private:
     friend class detail::PhysicsWorld;
 
-    bool _started = false;
-    Quaternion _rest;  // the own rotation in the connected side's frame at the start
-    const Rigidbody* _restBody = nullptr;
     float _angle = 0;
     float _velocity = 0;
-    int _slot = -1;
 };
 
 }  // namespace Zyvo::Engine

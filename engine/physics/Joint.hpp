@@ -38,13 +38,23 @@ struct SoftJointLimit {
     float contactDistance = 0;
 };
 
-// Ties the rigid body on its object to `connectedBody`, or to the world when that is empty. Anchors are in
-// the local space of each side (the connected anchor in world space without a connected body); with
-// `autoConfigureConnectedAnchor` the connected anchor is taken where the own anchor is when the joint starts.
-// The settings are plain data: the joints read them in every fixed step.
+namespace detail {
+class PhysicsWorld;
+}
+
+// Ties the rigid body on its object to `connectedBody`, or to the world when that is empty, as a constraint
+// of the solver. Anchors are in the local space of each side (the connected anchor in world space without a
+// connected body); with `autoConfigureConnectedAnchor` the connected anchor is taken where the own anchor is
+// when the joint starts. The joint starts at the first physics step after it is enabled: the two sides' poses
+// then are its resting pose (angles count from it). Changing the bodies, anchors or axes starts it again;
+// limits, springs and motors are read in every fixed step. With `enableCollision` the two sides' colliders
+// touch each other.
 class Joint : public Component {
     ZYVO_COMPONENT(Joint, Component)
   public:
+    void OnEnable() final;
+    void OnDisable() final;
+
     using RequireComponents = std::tuple<Rigidbody>;
 
     Ref<Rigidbody> connectedBody;
@@ -59,6 +69,9 @@ class Joint : public Component {
   protected:
     Joint() = default;
     Joint(const Joint&) = default;
+
+  private:
+    friend class detail::PhysicsWorld;
 };
 
 }  // namespace Zyvo::Engine

@@ -6,8 +6,8 @@ namespace Zyvo::Engine {
 
 using detail::PhysicsWorld;
 
-Vector3 Physics::Gravity() { return PhysicsWorld::Get().gravity; }
-void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Get().gravity = gravity; }
+Vector3 Physics::Gravity() { return PhysicsWorld::Get().Gravity(); }
+void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Get().SetGravity(gravity); }
 bool Physics::AutoSimulation() { return PhysicsWorld::Get().autoSimulation; }
 void Physics::SetAutoSimulation(bool on) { PhysicsWorld::Get().autoSimulation = on; }
 bool Physics::QueriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }

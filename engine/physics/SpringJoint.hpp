@@ -4,7 +4,8 @@
 
 namespace Zyvo::Engine {
 
-// Keeps two bodies within a distance range by a spring; kept as data.
+// Pulls the anchors together by a spring (`spring` newtons per metre, `damper` per metre per second) once
+// their distance leaves [minDistance, maxDistance].
 class SpringJoint : public Joint {
     ZYVO_COMPONENT(SpringJoint, Joint)
   public:

@@ -14,9 +14,8 @@
 #include "engine/Time.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
-#include "engine/physics/HingeJoint.hpp"
-#include "engine/physics/MeshCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/detail/Joints.hpp"
 
 namespace Zyvo::Engine::detail {
 
@@ -27,16 +26,85 @@ std::unique_ptr<PhysicsWorld> current;
 std::weak_ptr<int> currentHook;
 std::uint32_t nextColliderId = 0;
 
-Rigidbody* Dynamic(Rigidbody* body) { return body && !body->IsKinematic() ? body : nullptr; }
+constexpr float Friction = 0.6f;
+// Below these a body counts as still and falls asleep after a while.
+constexpr float SleepLinear = 0.05f;
+constexpr float SleepAngular = 0.05f;
+
+const Owner& OwnerOf(const btCollisionObject* object) {
+    return *static_cast<const Owner*>(object->getUserPointer());
+}
+
+bool IsSameTransform(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+           std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;
+}
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() { _layerCollides.fill(0xFFFFFFFFu); }
+// Pairs the broadphase may hand to the narrowphase: facts that only change by re-adding an object. Layers and
+// ignores can change at any time, so they are applied to the contact points instead.
+class PairFilter : public btOverlapFilterCallback {
+  public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        return PhysicsWorld::MayPair(OwnerOf(static_cast<btCollisionObject*>(proxy0->m_clientObject)),
+                                     OwnerOf(static_cast<btCollisionObject*>(proxy1->m_clientObject)));
+    }
+};
+
+bool PhysicsWorld::MayPair(const Owner& a, const Owner& b) {
+    Rigidbody* bodyA = a.body ? a.body : a.collider->_body;
+    Rigidbody* bodyB = b.body ? b.body : b.collider->_body;
+    if (!bodyA && !bodyB) return false;
+    if (bodyA == bodyB) return false;
+    return !(bodyA && !bodyA->_detectCollisions) && !(bodyB && !bodyB->_detectCollisions);
+}
+
+// Bullet's world with the contact points of colliders that may not touch taken out before solving.
+class Solver : public btDiscreteDynamicsWorld {
+  public:
+    Solver(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+           btConstraintSolver* solver, btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), _owner(owner) {}
+
+    void performDiscreteCollisionDetection() override {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+        _owner.FilterManifolds();
+    }
+
+  private:
+    PhysicsWorld& _owner;
+};
+
+PhysicsWorld::PhysicsWorld() {
+    _layerCollides.fill(0xFFFFFFFFu);
+    _configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _filter = std::make_unique<PairFilter>();
+    _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
+    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _dynamics = std::make_unique<Solver>(*this, _dispatcher.get(), _broadphase.get(), _solver.get(),
+                                         _configuration.get());
+    _dynamics->setGravity(btVector3(0, 0, 0));  // each body gets its own, so UseGravity is one switch
+    _dynamics->setForceUpdateAllAabbs(false);
+    _dynamics->getSolverInfo().m_numIterations = 20;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& joint : _joints) {
+        if (joint->inWorld) _dynamics->removeConstraint(joint->constraint.get());
+    }
+    _joints.clear();
+    for (auto& [collider, native] : _colliderNatives) RemoveObject(*native);
+    for (auto& [body, native] : _bodyNatives) RemoveBodyFromWorld(*native);
+}
 
 PhysicsWorld& PhysicsWorld::Get() {
     if (!current || currentHook.expired()) {
         Runtime* runtime = Runtime::Current();
         if (!runtime) throw InvalidOperationException("Physics needs a running engine.");
+        current.reset();
         current = std::make_unique<PhysicsWorld>();
         auto hook = std::make_shared<int>(0);
         currentHook = hook;
@@ -63,6 +131,12 @@ std::uint64_t PhysicsWorld::Key(std::uint32_t a, std::uint32_t b) {
 
 // ----- registration -----
 
+// The body on the collider's object or its nearest ancestor with one, while that body is in the world.
+Rigidbody* PhysicsWorld::BodyFor(const Collider& collider) {
+    Rigidbody* body = collider.GetComponentInParent<Rigidbody>();
+    return body && body->_slot >= 0 ? body : nullptr;
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider._slot >= 0) return;
     IdOf(collider);
@@ -73,24 +147,27 @@ void PhysicsWorld::Add(Collider& collider) {
     collider._poseTransform = &transform;
     collider._poseVersion = transform.PoseVersion();
     collider._shapeDirty = false;
-    collider._body = collider.GetComponentInParent<Rigidbody>();
-    collider._leaf = _tree.Insert(collider._shape.bounds, static_cast<std::uint32_t>(collider._slot));
+    collider._body = BodyFor(collider);
+    auto native = std::make_unique<ColliderNative>();
+    native->owner.collider = &collider;
+    collider._native = native.get();
+    _colliderNatives[&collider] = std::move(native);
+    BuildNativeShape(collider, collider._shape, *collider._native, _meshTrees);
+    Attach(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider._slot < 0) return;
-    _tree.Remove(collider._leaf);
+    Detach(collider);
     std::size_t slot = static_cast<std::size_t>(collider._slot);
     Collider* last = _colliders.back();
     _colliders[slot] = last;
     _colliders.pop_back();
-    if (last != &collider) {
-        last->_slot = static_cast<int>(slot);
-        _tree.SetUser(last->_leaf, static_cast<std::uint32_t>(slot));
-    }
+    if (last != &collider) last->_slot = static_cast<int>(slot);
     collider._slot = -1;
-    collider._leaf = -1;
     collider._body = nullptr;
+    collider._native = nullptr;
+    _colliderNatives.erase(&collider);
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
@@ -100,16 +177,12 @@ void PhysicsWorld::Forget(Collider& collider) {
     std::erase_if(_ignoredPairs, [id](std::uint64_t key) {
         return static_cast<std::uint32_t>(key >> 32) == id || static_cast<std::uint32_t>(key) == id;
     });
-    std::vector<std::uint64_t> keys;
-    for (const auto& [key, contact] : _contacts) {
-        if (contact.idA == id || contact.idB == id) keys.push_back(key);
-    }
-    std::sort(keys.begin(), keys.end());
     std::vector<Contact> ending;
-    for (std::uint64_t key : keys) {
-        ending.push_back(_contacts[key]);
-        _contacts.erase(key);
-    }
+    std::erase_if(_contacts, [&](const Contact& contact) {
+        if (contact.idA != id && contact.idB != id) return false;
+        ending.push_back(contact);
+        return true;
+    });
     // While the engine shuts down everything goes at once; nobody is told.
     if (Application::IsQuitting()) return;
     for (const Contact& contact : ending) Deliver(contact, Phase::Exit);
@@ -124,53 +197,304 @@ void PhysicsWorld::Add(Rigidbody& body) {
     if (body._slot >= 0) return;
     body._slot = static_cast<int>(_bodies.size());
     _bodies.push_back(&body);
+    auto native = std::make_unique<BodyNative>();
+    native->owner.body = &body;
+    native->placeholder = std::make_unique<btSphereShape>(0.01f);
+    btRigidBody::btRigidBodyConstructionInfo info(body._mass, nullptr, native->placeholder.get());
+    native->rigid = std::make_unique<btRigidBody>(info);
+    native->rigid->setUserPointer(&native->owner);
+    native->rigid->setLinearVelocity(ToBt(body._velocity));
+    native->rigid->setAngularVelocity(ToBt(body._angularVelocity));
+    _bodyNatives[&body] = std::move(native);
     ++_bodyEpoch;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     if (body._slot < 0) return;
+    auto found = _bodyNatives.find(&body);
+    BodyNative& native = *found->second;
+    body._velocity = FromBt(native.rigid->getLinearVelocity());
+    body._angularVelocity = FromBt(native.rigid->getAngularVelocity());
+    DropJointsOf(body);
+    // Its solid colliders become static colliders of their own (until the next sync finds another body).
+    std::vector<Collider*> children = native.children;
+    for (Collider* collider : children) Detach(*collider);
+    RemoveBodyFromWorld(native);
     std::size_t slot = static_cast<std::size_t>(body._slot);
     _bodies[slot] = _bodies.back();
     _bodies[slot]->_slot = static_cast<int>(slot);
     _bodies.pop_back();
     body._slot = -1;
     for (Collider* collider : _colliders) {
-        if (collider->_body == &body) collider->_body = nullptr;
+        if (collider->_body != &body) continue;
+        if (collider->_native->object && collider->_native->inWorld) RemoveObject(*collider->_native);
+        collider->_body = nullptr;
+    }
+    _bodyNatives.erase(found);
+    for (Collider* collider : _colliders) {
+        if (!collider->_body && !collider->_native->inWorld) Attach(*collider);
     }
     ++_bodyEpoch;
 }
 
-void PhysicsWorld::Add(HingeJoint& joint) {
-    if (joint._slot >= 0) return;
-    joint._slot = static_cast<int>(_hinges.size());
-    _hinges.push_back(&joint);
+void PhysicsWorld::BodyChanged(Rigidbody& body) {
+    auto found = _bodyNatives.find(&body);
+    if (found == _bodyNatives.end()) return;
+    found->second->dirty = true;
+    _shapesDirty = true;
 }
 
-void PhysicsWorld::Remove(HingeJoint& joint) {
-    if (joint._slot < 0) return;
-    std::size_t slot = static_cast<std::size_t>(joint._slot);
-    _hinges[slot] = _hinges.back();
-    _hinges[slot]->_slot = static_cast<int>(slot);
-    _hinges.pop_back();
-    joint._slot = -1;
+btRigidBody* PhysicsWorld::Native(Rigidbody& body) {
+    auto found = _bodyNatives.find(&body);
+    return found == _bodyNatives.end() ? nullptr : found->second->rigid.get();
+}
+
+// ----- Bullet objects -----
+
+void PhysicsWorld::AddObject(ColliderNative& native) {
+    if (native.inWorld || !native.shape) return;
+    Collider& collider = *native.owner.collider;
+    if (!native.object) {
+        native.object = collider._isTrigger ? std::make_unique<btGhostObject>()
+                                            : std::make_unique<btCollisionObject>();
+    }
+    btCollisionObject& object = *native.object;
+    object.setCollisionShape(native.shape.get());
+    object.setUserPointer(&native.owner);
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (collider._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setFriction(Friction);
+    object.setWorldTransform(FrameOf(collider.GetTransform()) * native.offset);
+    _dynamics->addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    native.inWorld = true;
+}
+
+void PhysicsWorld::RemoveObject(ColliderNative& native) {
+    if (!native.inWorld) return;
+    _dynamics->removeCollisionObject(native.object.get());
+    native.inWorld = false;
+    native.object.reset();
+}
+
+// A collider goes into its body's compound when it is solid, and is an object of its own otherwise.
+void PhysicsWorld::Attach(Collider& collider) {
+    ColliderNative& native = *collider._native;
+    if (collider._body && !collider._isTrigger) {
+        if (!native.shape) return;
+        BodyNative& body = *_bodyNatives.at(collider._body);
+        body.children.push_back(&collider);
+        body.dirty = true;
+        _shapesDirty = true;
+    } else {
+        AddObject(native);
+    }
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    ColliderNative& native = *collider._native;
+    if (native.inWorld) {
+        RemoveObject(native);
+        return;
+    }
+    for (auto& [owner, body] : _bodyNatives) {
+        auto found = std::find(body->children.begin(), body->children.end(), &collider);
+        if (found == body->children.end()) continue;
+        body->children.erase(found);
+        body->dirty = true;
+        _shapesDirty = true;
+        // The compound still points at the shape: rebuild before the shape goes.
+        RebuildBody(*const_cast<Rigidbody*>(owner));
+        return;
+    }
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(BodyNative& native) {
+    if (!native.inWorld) return;
+    for (auto& joint : _joints) {
+        if (joint->inWorld && (joint->own == native.owner.body || joint->connected == native.owner.body)) {
+            _dynamics->removeConstraint(joint->constraint.get());
+            joint->inWorld = false;
+        }
+    }
+    _dynamics->removeRigidBody(native.rigid.get());
+    native.inWorld = false;
+}
+
+void PhysicsWorld::AddBodyToWorld(Rigidbody& body, BodyNative& native) {
+    _dynamics->addRigidBody(native.rigid.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    native.inWorld = true;
+    (void)body;
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& body) {
+    BodyNative& native = *_bodyNatives.at(&body);
+    btRigidBody& rigid = *native.rigid;
+    btVector3 velocity = rigid.getLinearVelocity(), spin = rigid.getAngularVelocity();
+    bool wasKinematic = native.kinematic;
+    RemoveBodyFromWorld(native);
+    native.dirty = false;
+    native.kinematic = body._isKinematic;
+    const Transform& transform = body.GetTransform();
+    btTransform frame = FrameOf(transform);
+    btTransform toBody = frame.inverse();
+
+    // Children in the object's frame first, then moved into the frame of the principal axes.
+    auto compound = std::make_unique<btCompoundShape>();
+    native.childFrames.clear();
+    std::vector<btScalar> masses;
+    float volume = 0;
+    for (Collider* child : native.children) volume += std::max(child->_native->volume, 1e-9f);
+    for (Collider* child : native.children) {
+        btTransform childFrame = toBody * FrameOf(child->GetTransform());
+        native.childFrames.push_back(childFrame);
+        compound->addChildShape(childFrame * child->_native->offset, child->_native->shape.get());
+        masses.push_back(body._mass * std::max(child->_native->volume, 1e-9f) / volume);
+    }
+    native.solid = !native.children.empty();
+    btVector3 inertia(0, 0, 0);
+    native.principal.setIdentity();
+    if (native.solid) {
+        compound->calculatePrincipalAxisTransform(masses.data(), native.principal, inertia);
+        btTransform inverse = native.principal.inverse();
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+            compound->updateChildTransform(i, inverse * compound->getChildTransform(i), false);
+        compound->recalculateLocalAabb();
+    }
+    // A body without solid colliders (or only flat ones) turns like a ball of half a metre.
+    if (!(inertia.x() > 1e-9f && inertia.y() > 1e-9f && inertia.z() > 1e-9f)) {
+        float ball = 0.1f * body._mass;
+        inertia.setValue(ball, ball, ball);
+    }
+    native.compound = std::move(compound);
+    rigid.setCollisionShape(native.solid ? static_cast<btCollisionShape*>(native.compound.get())
+                                         : native.placeholder.get());
+    btTransform world = frame * native.principal;
+    rigid.setWorldTransform(world);
+    rigid.setInterpolationWorldTransform(world);
+    native.poseTransform = &transform;
+    native.poseVersion = transform.PoseVersion();
+
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (native.kinematic) {
+        rigid.setMassProps(0, btVector3(0, 0, 0));
+        rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+        rigid.setLinearVelocity(btVector3(0, 0, 0));
+        rigid.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        rigid.setMassProps(body._mass, inertia);
+        rigid.setCollisionFlags(flags);
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0);
+        rigid.setLinearVelocity(wasKinematic ? btVector3(0, 0, 0) : velocity);
+        rigid.setAngularVelocity(wasKinematic ? btVector3(0, 0, 0) : spin);
+    }
+    rigid.updateInertiaTensor();
+    rigid.setDamping(0, 0);
+    rigid.setFriction(Friction);
+    rigid.setRestitution(0);
+    rigid.setSleepingThresholds(SleepLinear, SleepAngular);
+    auto bit = [&](RigidbodyConstraints flag) { return HasAll(body._constraints, flag) ? 0.0f : 1.0f; };
+    rigid.setLinearFactor(btVector3(bit(RigidbodyConstraints::FreezePositionX),
+                                    bit(RigidbodyConstraints::FreezePositionY),
+                                    bit(RigidbodyConstraints::FreezePositionZ)));
+    rigid.setAngularFactor(btVector3(bit(RigidbodyConstraints::FreezeRotationX),
+                                     bit(RigidbodyConstraints::FreezeRotationY),
+                                     bit(RigidbodyConstraints::FreezeRotationZ)));
+    // Swept when a step would move it by more than about half its thickness.
+    btVector3 low, high;
+    rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+    btVector3 size = high - low;
+    float thinnest = 0.5f * std::min({size.x(), size.y(), size.z()});
+    if (native.solid && !native.kinematic && thinnest > 0) {
+        rigid.setCcdMotionThreshold(0.5f * thinnest);
+        rigid.setCcdSweptSphereRadius(0.5f * thinnest);
+    } else {
+        rigid.setCcdMotionThreshold(0);
+    }
+    AddBodyToWorld(body, native);
+    for (auto& joint : _joints) {
+        if (joint->own == &body || joint->connected == &body) joint->framesDirty = true;
+    }
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body, BodyNative& native) {
+    const Transform& transform = body.GetTransform();
+    btTransform world = FrameOf(transform) * native.principal;
+    btRigidBody& rigid = *native.rigid;
+    rigid.setWorldTransform(world);
+    // A kinematic body keeps its last pose here, so the solver sees it move by the difference.
+    if (!native.kinematic) {
+        rigid.setInterpolationWorldTransform(world);
+        rigid.activate(true);
+    }
+    if (native.inWorld) _dynamics->updateSingleAabb(&rigid);
+    native.poseTransform = &transform;
+    native.poseVersion = transform.PoseVersion();
+}
+
+// A collider that moved with its transform: its own object follows, or its body learns of a new place in it.
+void PhysicsWorld::Place(Collider& collider) {
+    ColliderNative& native = *collider._native;
+    if (native.inWorld) {
+        native.object->setWorldTransform(FrameOf(collider.GetTransform()) * native.offset);
+        _dynamics->updateSingleAabb(native.object.get());
+        return;
+    }
+    if (!collider._body) return;
+    BodyNative& body = *_bodyNatives.at(collider._body);
+    auto found = std::find(body.children.begin(), body.children.end(), &collider);
+    if (found == body.children.end() || body.dirty) return;
+    btTransform childFrame =
+        FrameOf(collider._body->GetTransform()).inverse() * FrameOf(collider.GetTransform());
+    if (!IsSameTransform(childFrame, body.childFrames[static_cast<std::size_t>(found - body.children.begin())]))
+        body.dirty = true;
 }
 
 void PhysicsWorld::Sync() {
     std::uint64_t epoch = Transform::PoseEpoch();
     bool bodiesChanged = _bodyEpoch != _seenBodyEpoch;
     if (epoch == _seenEpoch && !_shapesDirty && !bodiesChanged) return;
+    for (Rigidbody* body : _bodies) {
+        BodyNative& native = *_bodyNatives.at(body);
+        const Transform& transform = body->GetTransform();
+        if (!native.dirty && (&transform != native.poseTransform || transform.PoseVersion() != native.poseVersion))
+            Teleport(*body, native);
+    }
     for (Collider* collider : _colliders) {
         const Transform& transform = collider->GetTransform();
         bool moved =
             &transform != collider->_poseTransform || transform.PoseVersion() != collider->_poseVersion;
+        ColliderNative& native = *collider->_native;
+        bool rebuild = collider->_shapeDirty;
         // A move may be a new parent, under or away from a body.
-        if (moved || bodiesChanged) collider->_body = collider->GetComponentInParent<Rigidbody>();
-        if (!moved && !collider->_shapeDirty) continue;
+        if (moved || bodiesChanged) {
+            Rigidbody* body = BodyFor(*collider);
+            if (body != collider->_body) {
+                Detach(*collider);
+                collider->_body = body;
+                rebuild = true;
+            }
+        }
+        if (!moved && !rebuild) continue;
         collider->_shape = collider->BuildShape(transform.LocalToWorldMatrix());
         collider->_poseTransform = &transform;
         collider->_poseVersion = transform.PoseVersion();
         collider->_shapeDirty = false;
-        _tree.Move(collider->_leaf, collider->_shape.bounds);
+        if (!rebuild && transform.LossyScale() != native.scale) rebuild = true;
+        if (rebuild) {
+            Detach(*collider);
+            BuildNativeShape(*collider, collider->_shape, native, _meshTrees);
+            Attach(*collider);
+        } else {
+            Place(*collider);
+        }
+    }
+    for (Rigidbody* body : _bodies) {
+        BodyNative& native = *_bodyNatives.at(body);
+        if (native.dirty || !native.inWorld) RebuildBody(*body);
     }
     _seenEpoch = Transform::PoseEpoch();
     _shapesDirty = false;
@@ -217,321 +541,150 @@ bool PhysicsWorld::IgnoresPair(const Collider& a, const Collider& b) const {
     return _ignoredPairs.contains(Key(a._id, b._id));
 }
 
-// ----- casts -----
-
-bool PhysicsWorld::Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers) const {
-    if (!mask.Contains(collider.GetSceneObject().Layer())) return false;
-    if (!collider._isTrigger) return true;
-    return triggers == QueryTriggerInteraction::Collide ||
-           (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
-}
-
-RaycastHit PhysicsWorld::MakeHit(const Collider& collider, const SurfaceHit& surface, float distance) const {
-    RaycastHit hit;
-    hit.point = surface.point;
-    hit.normal = surface.normal;
-    hit.distance = distance;
-    hit.collider = const_cast<Collider*>(&collider);
-    if (collider._shape.kind == WorldShape::Kind::Mesh && surface.triangle >= 0) {
-        const CollisionMesh& mesh = *collider._shape.mesh;
-        hit.triangleIndex = surface.triangle;
-        hit.barycentricCoordinate = surface.barycentric;
-        hit.textureCoord =
-            CollisionMesh::Interpolate(mesh.Uv(), mesh.Triangles(), surface.triangle, surface.barycentric);
-        hit.textureCoord2 =
-            CollisionMesh::Interpolate(mesh.Uv2(), mesh.Triangles(), surface.triangle, surface.barycentric);
-    }
-    return hit;
-}
-
-template <class Visit>
-void PhysicsWorld::Cast(Vector3 origin, Vector3 unit, float maxDistance, float radius, Visit&& visit) {
-    if (_indexed) {
-        _tree.Ray(origin, unit, maxDistance, radius, visit);
-    } else {
-        float maxT = maxDistance;
-        for (std::uint32_t slot = 0; slot < _colliders.size(); ++slot) maxT = visit(slot, maxT);
-    }
-}
-
-// The nearest hit of a ray (radius 0) or a swept sphere; colliders overlapping the sphere at the start are
-// passed over, and equal distances go to the collider enabled first.
-std::optional<RaycastHit> PhysicsWorld::Nearest(Vector3 origin, Vector3 direction, float radius,
-                                                float maxDistance, LayerMask mask,
-                                                QueryTriggerInteraction triggers) {
-    Vector3 unit = direction.Normalized();
-    if (unit == Vector3::Zero() || !(maxDistance >= 0) || !(radius >= 0)) return std::nullopt;
-    Sync();
-    std::optional<SurfaceHit> best;
-    const Collider* bestCollider = nullptr;
-    Cast(origin, unit, maxDistance, radius, [&](std::uint32_t slot, float maxT) {
-        const Collider& collider = *_colliders[slot];
-        if (!Accepts(collider, mask, triggers)) return maxT;
-        bool inside = false;
-        auto hit = radius > 0 ? SweepShape(collider._shape, origin, unit, radius, maxT, inside)
-                              : RayShape(collider._shape, origin, unit, maxT);
-        if (!hit) return maxT;
-        if (!best || hit->t < best->t || (hit->t == best->t && collider._id < bestCollider->_id)) {
-            best = hit;
-            bestCollider = &collider;
-        }
-        return best->t;
-    });
-    if (!best) return std::nullopt;
-    return MakeHit(*bestCollider, *best, best->t);
-}
-
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                LayerMask mask, QueryTriggerInteraction triggers) {
-    return Nearest(origin, direction, 0, maxDistance, mask, triggers);
-}
-
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                                   float maxDistance, LayerMask mask,
-                                                   QueryTriggerInteraction triggers) {
-    return Nearest(origin, direction, radius, maxDistance, mask, triggers);
-}
-
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                    float maxDistance, LayerMask mask,
-                                                    QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
-    Vector3 unit = direction.Normalized();
-    if (unit == Vector3::Zero() || !(maxDistance >= 0) || !(radius >= 0)) return hits;
-    Sync();
-    std::vector<std::uint32_t> ids;
-    Cast(origin, unit, maxDistance, radius, [&](std::uint32_t slot, float maxT) {
-        const Collider& collider = *_colliders[slot];
-        if (!Accepts(collider, mask, triggers)) return maxT;
-        bool inside = false;
-        auto hit = SweepShape(collider._shape, origin, unit, radius, maxT, inside);
-        if (inside) {
-            RaycastHit overlap;
-            overlap.normal = -unit;
-            overlap.collider = const_cast<Collider*>(&collider);
-            hits.push_back(overlap);
-        } else if (hit) {
-            hits.push_back(MakeHit(collider, *hit, hit->t));
-        } else {
-            return maxT;
-        }
-        ids.push_back(collider._id);
-        return maxT;
-    });
-    std::vector<std::size_t> order(hits.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        if (hits[x].distance != hits[y].distance) return hits[x].distance < hits[y].distance;
-        return ids[x] < ids[y];
-    });
-    std::vector<RaycastHit> sorted;
-    sorted.reserve(hits.size());
-    for (std::size_t i : order) sorted.push_back(hits[i]);
-    return sorted;
-}
-
-std::optional<RaycastHit> PhysicsWorld::RaycastOne(const Collider& collider, const Ray& ray,
-                                                   float maxDistance) {
-    if (collider._slot < 0 || ray.direction == Vector3::Zero() || !(maxDistance >= 0)) return std::nullopt;
-    Sync();
-    auto hit = RayShape(collider._shape, ray.origin, ray.direction, maxDistance);
-    if (!hit) return std::nullopt;
-    return MakeHit(collider, *hit, hit->t);
+bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
+    if (&a == &b || (!a._body && !b._body) || a._body == b._body) return false;
+    auto layer = [](const Collider& c) { return static_cast<std::size_t>(c.GetSceneObject().Layer()); };
+    if ((_layerCollides[layer(a)] & (1u << layer(b))) == 0) return false;
+    return _ignoredPairs.empty() || !IgnoresPair(a, b);
 }
 
 // ----- the step -----
 
 void PhysicsWorld::Step(float dt) {
     Sync();
-    StartHinges();
-    Integrate(dt);
-    Sync();
-    SolveHinges();
-    Sync();
-    std::vector<Touch> touches = FindTouches();
-    Resolve(touches);
-    Sync();
-    Report(touches);
-}
-
-void PhysicsWorld::Integrate(float dt) {
+    PrepareJoints(dt);
+    btVector3 gravity = ToBt(_gravity);
     for (Rigidbody* body : _bodies) {
-        if (body->_isKinematic) continue;
+        BodyNative& native = *_bodyNatives.at(body);
+        if (native.kinematic) continue;
+        btRigidBody& rigid = *native.rigid;
+        rigid.setGravity(body->_useGravity ? gravity : btVector3(0, 0, 0));
+        if (!rigid.isActive()) continue;
+        // Drag as a division per step, so that any drag only slows and never reverses.
+        if (body->_drag > 0) rigid.setLinearVelocity(rigid.getLinearVelocity() / (1 + body->_drag * dt));
+        if (body->_angularDrag > 0)
+            rigid.setAngularVelocity(rigid.getAngularVelocity() / (1 + body->_angularDrag * dt));
+    }
+    _dynamics->stepSimulation(dt, 0);
+    WriteBack();
+    ReadJoints();
+    Sync();
+    Report(FindContacts());
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* body : _bodies) {
+        BodyNative& native = *_bodyNatives.at(body);
+        if (native.kinematic || !native.inWorld) continue;
+        btRigidBody& rigid = *native.rigid;
+        btVector3 spin = rigid.getAngularVelocity();
+        float rate = spin.length();
+        if (rate > body->_maxAngularVelocity) rigid.setAngularVelocity(spin * (body->_maxAngularVelocity / rate));
+        if (!rigid.isActive()) continue;
+        btTransform pose = rigid.getWorldTransform() * native.principal.inverse();
         Transform& transform = body->GetTransform();
-        Vector3 acceleration = body->_useGravity ? gravity : Vector3::Zero();
-        // Exact for a constant acceleration, so a free fall matches the formula.
-        Vector3 position = transform.Position() + (body->_velocity + acceleration * (0.5f * dt)) * dt;
-        Vector3 velocity = (body->_velocity + acceleration * dt) / (1 + body->_drag * dt);
-        Vector3 spin = Vector3::ClampMagnitude(body->_angularVelocity, body->_maxAngularVelocity) /
-                       (1 + body->_angularDrag * dt);
-        Quaternion rotation = transform.Rotation();
-        float rate = spin.Magnitude();
-        if (rate > 0) rotation = Quaternion::AngleAxis(rate * dt * Mathf::Rad2Deg, spin / rate) * rotation;
-        body->_velocity = velocity;
-        body->_angularVelocity = spin;
-        transform.SetPositionAndRotation(position, rotation);
+        transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        native.poseTransform = &transform;
+        native.poseVersion = transform.PoseVersion();
     }
 }
 
-// A hinge takes its resting pose, and its connected anchor when configured so, before its first step moves
-// anything, and again when its connected body changes.
-void PhysicsWorld::StartHinges() {
-    for (HingeJoint* joint : _hinges) {
-        Rigidbody* own = joint->GetComponent<Rigidbody>();
-        Rigidbody* connected = joint->connectedBody.Get();
-        if (!own || (joint->_started && joint->_restBody == connected)) continue;
-        Transform& ownTransform = own->GetTransform();
-        Transform* connectedTransform = connected ? &connected->GetTransform() : nullptr;
-        Quaternion frame = connectedTransform ? connectedTransform->Rotation() : Quaternion::Identity();
-        joint->_rest = Quaternion::Inverse(frame) * ownTransform.Rotation();
-        joint->_restBody = connected;
-        joint->_started = true;
-        if (joint->autoConfigureConnectedAnchor) {
-            Vector3 at = ownTransform.TransformPoint(joint->anchor);
-            joint->connectedAnchor = connectedTransform ? connectedTransform->InverseTransformPoint(at) : at;
+// ----- contacts -----
+
+void PhysicsWorld::FilterManifolds() {
+    int count = _dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
+        for (int p = manifold->getNumContacts() - 1; p >= 0; --p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            Collider* a = ColliderOf(manifold->getBody0(), point.m_index0);
+            Collider* b = ColliderOf(manifold->getBody1(), point.m_index1);
+            if (!a || !b || !MayTouch(*a, *b)) manifold->removeContactPoint(p);
         }
     }
 }
 
-void PhysicsWorld::SolveHinges() {
-    for (HingeJoint* joint : _hinges) {
-        Rigidbody* own = joint->GetComponent<Rigidbody>();
-        Rigidbody* connected = joint->connectedBody.Get();
-        if (!own || !joint->_started || joint->_restBody != connected) continue;
-        Transform& ownTransform = own->GetTransform();
-        Transform* connectedTransform = connected ? &connected->GetTransform() : nullptr;
-        Quaternion frame = connectedTransform ? connectedTransform->Rotation() : Quaternion::Identity();
-        auto anchorOf = [&] { return ownTransform.TransformPoint(joint->anchor); };
-        auto connectedAnchorOf = [&] {
-            return connectedTransform ? connectedTransform->TransformPoint(joint->connectedAnchor)
-                                      : joint->connectedAnchor;
-        };
-        Vector3 axis = joint->axis.Normalized();
-        if (axis == Vector3::Zero()) axis = Vector3::Right();
-        // The own rotation in the connected frame is a turn about the resting axis applied to the rest.
-        Quaternion relative = Quaternion::Inverse(frame) * ownTransform.Rotation();
-        Quaternion turn = relative * Quaternion::Inverse(joint->_rest);
-        Vector3 restAxis = joint->_rest * axis;
-        float along = turn.x * restAxis.x + turn.y * restAxis.y + turn.z * restAxis.z;
-        float angle = Mathf::DeltaAngle(0, 2 * std::atan2(along, turn.w) * Mathf::Rad2Deg);
-        bool atMin = joint->useLimits && angle <= joint->limits.min;
-        bool atMax = joint->useLimits && angle >= joint->limits.max;
-        float held = joint->useLimits ? Mathf::Clamp(angle, joint->limits.min, joint->limits.max) : angle;
-        joint->_angle = held;
-        Rigidbody* moving = Dynamic(own) ? own : Dynamic(connected);
-        if (!moving) continue;
-        Quaternion placed = Quaternion::AngleAxis(held, restAxis) * joint->_rest;
-        Vector3 pivot;
-        if (moving == own) {
-            ownTransform.SetRotation(frame * placed);
-            pivot = connectedAnchorOf();
-            ownTransform.SetPosition(ownTransform.Position() + (pivot - anchorOf()));
-        } else {
-            connectedTransform->SetRotation(ownTransform.Rotation() * Quaternion::Inverse(placed));
-            pivot = anchorOf();
-            connectedTransform->SetPosition(connectedTransform->Position() + (pivot - connectedAnchorOf()));
-        }
-        Vector3 worldAxis = ownTransform.Rotation() * axis;
-        float spin = Vector3::Dot(moving->_angularVelocity, worldAxis);
-        float rate = moving == own ? spin : -spin;  // the connected side turning forward closes the angle
-        if ((atMax && rate > 0) || (atMin && rate < 0)) spin = rate = 0;
-        moving->_angularVelocity = worldAxis * spin;
-        moving->_velocity = Vector3::Cross(worldAxis * spin, moving->GetTransform().Position() - pivot);
-        joint->_velocity = rate * Mathf::Rad2Deg;
-    }
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int index) const {
+    const Owner& owner = OwnerOf(object);
+    if (owner.collider) return owner.collider;
+    const BodyNative& native = *_bodyNatives.at(owner.body);
+    if (native.children.empty()) return nullptr;
+    // A mesh child reports its triangle here instead; such a body counts its first collider.
+    if (index < 0 || static_cast<std::size_t>(index) >= native.children.size()) return native.children[0];
+    return native.children[static_cast<std::size_t>(index)];
 }
 
-std::vector<PhysicsWorld::Touch> PhysicsWorld::FindTouches() {
-    std::vector<Touch> touches;
-    for (Collider* collider : _colliders) {
-        if (!collider->_body) continue;
-        int layer = collider->GetSceneObject().Layer();
-        _tree.Query(collider->_shape.bounds.Expanded(ContactOffset), [&](std::uint32_t slot) {
-            Collider* other = _colliders[slot];
-            if (other == collider) return;
-            // Two bodies' colliders meet from the side enabled first, once.
-            if (other->_body && (other->_body == collider->_body || other->_id < collider->_id)) return;
-            if ((_layerCollides[static_cast<std::size_t>(layer)] & (1u << other->GetSceneObject().Layer())) ==
-                0)
-                return;
-            if (IgnoresPair(*collider, *other)) return;
-            Collider* a = collider->_id < other->_id ? collider : other;
-            Collider* b = a == collider ? other : collider;
-            bool trigger = a->_isTrigger || b->_isTrigger;
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
+    std::vector<Contact> touches;
+    int count = _dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            Collider* first = ColliderOf(manifold->getBody0(), point.m_index0);
+            Collider* second = ColliderOf(manifold->getBody1(), point.m_index1);
+            if (!first || !second || !MayTouch(*first, *second)) continue;
+            bool trigger = first->_isTrigger || second->_isTrigger;
+            float distance = point.getDistance();
+            if (distance > (trigger ? 0.0f : ContactOffset)) continue;
+            bool firstIsA = first->_id < second->_id;
+            Collider* a = firstIsA ? first : second;
+            Collider* b = firstIsA ? second : first;
+            float sign = firstIsA ? 1.0f : -1.0f;
             ConvexContact contact;
-            if (!ShapeContact(a->_shape, b->_shape, trigger ? 0.0f : ContactOffset, contact)) return;
-            touches.push_back({Key(a->_id, b->_id), a, b, trigger, contact, {}});
-        });
-    }
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    return touches;
-}
-
-void PhysicsWorld::Resolve(std::vector<Touch>& touches) {
-    constexpr float Friction = 0.5f;
-    for (Touch& touch : touches) {
-        if (touch.trigger || touch.contact.separation >= 0) continue;
-        Rigidbody* bodyA = Dynamic(touch.a->_body);
-        Rigidbody* bodyB = Dynamic(touch.b->_body);
-        if (!bodyA && !bodyB) continue;
-        float wa = bodyA ? 1 / bodyA->_mass : 0;
-        float wb = bodyB ? 1 / bodyB->_mass : 0;
-        float total = wa + wb;
-        Vector3 n = touch.contact.normal;
-        float depth = -touch.contact.separation;
-        if (bodyA)
-            bodyA->GetTransform().SetPosition(bodyA->GetTransform().Position() + n * (depth * wa / total));
-        if (bodyB)
-            bodyB->GetTransform().SetPosition(bodyB->GetTransform().Position() - n * (depth * wb / total));
-        Vector3 va = bodyA ? bodyA->_velocity : Vector3::Zero();
-        Vector3 vb = bodyB ? bodyB->_velocity : Vector3::Zero();
-        Vector3 relative = va - vb;
-        float closing = Vector3::Dot(relative, n);
-        if (closing >= 0) continue;
-        float j = -closing / total;
-        Vector3 tangent = relative - n * closing;
-        float slide = tangent.Magnitude();
-        Vector3 push = n * j;
-        if (slide > 1e-6f) push -= tangent / slide * std::fmin(slide / total, Friction * j);
-        if (bodyA) bodyA->_velocity += push * wa;
-        if (bodyB) bodyB->_velocity -= push * wb;
-        touch.impulse = push;
-    }
-}
-
-void PhysicsWorld::Report(const std::vector<Touch>& touches) {
-    std::unordered_map<std::uint64_t, Contact> next;
-    for (const Touch& touch : touches) {
-        next[touch.key] = {touch.a->_id,  touch.b->_id,  touch.a,      touch.b,
-                           touch.trigger, touch.contact, touch.impulse};
-    }
-    std::vector<Contact> exits;
-    for (const auto& [key, contact] : _contacts) {
-        auto found = next.find(key);
-        if (found == next.end() || found->second.trigger != contact.trigger) exits.push_back(contact);
-    }
-    std::sort(exits.begin(), exits.end(),
-              [](const Contact& x, const Contact& y) { return Key(x.idA, x.idB) < Key(y.idA, y.idB); });
-    std::vector<std::uint64_t> enters, stays;
-    for (const Touch& touch : touches) {
-        auto old = _contacts.find(touch.key);
-        if (old == _contacts.end() || old->second.trigger != touch.trigger) {
-            enters.push_back(touch.key);
-        } else {
-            stays.push_back(touch.key);
+            contact.separation = distance;
+            contact.normal = FromBt(point.m_normalWorldOnB) * sign;
+            contact.pointA = FromBt(firstIsA ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
+            contact.pointB = FromBt(firstIsA ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
+            Vector3 impulse = FromBt(point.m_normalWorldOnB * point.getAppliedImpulse()) * sign;
+            touches.push_back({Key(a->_id, b->_id), a->_id, b->_id, a, b, trigger, contact, impulse});
         }
     }
-    _contacts = std::move(next);
+    // One contact per pair: the deepest point, the impulses added up.
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    std::vector<Contact> merged;
+    for (Contact& touch : touches) {
+        if (!merged.empty() && merged.back().key == touch.key) {
+            Contact& kept = merged.back();
+            kept.impulse += touch.impulse;
+            if (touch.contact.separation < kept.contact.separation) kept.contact = touch.contact;
+        } else {
+            merged.push_back(std::move(touch));
+        }
+    }
+    return merged;
+}
+
+void PhysicsWorld::Report(std::vector<Contact> touches) {
+    std::vector<Contact> exits;
+    std::vector<std::uint64_t> enters, stays;
+    std::size_t old = 0;
+    for (const Contact& touch : touches) {
+        while (old < _contacts.size() && _contacts[old].key < touch.key) exits.push_back(_contacts[old++]);
+        if (old < _contacts.size() && _contacts[old].key == touch.key) {
+            if (_contacts[old].trigger != touch.trigger) {
+                exits.push_back(_contacts[old]);
+                enters.push_back(touch.key);
+            } else {
+                stays.push_back(touch.key);
+            }
+            ++old;
+        } else {
+            enters.push_back(touch.key);
+        }
+    }
+    while (old < _contacts.size()) exits.push_back(_contacts[old++]);
+    _contacts = std::move(touches);
     for (const Contact& contact : exits) Deliver(contact, Phase::Exit);
     // A callback may end contacts (by destroying a collider); copies keep the loops safe.
-    for (std::uint64_t key : enters) {
-        auto found = _contacts.find(key);
-        if (found != _contacts.end()) Deliver(Contact(found->second), Phase::Enter);
-    }
-    for (std::uint64_t key : stays) {
-        auto found = _contacts.find(key);
-        if (found != _contacts.end()) Deliver(Contact(found->second), Phase::Stay);
-    }
+    auto deliver = [&](std::uint64_t key, Phase phase) {
+        auto found = std::lower_bound(_contacts.begin(), _contacts.end(), key,
+                                      [](const Contact& c, std::uint64_t k) { return c.key < k; });
+        if (found != _contacts.end() && found->key == key) Deliver(Contact(*found), phase);
+    };
+    for (std::uint64_t key : enters) deliver(key, Phase::Enter);
+    for (std::uint64_t key : stays) deliver(key, Phase::Stay);
 }
 
 void PhysicsWorld::Deliver(const Contact& contact, Phase phase) {
@@ -548,9 +701,18 @@ void PhysicsWorld::Deliver(const Contact& contact, Phase phase) {
 void PhysicsWorld::DeliverSide(Collider& self, Collider& other, const Contact& contact, bool selfIsA,
                                Phase phase) {
     // The collider's own object hears of the contact, and the object of the body it belongs to.
-    std::vector<SceneObject*> receivers{&self.GetSceneObject()};
+    SceneObject* receivers[2] = {&self.GetSceneObject(), nullptr};
     Rigidbody* body = self.AttachedRigidbody();
-    if (body && &body->GetSceneObject() != receivers[0]) receivers.push_back(&body->GetSceneObject());
+    if (body && &body->GetSceneObject() != receivers[0]) receivers[1] = &body->GetSceneObject();
+    std::vector<Ref<SceneBehaviour>> listeners;
+    for (SceneObject* object : receivers) {
+        if (!object) continue;
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+            if (auto* behaviour = dynamic_cast<SceneBehaviour*>(&object->GetComponentAt(i)))
+                listeners.emplace_back(behaviour);
+        }
+    }
+    if (listeners.empty()) return;
     Collision collision;
     if (!contact.trigger) {
         Rigidbody* otherBody = other.AttachedRigidbody();
@@ -571,13 +733,6 @@ void PhysicsWorld::DeliverSide(Collider& self, Collider& other, const Contact& c
         }
     }
     Ref<Collider> otherRef = &other;
-    std::vector<Ref<SceneBehaviour>> listeners;
-    for (SceneObject* object : receivers) {
-        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-            if (auto* behaviour = dynamic_cast<SceneBehaviour*>(&object->GetComponentAt(i)))
-                listeners.emplace_back(behaviour);
-        }
-    }
     for (const Ref<SceneBehaviour>& ref : listeners) {
         SceneBehaviour* listener = ref.Get();
         Collider* otherNow = otherRef.Get();

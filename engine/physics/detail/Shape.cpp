@@ -302,43 +302,4 @@ Vector3 ClosestPointOnShape(const WorldShape& shape, Vector3 p) {
     return p;
 }
 
-namespace {
-
-// A convex shape against the triangles of a mesh near it; the deepest (or nearest) one counts.
-bool ConvexMeshContact(const WorldShape& convex, const WorldShape& mesh, float reach,
-                       ConvexContact& contact) {
-    Convex shape = convex.AsConvex();
-    bool found = false;
-    mesh.mesh->ForEachTriangle(Transformed(convex.bounds.Expanded(reach), mesh.toLocal), [&](int t) {
-        Vector3 a, b, c;
-        WorldTriangle(mesh, t, a, b, c);
-        ConvexContact candidate = Collide(shape, Convex::Triangle(a, b, c));
-        if (candidate.separation > reach) return;
-        if (!found || candidate.separation < contact.separation) {
-            contact = candidate;
-            found = true;
-        }
-    });
-    return found;
-}
-
-}  // namespace
-
-bool ShapeContact(const WorldShape& a, const WorldShape& b, float reach, ConvexContact& contact) {
-    if (a.kind == WorldShape::Kind::None || b.kind == WorldShape::Kind::None) return false;
-    if (!a.bounds.Expanded(reach).Overlaps(b.bounds)) return false;
-    if (a.IsConvex() && b.IsConvex()) {
-        contact = Collide(a.AsConvex(), b.AsConvex());
-        return contact.separation <= reach;
-    }
-    if (a.IsConvex()) return ConvexMeshContact(a, b, reach, contact);
-    if (b.IsConvex()) {
-        if (!ConvexMeshContact(b, a, reach, contact)) return false;
-        contact.normal = -contact.normal;
-        std::swap(contact.pointA, contact.pointB);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace Zyvo::Engine::detail

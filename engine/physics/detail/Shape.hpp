@@ -45,8 +45,4 @@ std::optional<SurfaceHit> SweepShape(const WorldShape& shape, Vector3 origin, Ve
 // The shape's point nearest to p; p itself inside a solid shape.
 Vector3 ClosestPointOnShape(const WorldShape& shape, Vector3 p);
 
-// How two shapes meet, as Collide reports it (normal from b toward a); false when they cannot (two
-// non-convex meshes, an empty shape) or are farther apart than `reach`.
-bool ShapeContact(const WorldShape& a, const WorldShape& b, float reach, ConvexContact& contact);
-
 }  // namespace Zyvo::Engine::detail

@@ -114,7 +114,8 @@ TEST(Grab, BreakDistanceDropsThroughTheBaseDrop) {
 TEST(Grab, HoldingHandsTriggerReachesTheListeners) {
     Rig rig;
     rig.right->GrabGrabbable(*rig.cube);
-    rig.world.Step();
+    // The cube reaches the hand in the first step; the reach sees it there in the next.
+    rig.world.Step(2);
     rig.listener->journal.clear();
     Xr::XrFeed::SetFeature(rig.rightDevice, Xr::CommonUsages::trigger, 1.0f);
     rig.world.Step(3);

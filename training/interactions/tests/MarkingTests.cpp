@@ -221,6 +221,8 @@ TEST_F(TrashCanTest, ItemsOfItsTypeAreHiddenAndDisposedOf) {
 }
 
 TEST_F(TrashCanTest, OtherTypesAreThrownBackOut) {
+    // Only a dynamic body can be thrown.
+    paper->GetComponent<Engine::Rigidbody>()->SetIsKinematic(false);
     Throw(*paper);
     EXPECT_TRUE(paper->GetSceneObject().ActiveSelf());
     EXPECT_EQ(paper->disposed, 0);
