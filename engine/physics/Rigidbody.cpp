@@ -85,7 +85,7 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
     if (_isKinematic) return;
     _velocity = velocity;
     if (btRigidBody* native = NativeOf(*this)) {
-        native->setLinearVelocity(detail::ToBt(velocity));
+        native->setLinearVelocity(detail::ToBt(velocity) * native->getLinearFactor());
         if (velocity != Vector3::Zero()) native->activate(true);
     }
 }
@@ -100,7 +100,7 @@ void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
     if (_isKinematic) return;
     _angularVelocity = angularVelocity;
     if (btRigidBody* native = NativeOf(*this)) {
-        native->setAngularVelocity(detail::ToBt(angularVelocity));
+        native->setAngularVelocity(detail::ToBt(angularVelocity) * native->getAngularFactor());
         if (angularVelocity != Vector3::Zero()) native->activate(true);
     }
 }

@@ -184,6 +184,9 @@ void PhysicsWorld::PrepareJoints(float dt) {
         btGeneric6DofSpring2Constraint& c = *native.constraint;
         if (!native.inWorld || native.framesDirty) {
             c.setFrames(inConnected, inOwn);
+            // A drift off the joint is taken out almost at once: the slow default takes energy out of
+            // every swing (a pendulum would lose a tenth of its swing in a period).
+            for (int axis = 0; axis < 6; ++axis) c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
             native.framesDirty = false;
         }
         for (int axis = 0; axis < 6; ++axis) Lock(c, axis);

@@ -89,6 +89,10 @@ PhysicsWorld::PhysicsWorld() {
     _dynamics->setGravity(btVector3(0, 0, 0));  // each body gets its own, so UseGravity is one switch
     _dynamics->setForceUpdateAllAabbs(false);
     _dynamics->getSolverInfo().m_numIterations = 20;
+    // Constraints in a shuffled order each iteration (from a fixed seed, so runs repeat), so that resting
+    // stacks do not creep the way a fixed order pushes them.
+    _dynamics->getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+    _solver->setRandSeed(1);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -246,7 +250,9 @@ void PhysicsWorld::BodyChanged(Rigidbody& body) {
 
 btRigidBody* PhysicsWorld::Native(Rigidbody& body) {
     auto found = _bodyNatives.find(&body);
-    return found == _bodyNatives.end() ? nullptr : found->second->rigid.get();
+    if (found == _bodyNatives.end()) return nullptr;
+    if (found->second->dirty || !found->second->inWorld) Sync();
+    return found->second->rigid.get();
 }
 
 // ----- Bullet objects -----
@@ -354,7 +360,12 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     native.solid = !native.children.empty();
     btVector3 inertia(0, 0, 0);
     native.principal.setIdentity();
-    if (native.solid) {
+    // One convex collider is the body's shape itself: Bullet sweeps only convex shapes against thin walls.
+    btCollisionShape* single = native.children.size() == 1 ? native.children[0]->_native->shape.get() : nullptr;
+    if (single && single->isConvex()) {
+        native.principal = native.childFrames[0] * native.children[0]->_native->offset;
+        single->calculateLocalInertia(body._mass, inertia);
+    } else if (native.solid) {
         compound->calculatePrincipalAxisTransform(masses.data(), native.principal, inertia);
         btTransform inverse = native.principal.inverse();
         for (int i = 0; i < compound->getNumChildShapes(); ++i)
@@ -367,8 +378,13 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
         inertia.setValue(ball, ball, ball);
     }
     native.compound = std::move(compound);
-    rigid.setCollisionShape(native.solid ? static_cast<btCollisionShape*>(native.compound.get())
-                                         : native.placeholder.get());
+    btCollisionShape* shape = native.placeholder.get();
+    if (single && single->isConvex()) {
+        shape = single;
+    } else if (native.solid) {
+        shape = native.compound.get();
+    }
+    rigid.setCollisionShape(shape);
     btTransform world = frame * native.principal;
     rigid.setWorldTransform(world);
     rigid.setInterpolationWorldTransform(world);
