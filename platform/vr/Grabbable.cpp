@@ -1,6 +1,7 @@
 #include "platform/vr/Grabbable.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/Console.hpp"
@@ -265,10 +266,16 @@ void Grabbable::FollowHand(Grabber& hand, bool byVelocity) {
     Rigidbody* body = GetRigidbody();
     float dt = Engine::Time::deltaTime();
     if (byVelocity && body && !body->IsKinematic() && dt > 0) {
+        // Velocities that reach the hand's pose in one step; the solver moves the body, so its joints and
+        // contacts (and other components turning it) act on it as on any body.
         Vector3 velocity = Vector3::ClampMagnitude((target - self.Position()) / dt, moveVelocityForce * dt);
         body->SetVelocity(velocity);
-        body->SetAngularVelocity(Vector3::Zero());
-        self.SetRotation(TargetRotation(hand));
+        float angle = 0;
+        Vector3 axis;
+        (TargetRotation(hand) * Quaternion::Inverse(self.Rotation())).ToAngleAxis(angle, axis);
+        if (angle > 180) angle -= 360;
+        bool turns = angle != 0 && std::isfinite(axis.x) && std::isfinite(axis.y) && std::isfinite(axis.z);
+        body->SetAngularVelocity(turns ? axis * (angle * Engine::Mathf::Deg2Rad / dt) : Vector3::Zero());
     } else {
         self.SetPositionAndRotation(target, TargetRotation(hand));
     }

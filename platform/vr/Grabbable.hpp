@@ -36,8 +36,8 @@ enum class GrabButton { Grip = 0, Trigger = 1, Inherit = 2 };
 // An object that hands can grab. A hand (Grabber) calls GrabItem and DropItem; hands in reach call
 // AddValidGrabber and RemoveValidGrabber. While held the object follows the primary hand by its grab
 // physics: Kinematic makes the body kinematic and, with parentToHands, a child of the hand; PhysicsJoint,
-// FixedJoint, Velocity and DualGrab move it by velocity (its rotation set directly) with gravity off; None
-// leaves it where it is. The event listeners (GrabbableEventsBase on the object, collected in Awake) hear of
+// FixedJoint, Velocity and DualGrab move it by linear and angular velocity (never by setting its pose, so its
+// joints and contacts act on it) with gravity off; None leaves it where it is. The event listeners (GrabbableEventsBase on the object, collected in Awake) hear of
 // every grab and drop and of the holding hands' buttons.
 //
 // Base behaviour that subclasses build on:
@@ -136,7 +136,8 @@ class Grabbable : public Engine::SceneBehaviour {
     // Each frame while held: the holding hands' buttons to the listeners, the break distance, and the
     // kinematic follow.
     void Update() override;
-    // Each fixed step while held: the velocity follow of the primary hand.
+    // Each fixed step while held: the velocity follow of the primary hand (velocities that would reach the
+    // hand's pose in one step).
     void FixedUpdate() override;
 
   private:

@@ -262,8 +262,9 @@ void ZyvoGrabbable::Release(Vector3 velocity, Vector3 angularVelocity) {
     Vector3 w =
         Vector3::ClampMagnitude(angularVelocity * throwForceMultiplierAngular, moveAngularVelocityForce * dt);
     if (!Finite(v) || !Finite(w)) return;
+    // A body that a zone or joint holds still is not thrown: it would keep the speed for when it is freed.
     Rigidbody* body = GetRigidbody();
-    if (!body) return;
+    if (!body || body->IsKinematic()) return;
     body->SetVelocity(v);
     body->SetAngularVelocity(w);
 }

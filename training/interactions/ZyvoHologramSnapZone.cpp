@@ -110,6 +110,13 @@ void ZyvoHologramSnapZone::Awake() {
             "Snapzone on SceneObject '" + name + "' has null among its Target(s) defined on Awake!",
             &GetSceneObject());
     }
+    // A hand finds a part by touching its colliders: without them a grabbable snapped part is out of reach.
+    if (_disableCollidersOnSnap && _isGrabbableWhenSnapped) {
+        Engine::Console::LogWarning("Snapzone on SceneObject '" + name +
+                                        "' disables the colliders of a snapped part that stays grabbable: no hand "
+                                        "can reach the part to take it out again.",
+                                    &GetSceneObject());
+    }
 }
 
 void ZyvoHologramSnapZone::Start() {

@@ -201,6 +201,23 @@ TEST(HologramSnapZone, ReleasingWithoutAHandRestoresThePartAsBeforeTheSnap) {
     EXPECT_EQ(values->Of("Zone").size(), 2u);
 }
 
+TEST(HologramSnapZone, APartFreedWithoutAHandStaysWhereItWasLetGo) {
+    ZoneScene scene;
+    Zone& zone = scene.MakeZone("Zone", ZoneAt, {});
+    ZyvoGrabbable& part = *scene.rig.part;
+    // Swung into the zone fast and let go there: the hand's speed is what a throw would give it.
+    scene.Carry(*scene.rig.right, part, ZoneAt - Vector3(0, 0, 0.15f));
+    scene.rig.MoveHand(*scene.rig.right, ZoneAt);
+    ASSERT_GT(scene.rig.right->GetGrabberAveragedVelocity().Magnitude(), 1);
+    scene.rig.right->TryRelease();
+    ASSERT_TRUE(zone.IsSnapped());
+    Vector3 at = part.GetTransform().Position();
+    zone.ReleaseTargetFromSnap();
+    scene.rig.world.Step(10);
+    EXPECT_EQ(part.RigidBody()->Velocity(), Vector3::Zero());
+    EXPECT_NEAR(Vector3::Distance(part.GetTransform().Position(), at), 0, 1e-4f);
+}
+
 TEST(HologramSnapZone, AGrabOutGivesThePartItsCollidersBackAndKeepsItsParent) {
     ZoneScene scene;
     Transform* shelf = nullptr;
@@ -273,6 +290,20 @@ TEST(HologramSnapZone, APartWithoutABodyIsOnlyPlacedButCountsAsHeld) {
                                                    "Snapping skipped, a snapzone has grabbable snapped"));
     EXPECT_TRUE(values->all.empty());
     EXPECT_TRUE(scene.events.empty());
+}
+
+TEST(HologramSnapZone, AZoneThatWouldLeaveAGrabbablePartOutOfReachWarnsAtSetUp) {
+    const std::string warning = "disables the colliders of a snapped part that stays grabbable";
+    ZoneScene scene;
+    scene.MakeZone("Hidden", ZoneAt, [](Zone& z) { z._disableCollidersOnSnap = true; });
+    EXPECT_TRUE(scene.rig.world.Console().Contains(LogType::Warning, "Snapzone on SceneObject 'Hidden' " + warning));
+    scene.MakeZone("Kept", {0, 1, 3}, [](Zone& z) {
+        z._disableCollidersOnSnap = true;
+        z._isGrabbableWhenSnapped = false;
+    });
+    scene.MakeZone("Triggers", {0, 1, 4}, [](Zone& z) { z._setCollidersToTriggers = true; });
+    EXPECT_FALSE(scene.rig.world.Console().Contains(LogType::Warning, "'Kept' " + warning));
+    EXPECT_FALSE(scene.rig.world.Console().Contains(LogType::Warning, "'Triggers' " + warning));
 }
 
 TEST(HologramSnapZone, CreationReportsMissingTargetsAndASnapOnStartWithoutOne) {

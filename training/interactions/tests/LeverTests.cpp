@@ -134,6 +134,33 @@ TEST_F(LeverTest, HeldLeverTurnsOnlyAboutItsXAxisTowardTheHand) {
     EXPECT_LT(Quaternion::Angle(own.LocalRotation(), Quaternion::Identity()), 1);
 }
 
+TEST_F(LeverTest, AHandPullingTheLeverUnderVelocityGrabReachesBothEnds) {
+    // The framework's default grab physics follows the hand by velocity; the lever turns itself toward the
+    // hand each fixed step, and the two must not fight.
+    MakeLever();
+    lever->UseSmoothLook = false;
+    auto* grabbable = lever->GetComponent<Platform::Vr::Grabbable>();
+    ASSERT_EQ(grabbable->grabPhysics, Platform::Vr::GrabPhysics::Velocity);
+    world.Step();
+    hand->GetTransform().SetPosition({0, 0, 1});
+    hand->GrabGrabbable(*grabbable);
+    // The hand sweeps over the lever's end, up and then down, a degree per frame.
+    for (int degrees = 0; degrees <= 80 && ups == 0; ++degrees) {
+        float a = degrees * Engine::Mathf::Deg2Rad;
+        hand->GetTransform().SetPosition({0, std::sin(a), std::cos(a)});
+        world.Step();
+    }
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(Value(), "UP");
+    for (int degrees = 80; degrees >= -80 && downs == 0; --degrees) {
+        float a = degrees * Engine::Mathf::Deg2Rad;
+        hand->GetTransform().SetPosition({0, std::sin(a), std::cos(a)});
+        world.Step();
+    }
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(Value(), "DOWN");
+}
+
 class SteeringWheelTest : public ::testing::Test {
   protected:
     SteeringWheelTest() {

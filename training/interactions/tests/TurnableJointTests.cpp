@@ -199,6 +199,23 @@ TEST_F(TurnableJointTest, ReleasingAToolThatForcesItsBodyFreeSnapsItOut) {
     EXPECT_TRUE(joint->Hands().empty());
 }
 
+TEST_F(TurnableJointTest, AToolFreedWithoutAHandStaysAtRest) {
+    // A tool that keeps its velocity grab while snapped is thrown when the hand lets go.
+    joint->_changeGrabPhysics = false;
+    rig.part->grabPhysics = Platform::Vr::GrabPhysics::Velocity;
+    GrabAndSnap(*rig.right);
+    Twist(*rig.right, 60);  // a quick turn: what a throw would spin the tool with
+    rig.right->TryRelease();
+    ASSERT_TRUE(joint->IsTargetSnapped);
+    joint->TrySnapTargetOut();
+    ASSERT_FALSE(joint->IsTargetSnapped);
+    Vector3 at = rig.part->GetTransform().Position();
+    rig.world.Step(10);
+    EXPECT_EQ(rig.Body().Velocity(), Vector3::Zero());
+    EXPECT_EQ(rig.Body().AngularVelocity(), Vector3::Zero());
+    EXPECT_NEAR(Vector3::Distance(rig.part->GetTransform().Position(), at), 0, 1e-4f);
+}
+
 TEST_F(TurnableJointTest, AHandOfAnotherKindIsNotTracked) {
     Platform::Vr::Grabber* plain = nullptr;
     rig.world.Build([&] { plain = &rig.world.Create("Plain").AddComponent<Platform::Vr::Grabber>(); });
