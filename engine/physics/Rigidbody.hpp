@@ -10,6 +10,7 @@ namespace Zyvo::Engine {
 
 namespace detail {
 class PhysicsWorld;
+struct BodyNative;
 }
 
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
@@ -118,6 +119,7 @@ class Rigidbody : public Component {
     Vector3 _angularVelocity;
     float _maxAngularVelocity = 7;
     int _slot = -1;
+    detail::BodyNative* _native = nullptr;
 };
 
 }  // namespace Zyvo::Engine

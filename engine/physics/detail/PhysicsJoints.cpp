@@ -99,7 +99,7 @@ void PhysicsWorld::PrepareJoints(float dt) {
         Rigidbody* connected = joint.connectedBody.Get();
         auto nativeOf = [&](Rigidbody* body) -> BodyNative* {
             if (!body || body->_slot < 0) return nullptr;
-            return _bodyNatives.at(body).get();
+            return body->_native;
         };
         BodyNative* ownNative = nativeOf(own);
         BodyNative* connectedNative = nativeOf(connected);

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/CollisionMesh.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/detail/PhysicsWorld.hpp"
 
 namespace Zyvo::Engine::detail {
@@ -74,7 +75,7 @@ void PhysicsWorld::Cast(Vector3 origin, Vector3 unit, float maxDistance, float r
             maxT = visit(*owner.collider, maxT);
             return;
         }
-        for (Collider* child : _bodyNatives.at(owner.body)->children) maxT = visit(*child, maxT);
+        for (Collider* child : owner.body->_native->children) maxT = visit(*child, maxT);
     };
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + unit * std::min(maxDistance, LongestRay));

@@ -209,6 +209,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     native->rigid->setUserPointer(&native->owner);
     native->rigid->setLinearVelocity(ToBt(body._velocity));
     native->rigid->setAngularVelocity(ToBt(body._angularVelocity));
+    body._native = native.get();
     _bodyNatives[&body] = std::move(native);
     ++_bodyEpoch;
 }
@@ -229,6 +230,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     _bodies[slot]->_slot = static_cast<int>(slot);
     _bodies.pop_back();
     body._slot = -1;
+    body._native = nullptr;
     for (Collider* collider : _colliders) {
         if (collider->_body != &body) continue;
         if (collider->_native->object && collider->_native->inWorld) RemoveObject(*collider->_native);
@@ -288,7 +290,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     ColliderNative& native = *collider._native;
     if (collider._body && !collider._isTrigger) {
         if (!native.shape) return;
-        BodyNative& body = *_bodyNatives.at(collider._body);
+        BodyNative& body = *collider._body->_native;
         body.children.push_back(&collider);
         body.dirty = true;
         _shapesDirty = true;
@@ -303,16 +305,13 @@ void PhysicsWorld::Detach(Collider& collider) {
         RemoveObject(native);
         return;
     }
-    for (auto& [owner, body] : _bodyNatives) {
-        auto found = std::find(body->children.begin(), body->children.end(), &collider);
-        if (found == body->children.end()) continue;
-        body->children.erase(found);
-        body->dirty = true;
-        _shapesDirty = true;
-        // The compound still points at the shape: rebuild before the shape goes.
-        RebuildBody(*const_cast<Rigidbody*>(owner));
-        return;
-    }
+    if (!collider._body) return;
+    BodyNative& body = *collider._body->_native;
+    auto found = std::find(body.children.begin(), body.children.end(), &collider);
+    if (found == body.children.end()) return;
+    body.children.erase(found);
+    // The compound still points at the shape: rebuild before the shape goes.
+    RebuildBody(*collider._body);
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(BodyNative& native) {
@@ -334,7 +333,7 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody& body, BodyNative& native) {
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
-    BodyNative& native = *_bodyNatives.at(&body);
+    BodyNative& native = *body._native;
     btRigidBody& rigid = *native.rigid;
     btVector3 velocity = rigid.getLinearVelocity(), spin = rigid.getAngularVelocity();
     bool wasKinematic = native.kinematic;
@@ -459,8 +458,9 @@ void PhysicsWorld::Place(Collider& collider) {
         _dynamics->updateSingleAabb(native.object.get());
         return;
     }
-    if (!collider._body) return;
-    BodyNative& body = *_bodyNatives.at(collider._body);
+    // A collider on the body's own object moves with it and never within it.
+    if (!collider._body || &collider._body->GetTransform() == &collider.GetTransform()) return;
+    BodyNative& body = *collider._body->_native;
     auto found = std::find(body.children.begin(), body.children.end(), &collider);
     if (found == body.children.end() || body.dirty) return;
     btTransform childFrame =
@@ -474,7 +474,7 @@ void PhysicsWorld::Sync() {
     bool bodiesChanged = _bodyEpoch != _seenBodyEpoch;
     if (epoch == _seenEpoch && !_shapesDirty && !bodiesChanged) return;
     for (Rigidbody* body : _bodies) {
-        BodyNative& native = *_bodyNatives.at(body);
+        BodyNative& native = *body->_native;
         const Transform& transform = body->GetTransform();
         if (!native.dirty && (&transform != native.poseTransform || transform.PoseVersion() != native.poseVersion))
             Teleport(*body, native);
@@ -509,7 +509,7 @@ void PhysicsWorld::Sync() {
         }
     }
     for (Rigidbody* body : _bodies) {
-        BodyNative& native = *_bodyNatives.at(body);
+        BodyNative& native = *body->_native;
         if (native.dirty || !native.inWorld) RebuildBody(*body);
     }
     _seenEpoch = Transform::PoseEpoch();
@@ -571,7 +571,7 @@ void PhysicsWorld::Step(float dt) {
     PrepareJoints(dt);
     btVector3 gravity = ToBt(_gravity);
     for (Rigidbody* body : _bodies) {
-        BodyNative& native = *_bodyNatives.at(body);
+        BodyNative& native = *body->_native;
         if (native.kinematic) continue;
         btRigidBody& rigid = *native.rigid;
         rigid.setGravity(body->_useGravity ? gravity : btVector3(0, 0, 0));
@@ -590,7 +590,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::WriteBack() {
     for (Rigidbody* body : _bodies) {
-        BodyNative& native = *_bodyNatives.at(body);
+        BodyNative& native = *body->_native;
         if (native.kinematic || !native.inWorld) continue;
         btRigidBody& rigid = *native.rigid;
         btVector3 spin = rigid.getAngularVelocity();
@@ -623,7 +623,7 @@ void PhysicsWorld::FilterManifolds() {
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int index) const {
     const Owner& owner = OwnerOf(object);
     if (owner.collider) return owner.collider;
-    const BodyNative& native = *_bodyNatives.at(owner.body);
+    const BodyNative& native = *owner.body->_native;
     if (native.children.empty()) return nullptr;
     // A mesh child reports its triangle here instead; such a body counts its first collider.
     if (index < 0 || static_cast<std::size_t>(index) >= native.children.size()) return native.children[0];
@@ -631,7 +631,14 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int index) c
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
-    std::vector<Contact> touches;
+    struct Touch {
+        std::uint64_t key;
+        Collider *a, *b;
+        bool trigger;
+        ConvexContact contact;
+        Vector3 impulse;
+    };
+    std::vector<Touch> touches;
     int count = _dispatcher->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
@@ -644,8 +651,6 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
             float distance = point.getDistance();
             if (distance > (trigger ? 0.0f : ContactOffset)) continue;
             bool firstIsA = first->_id < second->_id;
-            Collider* a = firstIsA ? first : second;
-            Collider* b = firstIsA ? second : first;
             float sign = firstIsA ? 1.0f : -1.0f;
             ConvexContact contact;
             contact.separation = distance;
@@ -653,21 +658,23 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
             contact.pointA = FromBt(firstIsA ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
             contact.pointB = FromBt(firstIsA ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
             Vector3 impulse = FromBt(point.m_normalWorldOnB * point.getAppliedImpulse()) * sign;
-            touches.push_back({Key(a->_id, b->_id), a->_id, b->_id, a, b, trigger, contact, impulse});
+            Collider* a = firstIsA ? first : second;
+            Collider* b = firstIsA ? second : first;
+            touches.push_back({Key(a->_id, b->_id), a, b, trigger, contact, impulse});
         }
     }
     // One contact per pair: the deepest point, the impulses added up.
-    std::stable_sort(touches.begin(), touches.end(),
-                     [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     std::vector<Contact> merged;
-    for (Contact& touch : touches) {
-        if (!merged.empty() && merged.back().key == touch.key) {
-            Contact& kept = merged.back();
-            kept.impulse += touch.impulse;
-            if (touch.contact.separation < kept.contact.separation) kept.contact = touch.contact;
-        } else {
-            merged.push_back(std::move(touch));
+    merged.reserve(touches.size());
+    for (std::size_t i = 0; i < touches.size();) {
+        Touch kept = touches[i];
+        for (++i; i < touches.size() && touches[i].key == kept.key; ++i) {
+            kept.impulse += touches[i].impulse;
+            if (touches[i].contact.separation < kept.contact.separation) kept.contact = touches[i].contact;
         }
+        merged.push_back({kept.key, kept.a->_id, kept.b->_id, kept.a, kept.b, kept.trigger, kept.contact,
+                          kept.impulse});
     }
     return merged;
 }
