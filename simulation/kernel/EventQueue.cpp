@@ -35,9 +35,10 @@ EventQueue::EventQueue(std::size_t bucketsFrom)
 
 EventQueue::Taken::Taken(EventQueue& queue)
     : _queue(queue), _slot((queue.Settle(), queue._nodes[0].slot)), _identity(0), _below(queue._taken) {
-    if (IJob* job = queue.At(_slot).Job().get()) {
-        --job->_queued;
-        _identity = job->JobIdentity();
+    const SchedulableEvent& event = queue.At(_slot);
+    if (event._identity != 0) {
+        queue.Delist(event);
+        _identity = event._identity;
     }
     queue.PopFirst();
     ++queue._sinceTuning;
@@ -70,7 +71,12 @@ std::size_t EventQueue::EarliestOf(const Node* nodes, std::size_t first, std::si
 void EventQueue::Duplicate() { throw ArgumentException("An entry with the same key already exists."); }
 
 void EventQueue::Add(SchedulableEvent event) {
-    Refuse(event.Job().get(), event.Time(), event.Priority());
+    const IJob* job = event.Job().get();
+    Refuse(job, event.Time(), event.Priority());
+    if (job != nullptr && job->_queued != 0) [[unlikely]] {
+        AddAgain(std::move(event));
+        return;
+    }
     std::uint32_t slot = FreeSlot();
     std::construct_at(&At(slot), std::move(event));
     Insert(slot);
@@ -79,9 +85,77 @@ void EventQueue::Add(SchedulableEvent event) {
 void EventQueue::Add(double time, std::shared_ptr<IJob>&& job, std::int32_t priority) {
     auto order = static_cast<std::int64_t>(Sequence<SchedulableEvent>::Next());
     Refuse(job.get(), time, priority);
+    if (job != nullptr && job->_queued != 0) [[unlikely]] {
+        AddAgain(SchedulableEvent(time, std::move(job), priority, order));
+        return;
+    }
     std::uint32_t slot = FreeSlot();
     ::new (static_cast<void*>(&At(slot))) SchedulableEvent(time, std::move(job), priority, order);
     Insert(slot);
+}
+
+std::size_t EventQueue::IndexHash::operator()(const IndexKey& key) const noexcept {
+    std::uint64_t h = key.identity * 0x9e3779b97f4a7c15u;
+    h ^= (key.time + 0x632be59bd9b4e019u + (h << 6) + (h >> 2)) * 0xbf58476d1ce4e5b9u;
+    h ^= static_cast<std::uint32_t>(key.priority) * 0x94d049bb133111ebu;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+void EventQueue::RefuseWaiting(const IJob& job, double time, std::int32_t priority) const {
+    if (_strays != 0) {
+        // Events of jobs that wait in another queue are known only by looking.
+        _compared += Count();
+        if (Waits(job.JobIdentity(), time, priority)) Duplicate();
+        return;
+    }
+    ++_compared;
+    if (job._lone != Indexed) {
+        if (At(job._lone).Is(job.JobIdentity(), time, priority)) Duplicate();
+    } else if (time == time && _index.contains({job.JobIdentity(), TimeKey(time), priority})) {
+        Duplicate();
+    }
+}
+
+// Allocates before it changes anything, so that a failure leaves the queue as it was.
+void EventQueue::AddAgain(SchedulableEvent event) {
+    IJob& job = *event.Job();
+    if (job._holder != this) {
+        event._stray = true;
+        std::uint32_t slot = FreeSlot();
+        std::construct_at(&At(slot), std::move(event));
+        Insert(slot);
+        // Insert counted it.
+        --job._queued;
+        ++_strays;
+        return;
+    }
+    IndexKey key = KeyOf(event);
+    if (job._lone != Indexed) {
+        auto lone = _index.insert(KeyOf(At(job._lone)));
+        try {
+            _index.insert(key);
+        } catch (...) {
+            _index.erase(lone);
+            throw;
+        }
+        job._lone = Indexed;
+    } else {
+        _index.insert(key);
+    }
+    try {
+        std::uint32_t slot = FreeSlot();
+        std::construct_at(&At(slot), std::move(event));
+        Insert(slot);
+    } catch (...) {
+        _index.erase(_index.find(key));
+        throw;
+    }
+}
+
+void EventQueue::Unindex(IJob& job, const SchedulableEvent& event) {
+    auto it = _index.find(KeyOf(event));
+    if (it != _index.end()) _index.erase(it);
+    if (job._queued == 0) job._lone = 0;
 }
 
 bool EventQueue::Waits(std::uint64_t identity, double time, std::int32_t priority) const {
@@ -119,12 +193,12 @@ inline void EventQueue::Insert(std::uint32_t slot) {
     if (_hole != NoHole) {
         SiftUp(_nodes, _hole, node);
         _hole = NoHole;
-        if (job != nullptr) ++job->_queued;
+        Enlist(job, slot, this);
         return;
     }
     if (!_calendar) {
         SiftUp(_nodes, _size++, node);
-        if (job != nullptr) ++job->_queued;
+        Enlist(job, slot, this);
         if (_size >= _tryBuckets) TryRetune();
         return;
     }
@@ -134,7 +208,7 @@ inline void EventQueue::Insert(std::uint32_t slot) {
         Release(slot);
         throw;
     }
-    if (job != nullptr) ++job->_queued;
+    Enlist(job, slot, this);
 }
 
 void EventQueue::Release(std::uint32_t index) {
@@ -145,7 +219,7 @@ void EventQueue::Release(std::uint32_t index) {
 }
 
 void EventQueue::Forget(std::uint32_t slot) {
-    if (IJob* job = At(slot).Job().get()) --job->_queued;
+    Delist(At(slot));
     Release(slot);
 }
 

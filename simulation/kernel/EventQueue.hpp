@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "simulation/kernel/SchedulableEvent.hpp"
@@ -125,6 +126,10 @@ public:
     bool Empty() const { return _size == 0; }
     // Removes the earliest event without running it.
     void RemoveMin();
+    // How many waiting events the checks for duplicates have compared so far: one per check of a job that
+    // waits already, however many events are held (all of them while events of jobs that wait in another
+    // queue are held here).
+    std::size_t Compared() const { return _compared; }
     // Removes every event the predicate accepts; returns how many.
     template <class Predicate>
     std::size_t RemoveWhere(Predicate predicate) {
@@ -227,17 +232,41 @@ private:
     std::size_t EarliestOf(const Node* nodes, std::size_t first, std::size_t count) const;
     [[gnu::noinline]] bool TieBefore(Node a, Node b) const;
     // Refuses an event equal to one held: taken ones are compared by their job first, waiting ones only
-    // looked for when the job has some.
+    // looked for when the job has some here, in one comparison or one look-up.
     void Refuse(const IJob* job, double time, std::int32_t priority) const {
         if (job == nullptr) return;
         std::uint64_t identity = job->JobIdentity();
         for (const Taken* taken = _taken; taken != nullptr; taken = taken->_below) {
             if (taken->_identity == identity && At(taken->_slot).Is(identity, time, priority)) Duplicate();
         }
-        if (job->_queued != 0 && Waits(identity, time, priority)) Duplicate();
+        if ((job->_queued != 0 && job->_holder == this) || _strays != 0) [[unlikely]]
+            RefuseWaiting(*job, time, priority);
     }
+    void RefuseWaiting(const IJob& job, double time, std::int32_t priority) const;
     bool Waits(std::uint64_t identity, double time, std::int32_t priority) const;
     [[noreturn]] static void Duplicate();
+    // The job's bookkeeping of its waiting events, kept when an event enters the queue and when it leaves.
+    // A job that waits in another queue is not counted: its events here are strays, looked for one by one.
+    static void Enlist(IJob* job, std::uint32_t slot, const EventQueue* queue) {
+        if (job != nullptr && job->_queued++ == 0) {
+            job->_lone = slot;
+            job->_holder = queue;
+        }
+    }
+    void Delist(const SchedulableEvent& event) {
+        IJob* job = event.Job().get();
+        if (job == nullptr) return;
+        if (event._stray) [[unlikely]] {
+            --_strays;
+            return;
+        }
+        if (--job->_queued == 0) job->_holder = nullptr;
+        if (job->_lone == Indexed) [[unlikely]]
+            Unindex(*job, event);
+    }
+    // Adds an event of a job that waits already: into the index, or as a stray.
+    void AddAgain(SchedulableEvent event);
+    void Unindex(IJob& job, const SchedulableEvent& event);
     // A free slot, made when there is none. Inlined into Add, as Insert is.
     [[gnu::always_inline]] inline std::uint32_t FreeSlot();
     void MakeRoom();
@@ -274,6 +303,26 @@ private:
     // Where the hole left by taking the root of a heap of size nodes ends, moved along the earlier children.
     std::size_t SinkHole(Node* nodes, std::size_t size) const;
     static constexpr std::size_t NoHole = ~std::size_t{0};
+
+    // The waiting events of the jobs that have more than one here, by (job, time, priority). A job's events
+    // enter it together once it has two, and leave it one by one.
+    struct IndexKey {
+        std::uint64_t identity;
+        std::uint64_t time;
+        std::int32_t priority;
+        bool operator==(const IndexKey&) const = default;
+    };
+    struct IndexHash {
+        std::size_t operator()(const IndexKey& key) const noexcept;
+    };
+    static IndexKey KeyOf(const SchedulableEvent& event) {
+        return {event._identity, TimeKey(event._time), event._priority};
+    }
+    // A job's _lone when its waiting events are in the index.
+    static constexpr std::uint32_t Indexed = NoSlot;
+    std::unordered_multiset<IndexKey, IndexHash> _index;
+    std::size_t _strays = 0;
+    mutable std::size_t _compared = 0;
 
     // The buckets. An event at time t is in bucket floor((t - _base) * _scale): the first heap holds the
     // buckets up to _current, the ring the next _ring.size() - 1, the far heap the rest.

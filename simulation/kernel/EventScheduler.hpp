@@ -42,6 +42,8 @@ public:
     IRenderClock* RenderClock() const;
     // A run loop is active.
     bool IsRunning() const { return running; }
+    // Subscribed to the clock, whose next notification starts a run loop.
+    bool IsWaiting() const { return !_subscribedClock.expired(); }
     const EventQueue& Events() const { return events; }
 
     void ScheduleJobAt(std::shared_ptr<IJob> job, double time);

@@ -26,8 +26,8 @@ public:
     virtual void Dispose() = 0;
 
     // Set before the job runs: the engine then skips it.
-    bool Ignore() const { return _ignore; }
-    void SetIgnore(bool value) { _ignore = value; }
+    bool Ignore() const { return _ignore != 0; }
+    void SetIgnore(bool value) { _ignore = value ? 1 : 0; }
 
     // The text form used in log lines; the qualified class name unless a job has its own.
     virtual std::string ToString() const;
@@ -41,10 +41,12 @@ private:
     // Ahead of the notifications, next to the start of the object: the scheduler reads them for every job it
     // runs, and the less of a job it touches, the fewer cache lines a long queue has to warm.
     std::uint64_t _identity;
-    bool _ignore = false;
-    // Events of this job waiting in an event queue (not those being run); a queue looks for a duplicate
-    // among its waiting events only when non-zero.
-    std::uint32_t _queued = 0;
+    // Events of this job waiting in the event queue _holder (not those being run); a queue looks for a
+    // duplicate among them only when non-zero: the one in slot _lone, or all of them in the queue's index.
+    std::uint32_t _queued : 31 = 0;
+    std::uint32_t _ignore : 1 = 0;
+    std::uint32_t _lone = 0;
+    const EventQueue* _holder = nullptr;
 
 public:
     // Lean: jobs are made by the thousand, and mostly only the hooks of whoever runs them listen.

@@ -49,6 +49,8 @@ private:
 
     double _time;
     std::int32_t _priority;
+    // Queued while its job waited in another queue: not counted in the job's waiting events.
+    bool _stray = false;
     std::int64_t sortOrder;
     // The job's identity, 0 for none: bare wake-ups come after jobs and among themselves in creation order.
     std::uint64_t _identity;

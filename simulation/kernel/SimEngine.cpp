@@ -42,7 +42,14 @@ void SimEngine::SetRunning(bool value) {
     _running = value;
     if (value) {
         OnRun.Raise();
-        scheduler->Run();
+        try {
+            scheduler->Run();
+        } catch (...) {
+            // A job threw. With render updates on the scheduler waits for the next tick and the run goes on;
+            // otherwise nothing drives it any more, so the engine is paused and the next Run resumes it.
+            if (_running && !(scheduler->IncludeRenderUpdates() && scheduler->IsWaiting())) SetRunning(false);
+            throw;
+        }
     } else {
         OnPause.Raise();
         scheduler->Pause();

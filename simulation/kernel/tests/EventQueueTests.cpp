@@ -303,7 +303,7 @@ TEST_P(EventQueueAgainstReference, HandsOutEveryEventInTheOrderOfASortedSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EventQueueAgainstReference,
-                         ::testing::Values(Course{1, EventQueue::BucketsFrom, 70000, 1}, Course{2, 1024, 12000, 6},
+                         ::testing::Values(Course{1, EventQueue::BucketsFrom, 250000, 1}, Course{2, 1024, 12000, 6},
                                            Course{3, 4096, 40000, 2}, Course{4, 1024, 300, 40}));
 
 // The smallest runs that once handed out an event too late: a few events queued, then passes that take the
@@ -339,6 +339,58 @@ TEST(EventQueueTest, SmallestRunsThatShowedALateEvent) {
         EXPECT_EQ(m.fault, "");
         EXPECT_TRUE(m.queue.Empty());
     }
+}
+
+// 80 000 queueings of one job among 100 000 events of others: each check for a duplicate compares one
+// waiting event (or looks one up), however long the queue, and still refuses every true duplicate.
+TEST(EventQueueTest, RefusingADuplicateComparesOneWaitingEventHoweverLongTheQueue) {
+    EventQueue queue;
+    for (int i = 0; i < 100000; ++i) queue.Add(i * 0.25, std::make_shared<ActionJob>(nullptr, nullptr), 0);
+    auto job = std::make_shared<ActionJob>(nullptr, nullptr);
+    const int times = 80000;
+    for (int i = 0; i < times; ++i) queue.Add(0.125 + i, job, i % 3);
+    for (int i = 0; i < times; i += 97) EXPECT_THROW(queue.Add(0.125 + i, job, i % 3), Zyvo::ArgumentException);
+    queue.Add(0.125, job, 3);
+    queue.Add(0.0625, job, 0);
+    EXPECT_LE(queue.Compared(), 2u * times);
+    // Taken events no longer wait: queueing them again is fine, the others are still refused.
+    for (int i = 0; i < 1000; ++i) EventQueue::Taken taken(queue);
+    queue.Add(0.125, job, 0);
+    queue.Add(0.0625, job, 0);
+    EXPECT_THROW(queue.Add(300.125, job, 0), Zyvo::ArgumentException);
+    EXPECT_EQ(queue.Count(), 100000u + times + 2 - 1000 + 2);
+    EXPECT_LE(queue.Compared(), 2u * times + 10);
+}
+
+// A job may wait in two queues at once; each refuses only its own duplicates, and its count of waiting
+// events stays right through takes and removals on both.
+TEST(EventQueueTest, AJobWaitingInTwoQueuesIsRefusedByEachForItsOwnEvents) {
+    EventQueue a, b;
+    auto job = std::make_shared<ActionJob>(nullptr, nullptr);
+    a.Add(1, job, 0);
+    a.Add(2, job, 0);
+    b.Add(1, job, 0);
+    b.Add(3, job, 0);
+    EXPECT_THROW(a.Add(2, job, 0), Zyvo::ArgumentException);
+    EXPECT_THROW(b.Add(3, job, 0), Zyvo::ArgumentException);
+    EXPECT_THROW(b.Add(1, job, 0), Zyvo::ArgumentException);
+    a.Add(3, job, 0);
+    { EventQueue::Taken taken(a); }  // 1 leaves a
+    a.Add(1, job, 0);
+    a.RemoveWhere([](const SchedulableEvent& e) { return e.Time() != 1; });
+    EXPECT_EQ(a.Count(), 1u);
+    a.RemoveMin();
+    // Only b holds it now; what b refuses is unchanged, and a takes it afresh.
+    EXPECT_THROW(b.Add(1, job, 0), Zyvo::ArgumentException);
+    a.Add(2, job, 0);
+    a.Add(5, job, 0);
+    EXPECT_THROW(a.Add(5, job, 0), Zyvo::ArgumentException);
+    b.Clear();
+    b.Add(1, job, 0);
+    b.Add(3, job, 0);
+    EXPECT_THROW(b.Add(3, job, 0), Zyvo::ArgumentException);
+    EXPECT_EQ(a.Count(), 2u);
+    EXPECT_EQ(b.Count(), 2u);
 }
 
 }  // namespace

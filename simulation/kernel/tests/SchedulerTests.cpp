@@ -203,8 +203,26 @@ TEST(EventSchedulerTest, AThrowingJobIsRemovedAndTheRunGoesOnAtTheNextTick) {
     EXPECT_EQ(f.scheduler.Events().Count(), 2u);  // "after" and the maximum-run-time check
     EXPECT_EQ(f.scheduler.JobsInFlight(), 1u);  // the failed job never finished
     EXPECT_TRUE(failing->JobFinished.Contains(&f.scheduler, "JobInvoker.JobFinished"));  // and is still waited for
+    EXPECT_TRUE(f.engine.Running());
     f.clock->Fire(0.04);  // the clock was re-armed, so the run continues
     EXPECT_EQ(f.Names(), (std::vector<std::string>{"after"}));
+}
+
+TEST(EventSchedulerTest, AfterAThrowingJobWithoutRenderUpdatesTheNextRunResumes) {
+    Fixture f;
+    int pauses = 0;
+    f.engine.OnPause.Add([&] { ++pauses; });
+    auto failing = std::make_shared<ActionJob>(&f.context, [] { throw std::runtime_error("boom"); });
+    f.engine.ScheduleJobAt(f.Job("before"), 1);
+    f.engine.ScheduleJobAt(failing, 2);
+    f.engine.ScheduleJobAt(f.Job("after"), 3);
+    EXPECT_THROW(f.engine.Run(), std::runtime_error);
+    EXPECT_FALSE(f.engine.Running());
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(f.engine.SimulatedTime(), 2.0);
+    f.engine.Run();
+    EXPECT_EQ(f.Names(), (std::vector<std::string>{"before", "after"}));
+    EXPECT_TRUE(f.engine.Finished());  // by the maximum-run-time check
 }
 
 TEST(EventSchedulerTest, AClockNotificationWhilePausedWaitsForTheNextRun) {
