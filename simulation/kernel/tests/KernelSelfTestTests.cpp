@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,23 @@
 
 using Zyvo::Simulator::Model::KernelSelfTest;
 
+// The instance lives as long as the process, so its state before the first Test is seen only in a fresh one.
+TEST(KernelSelfTest, BeforeTestThereIsNothingToRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            KernelSelfTest& test = KernelSelfTest::instance();
+            bool same = &test == &KernelSelfTest::instance();
+            test.Run();
+            test.Pause();
+            std::exit(same && test.Context() == nullptr && test.Status() == std::nullopt ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Each Test builds a new simulation, so this holds however often it runs in one process.
 TEST(KernelSelfTest, TwoChainsShareTheKeyOnTheExpectedTimeline) {
     KernelSelfTest& test = KernelSelfTest::instance();
-    EXPECT_EQ(&test, &KernelSelfTest::instance());
-    test.Run();  // before Test: nothing to run
-    test.Pause();
-    EXPECT_EQ(test.Context(), nullptr);
-    EXPECT_EQ(test.Status(), std::nullopt);
-
     Zyvo::Simulator::Testing::ScopedCapture capture;  // installed first, so the self-test keeps it
     test.Test();
     EXPECT_TRUE(capture->Debug());
