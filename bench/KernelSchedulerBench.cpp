@@ -1,5 +1,6 @@
 // The hold model: N events pending; each executed job schedules one new job at now + Exp(1). Reports events
-// per second for the kernel's scheduler and, with the same ordering, for a bare std::priority_queue.
+// per second for the kernel's engine (as fast as possible, and set up as the training flows set up theirs)
+// and, with the same ordering, for a bare std::priority_queue.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,9 +13,11 @@
 
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/EventScheduler.hpp"
+#include "simulation/kernel/IRenderClock.hpp"
 #include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/SimContext.hpp"
 #include "simulation/kernel/SimEngine.hpp"
+#include "simulation/kernel/SimModel.hpp"
 
 namespace {
 
@@ -34,14 +37,27 @@ struct Exponential {
     }
 };
 
+// Runs as fast as possible, or set up as the training flows set up theirs: a model attached, time scale 1,
+// render updates every 0.02 s, the clock fed by fixed steps of the 3D engine (but no maximum run time, so
+// that a long measurement does not end the run).
 struct HoldModel {
-    explicit HoldModel(std::int64_t pending) : context(SimContext::SimTimeMaster::STAGE3D) {
+    HoldModel(std::int64_t pending, bool training) : context(SimContext::SimTimeMaster::STAGE3D), training(training) {
         engine = static_cast<SimEngine*>(context.Engine().get());
+        if (training) {
+            model = std::make_unique<Zyvo::Simulator::Model::SimModel>(&context);
+            engine->SetTimeScale(1);
+            engine->SetIncludeRenderUpdates(true);
+            engine->SetDeltaRenderTime(Step);
+        }
         engine->SetMaxRunTime(std::numeric_limits<double>::infinity());
         for (std::int64_t i = 0; i < pending; ++i) engine->ScheduleJobAfter(NewJob(), exponential());
     }
     std::shared_ptr<IJob> NewJob() {
         return MakeJob<ActionJob>(&context, [this] {
+            // Checked, so that a rate is only reported for a run in time order.
+            double now = engine->SimulatedTime();
+            if (now < last) ordered = false;
+            last = now;
             engine->ScheduleJobAfter(NewJob(), exponential());
             if (++executed == stopAt) engine->Pause();
         });
@@ -49,21 +65,32 @@ struct HoldModel {
     void RunBatch() {
         stopAt = executed + Batch;
         engine->SetRunning(true);
+        if (!training) return;
+        IRenderClock& clock = *context.RenderClock();
+        while (executed < stopAt) clock.Delta(static_cast<float>(Step));
     }
 
+    static constexpr double Step = 0.02;
     SimContext context;
+    bool training;
     SimEngine* engine;
+    std::unique_ptr<Zyvo::Simulator::Model::SimModel> model;
     Exponential exponential;
     std::int64_t executed = 0;
     std::int64_t stopAt = 0;
+    double last = 0;
+    bool ordered = true;
 };
 
-void BM_KernelHold(benchmark::State& state) {
-    HoldModel model(state.range(0));
+void Hold(benchmark::State& state, bool training) {
+    HoldModel model(state.range(0), training);
     for (auto _ : state) model.RunBatch();
+    if (!model.ordered) state.SkipWithError("events ran out of time order");
     state.SetItemsProcessed(model.executed);
     state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(model.executed), benchmark::Counter::kIsRate);
 }
+void BM_KernelHold(benchmark::State& state) { Hold(state, false); }
+void BM_KernelHoldTraining(benchmark::State& state) { Hold(state, true); }
 
 // The queue alone: the same event record and the same total order, nothing else.
 struct BareEvent {
@@ -90,16 +117,21 @@ void BM_BareQueueHold(benchmark::State& state) {
         queue.push({exponential(), 0, next, static_cast<std::int64_t>(next)});
     }
     std::int64_t executed = 0;
+    double last = 0;
+    bool ordered = true;
     for (auto _ : state) {
         for (std::int64_t i = 0; i < Batch; ++i) {
             BareEvent event = queue.top();
             queue.pop();
+            ordered &= event.time >= last;
+            last = event.time;
             ++next;
             queue.push({event.time + exponential(), 0, next, static_cast<std::int64_t>(next)});
         }
         executed += Batch;
         benchmark::DoNotOptimize(queue.top());
     }
+    if (!ordered) state.SkipWithError("events ran out of time order");
     state.SetItemsProcessed(executed);
     state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
 }
@@ -109,6 +141,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_KernelHold)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KernelHoldTraining)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQueueHold)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
