@@ -36,10 +36,12 @@ function(zyvo_library target)
     endif()
 endfunction()
 
-# zyvo_tests(<target> LABEL <label> [DIRS <folder>...] [DEPS <libraries>...])
-# One GoogleTest binary from tests/*.cpp of the current folder, registered with CTest under <label>.
+# zyvo_tests(<target> LABEL <label> [HOSTILE] [DIRS <folder>...] [DEPS <libraries>...])
+# One GoogleTest binary from tests/*.cpp of the current folder, registered with CTest under <label>. With
+# HOSTILE, the tests whose names hold "Hostile" (members that break the rules on purpose) also carry the label
+# hostile.
 function(zyvo_tests target)
-    cmake_parse_arguments(ARG "" "LABEL" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "HOSTILE" "LABEL" "DIRS;DEPS" ${ARGN})
     if(NOT ARG_DIRS)
         set(ARG_DIRS tests)
     endif()
@@ -59,4 +61,15 @@ function(zyvo_tests target)
         PROPERTIES LABELS ${ARG_LABEL}
         DISCOVERY_TIMEOUT 120
         DISCOVERY_MODE PRE_TEST)
+    if(ARG_HOSTILE)
+        # Runs after the discovered tests are known, in the same scope as their list.
+        set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_hostile.cmake")
+        file(WRITE ${script}
+            "foreach(test IN LISTS ${target}_TESTS)\n"
+            "    if(test MATCHES \"Hostile\")\n"
+            "        set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${ARG_LABEL};hostile\")\n"
+            "    endif()\n"
+            "endforeach()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+    endif()
 endfunction()

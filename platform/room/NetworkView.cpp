@@ -64,7 +64,7 @@ void NetworkView::RequestOwnership() {
         Engine::Console::LogError("Room: ownership request for a view without an id on \"" + Name() + "\"", this);
         return;
     }
-    Client().SendOwnershipRequest(_viewId, ownershipOption);
+    Client().SendOwnershipRequest(_viewId);
 }
 
 void NetworkView::TransferOwnership(int actorNumber) {
@@ -72,7 +72,7 @@ void NetworkView::TransferOwnership(int actorNumber) {
         Engine::Console::LogError("Room: ownership transfer for a view without an id on \"" + Name() + "\"", this);
         return;
     }
-    Client().SendOwnershipTransfer(_viewId, actorNumber, ownershipOption);
+    Client().SendOwnershipTransfer(_viewId, actorNumber);
 }
 
 bool NetworkView::SendCall(std::string_view method, CallTarget target, const ValueArray& arguments) {

@@ -28,7 +28,8 @@ public:
     // A copy gets no id of its own (two views must never share one) and keeps the settings.
     NetworkView(const NetworkView& other);
 
-    // Who may take this view over (see OwnershipOption); set in the scene.
+    // Who may take this view over (see OwnershipOption); set in the scene, before the view gets its id: the
+    // server learns it then.
     OwnershipOption ownershipOption = OwnershipOption::Fixed;
     // The components whose OnSerializeView writes and reads this view's stream, in order.
     std::vector<Engine::Ref<NetworkBehaviour>> observedComponents;
@@ -49,10 +50,11 @@ public:
     // nobody else can, so it is true.
     bool IsMine() const;
     bool IsRoomView() const { return _viewId > 0 && _viewId < ViewIdsPerActor; }
-    // Asks the server for the view; granted at once for Takeover views, refused for Fixed ones.
+    // Asks the server for the view; granted for Takeover views, refused for Fixed ones and for views in the id
+    // range of another member who is in the room.
     void RequestOwnership();
-    // Hands the view to a member; the server takes it from the owner (or the master for a room view), and
-    // from anyone for a Takeover view.
+    // Hands the view to a member in the room; the server takes it from the owner (or the master for a room
+    // view), and from anyone who could take the view over.
     void TransferOwnership(int actorNumber);
     void TransferOwnership(const RoomMember& member) { TransferOwnership(member.actorNumber); }
 

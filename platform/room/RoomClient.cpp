@@ -122,7 +122,7 @@ bool RoomClient::Connect(const ConnectionSettings& settings) {
     _local = false;
     _state = State::Connecting;
     _connectStarted = LocalTime();
-    Send(MakeFrame(Opcode::Hello, {Value(settings.applicationId), Value(settings.version), Value(_nickname)}));
+    SendUnchecked(MakeFrame(Opcode::Hello, {Value(settings.applicationId), Value(settings.version), Value(_nickname)}));
     Log(RoomLogLevel::Informational, "connecting to " + settings.host + ":" + std::to_string(settings.port));
     return true;
 }
@@ -136,6 +136,9 @@ void RoomClient::CloseTransport() {
 
 void RoomClient::Disconnect() {
     if (_state == State::Disconnected) return;
+    // Said so, the server takes the member out at once instead of keeping its place for a rejoin.
+    if (_inRoom && !_local) SendUnchecked(MakeFrame(Opcode::Leave, {}));
+    if (!_local) _rejoin.reset();
     CloseTransport();
     ClearRoom();
     Log(RoomLogLevel::Informational, "disconnected");
@@ -153,13 +156,13 @@ void RoomClient::SetOfflineMode(bool offline) {
         _transport = detail::ConnectLocal(_inbox, ++_generation, _clock);
         _local = true;
         _state = State::Connecting;
-        Send(MakeFrame(Opcode::Hello, {Value(""), Value(""), Value(_nickname)}));
+        SendUnchecked(MakeFrame(Opcode::Hello, {Value(""), Value(""), Value(_nickname)}));
         return;
     }
     _offline = false;
     if (_inRoom || _joining) {
         // The offline room is left like any other; the client is disconnected once OnLeftRoom comes.
-        Send(MakeFrame(Opcode::Leave, {}));
+        SendUnchecked(MakeFrame(Opcode::Leave, {}));
         _leaving = true;
     } else {
         CloseTransport();
@@ -173,10 +176,28 @@ bool RoomClient::JoinOrCreateRoom(const std::string& name, const RoomOptions& op
         Log(RoomLogLevel::Error, "join of \"" + name + "\" needs a ready connection outside a room");
         return false;
     }
+    int rejoinActor = 0;
+    std::string token;
+    if (CanRejoin(name)) {
+        rejoinActor = _rejoin->actor;
+        token = _rejoin->token;
+        Log(RoomLogLevel::Informational, "rejoining room \"" + name + "\" as actor " + std::to_string(rejoinActor));
+    }
+    ValueArray calls(options.masterOnlyCalls.begin(), options.masterOnlyCalls.end());
+    FrameBytes frame = MakeFrame(
+        Opcode::JoinOrCreate,
+        {Value(name), Value(options.emptyRoomTtlMs), Value(options.maxMembers), Value(options.cleanupOnLeave),
+         Value(ToDictionary(_localProperties)), Value(std::move(calls)),
+         Value(ByteArray(options.masterOnlyEvents.begin(), options.masterOnlyEvents.end())), Value(rejoinActor),
+         Value(std::move(token))});
+    if (!Send(frame, "join of \"" + name + "\"")) return false;
     _joining = true;
-    Send(MakeFrame(Opcode::JoinOrCreate, {Value(name), Value(options.emptyRoomTtlMs), Value(options.maxMembers),
-                                          Value(options.cleanupOnLeave), Value(ToDictionary(_localProperties))}));
     return true;
+}
+
+bool RoomClient::CanRejoin(std::string_view room) const {
+    return !_local && _rejoin && _rejoin->room == room && _rejoin->host == _settings.host &&
+           _rejoin->port == _settings.port && LocalTime() < _rejoin->validUntil;
 }
 
 bool RoomClient::LeaveRoom() {
@@ -185,7 +206,8 @@ bool RoomClient::LeaveRoom() {
         return false;
     }
     _leaving = true;
-    Send(MakeFrame(Opcode::Leave, {}));
+    if (!_local) _rejoin.reset();
+    SendUnchecked(MakeFrame(Opcode::Leave, {}));
     return true;
 }
 
@@ -223,34 +245,40 @@ bool RoomClient::SetMasterClient(int actorNumber) {
         Log(RoomLogLevel::Error, "actor " + std::to_string(actorNumber) + " is not in the room");
         return false;
     }
-    Send(MakeFrame(Opcode::SetMaster, {Value(actorNumber)}));
+    SendUnchecked(MakeFrame(Opcode::SetMaster, {Value(actorNumber)}));
     return true;
 }
 
 void RoomClient::SetNickname(std::string nickname) {
+    if (nickname.size() > MaxNameBytes) {
+        Log(RoomLogLevel::Error, "nicknames are at most " + std::to_string(MaxNameBytes) + " bytes");
+        return;
+    }
     _nickname = std::move(nickname);
     if (RoomMember* local = LocalMember()) local->nickname = _nickname;
-    if (_state == State::Connected) Send(MakeFrame(Opcode::SetNickname, {Value(_nickname)}));
+    if (_state == State::Connected) SendUnchecked(MakeFrame(Opcode::SetNickname, {Value(_nickname)}));
 }
 
 bool RoomClient::SetRoomProperties(const Properties& changes) {
     if (!RequireRoom("room properties")) return false;
-    Send(MakeFrame(Opcode::SetProperties, {Value(0), Value(ToDictionary(changes))}));
-    return true;
+    return Send(MakeFrame(Opcode::SetProperties, {Value(0), Value(ToDictionary(changes))}), "room properties");
 }
 
 bool RoomClient::SetLocalProperties(const Properties& changes) {
     ValueDictionary dictionary = ToDictionary(changes);
+    if (_inRoom && !Send(MakeFrame(Opcode::SetProperties, {Value(_localActor), Value(dictionary)}), "member properties")) {
+        return false;
+    }
     Apply(_localProperties, dictionary);
-    if (_inRoom) Send(MakeFrame(Opcode::SetProperties, {Value(_localActor), Value(std::move(dictionary))}));
     return true;
 }
 
 bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, EventReceivers receivers, EventCache cache) {
-    if (!RequireRoom("event " + std::to_string(code))) return false;
-    Send(MakeFrame(Opcode::RaiseEvent, {Value(code), Value(static_cast<std::uint8_t>(receivers)),
-                                        Value(static_cast<std::uint8_t>(cache)), Value(Encode(content))}));
-    return true;
+    std::string what = "event " + std::to_string(code);
+    if (!RequireRoom(what)) return false;
+    return Send(MakeFrame(Opcode::RaiseEvent, {Value(code), Value(static_cast<std::uint8_t>(receivers)),
+                                               Value(static_cast<std::uint8_t>(cache)), Value(Encode(content))}),
+                what);
 }
 
 // ---- views
@@ -273,7 +301,7 @@ int RoomClient::AllocateRoomViewId() {
     while (_lowestRoomViewId > 1) {
         int id = --_lowestRoomViewId;
         if (FindView(id)) continue;
-        Send(MakeFrame(Opcode::ReserveRoomViewId, {Value(id)}));
+        SendUnchecked(MakeFrame(Opcode::ReserveRoomViewId, {Value(id)}));
         return id;
     }
     Log(RoomLogLevel::Error, "every room view id is taken");
@@ -303,6 +331,20 @@ void RoomClient::RegisterView(NetworkView& view) {
     }
     slot = &view;
     AttachToEngine();
+    if (_inRoom && !_spawning) RegisterOptions({&view});
+}
+
+bool RoomClient::RegistersOptionOf(int viewId) const {
+    return viewId > 0 && (viewId < ViewIdsPerActor || viewId / ViewIdsPerActor == _localActor);
+}
+
+void RoomClient::RegisterOptions(const std::vector<NetworkView*>& views) {
+    ValueArray entries;
+    for (NetworkView* view : views) {
+        if (!view || !RegistersOptionOf(view->ViewId())) continue;
+        entries.push_back(ValueArray{Value(view->ViewId()), Value(static_cast<std::uint8_t>(view->ownershipOption))});
+    }
+    if (!entries.empty()) Send(MakeFrame(Opcode::RegisterViews, {Value(std::move(entries))}), "view registration");
 }
 
 void RoomClient::UnregisterView(NetworkView& view) {
@@ -321,20 +363,26 @@ Engine::SceneObject* RoomClient::Instantiate(std::string_view blueprintName, con
         Log(RoomLogLevel::Error, "no blueprint named \"" + name + "\" to instantiate");
         return nullptr;
     }
-    std::size_t count = blueprint->GetComponentsInChildren<NetworkView>(true).size();
+    auto blueprintViews = blueprint->GetComponentsInChildren<NetworkView>(true);
+    std::size_t count = blueprintViews.size();
     if (count == 0) {
         Log(RoomLogLevel::Error, "blueprint \"" + name + "\" has no network view");
         return nullptr;
     }
     std::vector<int> ids;
+    ByteArray options;
     for (std::size_t i = 0; i < count; ++i) {
         int id = AllocateViewId();
         if (id == 0) return nullptr;
         ids.push_back(id);
+        options.push_back(static_cast<std::uint8_t>(blueprintViews[i]->ownershipOption));
     }
     // Sent before the copy wakes, so calls its components make at once reach members that have it already.
-    Send(MakeFrame(Opcode::Instantiate, {Value(name), Value(position), Value(rotation),
-                                         Value(ValueArray(ids.begin(), ids.end()))}));
+    if (!Send(MakeFrame(Opcode::Instantiate, {Value(name), Value(position), Value(rotation),
+                                              Value(ValueArray(ids.begin(), ids.end())), Value(std::move(options))}),
+              "instantiation of \"" + name + "\"")) {
+        return nullptr;
+    }
     return Spawn(name, position, rotation, ids, _localActor);
 }
 
@@ -358,10 +406,12 @@ Engine::SceneObject* RoomClient::Spawn(const std::string& name, const Engine::Ve
         Engine::Object::DestroyImmediate(&holder);
         return nullptr;
     }
+    _spawning = true;
     for (std::size_t i = 0; i < views.size(); ++i) {
         views[i]->SetClient(*this);
         views[i]->SetViewId(viewIds[i]);
     }
+    _spawning = false;
     _instantiated[viewIds.front()] = Instantiated{creator, Engine::Ref<Engine::SceneObject>(copy), viewIds};
     copy.GetTransform().SetParent(nullptr, true);
     Engine::Object::DestroyImmediate(&holder);
@@ -381,7 +431,7 @@ bool RoomClient::Destroy(Engine::SceneObject& object) {
         return false;
     }
     int root = found->first;
-    Send(MakeFrame(Opcode::Destroy, {Value(root)}));
+    SendUnchecked(MakeFrame(Opcode::Destroy, {Value(root)}));
     DestroyInstantiated(root);
     return true;
 }
@@ -431,6 +481,8 @@ void RoomClient::ClearRoom() {
     _master = 0;
     _localActor = 0;
     _streamElapsed = 0;
+    _rejoinToken.clear();
+    _rejoined = _awaitingReplay = false;
 }
 
 // ---- calls, streams, voice
@@ -448,21 +500,22 @@ bool RoomClient::SendCall(NetworkView& view, std::string_view method, CallTarget
     if (!(target == CallTarget::MasterClient && runHere)) {
         frame = MakeFrame(Opcode::Call, {Value(view.ViewId()), Value(name), Value(static_cast<std::uint8_t>(target)),
                                          Value(Encode(Value(arguments)))});
+        // Refused before it runs here, so no member runs a call the others never get.
+        if (!Fits(frame, "call \"" + name + "\"")) return false;
     }
     if (runHere) view.DispatchCall(name, arguments, DeliveryInfo{_localActor, IsMasterClient(), Time()});
-    if (frame) Send(frame);
+    if (frame) SendUnchecked(frame);
     return true;
 }
 
-void RoomClient::SendOwnershipRequest(int viewId, OwnershipOption option) {
+void RoomClient::SendOwnershipRequest(int viewId) {
     if (!RequireRoom("ownership request")) return;
-    Send(MakeFrame(Opcode::RequestOwnership, {Value(viewId), Value(static_cast<std::uint8_t>(option))}));
+    SendUnchecked(MakeFrame(Opcode::RequestOwnership, {Value(viewId)}));
 }
 
-void RoomClient::SendOwnershipTransfer(int viewId, int newOwner, OwnershipOption option) {
+void RoomClient::SendOwnershipTransfer(int viewId, int newOwner) {
     if (!RequireRoom("ownership transfer")) return;
-    Send(MakeFrame(Opcode::TransferOwnership,
-                   {Value(viewId), Value(newOwner), Value(static_cast<std::uint8_t>(option))}));
+    SendUnchecked(MakeFrame(Opcode::TransferOwnership, {Value(viewId), Value(newOwner)}));
 }
 
 void RoomClient::SetStreamRate(int perSecond) { _streamRate = std::max(0, perSecond); }
@@ -492,7 +545,7 @@ void RoomClient::SendStreams() {
         if (state.empty()) continue;
         entries.push_back(ValueArray{Value(id), Value(Encode(Value(std::move(state))))});
     }
-    if (!entries.empty()) Send(MakeFrame(Opcode::Streams, {Value(info.sentTime), Value(std::move(entries))}));
+    if (!entries.empty()) Send(MakeFrame(Opcode::Streams, {Value(info.sentTime), Value(std::move(entries))}), "streams");
 }
 
 bool RoomClient::SendVoice(int sequence, int sampleRate, std::span<const float> samples) {
@@ -504,13 +557,26 @@ bool RoomClient::SendVoice(int sequence, int sampleRate, std::span<const float> 
         bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8));
         bytes.push_back(static_cast<std::uint8_t>(v));
     }
-    Send(MakeFrame(Opcode::Voice, {Value(sequence), Value(sampleRate), Value(std::move(bytes))}));
-    return true;
+    return Send(MakeFrame(Opcode::Voice, {Value(sequence), Value(sampleRate), Value(std::move(bytes))}), "voice frame");
 }
 
 double RoomClient::Time() const { return LocalTime() + (_state == State::Connected ? _timeOffset : 0.0); }
 
-void RoomClient::Send(const FrameBytes& frame) {
+bool RoomClient::Fits(const FrameBytes& frame, std::string_view what) const {
+    std::size_t limit = _settings.maxFrameBytes > RelayHeadroom ? _settings.maxFrameBytes - RelayHeadroom : 0;
+    if (frame->size() <= limit) return true;
+    Log(RoomLogLevel::Error, std::string(what) + " takes " + std::to_string(frame->size()) +
+                                 " bytes, more than the " + std::to_string(limit) + " a frame may carry; not sent");
+    return false;
+}
+
+bool RoomClient::Send(const FrameBytes& frame, std::string_view what) {
+    if (!Fits(frame, what)) return false;
+    SendUnchecked(frame);
+    return true;
+}
+
+void RoomClient::SendUnchecked(const FrameBytes& frame) {
     if (_transport) _transport->Send(frame);
 }
 
@@ -536,13 +602,23 @@ void RoomClient::Service() {
         return;
     }
     if (_state == State::Connected && LocalTime() >= _nextPing) {
-        Send(MakeFrame(Opcode::Ping, {Value(LocalTime())}));
+        SendUnchecked(MakeFrame(Opcode::Ping, {Value(LocalTime())}));
         _nextPing = LocalTime() + std::chrono::duration<double>(_options.pingInterval).count();
     }
 }
 
 void RoomClient::Lose(DisconnectCause cause, const std::string& why) {
     Log(RoomLogLevel::Warning, "connection ended (" + std::string(CauseName(cause)) + "): " + why);
+    if (_inRoom && !_local && cause == DisconnectCause::ConnectionLost && _rejoinGraceMs > 0 && !_rejoinToken.empty()) {
+        RejoinTicket ticket{_settings.host, _settings.port, _roomName, _localActor, _rejoinToken,
+                            LocalTime() + _rejoinGraceMs / 1000.0, _nextViewNumber, {}};
+        for (const auto& [root, entry] : _instantiated) {
+            if (entry.creator == _localActor) ticket.kept.emplace(root, entry);
+        }
+        _rejoin = std::move(ticket);
+        Log(RoomLogLevel::Informational, "the room keeps actor " + std::to_string(_localActor) + "'s place for " +
+                                             std::to_string(_rejoinGraceMs / 1000) + " s");
+    }
     CloseTransport();
     ClearRoom();
     Notify(OnDisconnected, cause);
@@ -711,13 +787,23 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             std::string message = f.String();
             f.End();
             Log(RoomLogLevel::Error, "the server refused a request: " + message);
-            if (code == ErrorCode::ApplicationMismatch) Lose(DisconnectCause::Refused, message);
+            if (code == ErrorCode::ApplicationMismatch || code == ErrorCode::ServerFull) {
+                Lose(DisconnectCause::Refused, message);
+            }
             return;
         }
         case Opcode::RoomViewIdReserved: {
             int view = f.Int();
             f.End();
             _lowestRoomViewId = std::min(_lowestRoomViewId, view);
+            return;
+        }
+        case Opcode::ReplayEnd: {
+            f.End();
+            if (_awaitingReplay) {
+                _awaitingReplay = false;
+                Notify(OnJoinedRoom);
+            }
             return;
         }
         default: throw FormatException("a client does not take " + std::string(OpcodeName(op)) + " frames");
@@ -734,6 +820,9 @@ void RoomClient::OnJoined(Fields& f) {
     ValueArray owners = f.Array();
     int lowest = f.Int();
     bool cleanup = f.Bool();
+    std::string token = f.String();
+    bool rejoined = f.Bool();
+    int grace = f.Int();
     f.End();
     std::map<int, RoomMember> known;
     for (const Value& entry : members) {
@@ -752,6 +841,10 @@ void RoomClient::OnJoined(Fields& f) {
         if (!o || o->size() != 2) throw FormatException("joined frame: an owner is not [view, actor]");
         ownerTable[(*o)[0].Get<std::int32_t>()] = (*o)[1].Get<std::int32_t>();
     }
+    // A ticket serves one join of a server's room; the offline room leaves it for the way back.
+    std::optional<RejoinTicket> ticket;
+    if (!_local) ticket = std::exchange(_rejoin, std::nullopt);
+    bool rejoin = rejoined && ticket && ticket->actor == actor;
     ClearRoom();
     _inRoom = true;
     _roomName = std::move(name);
@@ -763,7 +856,25 @@ void RoomClient::OnJoined(Fields& f) {
     _lowestRoomViewId = lowest;
     _cleanupOnLeave = cleanup;
     _nextViewNumber = 0;
-    Log(RoomLogLevel::Informational, "joined room \"" + _roomName + "\" as actor " + std::to_string(actor));
+    _rejoinToken = std::move(token);
+    _rejoinGraceMs = grace;
+    _rejoined = rejoin;
+    if (rejoin) {
+        // The objects the application kept are this member's again; the replay brings back the others.
+        for (auto& [root, entry] : ticket->kept) {
+            if (entry.object) _instantiated.emplace(root, std::move(entry));
+        }
+        _nextViewNumber = ticket->nextViewNumber;
+    }
+    Log(RoomLogLevel::Informational, std::string(rejoin ? "rejoined" : "joined") + " room \"" + _roomName +
+                                         "\" as actor " + std::to_string(actor));
+    std::vector<NetworkView*> views;
+    for (const auto& [id, ref] : _views) views.push_back(ref.Get());
+    RegisterOptions(views);
+    if (rejoin) {
+        _awaitingReplay = true;
+        return;
+    }
     if (created) Notify(OnCreatedRoom);
     Notify(OnJoinedRoom);
 }

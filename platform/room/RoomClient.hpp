@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,8 @@ struct ConnectionSettings {
     std::uint16_t port = 0;
     std::string applicationId;
     std::string version = "1";
+    // The largest frame the client takes (as the server's own limit); it sends none larger than this less
+    // RelayHeadroom, so the server's relay of it fits every member.
     std::size_t maxFrameBytes = 1u << 20;
     // The names of the application's remote calls, for tools that record and replay a room.
     std::vector<std::string> callNames;
@@ -39,9 +42,13 @@ struct ConnectionSettings {
 
 // Options of a room the client creates; a room that exists keeps its own.
 struct RoomOptions {
+    // The server caps it.
     int emptyRoomTtlMs = 0;
     int maxMembers = 0;
     bool cleanupOnLeave = true;
+    // Calls (by name) and events (by code) the server takes only from the member it holds for master.
+    std::vector<std::string> masterOnlyCalls;
+    std::vector<std::uint8_t> masterOnlyEvents;
 };
 
 // How much the client writes to the console besides errors.
@@ -56,6 +63,15 @@ enum class RoomLogLevel { Error, Warning, Informational, Full };
 // callbacks, calls and events arrive on the main thread once per frame, in the server's order. Its socket runs
 // on a thread of its own. Several clients may live in one process (tests); an application uses Default().
 // A client outlives the views and components bound to it.
+//
+// A frame larger than the send limit (ConnectionSettings::maxFrameBytes less RelayHeadroom) is never sent: the
+// call that would send it logs an error and returns false (or null).
+//
+// Rejoin: when the connection of a member drops (ConnectionLost), the server keeps its place for a grace period
+// (30 s by default). Connecting to the same server again and joining the same room within it rejoins with the
+// same actor number; the member's objects, buffered calls and cached events are still in the room, and the
+// member's own objects that the application kept are taken back (those it destroyed come back from the replay).
+// For a rejoin OnJoinedRoom follows the room's replay. Offline mode in between keeps the chance.
 class RoomClient {
 public:
     struct Options {
@@ -83,7 +99,7 @@ public:
     // Starts connecting; OnConnected follows once the server has welcomed the client. False (with an error in
     // the log) while connected or in offline mode.
     bool Connect(const ConnectionSettings& settings);
-    // Leaves the room without OnLeftRoom and raises OnDisconnected(ClientRequest) at once.
+    // Leaves the room (for good: no rejoin) without OnLeftRoom and raises OnDisconnected(ClientRequest) at once.
     void Disconnect();
     bool IsConnected() const { return _state != State::Disconnected; }
     // The settings of the last Connect.
@@ -96,10 +112,16 @@ public:
     bool OfflineMode() const { return _offline; }
 
     // ---- rooms
-    // False (with an error in the log) unless connected and ready and outside a room.
+    // False (with an error in the log) unless connected and ready and outside a room. Within the grace period
+    // after a lost connection to this server's room of that name, it rejoins as the same member.
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options = {});
     bool LeaveRoom();
     bool InRoom() const { return _inRoom; }
+    // A join of this room on the server of the current settings would rejoin as the member whose connection
+    // dropped.
+    bool CanRejoin(std::string_view room) const;
+    // The current room was joined as the member whose connection had dropped.
+    bool Rejoined() const { return _inRoom && _rejoined; }
     const std::string& RoomName() const { return _roomName; }
     // The members in actor order, the local one included.
     std::vector<const RoomMember*> Members() const;
@@ -190,8 +212,8 @@ public:
     void RegisterView(NetworkView& view);
     void UnregisterView(NetworkView& view);
     bool SendCall(NetworkView& view, std::string_view method, CallTarget target, const ValueArray& arguments);
-    void SendOwnershipRequest(int viewId, OwnershipOption option);
-    void SendOwnershipTransfer(int viewId, int newOwner, OwnershipOption option);
+    void SendOwnershipRequest(int viewId);
+    void SendOwnershipTransfer(int viewId, int newOwner);
     void Log(RoomLogLevel level, std::string_view message) const;
     // Hooks Service and the streams into the running engine's frame, once per engine.
     void AttachToEngine();
@@ -203,9 +225,26 @@ private:
         Engine::Ref<Engine::SceneObject> object;
         std::vector<int> views;
     };
+    // What a member whose connection dropped needs to come back as itself.
+    struct RejoinTicket {
+        std::string host;
+        std::uint16_t port = 0;
+        std::string room;
+        int actor = 0;
+        std::string token;
+        double validUntil = 0;
+        int nextViewNumber = 0;
+        std::map<int, Instantiated> kept;  // the member's own objects, by root view id
+    };
 
     double LocalTime() const { return _clock(); }
-    void Send(const FrameBytes& frame);
+    // False, with an error naming `what`, when the frame is larger than the send limit.
+    bool Fits(const FrameBytes& frame, std::string_view what) const;
+    bool Send(const FrameBytes& frame, std::string_view what);
+    void SendUnchecked(const FrameBytes& frame);
+    // Tells the server the ownership option of views in the local member's range and of the room's views.
+    void RegisterOptions(const std::vector<NetworkView*>& views);
+    bool RegistersOptionOf(int viewId) const;
     bool RequireRoom(std::string_view what) const;
     void Process(detail::Incoming& item);
     void Handle(Opcode op, Fields& f);
@@ -250,6 +289,12 @@ private:
     std::unordered_map<int, int> _owners;
     std::unordered_map<int, Engine::Ref<NetworkView>> _views;
     std::map<int, Instantiated> _instantiated;
+    bool _spawning = false;  // views of a copy get their ids; the server knows their options from the creator
+    std::string _rejoinToken;  // of the current room
+    int _rejoinGraceMs = 0;
+    bool _rejoined = false;
+    bool _awaitingReplay = false;  // a rejoin raises OnJoinedRoom once the replay is in
+    std::optional<RejoinTicket> _rejoin;
     double _timeOffset = 0;
     double _roundTrip = 0;
     double _bestRoundTrip = -1;

@@ -1,7 +1,9 @@
 // Room frames come from the network: the frame cutter, the value decoder and the room's request handling must
-// refuse anything malformed cleanly.
+// refuse anything malformed cleanly, and no frame the room sends may pass its frame limit, whatever the members
+// ask for (their drops and rejoins included).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <span>
@@ -12,26 +14,56 @@
 namespace {
 using namespace Zyvo::Platform::Room;
 
+constexpr std::size_t FrameLimit = 1u << 16;
+
 struct Sink : MemberSink {
-    void Deliver(const void*, const FrameBytes&) override {}
-    void JoinResult(const void*, int) override {}
+    void Deliver(const void*, const FrameBytes& frame) override {
+        if (frame->size() > FrameLimit) std::abort();
+        if (static_cast<Opcode>((*frame)[4]) != Opcode::Joined) return;
+        Fields f(Opcode::Joined, std::span(*frame).subspan(5));
+        f.String(), f.Bool(), f.Int(), f.Int(), f.Array(), f.Dictionary(), f.Array(), f.Int(), f.Bool();
+        token = f.String();
+    }
+    void JoinResult(const void*, int a) override { actor = a; }
+    std::string token;
+    int actor = 0;
 };
+
+RoomLimits Limits() {
+    RoomLimits limits;
+    limits.maxMembers = 4;
+    limits.maxRetained = 64;
+    limits.maxRetainedBytes = 1u << 18;
+    limits.maxRetainedBytesPerMember = 1u << 17;
+    limits.maxPropertyBytes = 4096;
+    limits.maxPropertyBytesPerMember = 1024;
+    limits.maxHandedOnViews = 64;
+    limits.maxFrameBytes = FrameLimit;
+    return limits;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    RoomLogic room("F", RoomSettings{}, RoomLimits{4, 64}, [] { return 1.0; });
+    double now = 1.0;
+    RoomLogic room("F", RoomSettings{}, Limits(), [&now] { return now; });
     auto first = std::make_shared<Sink>();
     auto second = std::make_shared<Sink>();
     room.Join(first, "a", {}, true);
     room.Join(second, "b", {}, false);
-    FrameAssembler assembler(1u << 16);
+    FrameAssembler assembler(FrameLimit);
     try {
         assembler.Append(std::span<const std::uint8_t>(data, size));
-        bool toggle = false;
+        int turn = 0;
         while (auto frame = assembler.Next()) {
-            toggle = !toggle;
+            // Every third frame the second member's connection blips and it rejoins.
+            if (++turn % 3 == 0) {
+                room.Drop(second.get());
+                auto back = std::make_shared<Sink>();
+                room.Join(back, "b", {}, false, second->actor, second->token);
+                second = back;
+            }
             try {
-                room.Handle(toggle ? first.get() : second.get(), frame->op, frame->body);
+                room.Handle(turn % 2 ? first.get() : second.get(), frame->op, frame->body);
             } catch (const Zyvo::FormatException&) {
             }
         }
@@ -41,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Decode(std::span<const std::uint8_t>(data, size));
     } catch (const Zyvo::FormatException&) {
     }
-    room.Leave(first.get());
+    room.Drop(first.get());
+    now += 60;
+    room.ExpireAway();
+    auto late = std::make_shared<Sink>();
+    room.Join(late, "c", {}, false);
+    room.Leave(second.get());
     return 0;
 }

@@ -22,6 +22,7 @@ std::string_view OpcodeName(Opcode op) {
         case Opcode::SetProperties: return "properties";
         case Opcode::Ping: return "ping";
         case Opcode::ReserveRoomViewId: return "room view id";
+        case Opcode::RegisterViews: return "view registration";
         case Opcode::Welcome: return "welcome";
         case Opcode::Joined: return "joined";
         case Opcode::JoinFailed: return "join failed";
@@ -41,6 +42,7 @@ std::string_view OpcodeName(Opcode op) {
         case Opcode::Pong: return "pong";
         case Opcode::Error: return "error";
         case Opcode::RoomViewIdReserved: return "room view id reserved";
+        case Opcode::ReplayEnd: return "replay end";
     }
     return "unknown";
 }

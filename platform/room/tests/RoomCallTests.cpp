@@ -257,3 +257,24 @@ TEST_F(RoomCalls, CachedEventsReachTheSenderAndLaterJoinersUntilTheSenderLeaves)
     EXPECT_FALSE(a.RaiseEvent(3, Value("late")));
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "event 3 outside a room"));
 }
+
+TEST_F(RoomCalls, ASendLargerThanAFrameMayCarryIsRefusedByTheClientAndTheConnectionStays) {
+    RoomClient& a = Join("A");
+    RoomClient& b = Join("B");
+    CallLog& atA = SceneViewFor(a);
+    CallLog& atB = SceneViewFor(b);
+    std::vector<DisconnectCause> causes;
+    a.OnDisconnected.Add([&](DisconnectCause cause) { causes.push_back(cause); });
+    // Within 1 MiB as a request, but the relay would not fit: refused here, with the reason in the log.
+    EXPECT_FALSE(a.RaiseEvent(3, Value(ByteArray(1048555, 0)), EventReceivers::All, EventCache::AddToRoomCache));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "event 3 takes"));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "a frame may carry; not sent"));
+    EXPECT_FALSE(atA.View()->SendCall("Note", CallTarget::All, {Value(ByteArray(2u << 20, 0))}));
+    EXPECT_TRUE(atA.calls.empty());  // not run here either, since nobody else gets it
+    EXPECT_FALSE(a.SetRoomProperties({{"big", Value(std::string(1u << 20, 'x'))}}));
+
+    ASSERT_TRUE(atA.View()->Call("Note", CallTarget::Others, 1));
+    ASSERT_TRUE(PumpUntil([&] { return atB.calls.size() == 1; }));
+    EXPECT_TRUE(causes.empty());
+    EXPECT_TRUE(a.InRoom());
+}

@@ -108,6 +108,16 @@ TEST_F(RoomObjects, InstantiatedObjectsAppearOnEveryMemberWithTheSameViewIdsAndG
 TEST_F(RoomObjects, OwnershipIsTakenOverOrHandedOnAsTheViewAllows) {
     RoomClient& a = Join("A");
     RoomClient& b = Join("B");
+    // A scene view of the room that anyone may take, on both members.
+    NetworkView* board[2] = {};
+    for (RoomClient* client : {&a, &b}) {
+        SceneObject& object = world.Create("Board");
+        board[client == &b] = &object.AddComponent<NetworkView>([&](NetworkView& v) {
+            v.SetClient(*client);
+            v.ownershipOption = OwnershipOption::Takeover;
+            v.SetViewId(20);
+        });
+    }
     SceneObject* made = a.Instantiate("Puck", Vector3(), Quaternion::Identity());
     ASSERT_TRUE(PumpUntil([&] { return PucksOf(b).size() == 1; }));
     NetworkView* atA = made->GetComponent<NetworkView>();
@@ -115,10 +125,16 @@ TEST_F(RoomObjects, OwnershipIsTakenOverOrHandedOnAsTheViewAllows) {
     std::vector<std::tuple<int, int, int>> changes;
     a.OnOwnershipChanged.Add([&](int view, int from, int to) { changes.emplace_back(view, from, to); });
 
-    atB->RequestOwnership();  // a Takeover view goes to whoever asks
-    ASSERT_TRUE(PumpUntil([&] { return atA->OwnerActorNumber() == 2 && atB->IsMine(); }));
-    EXPECT_FALSE(atA->IsMine());
-    EXPECT_EQ(changes, (std::vector<std::tuple<int, int, int>>{{1001, 1, 2}}));
+    board[1]->RequestOwnership();  // a Takeover view of the room goes to whoever asks
+    ASSERT_TRUE(PumpUntil([&] { return board[0]->OwnerActorNumber() == 2 && board[1]->IsMine(); }));
+    EXPECT_FALSE(board[0]->IsMine());
+    EXPECT_EQ(changes, (std::vector<std::tuple<int, int, int>>{{20, 0, 2}}));
+
+    // A Takeover object stays with the member who made it while that member is in the room.
+    atB->RequestOwnership();
+    Settle();
+    EXPECT_EQ(atA->OwnerActorNumber(), 1);
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "view 1001 belongs to actor 1, who is in the room"));
 
     // The child view is Fixed: a request is refused, the owner hands it on.
     NetworkView* handAtA = a.FindView(1002);
@@ -131,7 +147,8 @@ TEST_F(RoomObjects, OwnershipIsTakenOverOrHandedOnAsTheViewAllows) {
     Settle();
     EXPECT_EQ(handAtB->OwnerActorNumber(), 1);
     handAtA->TransferOwnership(*b.LocalMember());
-    ASSERT_TRUE(PumpUntil([&] { return handAtA->OwnerActorNumber() == 2 && handAtB->IsMine(); }));
+    atA->TransferOwnership(2);
+    ASSERT_TRUE(PumpUntil([&] { return handAtA->OwnerActorNumber() == 2 && handAtB->IsMine() && atB->IsMine(); }));
 
     // A later joiner learns the owners; when the owner leaves, its views fall back to the room's master.
     RoomClient& c = Join("C");
@@ -142,6 +159,7 @@ TEST_F(RoomObjects, OwnershipIsTakenOverOrHandedOnAsTheViewAllows) {
     ASSERT_TRUE(PumpUntil([&] { return c.Members().size() == 2 && a.Members().size() == 2; }));
     EXPECT_EQ(c.FindView(1001)->OwnerActorNumber(), 1);
     EXPECT_TRUE(atA->IsMine());
+    EXPECT_TRUE(board[0]->IsMine());
 }
 
 TEST_F(RoomObjects, ObservedComponentsStreamFromTheOwnerAtTheStreamRateWithTheSendTime) {
