@@ -1,5 +1,5 @@
 // A receiver gets its bytes in pieces of any size: the builder must publish what it can, drop garbage and
-// never keep more bytes than could still begin a telegram.
+// never keep more bytes than could still begin a telegram; and what it skips unasked must be garbage.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +21,10 @@ class Receiver : public MessageBaseBuilder {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    // Bytes the mapper says no telegram can begin with never read as the beginning of one.
+    std::span<const std::uint8_t> whole(data + 1, size - 1);
+    if (!Zyvo::Fuzz::FrameMapper()->CanBeginWith(whole) && Zyvo::Fuzz::FrameMapper()->IsPartialMessage(whole))
+        std::abort();
     auto receiver = MessageBaseBuilder::Create<Receiver>();
     // The first byte cuts the rest into pieces of 1 to 16 bytes.
     std::size_t piece = data[0] % 16 + 1;

@@ -1,43 +1,51 @@
 #include "simulation/connectivity/comm/BaseCommClient.hpp"
 
-#include "simulation/connectivity/comm/Socket.hpp"
+#include "simulation/connectivity/comm/CommText.hpp"
+#include "simulation/connectivity/comm/detail/IoThreads.hpp"
+#include "simulation/connectivity/comm/detail/Net.hpp"
+#include "simulation/connectivity/comm/detail/StreamSlot.hpp"
 #include "simulation/kernel/KernelLog.hpp"
 
 namespace Zyvo::Util::Comm {
-using detail::Socket;
+using detail::TcpStream;
 using Zyvo::Simulator::KernelLog::ErrorLog;
 
-// One connection: its socket once connected, and the flag that tells its thread to leave.
-struct BaseCommClient::Session {
+namespace {
+const char* const ReadFailed = "basecomm client could no longer read data ";
+const char* const SendFailed = "basecomm client could no longer send data ";
+}  // namespace
+
+// One connection: the look-up and connect, on the session's strand, then the stream.
+struct BaseCommClient::Session : detail::StreamSlot, std::enable_shared_from_this<Session> {
+    explicit Session(asio::io_context& io) : strand(asio::make_strand(io)), resolver(io), socket(io) {}
     std::string host;
     int port = 0;
-    detail::Wake wake;
-    std::shared_ptr<Socket> socket;  // set once, before the session is read by others
-    std::atomic<bool> stopped{false};
-    std::atomic<bool> finished{false};
-    std::mutex socketLock;
+    asio::strand<asio::io_context::executor_type> strand;
+    // Only touched on the strand.
+    asio::ip::tcp::resolver resolver;
+    asio::ip::tcp::socket socket;
 
-    std::shared_ptr<Socket> Stream() {
-        std::lock_guard guard(socketLock);
-        return socket;
-    }
+    // Cancels the look-up or connect, or closes the stream quietly.
     void Stop() {
-        stopped = true;
-        wake.Signal();
-        if (auto s = Stream()) s->Shutdown();
+        StopStream();
+        asio::dispatch(strand, [self = shared_from_this()] {
+            self->resolver.cancel();
+            std::error_code ignored;
+            self->socket.close(ignored);
+        });
     }
 };
 
-BaseCommClient::BaseCommClient() : _readBuffer(ReadCapacity) {}
+BaseCommClient::BaseCommClient() : _readBuffer(ReadCapacity), _io(std::make_unique<detail::IoThreads>(1)) {}
 
 BaseCommClient::~BaseCommClient() {
     _closing = true;
     Dispose();
+    _io.reset();
 }
 
 void BaseCommClient::Dispose() {
     Disconnect();
-    _threads.JoinFinished(true);
     ClientConnected.Clear();
     DataReceived.Clear();
     ClientStatusChanged.Clear();
@@ -57,6 +65,13 @@ void BaseCommClient::SetPort(int value) {
     if (value == _port.load()) return;
     Disconnect();
     _port.store(value);
+}
+
+void BaseCommClient::SetConnected(bool value) {
+    _connected = value;
+    if (value) return;
+    std::shared_ptr<Session> session = CurrentSession();
+    if (session && session->Stream()) DisconnectSession(session);
 }
 
 std::vector<std::uint8_t> BaseCommClient::ReadBuffer() const {
@@ -85,44 +100,65 @@ std::shared_ptr<BaseCommClient::Session> BaseCommClient::CurrentSession() const 
 
 void BaseCommClient::InitiateConnection() {
     if (_closing) return;
-    _threads.JoinFinished(false);
+    _io->Start();
     std::shared_ptr<Session> session;
     {
         std::lock_guard guard(_sessionLock);
-        // Already connected, or on the way; or closing, checked where the thread is filed.
+        // Already connected, or on the way; or closing.
         if (_session || _closing) return;
         // Without an address there is nothing to start, and nothing is reported.
         if (_ipString.empty() || _ipString.find_first_of(" \t\r\n") != std::string::npos) return;
-        session = std::make_shared<Session>();
+        session = std::make_shared<Session>(_io->Context());
         session->host = _ipString;
         session->port = _port.load();
         _session = session;
-        _threads.Start(_closing, session, [this, session] { Run(session); });
     }
+    asio::post(session->strand, [this, session] { Connect(session); });
 }
 
-void BaseCommClient::Run(std::shared_ptr<Session> session) {
-    std::shared_ptr<Socket> socket;
-    try {
-        socket = detail::ConnectTcp(session->host, session->port, session->wake);
-    } catch (const std::exception&) {
-        if (session->stopped) return;
-        {
-            std::lock_guard guard(_sessionLock);
-            if (_session == session) {
-                _session.reset();
-                _connected = false;
-            }
-        }
-        SetStatus(StatusTexts::FailedConnection);
+void BaseCommClient::Connect(const std::shared_ptr<Session>& session) {
+    if (session->Stopped()) return;
+    if (session->port < 0 || session->port > 65535) {
+        Failed(session);
         return;
     }
+    session->resolver.async_resolve(
+        asio::ip::tcp::v4(), session->host, std::to_string(session->port),
+        asio::bind_executor(session->strand, [this, session](std::error_code error,
+                                                             asio::ip::tcp::resolver::results_type results) {
+            if (error) {
+                Failed(session);
+                return;
+            }
+            if (session->Stopped()) return;
+            asio::async_connect(session->socket, results,
+                                asio::bind_executor(session->strand, [this, session](std::error_code error,
+                                                                                     const asio::ip::tcp::endpoint&) {
+                                    if (error) {
+                                        Failed(session);
+                                    } else {
+                                        OnConnected(session);
+                                    }
+                                }));
+        }));
+}
+
+void BaseCommClient::Failed(const std::shared_ptr<Session>& session) {
+    if (session->Stopped()) return;
     {
-        std::lock_guard guard(session->socketLock);
-        session->socket = socket;
+        std::lock_guard guard(_sessionLock);
+        if (_session == session) {
+            _session.reset();
+            _connected = false;
+        }
     }
-    if (!SetConnectedIfCurrent(session, true)) {
-        socket->Shutdown();
+    SetStatus(StatusTexts::FailedConnection);
+}
+
+void BaseCommClient::OnConnected(const std::shared_ptr<Session>& session) {
+    auto stream = std::make_shared<TcpStream>(std::move(session->socket), _maxQueuedBytes.load());
+    if (!session->Take(stream) || !SetConnectedIfCurrent(session, true)) {
+        stream->Close(true);
         return;
     }
     try {
@@ -130,54 +166,48 @@ void BaseCommClient::Run(std::shared_ptr<Session> session) {
         SetStatus(StatusTexts::Connected);
     } catch (const std::exception&) {
         SetStatus(StatusTexts::FailedConnection);
-        SetConnectedIfCurrent(session, false);
+        DisconnectSession(session);
+        return;
     }
-    ReadLoop(session);
+    // The handlers hold the connection weakly: it owns the stream, and the stream its handlers.
+    std::weak_ptr<Session> weak = session;
+    stream->Start(
+        ReadCapacity,
+        [this, weak](std::span<const std::uint8_t> bytes) {
+            if (auto session = weak.lock()) Received(session, bytes.data(), bytes.size());
+        },
+        [this, weak](const TcpStream::End& end) {
+            std::shared_ptr<Session> session = weak.lock();
+            if (!session || session->Stopped()) return;
+            std::string message = end.error == asio::error::eof ? "The peer closed the connection."
+                                                                : end.error.message();
+            ErrorLog((end.sending ? SendFailed : ReadFailed) + message);
+            DisconnectSession(session);
+        });
+}
+
+void BaseCommClient::Received(const std::shared_ptr<Session>& session, const std::uint8_t* bytes,
+                              std::size_t count) {
+    std::lock_guard guard(_lock);
+    if (session->Stopped()) return;
+    _readLength = static_cast<int>(count);
+    std::copy_n(bytes, count, _readBuffer.begin());
+    _lastReadData = detail::AsciiText(std::span(bytes, count));
+    std::vector<std::uint8_t> chunk(bytes, bytes + count);
+    try {
+        DataReceived.Raise(*this, chunk, static_cast<int>(count));
+    } catch (const std::exception& failure) {
+        ErrorLog(ReadFailed + std::string(failure.what()));
+        DisconnectSession(session);
+    }
 }
 
 bool BaseCommClient::SetConnectedIfCurrent(const std::shared_ptr<Session>& session, bool value) {
-    // A connection that was replaced, or is on its way out, no longer speaks for the client: its thread may
-    // still be running while the next connection is up.
+    // A connection that was replaced, or is on its way out, no longer speaks for the client.
     std::lock_guard guard(_sessionLock);
-    if (_session != session || session->stopped) return false;
+    if (_session != session || session->Stopped()) return false;
     _connected = value;
     return true;
-}
-
-void BaseCommClient::Reading() {
-    if (auto session = CurrentSession()) ReadLoop(session);
-}
-
-void BaseCommClient::ReadLoop(const std::shared_ptr<Session>& session) {
-    std::shared_ptr<Socket> socket = session->Stream();
-    std::vector<std::uint8_t> chunk;
-    for (;;) {
-        if (!_connected || session->stopped || !socket) {
-            // A connection that another one replaced is left alone.
-            if (!session->stopped) DisconnectSession(session);
-            return;
-        }
-        bool readable = socket->WaitReadable(std::chrono::milliseconds(1), &session->wake);
-        try {
-            std::lock_guard guard(_lock);
-            if (readable && !session->stopped) {
-                int count = socket->Receive(_readBuffer.data(), ReadCapacity);
-                if (count == 0) throw detail::SocketError("The peer closed the connection.", 0);
-                if (count > 0) {
-                    _readLength = count;
-                    _lastReadData = detail::AsciiText(std::span(_readBuffer).first(count));
-                    chunk.assign(_readBuffer.begin(), _readBuffer.begin() + count);
-                    DataReceived.Raise(*this, chunk, count);
-                }
-            }
-        } catch (const std::exception& failure) {
-            if (session->stopped) return;
-            ErrorLog(std::string("basecomm client could no longer read data ") + failure.what());
-            DisconnectSession(session);
-            return;
-        }
-        if (socket->IsShutDown()) SetConnectedIfCurrent(session, false);
-    }
 }
 
 void BaseCommClient::Disconnect() {
@@ -193,7 +223,6 @@ void BaseCommClient::Disconnect() {
 
 void BaseCommClient::DisconnectSession(const std::shared_ptr<Session>& session) {
     {
-        // A connection's thread may see its end only after the next connection has begun.
         std::lock_guard guard(_sessionLock);
         if (_session != session) return;
         _connected = false;
@@ -221,20 +250,22 @@ void BaseCommClient::Send(const std::vector<std::uint8_t>& buffer) {
 
 void BaseCommClient::Write(const std::uint8_t* buffer, int offset, int count) {
     std::shared_ptr<Session> session = CurrentSession();
-    std::shared_ptr<Socket> socket = session ? session->Stream() : nullptr;
-    if (!socket) return;
+    std::shared_ptr<TcpStream> stream = session ? session->Stream() : nullptr;
+    if (!stream) return;
     std::lock_guard guard(_lock);
-    try {
-        socket->SendAll(std::span(buffer + offset, static_cast<std::size_t>(count)));
-    } catch (const Zyvo::IOException& failure) {
-        ErrorLog(std::string("basecomm client could no longer send data ") + failure.what());
-        Disconnect();
-    } catch (const Zyvo::ObjectDisposedException& failure) {
-        ErrorLog(std::string("basecomm client could no longer send data ") + failure.what());
-        Disconnect();
-    } catch (const std::exception& failure) {
-        ErrorLog(std::string("basecomm client could no longer send data ") + failure.what());
+    switch (stream->Send(std::span(buffer + offset, static_cast<std::size_t>(count)))) {
+        case TcpStream::Queued::Taken:
+            return;
+        case TcpStream::Queued::Closed:
+            ErrorLog(SendFailed + std::string(detail::ClosedError().what()));
+            break;
+        case TcpStream::Queued::OverLimit:
+            ErrorLog(SendFailed + std::string("the peer has not taken ") + std::to_string(stream->QueuedBytes()) +
+                     " bytes, and " + std::to_string(count) + " more would pass the limit of " +
+                     std::to_string(stream->MaxQueuedBytes()));
+            break;
     }
+    DisconnectSession(session);
 }
 
 }  // namespace Zyvo::Util::Comm

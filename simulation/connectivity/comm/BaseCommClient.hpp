@@ -5,24 +5,25 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Event.hpp"
 #include "simulation/connectivity/comm/CommStatus.hpp"
-#include "simulation/connectivity/comm/SessionThreads.hpp"
 
 namespace Zyvo::Util::Comm {
 
 namespace detail {
-class Socket;
-class Wake;
-}  // namespace detail
+class IoThreads;
+}
 
-// A TCP client: connects to one remote endpoint, reads whatever arrives on a reading thread of its own and
-// sends bytes or text, optionally framed with STX and ETX. Socket failures never reach the caller: they are
-// logged through the current environment, set the status and, for transport failures (a peer that closed
-// its end included), disconnect. The client never reconnects by itself.
+// A TCP client: connects to one remote endpoint, reads whatever arrives and sends bytes or text,
+// optionally framed with STX and ETX. Socket failures never reach the caller: they are logged through the
+// current environment, set the status and, for transport failures (a peer that closed its end included),
+// disconnect. The client never reconnects by itself.
+//
+// Threads: a thread of the client's own connects and reads, and raises the events. Sends never wait for
+// the peer: the bytes join the connection's queue, written in the background; when the unsent bytes would
+// pass MaxQueuedBytes the send is refused, logged, and the client disconnects. Disconnect never waits.
 //
 // Do not destroy a client from inside one of its own handlers.
 class BaseCommClient {
@@ -30,6 +31,7 @@ class BaseCommClient {
     static constexpr std::uint8_t STX = 0x02;
     static constexpr std::uint8_t ETX = 0x03;
     static constexpr int ReadCapacity = 1024;
+    static constexpr std::size_t DefaultMaxQueuedBytes = 4u << 20;
 
     BaseCommClient();
     virtual ~BaseCommClient();
@@ -38,7 +40,8 @@ class BaseCommClient {
 
     // (sender)
     Zyvo::Event<BaseCommClient&> ClientConnected;
-    // (sender, the bytes of one read, their count); raised on the reading thread with the lock held.
+    // (sender, the bytes of one read, their count); raised on the client's thread with the lock held, so a
+    // handler may send.
     Zyvo::Event<BaseCommClient&, const std::vector<std::uint8_t>&, int> DataReceived;
     // (sender, new status)
     Zyvo::Event<BaseCommClient&, const std::string&> ClientStatusChanged;
@@ -47,8 +50,6 @@ class BaseCommClient {
     // address nothing happens.
     void InitiateConnection();
     void Disconnect();
-    // The reading loop of the current connection, normally run by the client's own thread.
-    void Reading();
 
     virtual void Send(const std::vector<std::uint8_t>& buffer);
     // ASCII, framed when SendWithSTXETX is set and the text is not framed already.
@@ -62,7 +63,8 @@ class BaseCommClient {
     // A different port disconnects first.
     void SetPort(int value);
     bool Connected() const { return _connected.load(); }
-    void SetConnected(bool value) { _connected.store(value); }
+    // False on a live connection ends it, as a failure would.
+    void SetConnected(bool value);
     std::vector<std::uint8_t> ReadBuffer() const;
     int ReadLength() const { return _readLength.load(); }
     std::string LastReadData() const;
@@ -71,14 +73,19 @@ class BaseCommClient {
     void SetStatus(const std::string& value);
     bool SendWithSTXETX() const { return _sendWithSTXETX.load(); }
     void SetSendWithSTXETX(bool value) { _sendWithSTXETX.store(value); }
+    // The bytes that may wait to be sent; the next connection gets a new value.
+    std::size_t MaxQueuedBytes() const { return _maxQueuedBytes.load(); }
+    void SetMaxQueuedBytes(std::size_t value) { _maxQueuedBytes.store(value); }
 
   protected:
     void Write(const std::uint8_t* buffer, int offset, int count);
 
   private:
     struct Session;
-    void Run(std::shared_ptr<Session> session);
-    void ReadLoop(const std::shared_ptr<Session>& session);
+    void Connect(const std::shared_ptr<Session>& session);
+    void OnConnected(const std::shared_ptr<Session>& session);
+    void Failed(const std::shared_ptr<Session>& session);
+    void Received(const std::shared_ptr<Session>& session, const std::uint8_t* bytes, std::size_t count);
     // Sets the connected flag for this connection while it is the client's current one; false when it is not.
     bool SetConnectedIfCurrent(const std::shared_ptr<Session>& session, bool value);
     // Disconnects when this connection is still the current one.
@@ -86,12 +93,11 @@ class BaseCommClient {
     std::shared_ptr<Session> CurrentSession() const;
 
     mutable std::recursive_mutex _lock;
-    // Set by the destructor: no new connection or listening period begins.
+    // Set by the destructor: no new connection begins.
     std::atomic<bool> _closing{false};
-    // Guards the session and the threads; never held while a handler runs.
+    // Guards the session and the address; never held while a handler runs.
     mutable std::mutex _sessionLock;
     std::shared_ptr<Session> _session;
-    detail::SessionThreads<Session> _threads;
 
     std::atomic<int> _port{6012};
     std::string _ipString;
@@ -101,6 +107,9 @@ class BaseCommClient {
     std::vector<std::uint8_t> _readBuffer;
     std::atomic<int> _readLength{0};
     std::atomic<bool> _sendWithSTXETX{false};
+    std::atomic<std::size_t> _maxQueuedBytes{DefaultMaxQueuedBytes};
+    // Released by the destructor first: its threads are joined before the state their handlers use goes.
+    std::unique_ptr<detail::IoThreads> _io;
 };
 
 }  // namespace Zyvo::Util::Comm

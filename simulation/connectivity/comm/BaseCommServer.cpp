@@ -1,31 +1,33 @@
 #include "simulation/connectivity/comm/BaseCommServer.hpp"
 
-#include "simulation/connectivity/comm/Socket.hpp"
-#include "simulation/connectivity/comm/SocketSession.hpp"
+#include "simulation/connectivity/comm/CommText.hpp"
+#include "simulation/connectivity/comm/detail/IoThreads.hpp"
+#include "simulation/connectivity/comm/detail/Net.hpp"
+#include "simulation/connectivity/comm/detail/StreamSlot.hpp"
 #include "simulation/kernel/KernelLog.hpp"
 
 namespace Zyvo::Util::Comm {
-using detail::Socket;
-using Zyvo::Simulator::KernelLog::DebugLog;
+using detail::TcpStream;
 using Zyvo::Simulator::KernelLog::ErrorLog;
 
-// One wait for a peer and the reading of that peer, on one thread; the session's socket is the peer.
-struct detail::TcpServerSession : detail::SocketSession {
-    std::shared_ptr<Socket> listener;
+// One listening period: the wait for a peer on the listener, then that peer.
+struct detail::TcpServerSession : detail::StreamSlot {
+    std::shared_ptr<Listener> listener;
+    void Stop() { StopStream(); }
 };
 
 using Session = detail::TcpServerSession;
 
-BaseCommServer::BaseCommServer() : ServerCore(6012) {}
+BaseCommServer::BaseCommServer() : ServerCore(6012), _io(std::make_unique<detail::IoThreads>(1)) {}
 
 BaseCommServer::~BaseCommServer() {
     _closing = true;
     Dispose();
+    _io.reset();
 }
 
 void BaseCommServer::Dispose() {
     Disconnect();
-    _threads.JoinFinished(true);
     ServerConnected.Clear();
     DataReceived.Clear();
     StatusChanged.Clear();
@@ -36,73 +38,73 @@ std::vector<std::uint8_t> BaseCommServer::ReadBuffer() const {
     return _readBuffer;
 }
 
-std::shared_ptr<Socket> BaseCommServer::Stream() const {
-    std::shared_ptr<Session> session = CurrentSession();
-    return session ? session->Current() : nullptr;
-}
-
 void BaseCommServer::StartListening() {
     if (_closing) return;
-    _threads.JoinFinished(false);
+    _io->Start();
     std::shared_ptr<Session> session;
+    std::shared_ptr<Session> previous;
+    std::shared_ptr<detail::Listener> stale;
+    std::shared_ptr<detail::Listener> listener;
     {
         std::lock_guard guard(_sessionLock);
         // A listener made for another address or port is made again.
-        if (_listener && (_listenerAddress != _ipAddressString || _listenerPort != _port.load()))
-            _listener.reset();
+        if (_listener && (_listener->Address() != _ipAddressString || _listener->Port() != _port.load()))
+            stale = std::move(_listener);
+        if (stale) stale->Close();
         if (!_listener) {
             try {
-                _listener = detail::ListenTcp(_ipAddressString, _port.load());
-                _listenerAddress = _ipAddressString;
-                _listenerPort = _port.load();
+                _listener = std::make_shared<detail::Listener>(_io->Context(), _ipAddressString, _port.load());
             } catch (const std::exception& failure) {
                 ErrorLog(std::string("Could not connect ") + failure.what());
-                session = nullptr;
-                _listener.reset();
             }
         }
         if (_listener) {
-            if (_session) _session->Stop();
+            previous = std::move(_session);
             session = std::make_shared<Session>();
             session->listener = _listener;
             _session = session;
+            listener = _listener;
         }
     }
+    if (previous) previous->Stop();
     if (!session) {
         SetStatus(StatusTexts::FailedConnection);
         return;
     }
     SetStatus(StatusTexts::Listening);
-    _threads.Start(_closing, session, [this, session] { Run(session); });
+    Accept(listener);
 }
 
-void BaseCommServer::Run(std::shared_ptr<Session> session) {
-    std::shared_ptr<Socket> peer;
-    try {
-        peer = detail::AcceptTcp(*session->listener, session->wake);
-    } catch (const std::exception& failure) {
-        if (session->stopped) return;
-        SetStatus(std::string(StatusTexts::ErrorCasting) + failure.what());
-        _connected = false;
-        return;
-    }
-    // The listener was stopped meanwhile.
-    if (!peer || session->stopped) {
-        if (peer) peer->Shutdown();
-        return;
-    }
+void BaseCommServer::Accept(const std::shared_ptr<detail::Listener>& listener) {
+    listener->Accept([this, listener](std::error_code error, asio::ip::tcp::socket socket) {
+        // A closed listener ends its wait quietly.
+        if (listener->IsClosed()) return;
+        std::shared_ptr<Session> session = CurrentSession();
+        if (!session || session->listener != listener) return;
+        if (error) {
+            if (session->Stopped()) return;
+            SetStatus(std::string(StatusTexts::ErrorCasting) + error.message());
+            _connected = false;
+            return;
+        }
+        auto stream = std::make_shared<TcpStream>(std::move(socket), _maxQueuedBytes.load());
+        if (!session->Take(stream)) {
+            stream->Close(true);
+            return;
+        }
+        Serve(session);
+    });
+}
+
+void BaseCommServer::Serve(const std::shared_ptr<Session>& session) {
+    std::shared_ptr<TcpStream> stream = session->Stream();
     try {
         _connected = true;
         donotreconnect = false;
-        session->SetCurrent(peer);
-        // The peer before is closed and its thread left alone: it ends on its own.
-        _threads.JoinFinished(false);
-        ServerConnected.Raise(*this, peer->Remote().value_or(IPEndPoint{}));
+        ServerConnected.Raise(*this, stream->Remote().value_or(IPEndPoint{}));
         SetStatus(StatusTexts::Connected);
-        {
-            std::lock_guard guard(_lock);
-            _readBuffer.assign(MAXBUFFERSIZE, 0);
-        }
+        std::lock_guard guard(_lock);
+        _readBuffer.assign(MAXBUFFERSIZE, 0);
     } catch (const detail::SocketError& failure) {
         SetStatus(std::string(StatusTexts::ConnectionClosed) + failure.what());
         _connected = false;
@@ -112,99 +114,80 @@ void BaseCommServer::Run(std::shared_ptr<Session> session) {
         _connected = false;
         return;
     }
-    ReadLoop(session);
-}
-
-int BaseCommServer::ReadFrom(Socket& socket, std::uint8_t* buffer, int count) {
-    if (!socket.WaitReadable(std::chrono::milliseconds(0))) return 0;
-    std::lock_guard guard(_lock);
-    int read = socket.Receive(buffer, count);
-    // Readable with nothing to read: the peer closed its end.
-    if (read == 0) throw detail::SocketError("The peer closed the connection.", 0);
-    return read < 0 ? 0 : read;
-}
-
-int BaseCommServer::Read(std::uint8_t* buffer, int offset, int count) {
-    std::shared_ptr<Socket> socket = Stream();
-    if (!socket) return 0;
-    return ReadFrom(*socket, buffer + offset, count);
-}
-
-void BaseCommServer::Reading() {
-    if (std::shared_ptr<Session> session = CurrentSession()) ReadLoop(session);
-}
-
-void BaseCommServer::ReadLoop(const std::shared_ptr<Session>& session) {
-    std::shared_ptr<Socket> socket = session->Current();
-    if (!socket) return;
-    std::vector<std::uint8_t> buffer(MAXBUFFERSIZE);
-    while (_connected && !session->stopped) {
-        try {
-            int count = ReadFrom(*socket, buffer.data(), MAXBUFFERSIZE);
-            if (count > 0) {
-                {
-                    std::lock_guard guard(_lock);
-                    std::copy_n(buffer.begin(), count, _readBuffer.begin());
-                }
-                std::vector<std::uint8_t> copy(buffer.begin(), buffer.begin() + count);
-                DataReceived.Raise(*this, copy, count);
+    std::weak_ptr<Session> weak = session;
+    stream->Start(
+        MAXBUFFERSIZE,
+        [this](std::span<const std::uint8_t> bytes) {
+            {
+                std::lock_guard guard(_lock);
+                std::copy(bytes.begin(), bytes.end(), _readBuffer.begin());
             }
-        } catch (const detail::SocketError& failure) {
-            if (session->stopped) return;
-            ErrorLog(std::string("basecomm server could no longer read data ") + failure.what());
-            Disconnect(true);
-            return;
-        } catch (const Zyvo::ObjectDisposedException& failure) {
-            if (session->stopped) return;
-            ErrorLog(std::string("basecomm server could no longer read data ") + failure.what());
-            Disconnect(true);
-            continue;
-        } catch (const std::exception& failure) {
-            ErrorLog(std::string("basecomm server could no longer read data ") + failure.what());
-        }
-        socket->WaitReadable(std::chrono::milliseconds(1), &session->wake);
-    }
-    // Stopped because a new peer took over: that one reports.
-    if (session->stopped) return;
-    StatusChanged.Raise(*this, Status());
+            std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+            try {
+                DataReceived.Raise(*this, copy, static_cast<int>(copy.size()));
+            } catch (const std::exception& failure) {
+                ErrorLog(std::string("basecomm server could no longer read data ") + failure.what());
+            }
+        },
+        [this, weak](const TcpStream::End& end) {
+            std::shared_ptr<Session> session = weak.lock();
+            if (!session || session->Stopped()) return;
+            std::string message = end.error == asio::error::eof ? "The peer closed the connection."
+                                                                : end.error.message();
+            ErrorLog(std::string(end.sending ? "basecomm server could no longer send data "
+                                             : "basecomm server could no longer read data ") +
+                     message);
+            Close(true, session.get());
+        });
 }
 
 void BaseCommServer::Send(const std::string& text) { Send(detail::AsciiBytes(text)); }
 
 void BaseCommServer::Send(const std::vector<std::uint8_t>& buffer) {
-    if (!Stream()) return;
+    std::shared_ptr<Session> session = CurrentSession();
+    if (!session || !session->Stream()) return;
     detail::SendGuarded([&] { Write(buffer.data(), 0, static_cast<int>(buffer.size())); },
-                        [this] { Disconnect(true); });
+                        [&] { Close(true, session.get()); });
 }
 
 void BaseCommServer::Write(const std::uint8_t* buffer, int offset, int count) {
-    std::shared_ptr<Socket> socket = Stream();
-    if (!socket) return;
+    std::shared_ptr<Session> session = CurrentSession();
+    std::shared_ptr<TcpStream> stream = session ? session->Stream() : nullptr;
+    if (!stream) return;
     std::lock_guard guard(_lock);
-    socket->SendAll(std::span(buffer + offset, static_cast<std::size_t>(count)));
+    switch (stream->Send(std::span(buffer + offset, static_cast<std::size_t>(count)))) {
+        case TcpStream::Queued::Taken:
+            return;
+        case TcpStream::Queued::Closed:
+            throw detail::ClosedError();
+        case TcpStream::Queued::OverLimit:
+            throw detail::SocketError("the peer has not taken " + std::to_string(stream->QueuedBytes()) +
+                                      " bytes, and " + std::to_string(count) + " more would pass the limit of " +
+                                      std::to_string(stream->MaxQueuedBytes()));
+    }
 }
 
-void BaseCommServer::Disconnect() { Disconnect(false); }
+void BaseCommServer::Disconnect() { Close(false, nullptr); }
 
-void BaseCommServer::DisconnectAndReEstablish() { Disconnect(true); }
+void BaseCommServer::DisconnectAndReEstablish() { Close(true, nullptr); }
 
-void BaseCommServer::Disconnect(bool reconnect) {
-    if (!reconnect) donotreconnect = true;
+void BaseCommServer::Disconnect(bool reconnect) { Close(reconnect, nullptr); }
+
+void BaseCommServer::Close(bool reconnect, const detail::TcpServerSession* only) {
     std::shared_ptr<Session> session;
-    std::shared_ptr<Socket> listener;
+    std::shared_ptr<detail::Listener> listener;
     {
         std::lock_guard guard(_sessionLock);
+        if (only != nullptr && _session.get() != only) return;
+        if (!reconnect) donotreconnect = true;
         session = std::move(_session);
-        listener = std::move(_listener);
+        // Waiting for the next peer keeps the listener, so a peer that connects meanwhile is not refused.
+        if (!reconnect) listener = std::move(_listener);
     }
-    // Stopped first: its reading loop then ends quietly instead of reporting the status of the moment.
+    // Stopped first: its reading then ends quietly instead of reporting.
     if (session) session->Stop();
     _connected = false;
-    try {
-        if (listener) listener->Shutdown();
-    } catch (const std::exception& failure) {
-        DebugLog(failure.what());
-    }
+    if (listener) listener->Close();
     SetStatus(StatusTexts::Disconnected);
     if (!donotreconnect) StartListening();
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Event.hpp"
@@ -16,19 +15,27 @@
 namespace Zyvo::Util::Comm {
 
 namespace detail {
-class Socket;
+class IoThreads;
+class Listener;
 struct TcpServerSession;
-}
+}  // namespace detail
 
-// A TCP server that serves one peer at a time, reads on a thread of its own, and listens again after a
-// transport failure (a peer that closed its end included). It listens on IPAddressString, the loopback
-// address unless set otherwise ("0.0.0.0" for every interface). Socket failures never reach the callers of
-// the public operations; they are logged through the current environment and set the status.
+// A TCP server that serves one peer at a time and waits for the next after a transport failure (a peer
+// that closed its end included). It listens on IPAddressString, the loopback address unless set otherwise
+// ("0.0.0.0" for every interface). Socket failures never reach the callers of the public operations; they
+// are logged through the current environment and set the status.
+//
+// Threads: a thread of the server's own accepts and reads, and raises the events. Sends never wait for the
+// peer: the bytes join its queue, written in the background; a peer whose unsent bytes would pass
+// MaxQueuedBytes is dropped (logged) and the server waits for the next. The listener stays open from
+// StartListening to a plain Disconnect, so a peer that connects again at once is taken, not refused.
+// Disconnect never waits for the peer or a handler.
 //
 // Do not destroy a server from inside one of its own handlers.
 class BaseCommServer : public detail::ServerCore<BaseCommServer, detail::TcpServerSession> {
   public:
     static constexpr int MAXBUFFERSIZE = 1024;
+    static constexpr std::size_t DefaultMaxQueuedBytes = 4u << 20;
 
     BaseCommServer();
     virtual ~BaseCommServer();
@@ -37,14 +44,14 @@ class BaseCommServer : public detail::ServerCore<BaseCommServer, detail::TcpServ
 
     // (sender, the peer's address)
     Zyvo::Event<BaseCommServer&, const IPEndPoint&> ServerConnected;
-    // (sender, the bytes read, their count); raised on the reading thread.
+    // (sender, the bytes read, their count); raised on the server's thread.
     Zyvo::Event<BaseCommServer&, const std::vector<std::uint8_t>&, int> DataReceived;
 
-    // Starts the listener if needed and waits, in the background, for one peer.
+    // Opens the listener if needed and waits, in the background, for one peer.
     virtual void StartListening();
     // Closes peer and listener and stays down.
     virtual void Disconnect();
-    // Closes peer and listener and listens again at once.
+    // Closes the peer and waits for the next one at once.
     void DisconnectAndReEstablish();
     virtual void Send(const std::vector<std::uint8_t>& buffer);
     // ASCII, never framed.
@@ -55,26 +62,28 @@ class BaseCommServer : public detail::ServerCore<BaseCommServer, detail::TcpServ
     std::vector<std::uint8_t> ReadBuffer() const;
     int ReadLength() const { return _readLength.load(); }
     void SetReadLength(int value) { _readLength.store(value); }
+    // The bytes the peer may have waiting to be sent; the next peer gets a new value.
+    std::size_t MaxQueuedBytes() const { return _maxQueuedBytes.load(); }
+    void SetMaxQueuedBytes(std::size_t value) { _maxQueuedBytes.store(value); }
 
   protected:
-    virtual void Reading();
-    // 0 without a stream or without data waiting; failures go to the caller.
-    virtual int Read(std::uint8_t* buffer, int offset, int count);
-    // Failures go to the caller.
+    // Queues bytes for the current peer; nothing without one. A closed peer is a ClosedError, one over
+    // its limit an IOException.
     virtual void Write(const std::uint8_t* buffer, int offset, int count);
     void Disconnect(bool reconnect);
 
   private:
-    void Run(std::shared_ptr<detail::TcpServerSession> session);
-    void ReadLoop(const std::shared_ptr<detail::TcpServerSession>& session);
-    int ReadFrom(detail::Socket& socket, std::uint8_t* buffer, int count);
-    std::shared_ptr<detail::Socket> Stream() const;
+    void Accept(const std::shared_ptr<detail::Listener>& listener);
+    void Serve(const std::shared_ptr<detail::TcpServerSession>& session);
+    // Disconnect, when only is null or still the current session.
+    void Close(bool reconnect, const detail::TcpServerSession* only);
 
-    std::shared_ptr<detail::Socket> _listener;
-    std::string _listenerAddress;
-    int _listenerPort = -1;
+    std::shared_ptr<detail::Listener> _listener;
     std::vector<std::uint8_t> _readBuffer;
     std::atomic<int> _readLength{0};
+    std::atomic<std::size_t> _maxQueuedBytes{DefaultMaxQueuedBytes};
+    // Released by the destructor first: its threads are joined before the state their handlers use goes.
+    std::unique_ptr<detail::IoThreads> _io;
 };
 
 }  // namespace Zyvo::Util::Comm

@@ -1,16 +1,20 @@
 #include "simulation/connectivity/comm/BaseCommUdpClient.hpp"
 
-#include <thread>
-
-#include "simulation/connectivity/comm/Socket.hpp"
+#include "simulation/connectivity/comm/CommText.hpp"
+#include "simulation/connectivity/comm/detail/IoThreads.hpp"
+#include "simulation/connectivity/comm/detail/Net.hpp"
+#include "simulation/connectivity/comm/detail/UdpSocket.hpp"
 #include "simulation/kernel/KernelLog.hpp"
 
 namespace Zyvo::Util::Comm {
 using Zyvo::Simulator::KernelLog::ErrorLog;
 
-BaseCommUdpClient::BaseCommUdpClient() = default;
+BaseCommUdpClient::BaseCommUdpClient() : _io(std::make_unique<detail::IoThreads>(1)) {}
 
-BaseCommUdpClient::~BaseCommUdpClient() { Dispose(); }
+BaseCommUdpClient::~BaseCommUdpClient() {
+    Dispose();
+    _io.reset();
+}
 
 void BaseCommUdpClient::Dispose() {
     Disconnect();
@@ -34,6 +38,14 @@ void BaseCommUdpClient::SetPort(int value) {
     _port.store(value);
 }
 
+void BaseCommUdpClient::SetConnected(bool value) {
+    {
+        std::lock_guard guard(_waitLock);
+        _connected = value;
+    }
+    _connectedChanged.notify_all();
+}
+
 std::string BaseCommUdpClient::LastReadData() const {
     std::lock_guard guard(_lock);
     return _lastReadData;
@@ -49,38 +61,55 @@ void BaseCommUdpClient::SetStatus(const std::string& value) {
 }
 
 void BaseCommUdpClient::ReceiveMessages() {
+    _io->Start();
     UdpState state;
-    state.u = detail::BindUdp("0.0.0.0", _port.load());
-    state.e = state.u->Local().value_or(IPEndPoint{"0.0.0.0", _port.load()});
+    state.u = std::make_shared<detail::UdpSocket>(_io->Context());
+    int port = _port.load();
+    detail::CheckPort(port);
+    {
+        std::error_code error;
+        asio::ip::udp::endpoint local(asio::ip::address_v4::any(), static_cast<unsigned short>(port));
+        asio::ip::udp::socket& socket = state.u->socket;
+        socket.open(local.protocol(), error);
+        if (!error) socket.set_option(asio::socket_base::reuse_address(true), error);
+        if (!error) socket.bind(local, error);
+        if (error) throw detail::SocketError("Could not bind port " + std::to_string(port) + ": " + error.message());
+        state.e = detail::EndPointOf(socket.local_endpoint(error));
+    }
     {
         std::lock_guard guard(_waitLock);
         messageReceived = false;
         _cancelled = false;
     }
     ErrorLog("listening for messages");
-    detail::Wake cancel;
-    // The one receive of this call, completed on a thread of its own.
-    std::thread completion([this, &state, &cancel] {
-        std::vector<std::uint8_t> buffer(65536);
-        while (state.u->WaitReadable(std::chrono::milliseconds(-1), &cancel)) {
-            IPEndPoint from;
-            int count = 0;
-            try {
-                count = state.u->ReceiveFrom(buffer.data(), static_cast<int>(buffer.size()), from);
-            } catch (const std::exception&) {
-                return;
-            }
-            if (count < 0) continue;
-            ReceiveCallback(state, std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + count), from);
-            return;
-        }
-    });
+    // The one receive of this call; the call returns only once its completion has run.
+    auto buffer = std::make_shared<std::vector<std::uint8_t>>(ReceiveCapacity);
+    auto from = std::make_shared<asio::ip::udp::endpoint>();
+    bool completed = false;
     {
-        std::unique_lock guard(_waitLock);
-        _received.wait(guard, [this] { return messageReceived || _cancelled; });
+        std::lock_guard guard(state.u->lock);
+        state.u->socket.async_receive_from(
+            asio::buffer(*buffer), *from, [&, buffer, from](std::error_code error, std::size_t count) {
+                if (!error) {
+                    std::vector<std::uint8_t> datagram(buffer->begin(),
+                                                       buffer->begin() + static_cast<std::ptrdiff_t>(count));
+                    ReceiveCallback(state, datagram, detail::EndPointOf(*from));
+                }
+                std::lock_guard guard(_waitLock);
+                completed = true;
+                _received.notify_all();
+            });
     }
-    cancel.Signal();
-    completion.join();
+    std::unique_lock guard(_waitLock);
+    _received.wait(guard, [this] { return messageReceived || _cancelled; });
+    guard.unlock();
+    {
+        std::lock_guard socketGuard(state.u->lock);
+        std::error_code ignored;
+        state.u->socket.close(ignored);
+    }
+    guard.lock();
+    _received.wait(guard, [&] { return completed; });
 }
 
 void BaseCommUdpClient::ReceiveCallback(const UdpState&, const std::vector<std::uint8_t>& datagram,
@@ -95,7 +124,10 @@ void BaseCommUdpClient::ReceiveCallback(const UdpState&, const std::vector<std::
 }
 
 void BaseCommUdpClient::Reading() {
-    while (_connected) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    {
+        std::unique_lock guard(_waitLock);
+        _connectedChanged.wait(guard, [this] { return !_connected.load(); });
+    }
     Disconnect();
 }
 

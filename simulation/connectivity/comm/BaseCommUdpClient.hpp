@@ -15,18 +15,25 @@
 namespace Zyvo::Util::Comm {
 
 namespace detail {
-class Socket;
-}
+class IoThreads;
+class UdpSocket;
+}  // namespace detail
 
 // The state handed to a receive: the local endpoint the socket is bound to, and the socket.
 struct UdpState {
     IPEndPoint e;
-    std::shared_ptr<detail::Socket> u;
+    std::shared_ptr<detail::UdpSocket> u;
 };
 
-// Waits for single datagrams on a port. Its send operation is empty, for a derived class to fill.
+// Waits for single datagrams on a port. Its send operation is empty, for a derived class to fill. The
+// receive completes on a thread of the client's own.
+//
+// Do not destroy a client from inside one of its own handlers.
 class BaseCommUdpClient {
   public:
+    // Datagrams are received whole, up to the largest UDP payload.
+    static constexpr int ReceiveCapacity = 65536;
+
     BaseCommUdpClient();
     virtual ~BaseCommUdpClient();
     BaseCommUdpClient(const BaseCommUdpClient&) = delete;
@@ -37,12 +44,12 @@ class BaseCommUdpClient {
     Zyvo::Event<BaseCommUdpClient&, const std::string&> ClientStatusChanged;
 
     // Binds a socket to Port on every local IPv4 address and blocks until one datagram has arrived (or
-    // Disconnect is called).
+    // Disconnect is called). A port that cannot be bound is an IOException. Not from a handler.
     void ReceiveMessages();
     // The completion of a receive: raises DataReceived and ends the wait of ReceiveMessages.
     void ReceiveCallback(const UdpState& state, const std::vector<std::uint8_t>& datagram,
                          const IPEndPoint& from);
-    // Sleeps while Connected, then disconnects.
+    // Waits while Connected, then disconnects.
     void Reading();
     virtual void Send(const std::vector<std::uint8_t>& buffer);
     virtual void Send(const std::string& text);
@@ -54,7 +61,7 @@ class BaseCommUdpClient {
     int Port() const { return _port.load(); }
     void SetPort(int value);
     bool Connected() const { return _connected.load(); }
-    void SetConnected(bool value) { _connected.store(value); }
+    void SetConnected(bool value);
     int ReadLength() const { return _readLength.load(); }
     void SetReadLength(int value) { _readLength.store(value); }
     std::string LastReadData() const;
@@ -75,7 +82,10 @@ class BaseCommUdpClient {
     std::string _lastReadData;
     std::atomic<int> _readLength{0};
     std::atomic<bool> _connected{false};
+    std::condition_variable _connectedChanged;
     detail::StatusValue _status;
+    // Released by the destructor first: its threads are joined before the state their handlers use goes.
+    std::unique_ptr<detail::IoThreads> _io;
 };
 
 }  // namespace Zyvo::Util::Comm

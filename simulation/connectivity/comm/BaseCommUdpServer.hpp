@@ -18,13 +18,16 @@
 namespace Zyvo::Util::Comm {
 
 namespace detail {
-class Socket;
+class IoThreads;
 struct UdpServerSession;
-}
+}  // namespace detail
 
-// Receives datagrams on a receiver thread, on Port of one local IPv4 address, and answers a given endpoint
-// or the last sender. The address is IPAddressString when one was set; otherwise the first local address
-// beginning with "192", as the address lister gives them (the host's interfaces unless replaced).
+// Receives datagrams on a thread of its own, on Port of one local IPv4 address, and answers a given
+// endpoint or the last sender. The address is IPAddressString when one was set; otherwise the first local
+// address beginning with "192", as the address lister gives them (the addresses of the host's name unless
+// replaced). A datagram is received whole, whatever its size; after each the receiver pauses 5 ms.
+//
+// Do not destroy a server from inside one of its own handlers.
 class BaseCommUdpServer : public detail::ServerCore<BaseCommUdpServer, detail::UdpServerSession> {
   public:
     static constexpr int MAXBUFFERSIZE = 1024;
@@ -36,7 +39,7 @@ class BaseCommUdpServer : public detail::ServerCore<BaseCommUdpServer, detail::U
     BaseCommUdpServer(const BaseCommUdpServer&) = delete;
     BaseCommUdpServer& operator=(const BaseCommUdpServer&) = delete;
 
-    // (the sender's endpoint, the datagram, its length); raised on the receiver thread.
+    // (the sender's endpoint, the datagram, its length); raised on the server's thread.
     Zyvo::Event<const IPEndPoint&, const std::vector<std::uint8_t>&, int> DataReceived;
 
     virtual void StartListening();
@@ -51,15 +54,17 @@ class BaseCommUdpServer : public detail::ServerCore<BaseCommUdpServer, detail::U
     std::optional<IPEndPoint> LastEndPoint() const;
 
   protected:
-    virtual void Reading();
     void Disconnect(bool reconnect);
 
   private:
     void Run(const std::shared_ptr<detail::UdpServerSession>& session);
+    void Receive(const std::shared_ptr<detail::UdpServerSession>& session);
     void Failed();
 
     std::function<std::vector<std::string>()> _lister;
     std::optional<IPEndPoint> _lastEndPoint;
+    // Released by the destructor first: its threads are joined before the state their handlers use goes.
+    std::unique_ptr<detail::IoThreads> _io;
 };
 
 }  // namespace Zyvo::Util::Comm

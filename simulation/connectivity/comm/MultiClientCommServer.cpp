@@ -1,16 +1,15 @@
 #include "simulation/connectivity/comm/MultiClientCommServer.hpp"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
 
-#include "simulation/connectivity/comm/Socket.hpp"
+#include "simulation/connectivity/comm/CommText.hpp"
+#include "simulation/connectivity/comm/detail/IoThreads.hpp"
+#include "simulation/connectivity/comm/detail/Net.hpp"
+#include "simulation/connectivity/comm/detail/TcpStream.hpp"
 #include "simulation/kernel/KernelLog.hpp"
 
 namespace Zyvo::Util::Comm {
-using detail::Socket;
-using Zyvo::Simulator::KernelLog::DebugLog;
+using detail::TcpStream;
 using Zyvo::Simulator::KernelLog::ErrorLog;
 
 namespace {
@@ -19,43 +18,28 @@ constexpr std::uint8_t ETX = 0x03;
 }  // namespace
 
 struct MultiClientCommServer::Peer {
-    std::shared_ptr<Socket> socket;
+    std::shared_ptr<TcpStream> stream;
     std::int64_t id = 0;
-    std::vector<std::uint8_t> buffer;
-    std::mutex sendLock;
-
-    bool IsConnected() const { return !socket->IsShutDown(); }
 };
 
-// One listening period: the listener, the thread that serves it and the flag that ends it.
+// One listening period: its listener, and the pause before accepting again after a failed accept.
 struct MultiClientCommServer::Run {
-    std::shared_ptr<Socket> listener;
-    detail::Wake wake;
-    std::atomic<bool> stopped{false};
-    std::thread thread;
+    explicit Run(asio::io_context& io) : retry(io) {}
+    std::shared_ptr<detail::Listener> listener;
+    std::mutex lock;
+    asio::steady_timer retry;
 };
 
-MultiClientCommServer::MultiClientCommServer() = default;
+MultiClientCommServer::MultiClientCommServer() : _io(std::make_unique<detail::IoThreads>(2)) {}
 
 MultiClientCommServer::~MultiClientCommServer() {
     _closing = true;
     Dispose();
+    _io.reset();
 }
 
 void MultiClientCommServer::Dispose() {
     Disconnect();
-    std::vector<std::thread> threads;
-    {
-        std::lock_guard guard(_tableLock);
-        threads = std::move(_oldThreads);
-    }
-    for (std::thread& thread : threads) {
-        if (thread.get_id() == std::this_thread::get_id()) {
-            thread.detach();
-        } else if (thread.joinable()) {
-            thread.join();
-        }
-    }
     OnClientConnected.Clear();
     OnClientDisconnected.Clear();
     OnDataReceived.Clear();
@@ -95,9 +79,10 @@ std::vector<std::shared_ptr<MultiClientCommServer::Peer>> MultiClientCommServer:
 
 void MultiClientCommServer::StartListening() {
     if (_closing) return;
-    std::shared_ptr<Run> run = std::make_shared<Run>();
+    _io->Start();
+    auto run = std::make_shared<Run>(_io->Context());
     try {
-        run->listener = detail::ListenTcp(IPAddressString(), _port.load());
+        run->listener = std::make_shared<detail::Listener>(_io->Context(), IPAddressString(), _port.load());
     } catch (const std::exception& failure) {
         ErrorLog(std::string("Could not connect ") + failure.what());
         SetStatus(StatusTexts::FailedConnection);
@@ -106,91 +91,80 @@ void MultiClientCommServer::StartListening() {
     std::shared_ptr<Run> previous;
     {
         std::lock_guard guard(_tableLock);
-        previous = std::move(_run);
-        _run = run;
+        previous = std::exchange(_run, run);
     }
-    if (previous) {
-        previous->stopped = true;
-        previous->wake.Signal();
-        previous->listener->Shutdown();
-    }
+    if (previous) previous->listener->Close();
     SetStatus(StatusTexts::Listening);
-    std::lock_guard guard(_tableLock);
-    if (previous && previous->thread.joinable()) _oldThreads.push_back(std::move(previous->thread));
-    if (_closing || _run != run) return;
-    run->thread = std::thread([this, run] { Loop(run); });
+    Accept(run);
 }
 
-void MultiClientCommServer::Loop(std::shared_ptr<Run> run) {
-    std::vector<pollfd> fds;
-    std::vector<std::shared_ptr<Peer>> peers;
-    while (!run->stopped) {
-        peers = Snapshot();
-        fds.assign({{run->wake.Fd(), POLLIN, 0}, {run->listener->Fd(), POLLIN, 0}});
-        for (const auto& peer : peers) fds.push_back({peer->socket->Fd(), POLLIN, 0});
-        // The table changes under other threads only through Disconnect, which wakes this one.
-        int ready = ::poll(fds.data(), fds.size(), 100);
-        if (run->stopped) return;
-        if (ready <= 0) continue;
-        if (fds[0].revents != 0) {
-            std::uint64_t drained;
-            [[maybe_unused]] auto n = ::read(run->wake.Fd(), &drained, sizeof drained);
-        }
-        if (fds[1].revents != 0) Accept(*run);
-        for (std::size_t i = 0; i < peers.size() && !run->stopped; ++i) {
-            if (fds[i + 2].revents != 0) server_OnReceivedData(peers[i]);
-        }
-    }
-}
-
-void MultiClientCommServer::Accept(Run& run) {
-    std::shared_ptr<Socket> socket;
-    try {
-        socket = detail::AcceptTcp(*run.listener, run.wake);
-    } catch (const std::exception& failure) {
-        if (run.stopped || run.listener->IsShutDown()) {
-            _connected = false;
+void MultiClientCommServer::Accept(const std::shared_ptr<Run>& run) {
+    run->listener->Accept([this, run](std::error_code error, asio::ip::tcp::socket socket) {
+        if (run->listener->IsClosed()) return;
+        if (error) {
+            // Running out of descriptors or a connection aborted before it was taken: report it and keep
+            // accepting, after a pause, so one failure does not end the server for good.
+            std::string status = std::string(StatusTexts::ErrorCasting) + error.message();
+            ErrorLog(status);
+            SetStatus(status);
+            std::lock_guard guard(run->lock);
+            run->retry.expires_after(std::chrono::milliseconds(10));
+            run->retry.async_wait([this, run](std::error_code cancelled) {
+                if (!cancelled) Accept(run);
+            });
             return;
         }
-        // Running out of descriptors or a connection aborted before it was taken: report it and keep
-        // accepting, after a pause, so one failure does not end the server for good.
-        std::string status = std::string(StatusTexts::ErrorCasting) + failure.what();
-        ErrorLog(status);
-        SetStatus(status);
-        ::poll(nullptr, 0, 10);
-        return;
-    }
-    if (!socket) return;
-    auto peer = std::make_shared<Peer>();
-    peer->socket = std::move(socket);
-    peer->id = idCounter++;
-    {
-        std::lock_guard guard(_tableLock);
-        _clients.push_back(peer);
-    }
-    if (!peer->IsConnected()) {
-        Remove(peer, false);
-        return;
-    }
-    server_SetupReceiveCallback(peer);
-    _connected = true;
-    donotreconnect = false;
-    OnClientConnected.Raise(*this, peer->id);
+        auto peer = std::make_shared<Peer>();
+        peer->stream = std::make_shared<TcpStream>(std::move(socket), _maxQueuedBytes.load());
+        Accepted(run, std::move(peer));
+    });
 }
 
-void MultiClientCommServer::server_SetupReceiveCallback(const std::shared_ptr<Peer>& peer) {
-    try {
-        if (peer->buffer.empty()) peer->buffer.resize(MAXBUFFERSIZE);
-        // A connected peer waits in the completion thread's set for its next receive.
-        if (peer->IsConnected()) return;
-        OnClientDisconnected.Raise(*this, peer->id);
-        Remove(peer, false);
-    } catch (const std::exception&) {
+void MultiClientCommServer::Accepted(const std::shared_ptr<Run>& run, std::shared_ptr<Peer> peer) {
+    {
+        std::lock_guard guard(_tableLock);
+        // A period that Disconnect ended takes no more peers.
+        if (_run != run) {
+            peer->stream->Close(true);
+            return;
+        }
+        peer->id = idCounter++;
+        _clients.push_back(peer);
     }
+    Accept(run);
+    if (!peer->stream->IsOpen()) {
+        Remove(peer, false);
+        return;
+    }
+    _connected = true;
+    donotreconnect = false;
+    try {
+        OnClientConnected.Raise(*this, peer->id);
+    } catch (const std::exception& failure) {
+        ErrorLog(std::string("OnClientConnected failed ") + failure.what());
+    }
+    // The handlers hold the peer weakly: the peer owns its stream, and the stream its handlers.
+    std::weak_ptr<Peer> weak = peer;
+    peer->stream->Start(
+        MAXBUFFERSIZE,
+        [this, weak](std::span<const std::uint8_t> bytes) {
+            if (auto peer = weak.lock()) server_OnReceivedData(*peer, bytes);
+        },
+        [this, weak](const TcpStream::End& end) {
+            auto peer = weak.lock();
+            if (!peer) return;
+            if (end.sending) {
+                ErrorLog("MultiClientCommServer could no longer send to client " + std::to_string(peer->id) +
+                         ": " + end.error.message());
+            } else if (!end.closed && end.error != asio::error::eof) {
+                detail::WriteLine("Exception at receiving: " + end.error.message());
+            }
+            Remove(peer, true);
+        });
 }
 
 void MultiClientCommServer::Remove(const std::shared_ptr<Peer>& peer, bool notify) {
-    peer->socket->Shutdown();
+    peer->stream->Close(!notify);
     bool removed = false;
     {
         std::lock_guard guard(_tableLock);
@@ -200,7 +174,12 @@ void MultiClientCommServer::Remove(const std::shared_ptr<Peer>& peer, bool notif
             removed = true;
         }
     }
-    if (removed && notify) OnClientDisconnected.Raise(*this, peer->id);
+    if (!removed || !notify) return;
+    try {
+        OnClientDisconnected.Raise(*this, peer->id);
+    } catch (const std::exception& failure) {
+        ErrorLog(std::string("OnClientDisconnected failed ") + failure.what());
+    }
 }
 
 std::vector<std::string> MultiClientCommServer::Texts(std::span<const std::uint8_t> chunk) {
@@ -224,40 +203,40 @@ std::vector<std::string> MultiClientCommServer::Texts(std::span<const std::uint8
     return texts;
 }
 
-void MultiClientCommServer::server_OnReceivedData(const std::shared_ptr<Peer>& peer) {
-    int count = 0;
+void MultiClientCommServer::server_OnReceivedData(const Peer& peer, std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
     try {
-        count = peer->socket->Receive(peer->buffer.data(), MAXBUFFERSIZE);
-    } catch (const std::exception& failure) {
-        detail::WriteLine(std::string("Exception at receiving: ") + failure.what());
-        // A peer that can no longer be read is closed rather than kept in the table unread.
-        Remove(peer, true);
-        return;
-    }
-    if (count < 0) return;
-    if (count == 0) {
-        Remove(peer, true);
-        return;
-    }
-    std::vector<std::uint8_t> copy(peer->buffer.begin(), peer->buffer.begin() + count);
-    try {
-        OnDataReceived.Raise(copy, peer->id);
+        OnDataReceived.Raise(copy, peer.id);
     } catch (const std::exception& failure) {
         detail::WriteLine(std::string("Exception at receiving: ") + failure.what());
     }
     try {
-        for (const std::string& text : Texts(copy)) OnTextMessageReceived.Raise(text, peer->id);
+        for (const std::string& text : Texts(copy)) OnTextMessageReceived.Raise(text, peer.id);
     } catch (...) {
     }
-    server_SetupReceiveCallback(peer);
+}
+
+bool MultiClientCommServer::SendTo(const std::shared_ptr<Peer>& peer, std::span<const std::uint8_t> bytes) {
+    switch (peer->stream->Send(bytes)) {
+        case TcpStream::Queued::Taken:
+            return !bytes.empty();
+        case TcpStream::Queued::Closed:
+            return false;
+        case TcpStream::Queued::OverLimit:
+            break;
+    }
+    ErrorLog("MultiClientCommServer dropped client " + std::to_string(peer->id) + ": it has not taken " +
+             std::to_string(peer->stream->QueuedBytes()) + " bytes, and " + std::to_string(bytes.size()) +
+             " more would pass the limit of " + std::to_string(peer->stream->MaxQueuedBytes()));
+    // Its receive ends with the close and removes it, with OnClientDisconnected, in order with its data.
+    peer->stream->Close(false);
+    return false;
 }
 
 bool MultiClientCommServer::Send(const std::vector<std::uint8_t>& buffer, std::int64_t clientId) {
     for (const auto& peer : Snapshot()) {
-        if (peer->id != clientId || !peer->IsConnected()) continue;
-        std::lock_guard guard(peer->sendLock);
-        peer->socket->SendAll(buffer);
-        if (!buffer.empty()) return true;
+        if (peer->id != clientId || !peer->stream->IsOpen()) continue;
+        if (SendTo(peer, buffer)) return true;
     }
     return false;
 }
@@ -281,17 +260,15 @@ bool MultiClientCommServer::BroadCast(const std::string& text) { return BroadCas
 bool MultiClientCommServer::BroadCast(const std::vector<std::uint8_t>& message) {
     bool taken = false;
     for (const auto& peer : Snapshot()) {
-        if (!peer->IsConnected()) continue;
-        std::lock_guard guard(peer->sendLock);
-        peer->socket->SendAll(message);
-        taken = taken || !message.empty();
+        if (!peer->stream->IsOpen()) continue;
+        taken = SendTo(peer, message) || taken;
     }
     return taken;
 }
 
 std::optional<IPEndPoint> MultiClientCommServer::ClientIp(std::int64_t connectionId) const {
     for (const auto& peer : Snapshot()) {
-        if (peer->id == connectionId) return peer->socket->Remote();
+        if (peer->id == connectionId) return peer->stream->Remote();
     }
     return std::nullopt;
 }
@@ -308,28 +285,15 @@ void MultiClientCommServer::Disconnect(bool reconnect) {
     {
         std::lock_guard guard(_tableLock);
         run = std::move(_run);
-        if (run) peers = std::move(_clients);
+        peers = std::move(_clients);
         _clients.clear();
     }
     if (run) {
-        try {
-            run->stopped = true;
-            run->wake.Signal();
-            run->listener->Shutdown();
-        } catch (const std::exception& failure) {
-            DebugLog(failure.what());
-        }
-        // After this no event of the old period is raised, unless called from one of its handlers.
-        if (run->thread.joinable()) {
-            if (run->thread.get_id() == std::this_thread::get_id()) {
-                std::lock_guard guard(_tableLock);
-                _oldThreads.push_back(std::move(run->thread));
-            } else {
-                run->thread.join();
-            }
-        }
-        for (const auto& peer : peers) peer->socket->Shutdown();
+        run->listener->Close();
+        std::lock_guard guard(run->lock);
+        run->retry.cancel();
     }
+    for (const auto& peer : peers) peer->stream->Close(true);
     SetStatus(StatusTexts::Disconnected);
     if (!donotreconnect) StartListening();
 }

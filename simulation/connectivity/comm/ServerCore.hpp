@@ -8,12 +8,12 @@
 
 #include "core/Event.hpp"
 #include "simulation/connectivity/comm/CommStatus.hpp"
-#include "simulation/connectivity/comm/SessionThreads.hpp"
 
 namespace Zyvo::Util::Comm::detail {
 
-// The settings, status and sessions that the TCP and the UDP server share. Owner is the server, the
-// sender of StatusChanged; it has a virtual Disconnect().
+// The settings, status and session that the TCP and the UDP server share. Owner is the server, the
+// sender of StatusChanged; it has a virtual Disconnect(). A session is one listening period; the server's
+// handlers check that theirs is still the current one.
 template <class Owner, class Session>
 class ServerCore {
   public:
@@ -58,7 +58,6 @@ class ServerCore {
     // Guards the session and the settings a session starts from.
     mutable std::mutex _sessionLock;
     std::shared_ptr<Session> _session;
-    SessionThreads<Session> _threads;
     std::atomic<int> _port;
     std::string _ipAddressString = "127.0.0.1";
     // Whether IPAddressString was set rather than left at its default.

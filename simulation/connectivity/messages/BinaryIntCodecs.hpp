@@ -14,6 +14,7 @@ class ShiftedIntCodec : public BaseToInt, public IFormatedReaderWriter {
   public:
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _width; }
 
   protected:
     ShiftedIntCodec(std::initializer_list<int> shifts);
@@ -57,6 +58,7 @@ class OneByteToChar : public IFormatedReaderWriter {
   public:
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return 1; }
 };
 
 }  // namespace Zyvo::Util::Messages

@@ -24,6 +24,7 @@ class FixedByteArray : public IFormatedReaderWriter {
     explicit FixedByteArray(int size) : _size(size) {}
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _size; }
 
   private:
     int _size;
@@ -36,6 +37,7 @@ class FixedSizeIgnore : public IFormatedReaderWriter {
     explicit FixedSizeIgnore(int size) : _size(size) {}
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _size; }
 
   private:
     int _size;

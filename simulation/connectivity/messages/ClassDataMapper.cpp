@@ -112,11 +112,13 @@ ClassDataMapper::ClassDataMapper(const FieldDefinitionList& definitions,
         field.val = std::make_shared<DynamicFormula>(DynamicFormula::Parse(validation));
         if (definition->type.starts_with("class")) {
             std::string nested = definition->type.size() > 6 ? definition->type.substr(6) : std::string();
-            field.mapper = CreateClassDefinition(nested, itsReaderFactory);
+            field.nested = CreateClassDefinition(nested, itsReaderFactory);
+            field.mapper = field.nested;
         } else {
             std::shared_ptr<IFormatedReaderWriter> reader =
                 itsReaderFactory ? itsReaderFactory->CreateReader(definition->type) : nullptr;
             if (!reader) throw Zyvo::ArgumentException("Could not create reader for " + definition->type);
+            field.fixedLength = std::max(reader->FixedLength(), 0);
             field.mapper = std::make_shared<SimpleTypeDataMapper>(std::move(reader), *definition);
         }
         definition->SetWorkingState(field.mapper, field.rep, field.val);
@@ -173,7 +175,8 @@ int ClassDataMapper::GetMessage(std::span<const std::uint8_t> data, RecordPtr& r
         SetObject(fresh);
         ScopedLookUpEnvironment environment;
         LookUpAdministration::instance().Add("Length", static_cast<double>(data.size()));
-        int length = ReadValuesIntoObject(data, 0, *fresh);
+        int length = 0;
+        if (TryReadValues(data, length, *fresh) != Outcome::Complete) return 0;
         record = std::move(fresh);
         return length;
     } catch (const std::exception&) {
@@ -186,8 +189,8 @@ bool ClassDataMapper::IsPartialMessage(std::span<const std::uint8_t> data) {
         RecordPtr fresh = NewRecord();
         ScopedLookUpEnvironment environment;
         LookUpAdministration::instance().Add("Length", static_cast<double>(data.size()));
-        ReadValuesIntoObject(data, 0, *fresh);
-        return true;
+        int offset = 0;
+        return TryReadValues(data, offset, *fresh) != Outcome::NotMessage;
     } catch (const NotMessageException&) {
         return false;
     } catch (const Zyvo::Util::IndexOutOfRangeException&) {
@@ -200,6 +203,119 @@ bool ClassDataMapper::IsPartialMessage(std::span<const std::uint8_t> data) {
     }
 }
 
+bool ClassDataMapper::CanBeginWith(std::span<const std::uint8_t> data) {
+    std::call_once(_firstBytesOnce, [this] { _ruledOutAfter = FirstBytes(); });
+    if (data.empty()) return true;
+    std::uint32_t after = _ruledOutAfter[data[0]];
+    return after == 0 || data.size() < after;
+}
+
+// What the first byte alone tells: the names whose values it decides (a name published again later is no
+// longer one), and how many bytes the fields read so far take.
+struct ClassDataMapper::Prefix {
+    std::vector<std::string> known;
+    // Whether the first byte has been read.
+    bool read = false;
+    std::uint32_t offset = 0;
+
+    bool Knows(const DynamicFormula& formula) const {
+        for (const std::string& name : formula.Names()) {
+            if (std::find(known.begin(), known.end(), name) == known.end()) return false;
+        }
+        return true;
+    }
+    void Forget(const std::vector<std::string>& names) {
+        std::erase_if(known, [&](const std::string& name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        });
+    }
+};
+
+std::array<std::uint32_t, 256> ClassDataMapper::FirstBytes() {
+    std::array<std::uint32_t, 256> after{};
+    for (int first = 0; first < 256; ++first) {
+        try {
+            ScopedLookUpEnvironment environment;
+            Prefix prefix;
+            if (ProbeFirstByte(static_cast<std::uint8_t>(first), prefix) == Probe::RuledOut)
+                after[static_cast<std::size_t>(first)] = std::max<std::uint32_t>(prefix.offset, 1);
+        } catch (const std::exception&) {
+            // Whatever fails here is left to the read itself.
+        }
+    }
+    return after;
+}
+
+ClassDataMapper::Probe ClassDataMapper::ProbeFirstByte(std::uint8_t first, Prefix& prefix) {
+    for (Field& field : _fields) {
+        MessageFieldDefinition& definition = *field.definition;
+        bool counted = prefix.Knows(*field.rep);
+        int count = counted ? Truncated(field.rep->Get()) : 0;
+        if (!prefix.read) {
+            // Until the first byte is read, every step must be known.
+            if (!counted) return Probe::Undecided;
+            if (count <= 0) continue;
+            if (count != 1) return Probe::Undecided;
+            if (field.nested) {
+                Probe nested = field.nested->ProbeFirstByte(first, prefix);
+                if (nested != Probe::Continue) return nested;
+            } else {
+                if (field.fixedLength != 1) return Probe::Undecided;
+                auto* simple = static_cast<SimpleTypeDataMapper*>(field.mapper.get());
+                FieldValue value;
+                const std::uint8_t bytes[1] = {first};
+                simple->Reader()->Read(bytes, 0, value);
+                LookUpAdministration::instance().Add(definition.name, value.GetAsDouble());
+                prefix.Forget({definition.name});
+                prefix.known.push_back(definition.name);
+                prefix.read = true;
+                prefix.offset = 1;
+            }
+        } else {
+            // Later fields read later bytes: their values are not known. A validation after them is
+            // reached by data long enough only when they take a fixed number of bytes.
+            std::vector<std::string> published;
+            if (field.nested) {
+                field.nested->AddPublishedNames(published);
+            } else {
+                published.push_back(definition.name);
+            }
+            prefix.Forget(published);
+            if (!counted) return Probe::Undecided;
+            if (count <= 0) continue;
+            int length = field.nested ? field.nested->FixedSize() : field.fixedLength;
+            if (length <= 0 || count > (1 << 20) / length) return Probe::Undecided;
+            prefix.offset += static_cast<std::uint32_t>(count * length);
+        }
+        if (prefix.Knows(*field.val) && Truncated(field.val->Get()) != 1) return Probe::RuledOut;
+    }
+    return Probe::Continue;
+}
+
+int ClassDataMapper::FixedSize() const {
+    long long size = 0;
+    for (const Field& field : _fields) {
+        if (!field.rep->Names().empty()) return 0;
+        int count = Truncated(field.rep->Get());
+        if (count <= 0) continue;
+        int length = field.nested ? field.nested->FixedSize() : field.fixedLength;
+        if (length <= 0) return 0;
+        size += static_cast<long long>(count) * length;
+        if (size > (1 << 20)) return 0;
+    }
+    return static_cast<int>(size);
+}
+
+void ClassDataMapper::AddPublishedNames(std::vector<std::string>& names) const {
+    for (const Field& field : _fields) {
+        if (field.nested) {
+            field.nested->AddPublishedNames(names);
+        } else {
+            names.push_back(field.definition->name);
+        }
+    }
+}
+
 int ClassDataMapper::SendMessage(std::span<std::uint8_t> data, const BaseMessageDataStructure& record) {
     ScopedLookUpEnvironment environment;
     int written = WriteValuesIntoData(data, 0, &record);
@@ -207,19 +323,37 @@ int ClassDataMapper::SendMessage(std::span<std::uint8_t> data, const BaseMessage
     return written;
 }
 
+void ClassDataMapper::Check(Outcome outcome) {
+    if (outcome == Outcome::NotMessage) throw NotMessageException();
+    if (outcome == Outcome::Partial) throw Zyvo::Util::IndexOutOfRangeException();
+}
+
 int ClassDataMapper::ReadValuesIntoObject(std::span<const std::uint8_t> data, int offset,
                                           BaseMessageDataStructure& record) {
+    Check(TryReadValues(data, offset, record));
+    return offset;
+}
+
+ClassDataMapper::Outcome ClassDataMapper::TryReadValues(std::span<const std::uint8_t> data, int& offset,
+                                                        BaseMessageDataStructure& record) {
     for (Field& field : _fields) {
         int count = Truncated(field.rep->Get());
         if (count <= 0) continue;
         for (int index = 0; index < count; ++index) {
             int before = offset;
-            offset = field.mapper->ReadValueIntoObjectOnce(data, offset, record, *field.definition, index);
+            if (field.nested) {
+                Outcome nested = field.nested->TryReadNested(data, offset, record, *field.definition);
+                if (nested != Outcome::Complete) return nested;
+            } else {
+                if (static_cast<std::size_t>(offset) + static_cast<std::size_t>(field.fixedLength) > data.size())
+                    return Outcome::Partial;
+                offset = field.mapper->ReadValueIntoObjectOnce(data, offset, record, *field.definition, index);
+            }
             CheckAdvanced(before, offset, index, count, field.definition->name);
         }
-        if (Truncated(field.val->Get()) != 1) throw NotMessageException();
+        if (Truncated(field.val->Get()) != 1) return Outcome::NotMessage;
     }
-    return offset;
+    return Outcome::Complete;
 }
 
 int ClassDataMapper::WriteValuesIntoData(std::span<std::uint8_t> data, int offset,
@@ -249,15 +383,23 @@ bool ClassDataMapper::CheckFieldInObject(MessageFieldDefinition& definition,
 int ClassDataMapper::ReadValueIntoObjectOnce(std::span<const std::uint8_t> data, int offset,
                                              BaseMessageDataStructure& record,
                                              MessageFieldDefinition& definition, int) {
+    Check(TryReadNested(data, offset, record, definition));
+    return offset;
+}
+
+ClassDataMapper::Outcome ClassDataMapper::TryReadNested(std::span<const std::uint8_t> data, int& offset,
+                                                        BaseMessageDataStructure& record,
+                                                        MessageFieldDefinition& definition) {
     RecordPtr nested = NewRecord();
-    int next = ReadValuesIntoObject(data, offset, *nested);
+    Outcome outcome = TryReadValues(data, offset, *nested);
+    if (outcome != Outcome::Complete) return outcome;
     if (const FieldMember* member = FindFieldMember(definition, record)) {
         if (!member->holdsRecords) {
             throw Zyvo::ArgumentException("The member " + member->name + " does not hold records.");
         }
         member->putRecord(record, std::move(nested));
     }
-    return next;
+    return outcome;
 }
 
 int ClassDataMapper::WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset,

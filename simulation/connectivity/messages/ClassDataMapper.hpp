@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,12 @@ class ClassDataMapper : public BaseObjectDataMapper, public IMessageHandler {
     // without a member the definition names) are logged and answer false too, so a receiver drops the
     // bytes instead of waiting for ever.
     bool IsPartialMessage(std::span<const std::uint8_t> data) override;
+    // Worked out once from the definition: a first byte is ruled out when the values read from it alone (a
+    // one-byte first field, nested or not, with a fixed repeat) fail a validation that reads nothing else,
+    // and only fields of fixed length and repeat come before that validation, so that data at least as
+    // long as those fields never runs out before it. Definitions that begin otherwise, or whose formulas
+    // read "Length", rule out nothing.
+    bool CanBeginWith(std::span<const std::uint8_t> data) override;
 
     int ReadValuesIntoObject(std::span<const std::uint8_t> data, int offset,
                              BaseMessageDataStructure& record);
@@ -72,17 +79,42 @@ class ClassDataMapper : public BaseObjectDataMapper, public IMessageHandler {
     struct Field {
         std::shared_ptr<MessageFieldDefinition> definition;
         std::shared_ptr<BaseObjectDataMapper> mapper;
+        // The same mapper, for a nested record field.
+        std::shared_ptr<ClassDataMapper> nested;
         std::shared_ptr<DynamicFormula> rep;
         std::shared_ptr<DynamicFormula> val;
+        // The codec's fixed length, 0 when it varies or for a nested field.
+        int fixedLength = 0;
     };
+    // How a read of buffered bytes ended.
+    enum class Outcome { Complete, NotMessage, Partial };
+    // What the first byte alone tells while the fields are gone through for CanBeginWith.
+    struct Prefix;
+    enum class Probe { RuledOut, Undecided, Continue };
 
     RecordPtr NewRecord() const;
     void SetObject(RecordPtr record) const;
+    // Reads as ReadValuesIntoObject does, but a failed validation and data that end before a fixed-length
+    // field are outcomes, not errors; other failures still throw. Moves offset on.
+    Outcome TryReadValues(std::span<const std::uint8_t> data, int& offset, BaseMessageDataStructure& record);
+    // One nested record at offset into the record's member.
+    Outcome TryReadNested(std::span<const std::uint8_t> data, int& offset, BaseMessageDataStructure& record,
+                          MessageFieldDefinition& definition);
+    static void Check(Outcome outcome);
+    // Per first byte, the bytes after which a telegram beginning with it is ruled out; 0 when never.
+    std::array<std::uint32_t, 256> FirstBytes();
+    Probe ProbeFirstByte(std::uint8_t first, Prefix& prefix);
+    // The bytes every record of this type takes, 0 when that varies.
+    int FixedSize() const;
+    // The names that reading the fields publishes to the formulas, nested ones included.
+    void AddPublishedNames(std::vector<std::string>& names) const;
 
     std::vector<Field> _fields;
     std::function<RecordPtr()> itsObjectConstructor;
     std::shared_ptr<IFormatedReaderWriterFactory> itsReaderFactory;
     std::uint64_t _id;
+    std::once_flag _firstBytesOnce;
+    std::array<std::uint32_t, 256> _ruledOutAfter{};
 };
 
 }  // namespace Zyvo::Util::Messages

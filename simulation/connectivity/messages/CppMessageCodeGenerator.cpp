@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/Exceptions.hpp"
@@ -35,6 +36,11 @@ std::vector<const MessageFieldDefinition*> Members(const FieldDefinitionList& fi
     }
     return members;
 }
+
+// Names a field cannot have: the members every record class gets, and the names its generated code looks up
+// inside the class, which a member of the same name would hide.
+const std::set<std::string> Reserved = {"Table", "GetFieldTable", "Publish", "parent", "publishingTime",
+                                        "shared_from_this", "weak_from_this", "std", "Zyvo"};
 
 std::vector<std::string> NestedTypes(const FieldDefinitionList& fields) {
     std::vector<std::string> nested;
@@ -121,6 +127,11 @@ void CppMessageCodeGenerator::CheckClass(const std::string& className, const Fie
     if (!IsIdentifier(shortName)) {
         throw Zyvo::ArgumentException("The class name " + className + " does not end in a C++ identifier.");
     }
+    std::vector<std::string> nested = NestedTypes(fields);
+    if (std::find(nested.begin(), nested.end(), shortName) != nested.end()) {
+        throw Zyvo::ArgumentException("The class " + className + " has a nested type of its own short name " +
+                                      shortName + ".");
+    }
     std::set<std::string> seen;
     for (const MessageFieldDefinition* field : Members(fields)) {
         if (!IsIdentifier(field->name)) {
@@ -130,6 +141,18 @@ void CppMessageCodeGenerator::CheckClass(const std::string& className, const Fie
         if (!seen.insert(field->name).second) {
             throw Zyvo::ArgumentException("The field name " + field->name + " comes twice in " + className +
                                           ".");
+        }
+        if (field->name == shortName) {
+            throw Zyvo::ArgumentException("The field " + field->name + " of " + className +
+                                          " is named like its class.");
+        }
+        if (Reserved.contains(field->name)) {
+            throw Zyvo::ArgumentException("The field " + field->name + " of " + className +
+                                          " is named like a member that every record class has.");
+        }
+        if (std::find(nested.begin(), nested.end(), field->name) != nested.end()) {
+            throw Zyvo::ArgumentException("The field " + field->name + " of " + className +
+                                          " is named like the nested type " + field->name + " it uses.");
         }
         if (field->name != "Hide" && IsNested(*field) && !IsIdentifier(ShortName(field->type))) {
             throw Zyvo::ArgumentException("The nested type " + field->type + " of " + className +
@@ -208,6 +231,7 @@ std::string CppMessageCodeGenerator::DispatcherHeader(const std::string& project
     }
     std::string out = Banner;
     out += "#pragma once\n\n#include <memory>\n\n#include \"core/Event.hpp\"\n";
+    out += "#include \"simulation/connectivity/messages/MessageBuffer.hpp\"\n";
     out += "#include \"simulation/connectivity/messages/MessageDispatcher.hpp\"\n\n";
     out += "namespace " + CppNamespace() + " {\n\n";
     for (const auto& [name, fields] : definitions) out += "class " + ShortName(name) + ";\n";
@@ -231,7 +255,20 @@ std::string CppMessageCodeGenerator::DispatcherHeader(const std::string& project
 }
 
 void CppMessageCodeGenerator::Generate(const DefinitionMap& definitions) {
-    for (const auto& [name, fields] : definitions) CheckClass(name, fields);
+    // Each class and the dispatcher get files named after their short names, in one folder.
+    std::map<std::string, std::string> files;
+    for (const auto& [name, fields] : definitions) {
+        CheckClass(name, fields);
+        if (ShortName(name) == DispatcherName(project)) {
+            throw Zyvo::ArgumentException("The class " + name + " has the short name of the dispatcher " +
+                                          DispatcherName(project) + ".");
+        }
+        auto [previous, added] = files.emplace(ShortName(name), name);
+        if (!added) {
+            throw Zyvo::ArgumentException("The classes " + previous->second + " and " + name +
+                                          " have the same short name " + ShortName(name) + ".");
+        }
+    }
     DispatcherHeader(project, definitions);
     MessageCodeGenerator::Generate(definitions);
 }

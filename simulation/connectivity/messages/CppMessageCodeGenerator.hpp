@@ -7,7 +7,10 @@ namespace Zyvo::Util::Messages {
 // Writes telegram definitions as C++ sources of this library: per type a record class (Short.hpp and
 // Short.cpp, with its field table) and per project a dispatcher (ProjectMessageDispatcher.hpp) with one
 // event per type, in namespace Zyvo::Messages::Project. Names must be C++ identifiers and are refused
-// otherwise; texts are written as escaped string literals. Failures are errors, not swallowed.
+// otherwise, as are names that would clash in the generated code: a field named like its class, like a
+// member every record class has (Table, GetFieldTable, Publish, parent, ...) or like a nested type the class
+// uses, and two classes of one short name. Texts are written as escaped string literals. Failures are
+// errors, not swallowed.
 class CppMessageCodeGenerator : public MessageCodeGenerator {
   public:
     CppMessageCodeGenerator(std::string projectName, const std::filesystem::path& destination);

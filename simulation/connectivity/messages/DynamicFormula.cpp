@@ -137,6 +137,15 @@ void DynamicFormula::add(const DynamicFormula& other) {
     *this = std::move(rebuilt);
 }
 
+std::vector<std::string> DynamicFormula::Names() const {
+    std::vector<std::string> names;
+    for (const std::string& token : itsDefinition) {
+        if (token == "(" || token == ")" || BinaryHolder::IsOperator(token) || IsNumber(token)) continue;
+        if (std::find(names.begin(), names.end(), token) == names.end()) names.push_back(token);
+    }
+    return names;
+}
+
 std::vector<std::string> DynamicFormula::Lint(const std::vector<std::string>& tokens,
                                               const std::vector<std::string>* knownNames) {
     std::vector<std::string> warnings;

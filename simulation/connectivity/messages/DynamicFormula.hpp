@@ -32,6 +32,8 @@ class DynamicFormula {
     void add(const DynamicFormula& other);
 
     const std::vector<std::string>& Definition() const { return itsDefinition; }
+    // The names the formula may read: its tokens that are no number, operator or bracket.
+    std::vector<std::string> Names() const;
 
     // Warnings about the rules above that may surprise a writer of definitions: equal-priority operators
     // whose right grouping differs from the usual left grouping, decimal literals (read as names) and names

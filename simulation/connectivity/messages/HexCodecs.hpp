@@ -12,6 +12,7 @@ class HexDigitsCodec : public BaseToInt, public IFormatedReaderWriter {
     explicit HexDigitsCodec(int digits) : _digits(digits) {}
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _digits; }
 
   private:
     int _digits;

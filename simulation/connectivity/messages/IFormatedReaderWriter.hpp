@@ -19,6 +19,8 @@ class IFormatedReaderWriter {
     virtual int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) = 0;
     // Encodes value at offset; returns the offset just behind what was written.
     virtual int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) = 0;
+    // The number of bytes every read takes, and the only bytes it looks at; 0 when that varies.
+    virtual int FixedLength() const { return 0; }
 };
 
 class IFormatedReaderWriterFactory {

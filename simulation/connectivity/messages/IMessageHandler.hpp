@@ -23,6 +23,13 @@ class IMessageHandler {
     virtual int GetMessage(std::span<const std::uint8_t> data, RecordPtr& record) = 0;
     // Whether the bytes begin a telegram of this type, complete or not.
     virtual bool IsPartialMessage(std::span<const std::uint8_t> data) = 0;
+    // False only when IsPartialMessage(data) is false, told cheaply from the first bytes. A receiver skips
+    // the bytes at which no handler can begin in one step, without asking IsPartialMessage; the default
+    // has every byte asked.
+    virtual bool CanBeginWith(std::span<const std::uint8_t> data) {
+        (void)data;
+        return true;
+    }
 };
 
 }  // namespace Zyvo::Util::Messages

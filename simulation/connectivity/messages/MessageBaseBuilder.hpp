@@ -14,8 +14,14 @@ namespace Zyvo::Util::Messages {
 
 // Cuts the bytes of its buffer into telegrams: on every change it asks its handlers, in order, whether the
 // bytes begin a telegram of their type; the first that says yes parses it, the record is published through
-// the dispatcher (and recorded when a recording is open) and its bytes leave the buffer. When no handler
-// accepts, one byte is dropped, so the receiver resynchronises after garbage.
+// the dispatcher (and recorded when a recording is open) and its bytes leave the buffer.
+//
+// When no handler accepts, the receiver resynchronises: it drops the first byte and every byte after it
+// that no handler can begin a telegram with (IMessageHandler::CanBeginWith), in one step; fixBuffer is
+// called when that is the first byte alone. A telegram longer than MaxTelegramLength is not one: a handler
+// that has taken that many bytes without completing its telegram, or would take more, is passed over, and
+// when no other accepts, those bytes are dropped as one over-long telegram (counted and logged). So a
+// telegram that never ends holds neither the memory nor the later telegrams.
 //
 // Subclass per device or project and make builders with Create<Derived>(...), which runs Init after the
 // derived constructor, so the Init steps may use what that constructor set up.
@@ -45,6 +51,14 @@ class MessageBaseBuilder {
     // The clock of the recording's time stamps.
     void SetClock(Zyvo::WallClock& clock) { _clock = &clock; }
 
+    static constexpr int DefaultMaxTelegramLength = 65536;
+    int MaxTelegramLength() const { return _maxTelegramLength; }
+    // At least 1; an ArgumentOutOfRangeException otherwise.
+    void SetMaxTelegramLength(int value);
+    // Telegrams dropped for their length, and all bytes dropped to resynchronise (theirs included).
+    std::uint64_t OverlongTelegrams() const { return _overlongTelegrams; }
+    std::uint64_t DroppedBytes() const { return _droppedBytes; }
+
   protected:
     MessageBaseBuilder() = default;
 
@@ -72,7 +86,13 @@ class MessageBaseBuilder {
     std::shared_ptr<MessageDispatcher> _messageDispatcher;
 
   private:
+    // Drops bytes from the front up to the next byte, from the given one on, that a telegram can begin with.
+    void Resynchronise(MessageBuffer& buffer, std::span<const std::uint8_t> data, std::size_t from);
+
     Zyvo::WallClock* _clock = &Zyvo::WallClock::System();
+    int _maxTelegramLength = DefaultMaxTelegramLength;
+    std::uint64_t _overlongTelegrams = 0;
+    std::uint64_t _droppedBytes = 0;
 };
 
 }  // namespace Zyvo::Util::Messages

@@ -13,6 +13,7 @@ class FixedSizedInt : public BaseToInt, public IFormatedReaderWriter {
     explicit FixedSizedInt(int size) : _size(size) {}
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _size; }
     bool Test();
 
   private:
@@ -26,6 +27,7 @@ class FixedSizedFloat : public BaseToFloat, public IFormatedReaderWriter {
     FixedSizedFloat(int size, int decimals);
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _size; }
     bool Test();
     // The pattern built from size and decimals, such as "0000.00".
     const std::string& Pattern() const { return _pattern; }
@@ -42,6 +44,7 @@ class FixedSizedString : public IFormatedReaderWriter {
     explicit FixedSizedString(int size) : _size(size) {}
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _size; }
 
   private:
     int _size;
@@ -55,6 +58,7 @@ class FixedSizedPaddedString : public IFormatedReaderWriter {
         : _size(size), _padding(static_cast<std::uint8_t>(paddingChar)), _rightpadded(rightpadded) {}
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
+    int FixedLength() const override { return _size; }
 
   private:
     int _size;

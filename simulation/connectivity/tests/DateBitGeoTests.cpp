@@ -120,6 +120,9 @@ TEST(BitVectorTest, FileFormRoundTripsAndShortFilesAreRefused) {
     std::ofstream(folder / "long.bin", std::ios::binary)
         .write("\x01\x00\x00\x00\x00\x00\x00\x00\x01\x02", 10);
     EXPECT_THROW(BitVector(folder, "long.bin"), Zyvo::IOException);
+    // A size of 2^31 - 1 bits in a file of nine bytes is refused before 256 MiB are set aside for it.
+    std::ofstream(folder / "huge.bin", std::ios::binary).write("\xFF\xFF\xFF\x7F\x00\x00\x00\x00\x01", 9);
+    EXPECT_THROW(BitVector(folder, "huge.bin"), Zyvo::IOException);
     std::ofstream(folder / "cut.bin", std::ios::binary).write("\x01\x00", 2);
     EXPECT_THROW(BitVector(folder, "cut.bin"), Zyvo::IOException);
     EXPECT_THROW(BitVector(folder, "missing.bin"), Zyvo::IOException);

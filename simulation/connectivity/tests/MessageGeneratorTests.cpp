@@ -168,3 +168,38 @@ TEST_F(MessageGeneratorTest, CppBackEndRefusesNamesThatAreNotIdentifiersAndEscap
         generator.RecordSource("A.B", Definitions("A.B\nX 1 OneByteToInt 1 a x\"_\\\n").begin()->second);
     EXPECT_NE(source.find("Zyvo::Field::FieldDescription{\"x\\\"_\\\\\"}"), std::string::npos);
 }
+
+// Definitions whose C++ would not compile, or whose files would overwrite each other, are refused before
+// anything is written, with the clash named.
+TEST_F(MessageGeneratorTest, CppBackEndRefusesNamesThatClash) {
+    struct Case {
+        const char* definitions;
+        const char* says;
+    } cases[] = {
+        {"A.Status\nStatus 1 OneByteToInt\n", "The field Status of A.Status is named like its class."},
+        {"A.B\nTable 1 OneByteToInt\n", "The field Table of A.B is named like a member that every record"},
+        {"A.B\nPublish 1 OneByteToInt\n", "The field Publish of A.B is named like a member"},
+        {"A.B\nparent 1 OneByteToInt\n", "The field parent of A.B is named like a member"},
+        {"A.B\nZyvo 1 OneByteToInt\n", "The field Zyvo of A.B is named like a member"},
+        {"A.One.Status\nX 1 OneByteToInt\nA.Two.Status\nY 1 OneByteToInt\n",
+         "The classes A.One.Status and A.Two.Status have the same short name Status."},
+        {"A.Head\nKind 1 OneByteToInt\nA.B\nHead 1 class:A.Head\n",
+         "The field Head of A.B is named like the nested type Head it uses."},
+        {"A.B\nX 1 class:C.B\n", "The class A.B has a nested type of its own short name B."},
+        {"A.DemoMessageDispatcher\nX 1 OneByteToInt\n", "has the short name of the dispatcher"},
+    };
+    CppMessageCodeGenerator generator("Demo", folder / "out");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.definitions);
+        try {
+            generator.Generate(Definitions(c.definitions));
+            ADD_FAILURE() << "not refused";
+        } catch (const Zyvo::ArgumentException& refused) {
+            EXPECT_NE(std::string(refused.what()).find(c.says), std::string::npos) << refused.what();
+        }
+        EXPECT_TRUE(fs::is_empty(folder / "out"));
+    }
+    // A field named like a nested type of another class, or like its own type's namespace, is fine.
+    EXPECT_NO_THROW(generator.Generate(Definitions("A.Head\nKind 1 OneByteToInt\nA.B\nPart 1 class:A.Head\n"
+                                                   "A.C\nHead 1 OneByteToInt\nA 1 OneByteToInt\n")));
+}

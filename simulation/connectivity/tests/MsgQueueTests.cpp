@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -77,6 +78,35 @@ TEST(CRC16Test, ArcCheckValue) {
     EXPECT_EQ(crc.ComputeChecksum({}), 0);
     // Another polynomial gives another checksum (CRC-16/MAXIM's reflected polynomial without its final xor).
     EXPECT_NE(Zyvo::Util::Messages::CRC16(0x8408).ComputeChecksum(bytes), 0xBB3D);
+}
+
+// Eight bytes a step and one byte a step give the checksum of the bit-by-bit division, for any length,
+// start and polynomial.
+TEST(CRC16Test, BothWaysMatchTheBitwiseChecksum) {
+    auto bitwise = [](std::uint16_t polynomial, std::span<const std::uint8_t> bytes) {
+        std::uint16_t c = 0;
+        for (std::uint8_t b : bytes) {
+            c ^= b;
+            for (int bit = 0; bit < 8; ++bit)
+                c = static_cast<std::uint16_t>((c & 1) != 0 ? (c >> 1) ^ polynomial : c >> 1);
+        }
+        return c;
+    };
+    std::mt19937 random(5);
+    std::vector<std::uint8_t> data(5000);
+    for (auto& b : data) b = static_cast<std::uint8_t>(random());
+    for (std::uint16_t polynomial : {0xA001, 0x8408, 0x0001, 0xFFFF, 0x1234}) {
+        Zyvo::Util::Messages::CRC16 crc(polynomial);
+        for (int round = 0; round < 400; ++round) {
+            std::size_t length = round < 40 ? static_cast<std::size_t>(round) : random() % 200;
+            if (round == 399) length = 4990;
+            std::size_t start = random() % (data.size() - length + 1);
+            std::span<const std::uint8_t> bytes(data.data() + start, length);
+            std::uint16_t expected = bitwise(polynomial, bytes);
+            ASSERT_EQ(crc.ComputeChecksum(bytes), expected) << polynomial << " " << start << " " << length;
+            ASSERT_EQ(crc.ComputeChecksumBytewise(bytes), expected) << polynomial << " " << length;
+        }
+    }
 }
 
 TEST(BaseMsgQueueTest, ABusySenderSendsOnePerDelayInOrder) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "simulation/connectivity/comm/MultiClientCommServer.hpp"
-#include "simulation/connectivity/comm/Socket.hpp"
 #include "simulation/connectivity/tests/CommTestSupport.hpp"
 
 using namespace Zyvo::Util::Comm;
@@ -47,20 +48,7 @@ class MultiClientTest : public ::testing::Test {
             [this](MultiClientCommServer&, const std::string& s) { seen.Add("status " + s); });
         server.StartListening();
     }
-    std::shared_ptr<detail::Socket> Peer() {
-        detail::Wake never;
-        return detail::ConnectTcp("127.0.0.1", port, never);
-    }
-    static std::string ReadAll(detail::Socket& socket, std::size_t size) {
-        std::string text;
-        std::uint8_t buffer[256];
-        while (text.size() < size && socket.WaitReadable(std::chrono::seconds(10))) {
-            int n = socket.Receive(buffer, sizeof buffer);
-            if (n <= 0) break;
-            text.append(buffer, buffer + n);
-        }
-        return text;
-    }
+    std::unique_ptr<TcpPeer> Peer() { return std::make_unique<TcpPeer>(port); }
 
     ScopedLog log;
     Seen seen;
@@ -78,10 +66,10 @@ TEST_F(MultiClientTest, PeersWithIdsDataTextsAndSends) {
     EXPECT_TRUE(server.Connected());
     EXPECT_EQ(server.ClientCount(), 2u);
     EXPECT_EQ(server.ClientIp(1)->Address, "127.0.0.1");
-    EXPECT_EQ(server.ClientIp(1)->Port, second->Local()->Port);
+    EXPECT_EQ(server.ClientIp(1)->Port, second->Local().Port);
 
     const Bytes chunk{0x02, 'A', 'B', 0x03, 0x02, 'C', 0x03};
-    second->SendAll(chunk);
+    second->Send(chunk);
     ASSERT_TRUE(seen.WaitFor("text 1 C"));
     auto entries = seen.Entries();
     auto data = std::find(entries.begin(), entries.end(), "data 1 7");
@@ -94,12 +82,12 @@ TEST_F(MultiClientTest, PeersWithIdsDataTextsAndSends) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "Sending tesx: hi\nSending tesx: nobody\n");
     EXPECT_TRUE(log->seen.Has("Log: CommServerSend will send nobody"));
-    EXPECT_EQ(ReadAll(*first, 4), "\x02hi\x03");
+    EXPECT_EQ(first->Read(4), "\x02hi\x03");
     EXPECT_TRUE(server.SendWithSTXETX("\x02x\x03", 1));
-    EXPECT_EQ(ReadAll(*second, 5), "\x02\x02x\x03\x03");
+    EXPECT_EQ(second->Read(5), "\x02\x02x\x03\x03");
     EXPECT_TRUE(server.BroadCast(std::string("all")));
-    EXPECT_EQ(ReadAll(*first, 3), "all");
-    EXPECT_EQ(ReadAll(*second, 3), "all");
+    EXPECT_EQ(first->Read(3), "all");
+    EXPECT_EQ(second->Read(3), "all");
 
     // A peer that closes is removed with an event; ids are not given twice.
     first.reset();
@@ -116,7 +104,7 @@ TEST_F(MultiClientTest, PeersWithIdsDataTextsAndSends) {
     EXPECT_FALSE(seen.Has("disconnected 1"));
     EXPECT_FALSE(seen.Has("disconnected 2"));
     EXPECT_FALSE(server.BroadCast(Bytes{1}));
-    EXPECT_EQ(ReadAll(*third, 1), "");
+    EXPECT_TRUE(third->Closed());
 }
 
 TEST_F(MultiClientTest, ReEstablishAndListenerFailures) {
@@ -145,8 +133,47 @@ TEST_F(MultiClientTest, AFailingHandlerDoesNotStopThePeer) {
         [](const std::string&, std::int64_t) { throw std::runtime_error("handler"); });
     auto peer = Peer();
     ASSERT_TRUE(seen.WaitFor("connected 0"));
-    peer->SendAll(Bytes{'o', 'n', 'e'});
+    peer->Send("one");
     ASSERT_TRUE(seen.WaitFor("text 0 one"));
-    peer->SendAll(Bytes{'t', 'w', 'o'});
+    peer->Send("two");
     ASSERT_TRUE(seen.WaitFor("text 0 two"));
+}
+
+TEST_F(MultiClientTest, APeerThatDoesNotReadHoldsUpNobodyAndIsDroppedPastItsLimit) {
+    server.SetMaxQueuedBytes(1u << 20);
+    TcpPeer slow(port, 4096);  // never reads
+    ASSERT_TRUE(seen.WaitFor("connected 0"));
+    auto fast = Peer();
+    ASSERT_TRUE(seen.WaitFor("connected 1"));
+    const Bytes block(512 * 1024, 'x');
+
+    // The slow peer's bytes wait in its queue; the other peer is read and written meanwhile.
+    ASSERT_TRUE(server.Send(block, 0));
+    fast->Send("ping");
+    ASSERT_TRUE(seen.WaitFor("text 1 ping"));
+    ASSERT_TRUE(server.Send(std::string("pong"), 1));
+    EXPECT_EQ(fast->Read(6), "\x02pong\x03");
+
+    // Sends go on returning at once until the slow peer's queue would pass the limit; then it is dropped.
+    int sends = 1;
+    while (server.Send(block, 0)) ASSERT_LT(++sends, 256) << "the slow peer was never dropped";
+    ASSERT_TRUE(seen.WaitFor("disconnected 0"));
+    EXPECT_TRUE(log->HasPrefix("ErrorLog: MultiClientCommServer dropped client 0: it has not taken "));
+    EXPECT_TRUE(slow.Closed());
+    EXPECT_EQ(server.ClientCount(), 1u);
+    EXPECT_TRUE(server.BroadCast(std::string("still")));
+    EXPECT_EQ(fast->Read(5), "still");
+}
+
+TEST_F(MultiClientTest, DisconnectDoesNotWaitForAPeerThatDoesNotRead) {
+    TcpPeer slow(port, 4096);
+    ASSERT_TRUE(seen.WaitFor("connected 0"));
+    const Bytes block(256 * 1024, 'x');
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(server.Send(block, 0));
+    auto disconnect = std::async(std::launch::async, [this] { server.Disconnect(); });
+    ASSERT_EQ(disconnect.wait_for(Patience), std::future_status::ready);
+    EXPECT_EQ(server.Status(), "Disconnected");
+    EXPECT_EQ(server.ClientCount(), 0u);
+    EXPECT_FALSE(seen.Has("disconnected 0"));
+    EXPECT_TRUE(slow.Closed());
 }

@@ -2,7 +2,6 @@
 
 #include "simulation/connectivity/comm/BaseCommClient.hpp"
 #include "simulation/connectivity/comm/BaseCommServer.hpp"
-#include "simulation/connectivity/comm/Socket.hpp"
 #include "simulation/connectivity/tests/CommTestSupport.hpp"
 
 using namespace Zyvo::Util::Comm;
@@ -182,4 +181,38 @@ TEST_F(TcpTest, ListenerFailures) {
     EXPECT_EQ(server.Status(), "FailedConnection");
     EXPECT_EQ(server.IPAddressString(), "127.0.0.1");
     EXPECT_EQ(BaseCommServer().IPAddressString(), "127.0.0.1");
+}
+
+TEST_F(TcpTest, APeerThatConnectsAgainAtOnceIsServed) {
+    server.StartListening();
+    // Each peer closes and the next connects at once, while the server may still be ending the one before.
+    for (int i = 0; i < 20; ++i) {
+        TcpPeer peer(port);
+        std::string text = "peer " + std::to_string(i);
+        peer.Send(text);
+        ASSERT_TRUE(serverData.WaitForSize(text.size())) << i;
+        EXPECT_EQ(serverData.Take(), text);
+    }
+    EXPECT_EQ(serverSeen.Count("connected"), 20u);
+}
+
+TEST_F(TcpTest, APeerThatDoesNotReadIsDroppedAndTheServerWaitsForTheNext) {
+    server.SetMaxQueuedBytes(1u << 20);
+    server.StartListening();
+    {
+        TcpPeer slow(port, 4096);
+        ASSERT_TRUE(serverSeen.WaitFor("status Connected"));
+        const std::vector<std::uint8_t> block(512 * 1024, 'x');
+        for (int sends = 0; !log->HasPrefix("ErrorLog: basecomm server could no longer send data the peer has not taken");
+             ++sends) {
+            ASSERT_LT(sends, 256) << "the slow peer was never dropped";
+            server.Send(block);
+        }
+        ASSERT_TRUE(serverSeen.WaitFor("status Listening", 2));
+        EXPECT_TRUE(slow.Closed());
+    }
+    Connect();
+    client.Send(std::string("next"));
+    ASSERT_TRUE(serverData.WaitForSize(4));
+    EXPECT_EQ(serverData.Take(), "next");
 }

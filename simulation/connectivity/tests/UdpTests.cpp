@@ -4,7 +4,6 @@
 
 #include "simulation/connectivity/comm/BaseCommUdpClient.hpp"
 #include "simulation/connectivity/comm/BaseCommUdpServer.hpp"
-#include "simulation/connectivity/comm/Socket.hpp"
 #include "simulation/connectivity/tests/CommTestSupport.hpp"
 
 using namespace Zyvo::Util::Comm;
@@ -15,7 +14,7 @@ namespace {
 class UdpServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        port = FreePort(SOCK_DGRAM);
+        port = FreePort(true);
         server.SetPort(port);
         server.StatusChanged.Add(
             [this](BaseCommUdpServer&, const std::string& s) { seen.Add("status " + s); });
@@ -57,22 +56,20 @@ TEST_F(UdpServerTest, DatagramsAndAnswersToTheLastSender) {
     server.Send(Bytes{1}, std::nullopt);
     EXPECT_TRUE(log->HasPrefix("ErrorLog: in basecomserver send"));
 
-    auto peer = detail::BindUdp("127.0.0.1", 0);
-    IPEndPoint self = *peer->Local();
+    UdpPeer peer;
+    IPEndPoint self = peer.Local();
     std::string big(3000, 'x');
-    peer->SendTo(Bytes{'h', 'i'}, {"127.0.0.1", port});
+    peer.SendTo("hi", port);
     ASSERT_TRUE(seen.WaitFor("from " + self.ToString() + " hi"));
-    peer->SendTo(Bytes(big.begin(), big.end()), {"127.0.0.1", port});
+    peer.SendTo(big, port);
     ASSERT_TRUE(seen.WaitFor("from " + self.ToString() + " " + big));
     EXPECT_EQ(server.LastEndPoint(), self);
 
     server.Send(Bytes{'o', 'k'}, std::nullopt);
-    ASSERT_TRUE(peer->WaitReadable(std::chrono::seconds(10)));
-    std::uint8_t buffer[16];
-    IPEndPoint from;
-    int n = peer->ReceiveFrom(buffer, sizeof buffer, from);
-    EXPECT_EQ(std::string(buffer, buffer + n), "ok");
-    EXPECT_EQ(from.Port, port);
+    auto answer = peer.Receive();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->first, "ok");
+    EXPECT_EQ(answer->second, port);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
@@ -94,19 +91,19 @@ TEST_F(UdpServerTest, DisconnectStaysDownUntilListeningAgain) {
 
 TEST(UdpClientTest, OneDatagramPerReceive) {
     ScopedLog log;
-    int port = FreePort(SOCK_DGRAM);
+    int port = FreePort(true);
     Received data;
     BaseCommUdpClient client;
     client.SetPort(port);
     client.DataReceived.Add([&](BaseCommUdpClient&, const Bytes& bytes, int) { data.Append(bytes); });
-    auto sender = detail::BindUdp("127.0.0.1", 0);
+    UdpPeer sender;
 
     for (const char* text : {"first", "second"}) {
         std::string message = text;
         // The socket is bound before the wait is announced, so the datagram waits for the receive.
         std::thread later([&] {
             ASSERT_TRUE(log->seen.WaitFor("ErrorLog: listening for messages", message == "first" ? 1 : 2));
-            sender->SendTo(Bytes(message.begin(), message.end()), {"127.0.0.1", port});
+            sender.SendTo(message, port);
         });
         client.ReceiveMessages();
         later.join();

@@ -39,6 +39,14 @@ BitVector::BitVector(const std::filesystem::path& path, const std::string& name)
     GetInt(in, file);
     if (_size < 0) throw Zyvo::IOException("The bit vector file " + file.string() + " has a negative size.");
     std::size_t expected = static_cast<std::size_t>(_size / 8 + 1);
+    // The file's own length is checked before anything of the size it claims is allocated.
+    std::error_code error;
+    std::uintmax_t length = std::filesystem::file_size(file, error);
+    if (error || length != expected + 8) {
+        throw Zyvo::IOException("The bit vector file " + file.string() + " does not hold " +
+                                std::to_string(expected) + " bytes for its " + std::to_string(_size) +
+                                " bits.");
+    }
     bits.resize(expected);
     in.read(reinterpret_cast<char*>(bits.data()), static_cast<std::streamsize>(expected));
     if (static_cast<std::size_t>(in.gcount()) != expected || in.peek() != EOF) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Event.hpp"
+#include "simulation/connectivity/messages/MessageBuffer.hpp"
 #include "simulation/connectivity/messages/MessageDispatcher.hpp"
 
 namespace Zyvo::Messages::Demo {
