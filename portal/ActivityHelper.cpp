@@ -322,14 +322,14 @@ void ActivityHelper::SendSessionLaunchedStatement(const FullActivityData& data, 
     auto done = [callback] {
         if (callback) callback();
     };
-    std::string url, body;
+    std::string url;
+    Statement statement;
     try {
         if (!data.ActivityStatement) throw InvalidOperationException("No ActivityStatement found!");
         if (!data.SessionID) throw InvalidOperationException("No SessionID found!");
         std::optional<std::string> device = AppManagement::Device::GetDeviceUUID();
         if (!device) throw InvalidOperationException("No DeviceInfo found!");
         const Statement& launch = *data.ActivityStatement;
-        Statement statement;
         statement.id = Guid::NewGuid();
         statement.actor = launch.actor;
         statement.verb = XapiStatementFactory::CreateXapiVerb("launched");
@@ -339,14 +339,15 @@ void ActivityHelper::SendSessionLaunchedStatement(const FullActivityData& data, 
         statement.context->extensions[XapiStatementFactory::S_SessionID_URI] = *data.SessionID;
         statement.context->extensions[XapiStatementFactory::S_DeviceID_URI] = *device;
         statement.timestamp = XapiStatementFactory::Now();
-        body = statement.ToJsonArrayText();
         url = SafeStatementsUrl(launch);
     } catch (const std::exception& error) {
         LogError("Failed to create Launched Statement. Exception below:");
         LogException(error);
         return done();
     }
-    RestCallHelper::SendPostRequest(url, body, [done](const WebRequest& request) {
+    // Through the outbox, so a store that is down loses nothing; the launch goes on after a bounded wait.
+    if (SessionManager::QueueStatement(statement, url, done)) return;
+    RestCallHelper::SendPostRequest(url, statement.ToJsonArrayText(), [done](const WebRequest& request) {
         if (request.Outcome() != WebRequestOutcome::Success)
             LogException(Exception("Failed to send Session Launched REST Call: " + request.Error()));
         done();
@@ -385,11 +386,7 @@ void ActivityHelper::SendConsentStatement(const ConsentMessageData& consent, con
         LogException(error);
         return;
     }
-    SessionManager* session = SessionManager::Instance();
-    if (SessionManager::IsPlayingViaPortal() && session && session->Queue() && session->Queue()->Url() == url) {
-        session->Queue()->QueueForSending(std::move(statement));
-        return;
-    }
+    if (SessionManager::QueueStatement(statement, url)) return;
     RestCallHelper::SendPostRequest(url, statement.ToJsonArrayText(), [](const WebRequest& request) {
         if (request.Outcome() != WebRequestOutcome::Success)
             LogException(Exception("Failed to send the consent answer: " + request.Error()));

@@ -57,10 +57,12 @@ public:
 
     // True when an application was started (with the build suffix, or else with the bare ID).
     static bool LaunchActivityApplication(const FullActivityData& data);
+    // Through the outbox when a session manager lives; the callback runs once the store has taken the statement,
+    // after SessionManager::StatementWaitSeconds at the latest.
     static void SendSessionLaunchedStatement(const FullActivityData& data, std::function<void()> callback);
     static void SendConsentMessageAccepted(const ConsentMessageData& consent, const FullActivityData& data);
     static void SendConsentMessageRejected(const ConsentMessageData& consent, const FullActivityData& data);
-    // Through the session's queue when it goes to the same store, else directly; a failure is logged.
+    // Through the outbox when a session manager lives, else directly; a failure is logged.
     static void SendConsentStatement(const ConsentMessageData& consent, const std::string& response,
                                      const FullActivityData& data);
 };

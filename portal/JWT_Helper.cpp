@@ -39,14 +39,20 @@ std::optional<std::string> JWT_Helper::EncodeToken(const Xapi::Json& payload) {
 }
 
 std::optional<Xapi::Json> JWT_Helper::DecodeToken(std::string_view encodedArguments) {
+    auto payload = VerifyToken(encodedArguments);
+    if (payload) return std::move(*payload);
+    LogException(Exception(payload.error()));
+    return std::nullopt;
+}
+
+std::expected<Xapi::Json, std::string> JWT_Helper::VerifyToken(std::string_view encodedArguments) {
     try {
         std::string secret = SecretOrThrow();
         auto decoded = JsonWebToken::DecodeHs256(encodedArguments, AsBytes(secret), Clock());
-        if (!decoded) throw Exception(decoded.error().message);
+        if (!decoded) return std::unexpected(decoded.error().message);
         return std::move(*decoded);
     } catch (const std::exception& error) {
-        LogException(error);
-        return std::nullopt;
+        return std::unexpected(std::string(error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ class JWT_Helper {
 public:
     static std::optional<std::string> EncodeToken(const Xapi::Json& payload);
     static std::optional<Xapi::Json> DecodeToken(std::string_view encodedArguments);
+    // The payload, or why the token was refused ("Token has expired", a missing secret, ...); logs nothing.
+    static std::expected<Xapi::Json, std::string> VerifyToken(std::string_view encodedArguments);
 
     // The clock that "exp" and "nbf" are checked against; null restores the system clock.
     static void SetClock(const WallClock* clock);

@@ -103,6 +103,10 @@ void EnginePortalHost::SetStoredString(std::string_view key, std::string_view va
 
 std::filesystem::path EnginePortalHost::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
 
+std::filesystem::path EnginePortalHost::ConfigurationFolder() {
+    return std::filesystem::path(Engine::StoredSettings::FilePath()).parent_path();
+}
+
 std::string EnginePortalHost::ApplicationIdentifier() { return Engine::Application::Identifier(); }
 
 std::vector<std::string> EnginePortalHost::CommandLineArgs() { return Engine::Application::GetCommandLineArgs(); }

@@ -29,6 +29,8 @@ public:
     virtual std::string GetStoredString(std::string_view key) = 0;
     virtual void SetStoredString(std::string_view key, std::string_view value) = 0;
     virtual std::filesystem::path PersistentDataPath() = 0;
+    // The folder of the stored settings.
+    virtual std::filesystem::path ConfigurationFolder() = 0;
     // The application's own identifier (its Android package name).
     virtual std::string ApplicationIdentifier() = 0;
     virtual std::vector<std::string> CommandLineArgs() = 0;
@@ -46,6 +48,7 @@ public:
     std::string GetStoredString(std::string_view key) override;
     void SetStoredString(std::string_view key, std::string_view value) override;
     std::filesystem::path PersistentDataPath() override;
+    std::filesystem::path ConfigurationFolder() override;
     std::string ApplicationIdentifier() override;
     std::vector<std::string> CommandLineArgs() override;
     bool IsAndroid() override;

@@ -24,6 +24,9 @@ struct SessionManager::PingLoop {
     std::mutex mutex;
     std::condition_variable wake;
     bool cancelled = false;
+    // Main thread only: the loop's last ping is still in the outbox.
+    bool pingWaiting = false;
+    std::string url;
 
     void Cancel() {
         {
@@ -116,10 +119,25 @@ bool StreamingAllowed() {
     return SessionManager::GetLaunchParameter<bool>(LaunchParameterKeys::AllowStreaming).value_or(true);
 }
 
-std::string StatementsUrl() {
-    auto data = SessionManager::ActivityData();
-    if (!data->ActivityStatement) throw InvalidOperationException("There is no activity statement.");
-    return RequireSafe(XapiExtensions::GetStatementsUrl(*data->ActivityStatement), "The LRS address");
+// Calls the callback once: at the first call, the rest do nothing.
+std::function<void()> Once(std::function<void()> callback) {
+    auto called = std::make_shared<bool>(false);
+    return [callback = std::move(callback), called] {
+        if (*called) return;
+        *called = true;
+        if (!callback) return;
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            LogException(error);
+        }
+    };
+}
+
+using SteadyClock = std::chrono::steady_clock;
+
+SteadyClock::time_point After(double seconds) {
+    return SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
@@ -168,6 +186,13 @@ void SessionManager::Awake() {
         return;
     }
     Engine::DontDestroyOnLoad(GetSceneObject());
+    std::filesystem::path outbox;
+    try {
+        outbox = PortalHost().ConfigurationFolder() / OutboxFileName;
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
+    _xapiQueue = PortalStatementQueue::Open(outbox);
     ParseActivityDataFromStartupArguments();
     ApplicationActiveChecker::ActiveStateChangeEvent.Add(this, "OnUserPresenceChanged",
                                                          [this](bool isPresent) { OnUserPresenceChanged(isPresent); });
@@ -188,9 +213,12 @@ void SessionManager::ParseActivityDataFromStartupArguments() {
         LogException(error);
     };
     try {
-        std::optional<std::string> payload = ZyvoAppLauncher::GetStartupArguments();
-        if (!payload) throw InvalidOperationException("The application was started without launch arguments.");
-        SetActivityData(FullActivityData::FromJson(*payload));
+        StartupArguments arguments = ZyvoAppLauncher::ReadStartupArguments();
+        if (arguments.status == StartupArguments::Status::Missing)
+            throw InvalidOperationException("The application was started without launch arguments.");
+        if (arguments.status == StartupArguments::Status::Rejected)
+            throw InvalidOperationException("launch token rejected: " + arguments.reason);
+        SetActivityData(FullActivityData::FromJson(arguments.payload));
     } catch (const std::exception& error) {
         fail(error);
         return;
@@ -259,26 +287,28 @@ void SessionManager::InitializePortalSession(ErrorCallback callback) {
 void SessionManager::OpenSession(const FullActivityData& data) {
     LogInfo("Creating Xapi classes.");
     const Xapi::Statement& statement = *data.ActivityStatement;
-    auto queue = std::make_shared<PortalStatementQueue>(
-        RequireSafe(XapiExtensions::GetStatementsUrl(statement), "The LRS address"));
+    std::string url = RequireSafe(XapiExtensions::GetStatementsUrl(statement), "The LRS address");
+    if (!_xapiQueue) throw InvalidOperationException("The statement outbox is not open.");
     std::optional<std::string> deviceID = AppManagement::Device::GetDeviceUUID();
     if (!deviceID) throw InvalidOperationException("The device reports no device ID.");
     auto factory = std::make_shared<const XapiStatementFactory>(statement, data.SessionID, deviceID);
     LogInfo("Initializing session via portal.");
     // A session started again ends the ping loop of the one before.
     CancelPingLoop();
-    _xapiQueue = std::move(queue);
+    _statementsUrl = url;
     _xapiFactory = factory;
+    _quitPrepared = false;
     SetIsPlayingViaPortal(true);
     SendStatementInQueue([](const XapiStatementFactory& f) { return f.CreateInitialisedStatement(); });
 
     auto loop = std::make_shared<PingLoop>();
+    loop->url = url;
     {
         std::lock_guard guard(State().mutex);
         State().pingLoop = loop;
     }
-    Engine::WorkerPool::Shared().Run([loop, factory, queue = _xapiQueue](const Engine::CancellationToken& token) {
-        SessionPingLoop(loop, factory, queue, token);
+    Engine::WorkerPool::Shared().Run([loop, factory](const Engine::CancellationToken& token) {
+        SessionPingLoop(loop, factory, token);
     });
     if (!ApplicationActiveChecker::ApplicationActive()) SendSessionSuspendedStatement();
     InitializeStreaming(statement);
@@ -332,7 +362,6 @@ void SessionManager::InitializeCertification(ErrorCallback callback) {
 // ----- ping -----
 
 void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared_ptr<const XapiStatementFactory> factory,
-                                     std::shared_ptr<const PortalStatementQueue> queue,
                                      const Engine::CancellationToken& token) {
     std::optional<float> period = GetLaunchParameter<float>(LaunchParameterKeys::ActiveSessionTimeout);
     if (!period) throw InvalidOperationException("No session timeout parameter found.");
@@ -343,10 +372,6 @@ void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared
                    ToText(MaximumPingPeriod) + " s; pinging every " + ToText(seconds) + " s.");
     }
     auto wait = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
-    // The store must see "initialized" before the first "continued": let the queue send it first (bounded).
-    auto drainUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(TerminateDrainSeconds);
-    while (queue && queue->Pending() > 0 && std::chrono::steady_clock::now() < drainUntil)
-        if (!loop->Wait(std::chrono::milliseconds(20), token)) return;
     while (!loop->Cancelled()) {
         SendPing(*factory, loop);
         if (!loop->Wait(wait, token)) break;
@@ -354,23 +379,32 @@ void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared
 }
 
 void SessionManager::SendPing(const XapiStatementFactory& factory, std::shared_ptr<PingLoop> loop) {
-    auto prepared = PrepareDirect(&factory, [](const XapiStatementFactory& f) { return f.CreatePingStatement(); });
-    if (!prepared) return;
-    Engine::WorkerPool::Shared().Run([prepared = *prepared, loop](const Engine::CancellationToken&) {
-        std::optional<HttpResponse> response = RestCallHelper::SendPostRequestAsync(prepared.first, prepared.second);
-        if (response && !response->IsSuccessStatusCode())
-            LogError("Ping has received a failed status code (" + StatusCodeName(response->StatusCode) + ")");
-        if (response && response->IsSuccessStatusCode()) return;
-        LogError("Ping has failed. Ending ping loop.");
-        loop->Cancel();
+    if (!IsPlayingViaPortal()) return;
+    std::optional<Xapi::Statement> ping;
+    try {
+        ping = factory.CreatePingStatement();
+        ping->id = Guid::NewGuid();
+    } catch (const std::exception& error) {
+        LogException(error);
+        return;
+    }
+    // Terminating cancels the loop on the main thread before "terminated" is queued, so no ping follows it.
+    PortalHost().Post([ping = std::move(*ping), loop]() mutable {
+        SessionManager* self = Instance();
+        if (loop->Cancelled() || !IsPlayingViaPortal() || !self || !self->_xapiQueue) return;
+        if (loop->pingWaiting) {
+            // A keep-alive queued behind an unreachable store tells nothing new.
+            LogInfo("The last \"continued\" has not been delivered yet; skipping this one.");
+            return;
+        }
+        loop->pingWaiting = true;
+        self->_xapiQueue->QueueForSending(std::move(ping), loop->url, [loop](bool) { loop->pingWaiting = false; });
     });
 }
 
-void SessionManager::SendPingStatement(PingCallback callback) {
-    SendPostStatementAsync([](const XapiStatementFactory& f) { return f.CreatePingStatement(); }, std::move(callback));
+void SessionManager::SendPingStatement() {
+    SendStatementInQueue([](const XapiStatementFactory& f) { return f.CreatePingStatement(); });
 }
-
-void SessionManager::SendPingStatement() { SendPingStatement(nullptr); }
 
 void SessionManager::CancelPingLoop() {
     std::shared_ptr<PingLoop> loop;
@@ -388,55 +422,32 @@ void SessionManager::CancelPingLoop() {
 // ----- statements -----
 
 void SessionManager::SendStatementInQueue(const StatementBuilder& build) {
-    SessionManager* self = Instance();
-    if (!IsPlayingViaPortal() || !self || !self->_xapiQueue) return;
-    try {
-        self->_xapiQueue->QueueForSending(build(*self->_xapiFactory));
-    } catch (const std::exception& error) {
-        LogException(error);
-    }
-}
-
-std::optional<std::pair<std::string, std::string>> SessionManager::PrepareDirect(const XapiStatementFactory* factory,
-                                                                                 const StatementBuilder& build) {
-    if (!IsPlayingViaPortal() || !factory) return std::nullopt;
-    try {
-        Xapi::Statement statement = build(*factory);
-        // An id makes the attempts of this send one statement at the store.
-        if (!statement.id) statement.id = Guid::NewGuid();
-        return std::pair{StatementsUrl(), statement.ToJsonArrayText()};
-    } catch (const std::exception& error) {
-        LogException(error);
-        return std::nullopt;
-    }
-}
-
-const XapiStatementFactory* SessionManager::LiveFactory() {
     SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
-    return self ? self->_xapiFactory.get() : nullptr;
+    if (!IsPlayingViaPortal() || !self || !self->_xapiQueue || !self->_xapiFactory) return;
+    try {
+        self->_xapiQueue->QueueForSending(build(*self->_xapiFactory), self->_statementsUrl);
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
 }
 
-void SessionManager::SendStatement(const StatementBuilder& build, SendCallback callback) {
-    auto prepared = PrepareDirect(LiveFactory(), build);
-    if (!prepared) {
-        if (callback) callback(nullptr);
-        return;
+bool SessionManager::QueueStatement(Xapi::Statement statement, std::string url, std::function<void()> done) {
+    SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
+    if (!self || !self->_xapiQueue) return false;
+    std::function<void()> once = Once(std::move(done));
+    self->_xapiQueue->QueueForSending(std::move(statement), std::move(url), [once](bool) { once(); });
+    auto deadline = After(StatementWaitSeconds);
+    try {
+        PortalHost().EveryFrame([once, deadline] {
+            if (SteadyClock::now() < deadline) return true;
+            once();
+            return false;
+        });
+    } catch (const std::exception& error) {
+        LogException(error);
+        once();
     }
-    RestCallHelper::SendPostRequest(prepared->first, prepared->second, [callback](const WebRequest& request) {
-        if (callback) callback(&request);
-    });
-}
-
-void SessionManager::SendPostStatementAsync(const StatementBuilder& build, PingCallback callback) {
-    auto prepared = PrepareDirect(LiveFactory(), build);
-    if (!prepared) {
-        if (callback) callback(std::nullopt);
-        return;
-    }
-    Engine::WorkerPool::Shared().Run([prepared = *prepared, callback](const Engine::CancellationToken&) {
-        std::optional<HttpResponse> response = RestCallHelper::SendPostRequestAsync(prepared.first, prepared.second);
-        if (callback) callback(std::move(response));
-    });
+    return true;
 }
 
 void SessionManager::SendStepStartedStatement(std::string_view stepInstruction, std::string_view languageCode,
@@ -467,30 +478,28 @@ void SessionManager::SendRequestedStatement() {
 }
 
 void SessionManager::SendSessionSuspendedStatement() {
-    SendStatement([](const XapiStatementFactory& f) { return f.CreateSuspendedStatement(); }, nullptr);
+    SendStatementInQueue([](const XapiStatementFactory& f) { return f.CreateSuspendedStatement(); });
 }
 
 void SessionManager::SendSessionResumedStatement() {
-    SendStatement([](const XapiStatementFactory& f) { return f.CreateResumedStatement(); }, nullptr);
+    SendStatementInQueue([](const XapiStatementFactory& f) { return f.CreateResumedStatement(); });
 }
 
 // ----- end -----
 
 void SessionManager::TerminatePortalSession(std::function<void()> callback) {
-    auto done = [callback] {
-        if (!callback) return;
-        try {
-            callback();
-        } catch (const std::exception& error) {
-            LogException(error);
-        }
-    };
+    std::function<void()> done = Once(std::move(callback));
     if (!IsPlayingViaPortal()) return done();
 
-    // Built now, so it carries the moment of termination; sent once the queue has drained.
-    SessionManager* self = Instance();
-    std::shared_ptr<PortalStatementQueue> queue = self ? self->_xapiQueue : nullptr;
-    auto prepared = PrepareDirect(LiveFactory(), [](const XapiStatementFactory& f) { return f.CreateTerminatedStatement(); });
+    // Built now, so it carries the moment of termination.
+    SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
+    std::optional<Xapi::Statement> terminated;
+    try {
+        if (!self || !self->_xapiFactory) throw InvalidOperationException("There is no live session manager.");
+        terminated = self->_xapiFactory->CreateTerminatedStatement();
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
     CancelPingLoop();
     if (StreamingAllowed()) {
         try {
@@ -500,26 +509,7 @@ void SessionManager::TerminatePortalSession(std::function<void()> callback) {
         }
     }
     SetIsPlayingViaPortal(false);
-    if (!prepared) return done();
-
-    auto send = [prepared = *prepared, done] {
-        RestCallHelper::SendPostRequest(prepared.first, prepared.second, [done](const WebRequest&) { done(); });
-    };
-    if (!queue || queue->Pending() == 0) return send();
-    double deadline = Engine::Time::realtimeSinceStartup() + TerminateDrainSeconds;
-    try {
-        PortalHost().EveryFrame([queue, deadline, send] {
-            if (queue->Pending() > 0 && Engine::Time::realtimeSinceStartup() < deadline) return true;
-            if (queue->Pending() > 0)
-                LogWarning("Sending \"terminated\" while " + std::to_string(queue->Pending()) +
-                           " statements are still queued.");
-            send();
-            return false;
-        });
-    } catch (const std::exception& error) {
-        LogException(error);
-        send();
-    }
+    if (!terminated || !QueueStatement(std::move(*terminated), self->_statementsUrl, done)) done();
 }
 
 void SessionManager::ResetActivity(std::shared_ptr<FullActivityData> record) {
@@ -530,20 +520,56 @@ void SessionManager::ResetActivity(std::shared_ptr<FullActivityData> record) {
     State().certificationParameters.clear();
 }
 
+void SessionManager::FinishBeforeQuit(std::function<void(std::size_t kept)> then) {
+    auto call = [then](std::size_t kept) {
+        if (!then) return;
+        try {
+            then(kept);
+        } catch (const std::exception& error) {
+            LogException(error);
+        }
+    };
+    SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
+    if (!self || !self->_xapiQueue) return call(0);
+    std::shared_ptr<PortalStatementQueue> queue = self->_xapiQueue;
+    if (self->_quitPrepared) return call(queue->Pending());
+    self->_quitPrepared = true;
+    TerminatePortalSession(nullptr);
+    auto report = [queue, call] {
+        std::size_t kept = queue->Pending();
+        if (kept > 0) {
+            LogWarning("Quitting with " + std::to_string(kept) + " statements kept for the next start" +
+                       (queue->File().empty() ? std::string(".") : " in " + queue->File().string() + "."));
+        } else {
+            LogInfo("Quitting: every statement has reached the learning record store.");
+        }
+        call(kept);
+    };
+    if (queue->Pending() == 0) return report();
+    auto deadline = After(QuitWaitSeconds);
+    try {
+        PortalHost().EveryFrame([queue, deadline, report] {
+            if (queue->Pending() > 0 && SteadyClock::now() < deadline) return true;
+            report();
+            return false;
+        });
+    } catch (const std::exception& error) {
+        LogException(error);
+        report();
+    }
+}
+
 void SessionManager::ReturnToLobbyOrQuit() {
     std::shared_ptr<FullActivityData> data = ActivityData();
-    if (!data->LobbyApplicationID) {
-        // Quitting, too, waits until "terminated" has been sent (at once when there is no session).
-        TerminatePortalSession([] { PortalHost().Quit(); });
-        return;
-    }
-    std::string lobby = *data->LobbyApplicationID;
+    std::optional<std::string> lobby = data->LobbyApplicationID;
     std::optional<std::string> token = data->PlayerLoginToken;
-    // The lobby starts once "terminated" has reached the store, so no statement of this session follows it.
-    TerminatePortalSession([lobby, token] {
+    // The lobby starts once this session's statements have reached the store (or are kept for later), so
+    // none of them follows the lobby's.
+    FinishBeforeQuit([lobby, token](std::size_t) {
+        if (!lobby) return PortalHost().Quit();
         Json payload = Json::object();
         if (token) payload["PlayerLoginToken"] = *token;
-        if (!ZyvoAppLauncher::LaunchAppEncoded(lobby, payload)) PortalHost().Quit();
+        if (!ZyvoAppLauncher::LaunchAppEncoded(*lobby, payload)) PortalHost().Quit();
     });
 }
 

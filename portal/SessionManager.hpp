@@ -11,7 +11,6 @@
 #include "engine/StaticInstance.hpp"
 #include "portal/ErrorMessage.hpp"
 #include "portal/FullActivityData.hpp"
-#include "portal/HttpClient.hpp"
 #include "portal/ParameterKeys.hpp"
 #include "portal/PortalStatementQueue.hpp"
 #include "portal/SessionParameters.hpp"
@@ -21,8 +20,15 @@
 namespace Zyvo::Portal {
 
 // The application's one connection to a portal session: it reads the launch argument at start-up, opens the
-// session (launch parameters, statement factory and queue, "initialized", the keep-alive ping, screen
-// streaming), sends the session's statements and ends the session, handing control back to the lobby.
+// session (launch parameters, statement factory, "initialized", the keep-alive ping, screen streaming), sends
+// the session's statements and ends the session, handing control back to the lobby.
+//
+// Every statement of a session ("initialized", the steps and scores, "suspended", "resumed", the keep-alive
+// "continued", "terminated") goes through one outbox, in order, "terminated" last. The outbox is kept in
+// OutboxFileName under the configuration folder and opened when the live manager wakes, so what an earlier run
+// left unsent goes out first. Quitting waits at most QuitWaitSeconds for the outbox and logs how many
+// statements it keeps for the next start.
+//
 // It lives on a scene object that survives scene loads; the first one created wins, later ones destroy
 // themselves without touching the live session. Everything but the ping loop runs on the main thread;
 // every callback is called there, once.
@@ -30,14 +36,14 @@ class SessionManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SessionManager, Engine::SceneBehaviour)
 public:
     using ErrorCallback = std::function<void(std::optional<ErrorMessage>)>;
-    // The finished request of a direct send, or null when nothing was sent.
-    using SendCallback = std::function<void(const WebRequest*)>;
-    // Called on a worker thread.
-    using PingCallback = std::function<void(std::optional<HttpResponse>)>;
     using StatementBuilder = std::function<Xapi::Statement(const XapiStatementFactory&)>;
 
-    // How long ending a session waits for the queue to drain before "terminated" goes out (engine seconds).
-    static constexpr double TerminateDrainSeconds = 15;
+    static inline const std::string OutboxFileName = "statement-outbox.json";
+    // How long a caller waiting for a statement ("terminated", "launched") waits before it goes on; the
+    // statement stays in the outbox (seconds of real time).
+    static constexpr double StatementWaitSeconds = 15;
+    // How long quitting waits for the outbox to empty (seconds of real time).
+    static constexpr double QuitWaitSeconds = 15;
     // Bounds of the ping period; launch parameters outside them are clamped.
     static constexpr float MinimumPingPeriod = 1;
     static constexpr float MaximumPingPeriod = 86400;
@@ -64,13 +70,17 @@ public:
     static ParameterMap CertificationParameters();
     static void SetCertificationStrategyParameter(std::string key, std::string value);
 
-    // Lets the queue drain (bounded), then sends "terminated" directly; the callback runs when that send has
-    // ended, or at once when not playing via the portal.
+    // Queues "terminated" behind the session's other statements; the callback runs when the store has taken it
+    // (or refused it), after StatementWaitSeconds at the latest, or at once when not playing via the portal.
     static void TerminatePortalSession(std::function<void()> callback = nullptr);
     void ResetActivity(std::shared_ptr<FullActivityData> record);
-    // Ends the session and, once "terminated" has been sent, starts the lobby with the learner's login token;
-    // quits (also only then) when there is no lobby or it cannot be started.
+    // Ends the session, waits for the outbox (FinishBeforeQuit), then starts the lobby with the learner's login
+    // token; quits when there is no lobby or it cannot be started.
     static void ReturnToLobbyOrQuit();
+    // Ends the session and waits until the outbox is empty, QuitWaitSeconds at most, then logs how many
+    // statements are kept for the next start and calls `then` with that number. Waits once per run: later
+    // calls go on at once.
+    static void FinishBeforeQuit(std::function<void(std::size_t kept)> then);
 
     static void SendStepStartedStatement(std::string_view stepInstruction, std::string_view languageCode,
                                          const Xapi::Score& score, std::string_view activityIDSuffix);
@@ -81,18 +91,19 @@ public:
     static void SendRequestedStatement();
     static void SendSessionSuspendedStatement();
     static void SendSessionResumedStatement();
-    static void SendPingStatement(PingCallback callback);
+    // One "continued" (the learner left through the overlay menu).
     static void SendPingStatement();
     static void CancelPingLoop();
 
-    // The three routes, also for statements built elsewhere: in order through the queue, directly (three
-    // attempts), or asynchronously off the main thread. Each does nothing while not playing via the portal;
-    // a statement that cannot be built is logged and dropped.
+    // The session's statements, also those built elsewhere, through the outbox to the session's store. Does
+    // nothing while not playing via the portal; a statement that cannot be built is logged and dropped.
     static void SendStatementInQueue(const StatementBuilder& build);
-    static void SendStatement(const StatementBuilder& build, SendCallback callback);
-    static void SendPostStatementAsync(const StatementBuilder& build, PingCallback callback);
+    // Any statement through the live manager's outbox to `url`; `done` runs when the store has taken it (or
+    // refused it), after StatementWaitSeconds at the latest. False (nothing queued) when there is no live
+    // manager.
+    static bool QueueStatement(Xapi::Statement statement, std::string url, std::function<void()> done = nullptr);
 
-    // The live session's factory and queue (null before a session started).
+    // The live session's factory, and the outbox (null before the manager woke).
     std::shared_ptr<const XapiStatementFactory> Factory() const;
     std::shared_ptr<PortalStatementQueue> Queue() const;
 
@@ -109,18 +120,16 @@ private:
     static void InitializeStreaming(const Xapi::Statement& statement);
     void OnUserPresenceChanged(bool isPresent);
     static void SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared_ptr<const XapiStatementFactory> factory,
-                                std::shared_ptr<const PortalStatementQueue> queue,
                                 const Engine::CancellationToken& token);
+    // Built on the ping worker, queued on the main thread unless the loop's previous ping still waits there.
     static void SendPing(const XapiStatementFactory& factory, std::shared_ptr<PingLoop> loop);
-    // The LRS address and body of a statement sent outside the queue; none (logged) when it cannot be built.
-    static std::optional<std::pair<std::string, std::string>> PrepareDirect(const XapiStatementFactory* factory,
-                                                                            const StatementBuilder& build);
-    // The live manager's factory, on the main thread; null elsewhere.
-    static const XapiStatementFactory* LiveFactory();
 
     std::shared_ptr<const XapiStatementFactory> _xapiFactory;
     std::shared_ptr<PortalStatementQueue> _xapiQueue;
+    // The store of the session playing.
+    std::string _statementsUrl;
     bool _isDuplicate = false;
+    bool _quitPrepared = false;
     inline static Engine::StaticInstance<SessionManager> _instance;
 };
 

@@ -140,11 +140,20 @@ bool ZyvoAppLauncher::LaunchAppWindows(std::string_view applicationID, std::stri
 std::optional<std::string> ZyvoAppLauncher::GetStartupArguments() { return GetPlatformSpecificStartupArguments(); }
 
 std::optional<std::string> ZyvoAppLauncher::GetPlatformSpecificStartupArguments() {
+    StartupArguments arguments = ReadStartupArguments();
+    if (arguments.status != StartupArguments::Status::Verified) return std::nullopt;
+    return std::move(arguments.payload);
+}
+
+StartupArguments ZyvoAppLauncher::ReadStartupArguments() {
     auto raw = PortalHost().IsAndroid() ? GetAndroidStartupArguments() : GetWindowsStartupArguments();
-    if (!raw) return std::nullopt;
-    auto payload = JWT_Helper::DecodeToken(*raw);
-    if (!payload) return std::nullopt;
-    return payload->dump();
+    if (!raw) return {};
+    auto payload = JWT_Helper::VerifyToken(*raw);
+    if (!payload) {
+        LogError("launch token rejected: " + payload.error());
+        return {StartupArguments::Status::Rejected, {}, payload.error()};
+    }
+    return {StartupArguments::Status::Verified, payload->dump(), {}};
 }
 
 std::optional<std::string> ZyvoAppLauncher::GetAndroidStartupArguments() {

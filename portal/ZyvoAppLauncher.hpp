@@ -9,6 +9,14 @@
 
 namespace Zyvo::Portal {
 
+// What started this application: a verified launch token, none, or one that was refused (and why).
+struct StartupArguments {
+    enum class Status { Verified, Missing, Rejected };
+    Status status = Status::Missing;
+    std::string payload;  // the verified payload's JSON text
+    std::string reason;   // why the token was refused; never the token or the secret
+};
+
 // Starts another application with a signed launch argument, and reads the one that started this application:
 // the string extra "arguments" of the Android intent, or on the desktop the command-line argument that begins
 // with "ZyvoArgs" (URL-encoded). A successful launch quits this application.
@@ -32,6 +40,9 @@ public:
 
     // The verified payload as JSON text.
     static std::optional<std::string> GetStartupArguments();
+    // The platform's launch argument, verified; a refused token is logged as "launch token rejected: " and
+    // the reason.
+    static StartupArguments ReadStartupArguments();
     static std::optional<std::string> GetPlatformSpecificStartupArguments();
     static std::optional<std::string> GetAndroidStartupArguments();
     static std::optional<std::string> GetWindowsStartupArguments();

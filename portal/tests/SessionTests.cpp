@@ -62,11 +62,15 @@ protected:
         return FullActivityData(Testing::LaunchStatement(portal.ActivityIri("a1"), lrs.StatementsUrl()), "1234",
                                 "com.zyvo.lobby", std::move(sessionID), "device-x");
     }
-    // Starts the application as the lobby would, with the record's token on the command line.
-    SessionManager& Launch(const std::optional<FullActivityData>& record) {
-        std::vector<std::string> commandLine{"app"};
-        if (record) commandLine.push_back("ZyvoArgs" + EscapeDataString(*JWT_Helper::EncodeToken(record->ToJObject())));
-        RestartWithCommandLine(commandLine);
+    // Starts the application as the lobby would, with the record's token on the command line; with a
+    // configuration folder of its own (else each start has a new one).
+    SessionManager& Launch(const std::optional<FullActivityData>& record, std::filesystem::path configuration = {}) {
+        Engine::RuntimeOptions options;
+        options.commandLine = {"app"};
+        if (record)
+            options.commandLine.push_back("ZyvoArgs" + EscapeDataString(*JWT_Helper::EncodeToken(record->ToJObject())));
+        options.settingsFolder = configuration.string();
+        Restart(std::move(options));
         SessionManager* created = nullptr;
         World().Build([&] { created = &World().Create("SessionManager").AddComponent<SessionManager>(); });
         return *created;
@@ -88,6 +92,19 @@ protected:
             verbs.push_back(id.substr(id.rfind('/') + 1));
         }
         return verbs;
+    }
+    // The ids of the statements stored, in arrival order, and of those queued, in the order queued.
+    std::vector<std::string> StoredIds() const {
+        std::vector<std::string> ids;
+        for (const auto& statement : lrs.Statements()) ids.push_back(statement["id"]);
+        return ids;
+    }
+    std::vector<std::string> QueuedIds() const {
+        std::vector<std::string> ids;
+        const std::string prefix = "Queued statement ";
+        for (const Engine::LogEntry& entry : Console().Entries())
+            if (entry.message.starts_with(prefix)) ids.push_back(entry.message.substr(prefix.size(), 36));
+        return ids;
     }
     std::size_t Stored(std::string_view verb) const {
         auto verbs = Verbs();
@@ -114,32 +131,36 @@ TEST_F(Session, EndToEndFromTheLaunchTokenBackToTheLobby) {
     EXPECT_FALSE(Start(manager));
     EXPECT_TRUE(SessionManager::IsPlayingViaPortal());
     EXPECT_EQ(SessionManager::GetLaunchParameter<bool>(LaunchParameterKeys::AllowStreaming), false);
-    // "initialized" through the queue, and a ping at once and one a period later.
+    // "initialized" through the outbox, and a ping at once and one a period later.
     ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1 && Stored("continued") >= 2; }));
     EXPECT_EQ(Verbs().front(), "initialized");
     EXPECT_EQ(lrs.Statements().front()["context"]["extensions"][XapiStatementFactory::S_DeviceID_URI], "device-7");
 
-    // A failing ping ends the loop.
-    lrs.InjectFault(Fault::WithStatus(500, 3));
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged("Ping has failed. Ending ping loop.") == 1; }));
-    std::size_t pings = Stored("continued");
-    EXPECT_FALSE(RunFramesUntil([&] { return Stored("continued") > pings; }, std::chrono::seconds(2)));
-
-    // The store fails for a while; the steps and the score still go first, "terminated" last.
-    lrs.InjectFault(Fault::WithStatus(503, 3));
+    // The store fails for a while (errors, a proxy's redirect, a time-out) while the learner leaves and comes
+    // back and the steps and the score are sent; nothing is lost, nothing is stored twice, "terminated" last.
+    lrs.InjectFault(Fault::WithStatus(503, 4));
+    lrs.InjectFault(Fault::Redirected(302, portal.BaseUrl() + "/elsewhere", 2));
+    lrs.InjectFault(Fault::Delayed(std::chrono::milliseconds(4500), 1));
+    ApplicationActiveChecker::ActiveStateChangeEvent.Raise(false);
+    ApplicationActiveChecker::ActiveStateChangeEvent.Raise(true);
     SessionManager::SendStepStartedStatement("Open the valve", "en-US", XapiStatementFactory::CreateScore(0.25f), "1");
     SessionManager::SendStepStartedStatement("Close the valve", "en-US", XapiStatementFactory::CreateScore(0.5f), "2");
     SessionManager::SendSessionPassedStatement(XapiStatementFactory::CreateScore(0.9f));
     SessionManager::ReturnToLobbyOrQuit();
     EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
-    ASSERT_TRUE(RunFramesUntil([&] { return QuitRequested(); }));
+    ASSERT_TRUE(RunFramesUntil([&] { return QuitRequested(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(Console().Count(LogType::Log, "Quitting: every statement has reached the learning record store."), 1u);
 
     std::vector<std::string> verbs = Verbs();
-    ASSERT_GE(verbs.size(), 4u);
-    std::vector<std::string> tail(verbs.end() - 4, verbs.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"experienced", "experienced", "passed", "terminated"}));
-    EXPECT_EQ(Stored("experienced"), 2u);
-    EXPECT_EQ(Stored("terminated"), 1u);
+    std::vector<std::string> session;
+    for (const std::string& verb : verbs)
+        if (verb != "continued") session.push_back(verb);
+    EXPECT_EQ(session, (std::vector<std::string>{"initialized", "suspended", "resumed", "experienced", "experienced",
+                                                 "passed", "terminated"}));
+    EXPECT_EQ(verbs.back(), "terminated");
+    // The store holds what was queued, in the order queued, each once.
+    EXPECT_EQ(StoredIds(), QueuedIds());
+    EXPECT_GT(lrs.RequestCount(), verbs.size() + 6);
     std::vector<Json> all = lrs.Statements();
     auto problems = Zyvo::Testing::ValidateXapiStatements(all);
     EXPECT_TRUE(problems.empty()) << problems.front();
@@ -156,8 +177,22 @@ TEST_F(Session, EndToEndFromTheLaunchTokenBackToTheLobby) {
 }
 
 TEST_F(Session, StartIsRefusedWithoutStatementOrSessionOrParameters) {
+    // A token this application cannot verify is told apart from no token, and neither shows the token.
+    std::string token = *JWT_Helper::EncodeToken(Record().ToJObject());
+    ::setenv("ZYVO_JWT_SECRET", "another-secret", 1);
+    RestartWithCommandLine({"app", "ZyvoArgs" + token});
+    World().Build([&] { World().Create("SessionManager").AddComponent<SessionManager>(); });
+    EXPECT_EQ(Console().Count(LogType::Error, "launch token rejected: Token has invalid signature"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "launch token rejected: Token has invalid signature"), 1u);
+    EXPECT_EQ(Logged("without launch arguments"), 0u);
+    EXPECT_EQ(Logged(token.substr(token.rfind('.') + 1)), 0u);
+    EXPECT_EQ(Logged("session-secret"), 0u);
+    ::setenv("ZYVO_JWT_SECRET", "session-secret", 1);
+
     SessionManager& bare = Launch(std::nullopt);
     EXPECT_EQ(Console().Count(LogType::Error, "Error parsing activity data from startup arguments. Exception below: "), 1u);
+    EXPECT_EQ(Console().Count(LogType::Exception, "The application was started without launch arguments."), 1u);
+    EXPECT_EQ(Logged("launch token rejected"), 0u);
     EXPECT_FALSE(SessionManager::ActivityData()->ActivityStatement);
     EXPECT_EQ(Start(bare)->Message, "Cannot initialize session without activity statement.");
 
@@ -248,15 +283,14 @@ TEST_F(Session, StreamingStartsWithAllFourRtcParametersAndStopsAtTheEnd) {
     }
 }
 
-TEST_F(Session, PresenceAndPauseGiveSuspendedAndResumedDirectly) {
+TEST_F(Session, PresenceAndPauseGiveSuspendedAndResumedThroughTheOutbox) {
     portal.SetLaunchParameters("a1", "session-1", {{"session_allowStreaming", false}});
     SessionManager& manager = Launch(Record());
     ApplicationActiveChecker::SetApplicationActive(false);
     ASSERT_FALSE(Start(manager));
     // Without a timeout there is no ping, and the session counts as started.
     ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 2; }));
-    EXPECT_EQ(Stored("initialized"), 1u);
-    EXPECT_EQ(Stored("suspended"), 1u);
+    EXPECT_EQ(Verbs(), (std::vector<std::string>{"initialized", "suspended"}));
     // The ping worker logs the missing parameter on its own thread.
     EXPECT_TRUE(RunFramesUntil(
         [&] { return Console().Count(LogType::Exception, "Parameter 'session_active_timeout' was not found") == 1; }));
@@ -280,7 +314,7 @@ TEST_F(Session, TerminationAndLobbyReturnWhenNotPlaying) {
     EXPECT_EQ(SessionManager::ActivityData(), next);
     EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
     EXPECT_TRUE(SessionManager::LaunchParameters().empty());
-    ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1 && manager.Queue()->Pending() == 0; }));
     Frames(3);
     EXPECT_EQ(lrs.Statements().size(), 1u);
     std::size_t sent = lrs.RequestCount();
@@ -313,6 +347,58 @@ TEST_F(Session, QuittingWaitsUntilTerminatedHasBeenSent) {
     EXPECT_FALSE(QuitRequested());
     ASSERT_TRUE(RunFramesUntil([&] { return QuitRequested(); }));
     EXPECT_EQ(Verbs(), (std::vector<std::string>{"initialized", "completed", "terminated"}));
+}
+
+// The run ends while the store is away, as a crash or a kill would end it; the next start on this device
+// sends what was left, in order, before its own session's statements.
+TEST_F(Session, WhatARunLeavesUnsentGoesFirstAtTheNextStart) {
+    portal.SetLaunchParameters("a1", "session-1", {{"session_allowStreaming", false}});
+    portal.SetLaunchParameters("a1", "session-2", {{"session_allowStreaming", false}});
+    std::filesystem::path configuration = folder / "config";
+    lrs.InjectFault(Fault::WithStatus(503));
+    SessionManager& first = Launch(Record("session-1"), configuration);
+    ASSERT_FALSE(Start(first));
+    SessionManager::SendStepStartedStatement("Open the valve", "en-US", XapiStatementFactory::CreateScore(0.5f), "1");
+    ASSERT_TRUE(RunFramesUntil([&] { return lrs.RequestCount() >= 3; }));
+    std::vector<std::string> queued = QueuedIds();
+    // The engine ends; the manager's end queues "terminated", which is kept as well.
+    Restart({});
+    EXPECT_TRUE(std::filesystem::exists(configuration / SessionManager::OutboxFileName));
+    EXPECT_TRUE(lrs.Statements().empty());
+
+    lrs.ClearFaults();
+    SessionManager& second = Launch(Record("session-2"), configuration);
+    ASSERT_FALSE(Start(second));
+    ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 4; }));
+    EXPECT_EQ(Verbs(), (std::vector<std::string>{"initialized", "experienced", "terminated", "initialized"}));
+    std::vector<std::string> stored = StoredIds();
+    EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.begin() + 2), queued);
+    EXPECT_EQ(lrs.Statements()[3]["context"]["extensions"][XapiStatementFactory::S_SessionID_URI], "session-2");
+}
+
+// Quitting while the store is down waits a bounded time, says what it keeps, and keeps it.
+TEST_F(Session, QuittingWhileTheStoreIsDownKeepsTheStatementsForLater) {
+    portal.SetLaunchParameters("a1", "session-1", {{"session_allowStreaming", false}});
+    FullActivityData record = Record();
+    record.LobbyApplicationID.reset();
+    std::filesystem::path configuration = folder / "config";
+    SessionManager& manager = Launch(record, configuration);
+    ASSERT_FALSE(Start(manager));
+    ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1 && manager.Queue()->Pending() == 0; }));
+    lrs.InjectFault(Fault::WithStatus(503));
+    SessionManager::SendSessionCompletedStatement();
+    auto started = std::chrono::steady_clock::now();
+    SessionManager::ReturnToLobbyOrQuit();
+    ASSERT_TRUE(RunFramesUntil([&] { return QuitRequested(); }, std::chrono::seconds(60)));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::duration<double>(SessionManager::QuitWaitSeconds));
+    EXPECT_EQ(Console().Count(LogType::Warning, "Quitting with 2 statements kept for the next start in " +
+                                                    (configuration / SessionManager::OutboxFileName).string()),
+              1u);
+    // A second request to finish goes on at once.
+    std::optional<std::size_t> kept;
+    SessionManager::FinishBeforeQuit([&](std::size_t n) { kept = n; });
+    EXPECT_EQ(kept, 2u);
+    EXPECT_EQ(Verbs(), std::vector<std::string>{"initialized"});
 }
 
 TEST_F(Session, ADuplicateManagerLeavesTheLiveSessionAlone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "PortalTestSupport.hpp"
 #include "portal/ApplicationActiveChecker.hpp"
 #include "portal/PortalStatementQueue.hpp"
@@ -130,6 +132,106 @@ TEST_F(StatementQueue, AllowedToSendHoldsAndReleasesTheQueue) {
     queue->SetAllowedToSend(true);
     ASSERT_TRUE(RunFramesUntil([&] { return queue->Pending() == 0; }));
     EXPECT_EQ(StoredSteps(), std::vector<std::string>{"Step 1"});
+}
+
+// What an outbox file holds: the address and id of each statement, in order.
+std::vector<std::pair<std::string, std::string>> FileEntries(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!in) return entries;
+    Xapi::Json json = Xapi::Json::parse(in);
+    for (const auto& item : json["statements"])
+        entries.emplace_back(item["url"].get<std::string>(), item["statement"]["id"].get<std::string>());
+    return entries;
+}
+
+TEST_F(StatementQueue, TheFileKeepsWhatIsUnsentAndTheNextRunSendsItFirst) {
+    std::filesystem::path file = folder / "config" / "outbox.json";
+    lrs.InjectFault(Fault::WithStatus(503));
+    std::vector<std::string> ids;
+    {
+        auto queue = PortalStatementQueue::Open(file);
+        queue->SetRetryDelays(0.1, 0.4);
+        for (int n : {1, 2, 3}) {
+            Xapi::Statement step = Step(n);
+            step.id = Guid::NewGuid();
+            ids.push_back(step.id->ToString());
+            queue->QueueForSending(step, lrs.StatementsUrl());
+        }
+        ASSERT_TRUE(RunFramesUntil([&] { return lrs.RequestCount() >= 6; }));
+        EXPECT_EQ(queue->Pending(), 3u);
+    }
+    auto kept = FileEntries(file);
+    ASSERT_EQ(kept.size(), 3u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].first, lrs.StatementsUrl());
+        EXPECT_EQ(kept[i].second, ids[i]);
+    }
+    // The run ends as a crash would: the engine and every request in flight are gone.
+    Restart({});
+    lrs.ClearFaults();
+    auto next = PortalStatementQueue::Open(file);
+    EXPECT_EQ(Console().Count(LogType::Log, "Sending 3 statements left from an earlier run first."), 1u);
+    next->QueueForSending(Step(4), lrs.StatementsUrl());
+    ASSERT_TRUE(RunFramesUntil([&] { return next->Pending() == 0; }));
+    EXPECT_EQ(StoredSteps(), (std::vector<std::string>{"Step 1", "Step 2", "Step 3", "Step 4"}));
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(lrs.Statements()[i]["id"], ids[i]);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(StatementQueue, AFileThatCannotBeReadIsSetAsideAndWhatCanBeReadIsSent) {
+    std::filesystem::path file = folder / "outbox.json";
+    Xapi::Json good = Step(1).ToJson();
+    good["id"] = Guid::NewGuid().ToString();
+    Xapi::Json noId = Step(2).ToJson();
+    struct Case {
+        std::string content;
+        std::size_t sent;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not json", 0, "is no statement outbox"},
+        {R"({"statements":5})", 0, "is no statement outbox"},
+        {R"({"statements":[)" + std::string(200, '[') + std::string(200, ']') + "]}", 0, "nests too deeply"},
+        {std::string(PortalStatementQueue::MaxFileBytes + 1, ' '), 0, "is larger than"},
+        {Xapi::Json{{"statements",
+                     {{{"url", "http://lrs.example/statements"}, {"statement", good}},
+                      {{"url", lrs.StatementsUrl()}, {"statement", noId}},
+                      {{"url", lrs.StatementsUrl()}, {"statement", {{"verb", 1}}}},
+                      {{"url", lrs.StatementsUrl()}, {"statement", good}}}}}
+             .dump(),
+         1, "held 3 statements that cannot be sent"},
+    };
+    for (const Case& c : cases) {
+        std::size_t before = lrs.Statements().size();
+        std::filesystem::remove(std::filesystem::path(file.string() + ".unreadable"));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+        Console().Clear();
+        auto queue = PortalStatementQueue::Open(file);
+        ASSERT_TRUE(RunFramesUntil([&] { return queue->Pending() == 0; }));
+        EXPECT_EQ(lrs.Statements().size() - before, c.sent) << c.error;
+        EXPECT_EQ(Console().Count(LogType::Error, c.error), 1u) << c.error;
+        std::ifstream aside(file.string() + ".unreadable", std::ios::binary);
+        std::string copy((std::istreambuf_iterator<char>(aside)), {});
+        EXPECT_EQ(copy, c.content) << c.error;
+    }
+}
+
+TEST_F(StatementQueue, EachStatementReportsOnceWhetherTheStoreTookIt) {
+    auto queue = NewQueue();
+    queue->SetLimits(2, PortalStatementQueue::MaxFileBytes);
+    std::vector<std::pair<int, bool>> reports;
+    lrs.InjectFault(Fault::WithStatus(400, 3));
+    queue->SetAllowedToSend(false);
+    for (int n : {1, 2, 3})
+        queue->QueueForSending(Step(n), lrs.StatementsUrl(), [&reports, n](bool accepted) { reports.emplace_back(n, accepted); });
+    // The third did not fit.
+    EXPECT_EQ(reports, (std::vector<std::pair<int, bool>>{{3, false}}));
+    EXPECT_EQ(Console().Count(LogType::Error, "The statement outbox is full (2 statements)"), 1u);
+    queue->SetAllowedToSend(true);
+    ASSERT_TRUE(RunFramesUntil([&] { return queue->Pending() == 0; }));
+    EXPECT_EQ(reports, (std::vector<std::pair<int, bool>>{{3, false}, {1, false}, {2, true}}));
+    EXPECT_EQ(StoredSteps(), std::vector<std::string>{"Step 2"});
 }
 
 class ActiveChecker : public PortalTest {
