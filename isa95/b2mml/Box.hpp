@@ -270,7 +270,10 @@ public:
     }
     template <class... Args>
     T& emplace_back(Args&&... args) {
-        return _items.emplace_back().emplace(std::forward<Args>(args)...);
+        Box<T> item;
+        T& object = item.emplace(std::forward<Args>(args)...);
+        _items.push_back(std::move(item));
+        return object;
     }
     void pop_back() { _items.pop_back(); }
     iterator erase(const_iterator at) { return iterator(_items.erase(at._at)); }
@@ -295,7 +298,7 @@ public:
     List() noexcept = default;
     List(Items items) { _held = new Items(std::move(items)); }
     template <class U = T>
-        requires(!std::same_as<Items, std::vector<U>>)
+        requires(std::same_as<U, T> && !std::same_as<Items, std::vector<U>>)
     List(std::vector<U> items) {
         _held = new Items(std::move(items));
     }
