@@ -1,8 +1,9 @@
-// Typed read and write of B2MML documents in their JSON form, beside nlohmann::json's typed path into and out of the
-// same structs (its DOM filled from or into the objects member by member, as from_json and to_json do) and its bare
-// DOM parse and dump. Documents: a step directive of about 20 KB, a synthetic directive of about 1 MB, a batch list
-// of about 1 MB full of JSON numbers (the exact-decimal path) and date-times, and a synthetic directive of about
-// 24 MB. Each benchmark checks its result before it measures; the summary prints MB/s of every side and the ratios.
+// Typed read and write of B2MML documents in their JSON form, beside nlohmann::json's typed path into and out
+// of the same structs (its DOM filled from or into the objects member by member, as from_json and to_json do)
+// and its bare DOM parse and dump. Documents: a step directive of about 20 KB, a synthetic directive of about
+// 1 MB, a batch list of about 1 MB full of JSON numbers (the exact-decimal path) and date-times, and a
+// synthetic directive of about 24 MB. Each benchmark checks its result before it measures; the summary prints
+// MB/s of every side and the ratios.
 //
 // The typed peer finds members through the model's own key table, which is faster than the map look-ups of a
 // from_json written by hand: the ratios are, if anything, generous to it.
@@ -109,10 +110,10 @@ BatchListType BatchList(int batches) {
         auto& actual = entry.ActualBatchSize.emplace();
         actual.format = "0.0000";
         actual.Value = *Decimal::Parse(std::to_string(990 + i % 991) + ".3125");
-        entry.RequestedStartTime.emplace().Value =
-            *DateTime::FromTicks(638'500'000'000'000'000 + i * 36'000'000'000LL, DateTimeKind::Utc);
+        std::int64_t start = 638'500'000'000'000'000 + i * 36'000'000'000LL;
+        entry.RequestedStartTime.emplace().Value = *DateTime::FromTicks(start, DateTimeKind::Utc);
         entry.ActualStartTime.emplace().Value =
-            *DateTime::FromTicks(638'500'000'000'000'000 + i * 36'000'000'000LL + 1'250'000, DateTimeKind::Offset, 60, 3);
+            *DateTime::FromTicks(start + 1'250'000, DateTimeKind::Offset, 60, 3);
         auto& parameters = entry.Parameter.emplace();
         for (int p = 0; p < 2; ++p) {
             auto& parameter = parameters.emplace_back();
@@ -238,7 +239,9 @@ void FromJson(const Json& json, const ClassInfo& objectClass, void* object) {
     const ClassLayout& layout = ClassLayout::Of(objectClass);
     for (const auto& [key, value] : json.items()) {
         const ClassLayout::Member* member = layout.Find(key);
-        if (member != nullptr && member->Offset >= 0) MemberFromJson(value, *member, static_cast<char*>(object));
+        if (member != nullptr && member->Offset >= 0) {
+            MemberFromJson(value, *member, static_cast<char*>(object));
+        }
     }
 }
 
@@ -267,9 +270,13 @@ void MemberToJson(Json& out, const ClassLayout::Member& member, const char* base
                 items.push_back(ToJson(item.Class ? *item.Class : *m.Class, item.Object));
             }
         } else if (m.Value == ValueKind::AnyItem) {
-            for (const AnyItem& item : **static_cast<const List<AnyItem>*>(field)) items.push_back(Json::parse(item.Json()));
+            for (const AnyItem& item : **static_cast<const List<AnyItem>*>(field)) {
+                items.push_back(Json::parse(item.Json()));
+            }
         } else {
-            for (const std::string& text : **static_cast<const List<std::string>*>(field)) items.push_back(text);
+            for (const std::string& text : **static_cast<const List<std::string>*>(field)) {
+                items.push_back(text);
+            }
         }
         out.emplace(std::move(key), std::move(items));
         return;
@@ -279,14 +286,22 @@ void MemberToJson(Json& out, const ClassLayout::Member& member, const char* base
             if (HeldObject(field)) out.emplace(std::move(key), ObjectToJson(*m.Class, field));
             break;
         case ValueKind::Text:
-            if (const auto& text = *static_cast<const std::optional<std::string>*>(field)) out.emplace(std::move(key), *text);
+            if (const auto& text = *static_cast<const std::optional<std::string>*>(field)) {
+                out.emplace(std::move(key), *text);
+            }
             break;
         case ValueKind::Boolean: out.emplace(std::move(key), *static_cast<const bool*>(field)); break;
-        case ValueKind::Decimal: out.emplace(std::move(key), static_cast<const Decimal*>(field)->ToDouble()); break;
-        case ValueKind::DateTime: out.emplace(std::move(key), static_cast<const DateTime*>(field)->ToString()); break;
-        case ValueKind::ResponseCode:
-            out.emplace(std::move(key), *static_cast<const TransResponseCodeType*>(field) == TransResponseCodeType::OnError ? 1 : 0);
+        case ValueKind::Decimal:
+            out.emplace(std::move(key), static_cast<const Decimal*>(field)->ToDouble());
             break;
+        case ValueKind::DateTime:
+            out.emplace(std::move(key), static_cast<const DateTime*>(field)->ToString());
+            break;
+        case ValueKind::ResponseCode: {
+            auto code = *static_cast<const TransResponseCodeType*>(field);
+            out.emplace(std::move(key), code == TransResponseCodeType::OnError ? 1 : 0);
+            break;
+        }
         case ValueKind::AnyItem:
         case ValueKind::ForeignElement: break;
     }
@@ -306,7 +321,9 @@ using Owned = std::unique_ptr<void, void (*)(void*)>;
 
 Owned NewObject(const ClassInfo& c) { return Owned(c.Ops->New(), c.Ops->Delete); }
 
-bool Same(const Document& document, const void* object) { return document.Class->Ops->Equal(document.Object.get(), object); }
+bool Same(const Document& document, const void* object) {
+    return document.Class->Ops->Equal(document.Object.get(), object);
+}
 
 void Label(benchmark::State& state, const Document& document) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.Text.size()));
@@ -325,7 +342,9 @@ void Read(benchmark::State& state) {
     }
     for (auto _ : state) {
         Owned object = NewObject(*document.Class);
-        if (!ReadJson(document.Text, *document.Class, object.get(), limits)) state.SkipWithError("read failed");
+        if (!ReadJson(document.Text, *document.Class, object.get(), limits)) {
+            state.SkipWithError("read failed");
+        }
         benchmark::DoNotOptimize(object.get());
     }
     Label(state, document);
@@ -374,7 +393,8 @@ void Write(benchmark::State& state) {
 void NlohmannTypedWrite(benchmark::State& state) {
     const Document& document = Documents()[static_cast<std::size_t>(state.range(0))];
     {
-        // Its text orders keys by name and writes numbers as doubles: it must still read back as the document.
+        // Its text orders keys by name and writes numbers as doubles: it must still read back as the
+        // document.
         std::string text = ToJson(*document.Class, document.Object.get()).dump(2);
         Owned check = NewObject(*document.Class);
         if (!ReadJson(text, *document.Class, check.get(), Limits(document)) || !Same(document, check.get())) {
@@ -411,7 +431,8 @@ BENCHMARK(Write)->Apply(AllDocuments);
 BENCHMARK(NlohmannTypedWrite)->Apply(AllDocuments);
 BENCHMARK(NlohmannDump)->Apply(AllDocuments);
 
-// Keeps the time per iteration of each benchmark (the median when repeated), to print the rates after the table.
+// Keeps the time per iteration of each benchmark (the median when repeated), to print the rates after the
+// table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {

@@ -91,8 +91,8 @@ void DeleteHeld(void* object, DeleteFunction destroy) noexcept {
 
 void CopyHeld(void* to, const void* from, CopyFunction copy) {
     if (copyDepth >= LevelsPerPass) {
-        // The target stays empty until the outermost copy fills it; it lies in an object that copy has made, so it
-        // does not move before then.
+        // The target stays empty until the outermost copy fills it; it lies in an object that copy has made,
+        // so it does not move before then.
         PendingCopies().push_back({to, from, copy});
         return;
     }

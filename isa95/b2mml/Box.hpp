@@ -15,16 +15,17 @@
 
 namespace Zyvo::Isa95::B2MML::v0600 {
 
-// The holders below keep their value on the heap: a class may then hold members of its own class, and a header
-// declaring a class needs only a declaration of its member classes, which keeps the model's many headers cheap to
-// compile. They copy deeply and compare by value.
+// The holders below keep their value on the heap: a class may then hold members of its own class, and a
+// header declaring a class needs only a declaration of its member classes, which keeps the model's many
+// headers cheap to compile. They copy deeply and compare by value.
 //
-// A Box keeps an object of a class derived from its declared one whole: it remembers the object's class and copies,
-// compares and deletes it through that class's description. So do the lists of the classes that others derive from
-// (HasDerivedClasses), which hold each such item on its own. Only the classes of the model can be held this way.
+// A Box keeps an object of a class derived from its declared one whole: it remembers the object's class and
+// copies, compares and deletes it through that class's description. So do the lists of the classes that
+// others derive from (HasDerivedClasses), which hold each such item on its own. Only the classes of the model
+// can be held this way.
 //
-// Trees built in code may nest deeper than the stack allows to recurse: copying, comparing and destroying go a
-// bounded number of levels deep at a time and leave the deeper work to the outermost holder of the thread.
+// Trees built in code may nest deeper than the stack allows to recurse: copying, comparing and destroying go
+// a bounded number of levels deep at a time and leave the deeper work to the outermost holder of the thread.
 
 namespace detail {
 
@@ -40,7 +41,9 @@ bool EqualHeld(const void* a, const void* b, EqualFunction equal) noexcept;
 
 // The part of class `target` of an object of class `objectClass`, which derives from it.
 inline void* BasePart(const ClassInfo& objectClass, const ClassInfo& target, void* object) noexcept {
-    for (const ClassInfo* level = &objectClass; level != &target; level = level->Base) object = level->ToBase(object);
+    for (const ClassInfo* level = &objectClass; level != &target; level = level->Base) {
+        object = level->ToBase(object);
+    }
     return object;
 }
 
@@ -56,8 +59,8 @@ bool EqualAs(const void* a, const void* b) {
 
 }  // namespace detail
 
-// What a Box holds, read by the JSON codec without knowing the type: the whole object, null when absent, and its
-// class when that is derived from the declared one.
+// What a Box holds, read by the JSON codec without knowing the type: the whole object, null when absent, and
+// its class when that is derived from the declared one.
 struct HeldBox {
     void* _held = nullptr;
     const ClassInfo* _class = nullptr;
@@ -65,14 +68,18 @@ struct HeldBox {
 
 inline const void* HeldObject(const void* box) noexcept { return static_cast<const HeldBox*>(box)->_held; }
 // The class of what a Box holds; null when it is the declared class.
-inline const ClassInfo* HeldClass(const void* box) noexcept { return static_cast<const HeldBox*>(box)->_class; }
+inline const ClassInfo* HeldClass(const void* box) noexcept {
+    return static_cast<const HeldBox*>(box)->_class;
+}
 
 // What a List holds: its items, null when absent.
 struct HeldList {
     void* _held = nullptr;
 };
 
-inline bool ListPresent(const void* list) noexcept { return static_cast<const HeldList*>(list)->_held != nullptr; }
+inline bool ListPresent(const void* list) noexcept {
+    return static_cast<const HeldList*>(list)->_held != nullptr;
+}
 
 // An optional object member: absent, or one owned object. Used like std::optional.
 template <class T>
@@ -173,8 +180,8 @@ private:
     }
 };
 
-// The items of a list of a class that others derive from: like std::vector<T>, but each item is held on its own,
-// so that one of a derived class keeps all its members.
+// The items of a list of a class that others derive from: like std::vector<T>, but each item is held on its
+// own, so that one of a derived class keeps all its members.
 template <class T>
 class HeldItems {
     template <bool Const>
@@ -277,7 +284,9 @@ public:
     }
     void pop_back() { _items.pop_back(); }
     iterator erase(const_iterator at) { return iterator(_items.erase(at._at)); }
-    iterator erase(const_iterator first, const_iterator last) { return iterator(_items.erase(first._at, last._at)); }
+    iterator erase(const_iterator first, const_iterator last) {
+        return iterator(_items.erase(first._at, last._at));
+    }
 
     // Each item held as the box it lives in: what the JSON codec reads.
     const Box<T>& Holder(std::size_t index) const { return _items[index]; }

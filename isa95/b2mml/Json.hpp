@@ -13,14 +13,15 @@ namespace Zyvo::Isa95::B2MML::v0600 {
 // The JSON form of the classes: one generic writer and one generic reader that walk the class descriptions.
 //
 // Writing: members in class order (a base's first), keys camel-cased, absent members left out, two spaces of
-// indentation per level, decimals with their exact digits, date-times as held, response codes as 0 or 1. An object
-// of a class derived from its member's declared one is written with all its members, and nothing names its class.
-// Text that is not well-formed UTF-8 is written with each ill-formed part replaced by U+FFFD, so every written
-// document reads back (the held text is left as it is). A tree that nests deeper than the reader takes is refused.
-// Reading: strings and keys in double or single quotes; a key selects the member whose key equals it, else the
-// one that equals it ignoring case; unknown keys are skipped with their values; null leaves a member absent;
-// when a key comes twice the last one wins. Every object is read as the class its place declares. Any value whose
-// shape does not fit its member fails the whole read, and so does a document beyond the limits of the options.
+// indentation per level, decimals with their exact digits, date-times as held, response codes as 0 or 1. An
+// object of a class derived from its member's declared one is written with all its members, and nothing names
+// its class. Text that is not well-formed UTF-8 is written with each ill-formed part replaced by U+FFFD, so
+// every written document reads back (the held text is left as it is). A tree that nests deeper than the
+// reader takes is refused. Reading: strings and keys in double or single quotes; a key selects the member
+// whose key equals it, else the one that equals it ignoring case; unknown keys are skipped with their values;
+// null leaves a member absent; when a key comes twice the last one wins. Every object is read as the class
+// its place declares. Any value whose shape does not fit its member fails the whole read, and so does a
+// document beyond the limits of the options.
 
 // The key of a member name: the leading capitals are lowered, except the last one of a run that starts the
 // next word. "ID" -> "id", "BODID" -> "bodid", "IDScope" -> "idScope", "GRecipeType1" -> "gRecipeType1";
@@ -30,15 +31,15 @@ std::string CamelCaseKey(std::string_view name);
 // Objects and arrays that a document may nest, for the reader and the writer alike.
 inline constexpr std::size_t DefaultMaxDepth = 256;
 
-// What one read may take and build. Each limit is checked before the memory it guards is taken; a document beyond
-// one fails to read with an error naming the limit. The object limit bounds the memory a read builds (the largest
-// class takes about 1.2 KB, most under 100 bytes); received work documents have tighter limits of their own
-// (ReceivedDocumentLimits in WorkInstructionDocuments.hpp).
+// What one read may take and build. Each limit is checked before the memory it guards is taken; a document
+// beyond one fails to read with an error naming the limit. The object limit bounds the memory a read builds
+// (the largest class takes about 1.2 KB, most under 100 bytes); received work documents have tighter limits
+// of their own (ReceivedDocumentLimits in WorkInstructionDocuments.hpp).
 struct JsonReadOptions {
     std::size_t MaxDepth = DefaultMaxDepth;        // nested objects and arrays
     std::size_t MaxInputBytes = 16 * 1024 * 1024;  // longer texts are refused unread
     std::size_t MaxObjects = 256 * 1024;           // objects of the model built, list items included
-    std::size_t MaxItems = 256 * 1024;             // items of all lists, of objects, texts and items of any class
+    std::size_t MaxItems = 256 * 1024;             // list items: objects, texts and items of any class
 };
 
 struct JsonWriteOptions {
@@ -63,7 +64,8 @@ std::string WriteJson(const T& root, const JsonWriteOptions& options = {}) {
     return WriteJson(ClassOf<T>(), &root, options);
 }
 
-// Reads into `root`, a new object of `rootClass`. After a failure `root` holds part of the document: discard it.
+// Reads into `root`, a new object of `rootClass`. After a failure `root` holds part of the document: discard
+// it.
 std::expected<void, JsonError> ReadJson(std::string_view text, const ClassInfo& rootClass, void* root,
                                         const JsonReadOptions& options = {});
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -28,10 +29,10 @@ struct Segment {
 
 // A key of a skipped value as a path shows it: after a dot when it looks like a member key, else quoted.
 void AppendKey(std::string& path, std::string_view key) {
-    bool plain = !key.empty();
-    for (char c : key) {
-        plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
-    }
+    auto identifier = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    bool plain = !key.empty() && std::all_of(key.begin(), key.end(), identifier);
     if (plain) {
         path += ".";
         path += key;
@@ -236,8 +237,8 @@ private:
             unsigned char c = static_cast<unsigned char>(*_p);
             if (c == static_cast<unsigned char>(quote)) break;
             if (c >= 0x80) {
-                JsonText::Utf8Sequence sequence = JsonText::ScanUtf8(reinterpret_cast<const unsigned char*>(_p),
-                                                                     reinterpret_cast<const unsigned char*>(_end));
+                auto sequence = JsonText::ScanUtf8(reinterpret_cast<const unsigned char*>(_p),
+                                                   reinterpret_cast<const unsigned char*>(_end));
                 if (!sequence.Valid) return Fail("invalid UTF-8 in a string");
                 _p += sequence.Length;
                 continue;
@@ -296,9 +297,9 @@ private:
 
     // ----- untyped values -----
 
-    // Reads any value: a skipped one, or with `out` an item of any class, whose compact, double-quoted form it
-    // appends. Such an item holds no null: a member that is null is left out, as it would be from an object of a
-    // class, and a null item of an array fails the read.
+    // Reads any value: a skipped one, or with `out` an item of any class, whose compact, double-quoted form
+    // it appends. Such an item holds no null: a member that is null is left out, as it would be from an
+    // object of a class, and a null item of an array fails the read.
     bool Copy(std::string* out) {
         char c = Peek();
         if (c == '{' || c == '[') {

@@ -10,8 +10,8 @@
 // Pieces of JSON text shared by the writer, the reader and the untyped items; not part of the public surface.
 namespace Zyvo::Isa95::B2MML::v0600::JsonText {
 
-// One UTF-8 sequence starting at a byte of 0x80 or above: its length when it is well formed, else the length of
-// its maximal ill-formed part (at least 1), which a writer replaces by one U+FFFD.
+// One UTF-8 sequence starting at a byte of 0x80 or above: its length when it is well formed, else the length
+// of its maximal ill-formed part (at least 1), which a writer replaces by one U+FFFD.
 struct Utf8Sequence {
     std::size_t Length;
     bool Valid;
@@ -50,13 +50,13 @@ void AppendString(std::string& out, std::string_view text);
 // A piece of outside text fit for a message: quoted, escaped, and cut after a few dozen characters.
 std::string Excerpt(std::string_view text);
 
-// The compact, double-quoted form of one value of an item of any class, checked as the reader checks text: nulls
-// among an object's members are left out, as reading treats them, and a null elsewhere is refused, since a written
-// document never holds one.
+// The compact, double-quoted form of one value of an item of any class, checked as the reader checks text:
+// nulls among an object's members are left out, as reading treats them, and a null elsewhere is refused,
+// since a written document never holds one.
 std::expected<std::string, JsonError> Canonical(std::string_view text, const JsonReadOptions& options = {});
 
-// Appends a compact value (as Canonical gives it) indented like the writer's output, starting at `indent`. Returns
-// the deepest nesting of objects and arrays in it.
+// Appends a compact value (as Canonical gives it) indented like the writer's output, starting at `indent`.
+// Returns the deepest nesting of objects and arrays in it.
 std::size_t AppendIndented(std::string& out, std::string_view compact, int indent);
 
 }  // namespace Zyvo::Isa95::B2MML::v0600::JsonText

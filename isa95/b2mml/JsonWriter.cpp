@@ -92,8 +92,9 @@ private:
     }
 
     [[noreturn]] void Refuse(const Frame* frame) {
-        JsonError error{"the tree nests deeper than " + std::to_string(_maxDepth) + " levels, more than a reader takes",
-                        PathOf(frame)};
+        std::string message =
+            "the tree nests deeper than " + std::to_string(_maxDepth) + " levels, more than a reader takes";
+        JsonError error{std::move(message), PathOf(frame)};
         throw InvalidOperationException(error.ToString());
     }
 
@@ -124,7 +125,8 @@ private:
         }
     }
 
-    void Member(const ClassLayout::Member& member, const char* base, int indent, bool& any, const Frame* parent) {
+    void Member(const ClassLayout::Member& member, const char* base, int indent, bool& any,
+                const Frame* parent) {
         const MemberInfo& m = *member.Info;
         const void* field = base + member.Offset;
         if (m.IsList()) {
@@ -246,8 +248,8 @@ std::string CamelCaseKey(std::string_view name) {
 }
 
 std::string WriteJson(const ClassInfo& rootClass, const void* root, const JsonWriteOptions& options) {
-    // Each thread keeps the buffer it writes into, so that a large document does not grow a new string step by
-    // step through the allocator; the result is one copy of the exact size.
+    // Each thread keeps the buffer it writes into, so that a large document does not grow a new string step
+    // by step through the allocator; the result is one copy of the exact size.
     thread_local std::string buffer;
     buffer.clear();
     Writer(buffer, options).Object(rootClass, root, 0, nullptr);
@@ -260,8 +262,8 @@ namespace JsonText {
 
 namespace {
 
-// Bytes that may need an escape or a check: quote, backslash, control characters and every byte of a multi-byte
-// sequence's start (U+0085, U+2028 and U+2029 are escaped, ill-formed sequences replaced).
+// Bytes that may need an escape or a check: quote, backslash, control characters and every byte of a
+// multi-byte sequence's start (U+0085, U+2028 and U+2029 are escaped, ill-formed sequences replaced).
 constexpr auto MayNeedEscape = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;

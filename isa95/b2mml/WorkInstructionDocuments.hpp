@@ -30,10 +30,12 @@ inline constexpr std::string_view BuiltInStepCompletedTemplate =
 inline constexpr std::string_view StepCompletedCategory = "Step Completed";
 
 // What a document received from the job back end or its broker may take and build. Real steps are about 20 KB
-// with a few hundred objects; these limits take fifty times that, written compactly or indented, and bound what a
-// read builds to some 40 MB. A caller that expects more raises them.
-inline constexpr JsonReadOptions ReceivedDocumentLimits{
-    .MaxDepth = DefaultMaxDepth, .MaxInputBytes = 1024 * 1024, .MaxObjects = 32 * 1024, .MaxItems = 32 * 1024};
+// with a few hundred objects; these limits take fifty times that, written compactly or indented, and bound
+// what a read builds to some 40 MB. A caller that expects more raises them.
+inline constexpr JsonReadOptions ReceivedDocumentLimits{.MaxDepth = DefaultMaxDepth,
+                                                        .MaxInputBytes = 1024 * 1024,
+                                                        .MaxObjects = 32 * 1024,
+                                                        .MaxItems = 32 * 1024};
 
 // ----- job start -----
 
@@ -65,8 +67,8 @@ struct StepReply {
 
 // Reads a reply to the current-step request. The poll flag, Parameter[0].Value[0].ValueString.Value of a reply
 // without ID, is "true" or "false" in any letter case and with surrounding white space; any other text, a missing
-// flag or a text that is no work directive (or one beyond `limits`) is an error to log, after which the caller asks
-// again.
+// flag or a text that is no work directive (or one beyond `limits`) is an error to log, after which the
+// caller asks again.
 std::expected<StepReply, std::string> ReadStepReply(std::string_view body,
                                                     const JsonReadOptions& limits = ReceivedDocumentLimits);
 

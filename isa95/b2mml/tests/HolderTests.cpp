@@ -1,5 +1,5 @@
-// The holders of the model: objects of derived classes kept whole, the items of lists of base classes, and trees
-// deeper than the stack could recurse.
+// The holders of the model: objects of derived classes kept whole, the items of lists of base classes, and
+// trees deeper than the stack could recurse.
 
 #include <gtest/gtest.h>
 
@@ -180,12 +180,13 @@ TEST(Holders, HeldItemsBehaveLikeAVector) {
         if (HasFatalFailure()) FAIL() << "step " << step;
     }
     // Standard algorithms work on the items.
-    auto found = std::find_if(items.begin(), items.end(), [](const CodeType& c) { return c.Value == "v2999"; });
-    EXPECT_EQ(found == items.end(), std::ranges::find(expected, std::string("v2999"), &Expected::Value) == expected.end());
+    auto last = [](const CodeType& c) { return c.Value == "v2999"; };
+    bool expectedLast = std::ranges::find(expected, std::string("v2999"), &Expected::Value) != expected.end();
+    EXPECT_EQ(std::find_if(items.begin(), items.end(), last) != items.end(), expectedLast);
 }
 
-// Trees built in code as deep as memory allows: copied, compared, refused by the writer and destroyed, all without
-// recursing level by level.
+// Trees built in code as deep as memory allows: copied, compared, refused by the writer and destroyed, all
+// without recursing level by level.
 TEST(Holders, TreesOfAnyDepthCopyCompareAndDestroy) {
     constexpr int boxLevels = 1'000'000;
     HierarchyScopeType scope;
@@ -216,11 +217,10 @@ TEST(Holders, TreesOfAnyDepthCopyCompareAndDestroy) {
         WriteJson(scope);
         FAIL() << "a tree deeper than a reader takes was written";
     } catch (const InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(),
-                     "$.hierarchyScope.hierarchyScope.hierarchyScope.hierarchyScope.hierarchyScope.hierarchyScope."
-                     "hierarchyScope.hierarchyScope...hierarchyScope.hierarchyScope.hierarchyScope.hierarchyScope."
-                     "hierarchyScope.hierarchyScope.hierarchyScope.hierarchyScope: the tree nests deeper than 256 "
-                     "levels, more than a reader takes");
+        std::string eight;
+        for (int i = 0; i < 8; ++i) eight += ".hierarchyScope";
+        EXPECT_EQ(e.what(), "$" + eight + ".." + eight +
+                                ": the tree nests deeper than 256 levels, more than a reader takes");
     }
     EXPECT_THROW(WriteJson(parameter), InvalidOperationException);
 
@@ -229,7 +229,9 @@ TEST(Holders, TreesOfAnyDepthCopyCompareAndDestroy) {
     ParameterType* spine = &comb;
     for (int i = 0; i < 400; ++i) {
         auto& children = spine->Parameter.emplace();
-        for (int leaf = 0; leaf < 40; ++leaf) children.emplace_back().ID.emplace().Value = std::to_string(leaf);
+        for (int leaf = 0; leaf < 40; ++leaf) {
+            children.emplace_back().ID.emplace().Value = std::to_string(leaf);
+        }
         spine = &children.front();
     }
     ParameterType combCopy = comb;

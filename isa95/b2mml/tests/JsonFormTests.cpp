@@ -343,7 +343,8 @@ TEST(JsonWriting, DerivedObjectsWithAllTheirMembersReadBackAsTheDeclaredClass) {
     std::string written = WriteJson(status);
     EXPECT_EQ(written,
               "{\n  \"code\": {\n    \"value\": \"Other\",\n    \"otherValue\": \"Inspection\"\n  },\n"
-              "  \"reason\": [\n    {\n      \"value\": \"Other\",\n      \"otherValue\": \"Inspection\"\n    },\n"
+              "  \"reason\": [\n    {\n      \"value\": \"Other\",\n"
+              "      \"otherValue\": \"Inspection\"\n    },\n"
               "    {\n      \"value\": \"Shift change\"\n    }\n  ]\n}");
 
     // The text names no class: what comes back is a code, and the member it lacks is skipped.
@@ -412,9 +413,9 @@ TEST(JsonWriting, RefusesTreesDeeperThanAReaderTakes) {
         ADD_FAILURE() << "written";
     } catch (const InvalidOperationException& e) {
         EXPECT_STREQ(e.what(),
-                     "$.workDirective[0].workDirective[0].workDirective[0].workDirective[0]...workDirective[0]"
-                     ".workDirective[0].workDirective[0].parameter[0]: the tree nests deeper than 256 levels, more "
-                     "than a reader takes");
+                     "$.workDirective[0].workDirective[0].workDirective[0].workDirective[0]"
+                     "...workDirective[0].workDirective[0].workDirective[0].parameter[0]"
+                     ": the tree nests deeper than 256 levels, more than a reader takes");
     }
 
     // Items of any class count with what they hold.
@@ -427,7 +428,8 @@ TEST(JsonWriting, RefusesTreesDeeperThanAReaderTakes) {
 }
 
 TEST(JsonReading, BoundsWhatAReadBuilds) {
-    // Sixteen megabytes of empty objects would build more than a gigabyte; the read stops at the object limit.
+    // Sixteen megabytes of empty objects would build more than a gigabyte; the read stops at the object
+    // limit.
     std::string flood = "{\"value\": [";
     while (flood.size() < JsonReadOptions().MaxInputBytes - 16) flood += "{\"valueString\": {}},";
     flood += "{}]}";
@@ -495,7 +497,8 @@ TEST(JsonReading, ErrorsInsideSkippedValuesAndItemsNameTheirPath) {
 }
 
 TEST(JsonReading, ItemsOfAnyClassHoldNoNull) {
-    // A null item fails like an item of any other list; a null member is left out, as from an object of a class.
+    // A null item fails like an item of any other list; a null member is left out, as from an object of a
+    // class.
     EXPECT_EQ(ReadError<DataSetType>(R"({"items": [{}, null]})").Message, "a list item is null");
     auto dataSet = Read<DataSetType>(R"({"items": [{"a": null, "b": {"c": null, "d": 1}, "e": null}]})");
     ASSERT_EQ(dataSet.Items->size(), 1u);

@@ -101,9 +101,14 @@ TEST(DateTime, RejectsInvalidDatesAndForms) {
     // Fraction digits that cannot say the whole fraction would lose it on the way out.
     constexpr std::int64_t noon = 12 * 3600 * DateTime::TicksPerSecond;
     const std::pair<std::int64_t, int> digits[] = {{1'234'567, 6}, {1'000'001, 3}, {5, 0}, {1'230'000, 2}};
-    for (auto [fraction, count] : digits) EXPECT_FALSE(DateTime::FromTicks(noon + fraction, DateTimeKind::Utc, 0, count));
+    for (auto [fraction, count] : digits) {
+        EXPECT_FALSE(DateTime::FromTicks(noon + fraction, DateTimeKind::Utc, 0, count)) << fraction;
+    }
     const std::pair<std::int64_t, std::string_view> fits[] = {
-        {1'234'567, "0001-01-01T12:00:00.1234567Z"}, {1'230'000, "0001-01-01T12:00:00.123Z"}, {0, "0001-01-01T12:00:00Z"}};
+        {1'234'567, "0001-01-01T12:00:00.1234567Z"},
+        {1'230'000, "0001-01-01T12:00:00.123Z"},
+        {0, "0001-01-01T12:00:00Z"},
+    };
     for (auto [fraction, text] : fits) {
         int count = static_cast<int>(text.size()) - 21;  // the digits after the point
         auto value = DateTime::FromTicks(noon + fraction, DateTimeKind::Utc, 0, count < 0 ? 0 : count);

@@ -160,8 +160,8 @@ TEST(WorkInstructionDocuments, StepRepliesWithoutIdentifier) {
 }
 
 TEST(WorkInstructionDocuments, ReceivedDocumentsHaveLimitsOfTheirOwn) {
-    // Fifty times a real step reads, indented or compact; a document past the limits does not, unless the caller
-    // raises them.
+    // Fifty times a real step reads, indented or compact; a document past the limits does not, unless the
+    // caller raises them.
     WorkDirectiveType step = AssemblyStep();
     auto& settings = *step.WorkflowSpecification->front().Node->front().Property;
     auto grow = [&](std::size_t bytes) {
@@ -189,8 +189,8 @@ TEST(WorkInstructionDocuments, ReceivedDocumentsHaveLimitsOfTheirOwn) {
     ASSERT_GT(tooLarge.size(), ReceivedDocumentLimits.MaxInputBytes);
     auto refused = ReadStepReply(tooLarge);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(),
-              "the reply is not a work directive: $: the text is longer than 1048576 bytes (line 1, column 1)");
+    EXPECT_EQ(refused.error(), "the reply is not a work directive: $: the text is longer than 1048576 bytes "
+                               "(line 1, column 1)");
     JsonReadOptions raised = ReceivedDocumentLimits;
     raised.MaxInputBytes *= 2;
     raised.MaxObjects *= 2;
@@ -237,7 +237,8 @@ TEST(WorkInstructionDocuments, StepSettings) {
     EXPECT_EQ(FindSetting(settings, "Level"), nullptr);
     EXPECT_EQ(FindSetting(List<WorkflowSpecificationPropertyType>(), "Part"), nullptr);
 
-    // "value" at three depths: the values of a setting, the text of a value string, the text of an identifier.
+    // "value" at three depths: the values of a setting, the text of a value string, the text of an
+    // identifier.
     std::string written = WriteJson(step);
     EXPECT_NE(written.find("\"value\": [\n"), std::string::npos);
     EXPECT_NE(written.find("\"value\": \"Housing\""), std::string::npos);
