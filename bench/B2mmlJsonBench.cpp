@@ -101,7 +101,7 @@ BatchListType BatchList(int batches) {
     for (int i = 0; i < batches; ++i) {
         auto& entry = entries.emplace_back();
         entry.ID.emplace().Value = "entry-" + std::to_string(i);
-        entry.BatchID.emplace().Value = "B" + std::to_string(240000 + i);
+        entry.BatchID.emplace().Value = "batch-" + std::to_string(240000 + i);
         auto& priority = entry.BatchPriority.emplace();
         priority.Value = Decimal(i % 9 + 1);
         auto& requested = entry.RequestedBatchSize.emplace();
@@ -457,6 +457,7 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-15s %10s  %-36s  %-36s\n", "document", "bytes", "read MB/s: ours / typed / DOM, ratio",
