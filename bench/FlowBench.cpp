@@ -78,11 +78,12 @@ void MultisetInsertFindRemove(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0) * 3);
 }
 
-// A chain of paths joined by connectors, each with a few plain control points; every load enters the first
-// path one second after the previous one and is disposed at the end of the last.
+// A chain of paths of length 10 joined by connectors, each with plain control points at 2.5, 5 and 7.5; the
+// loads enter the first path two seconds apart and are disposed at the end of the last. A run counts only
+// when every load made was sunk exactly once and no path still lists or keeps waiting a load.
 void LoadsAlongAChainOfPaths(benchmark::State& state) {
     const int loads = static_cast<int>(state.range(0));
-    const int paths = 10;
+    const int paths = static_cast<int>(state.range(1));
     for (auto _ : state) {
         Engine::SimContext context(Engine::SimContext::SimTimeMaster::STAGE3D);
         auto& engine = static_cast<Engine::SimEngine&>(*context.Engine());
@@ -99,6 +100,9 @@ void LoadsAlongAChainOfPaths(benchmark::State& state) {
             }
             chain.push_back(path);
         }
+        int sunk = 0;
+        chain.back()->OnLeave.Add(
+            [&](PathMovement::MovementPath&, const std::shared_ptr<Load::ILoad>&) { ++sunk; });
         std::vector<std::shared_ptr<Load::BaseLoad>> made;
         for (int i = 0; i < loads; ++i) {
             auto job = MakeJob<Engine::ActionJob>(&context, [&] {
@@ -109,12 +113,29 @@ void LoadsAlongAChainOfPaths(benchmark::State& state) {
             });
             engine.ScheduleJobAt(job, 1.0 + 2.0 * i);
         }
-        engine.ScheduleJobAt(MakeJob<Engine::PauseEngineJob>(&context), 2.0 * loads + 200);
+        // Time enough for the last load to run the whole chain.
+        engine.SetMaxRunTime(1e9);
+        engine.ScheduleJobAt(MakeJob<Engine::PauseEngineJob>(&context), 2.0 * loads + 10.0 * paths + 100);
         engine.Run();
-        for (auto& path : chain) path->Reset();
+        int disposed = 0;
+        for (const auto& load : made) disposed += load->Disposed() ? 1 : 0;
+        std::size_t left = 0;
+        for (const auto& path : chain) {
+            left += path->Loads().size() + static_cast<std::size_t>(path->NumberOfWaitingOnAcceptance()) +
+                    static_cast<std::size_t>(path->InPoint()->NumberOfWaitingOnAcceptance());
+        }
+        if (static_cast<int>(made.size()) != loads || disposed != loads || sunk != loads || left != 0) {
+            state.SkipWithError(("loads not conserved: " + std::to_string(made.size()) + " made, " +
+                                 std::to_string(disposed) + " disposed, " + std::to_string(sunk) + " sunk, " +
+                                 std::to_string(left) + " left in the chain")
+                                    .c_str());
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * loads);
-    state.SetLabel("loads through 10 paths");
+    state.counters["load_paths_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * loads * paths, benchmark::Counter::kIsRate);
+    state.SetLabel("loads through " + std::to_string(paths) + " paths");
 }
 
 }  // namespace
@@ -122,7 +143,12 @@ void LoadsAlongAChainOfPaths(benchmark::State& state) {
 BENCHMARK(SkipListInsertFindRemove)->Arg(1000)->Arg(100000);
 BENCHMARK(AvlTreeInsertFindRemove)->Arg(1000)->Arg(100000);
 BENCHMARK(MultisetInsertFindRemove)->Arg(1000)->Arg(100000);
-BENCHMARK(LoadsAlongAChainOfPaths)->Arg(200);
+BENCHMARK(LoadsAlongAChainOfPaths)
+    ->Args({200, 10})
+    ->Args({2000, 10})
+    ->Args({200, 100})
+    ->Args({2000, 100})
+    ->Unit(benchmark::kMillisecond);
 
 namespace {
 

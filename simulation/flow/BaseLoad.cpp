@@ -33,9 +33,10 @@ void BaseLoad::SetHeight(double value) {
 }
 
 std::shared_ptr<ILoad> BaseLoad::Self() {
-    std::shared_ptr<ILoad> self = std::dynamic_pointer_cast<ILoad>(weak_from_this().lock());
-    if (!self) throw InvalidOperationException("A load must be owned by a std::shared_ptr: " + Name());
-    return self;
+    std::shared_ptr<Model::SimEntity> owner = weak_from_this().lock();
+    if (!owner) throw InvalidOperationException("A load must be owned by a std::shared_ptr: " + Name());
+    // Shares the owner's count; this object is an ILoad, so no run-time cast is needed.
+    return std::shared_ptr<ILoad>(std::move(owner), this);
 }
 
 void BaseLoad::SetCurrentLoadControlPoint(const std::shared_ptr<ILoadControlPoint>& point) {
@@ -46,6 +47,10 @@ void BaseLoad::SetCurrentLoadControlPoint(const std::shared_ptr<ILoadControlPoin
         Release();
     } else if (!point->StopLoad()) {
         Release();
+    } else if (current) {
+        // Taken by a point that stops it: the old point lets go as well, and the load stays as it is.
+        _controlpoint = point;
+        current->RemoveLoad(Self());
     }
     _controlpoint = point;
     if (point && point->CurrentLoad().get() != this) point->InsertLoad(Self());
@@ -59,7 +64,9 @@ void BaseLoad::Release() {
     std::shared_ptr<ILoadControlPoint> point = _controlpoint.lock();
     if (point) {
         _controlpoint.reset();
-        if (point->CurrentLoad().get() == this) point->RemoveLoad(Self());
+        // A point that holds several loads lets go of this one, not only of its oldest; a point that does
+        // not hold it refuses.
+        point->RemoveLoad(Self());
     }
     if (_stopped) {
         _stopped = false;

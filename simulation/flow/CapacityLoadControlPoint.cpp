@@ -49,7 +49,7 @@ bool CapacityLoadControlPoint::RemoveLoad(const std::shared_ptr<Load::ILoad>& lo
     if (it == _currentloads.end() || !load) return false;
     _currentloads.erase(it);
     Recompute();
-    load->SetCurrentLoadControlPoint(nullptr);
+    Detach(load);
     LeavingLoad(load);
     EvaluateWaitingLoads();
     return true;

@@ -14,6 +14,7 @@
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
+#include "simulation/flow/NumberFormat.hpp"
 #include "simulation/flow/Spreadsheet.hpp"
 
 namespace Zyvo::Util::Spreadsheet {
@@ -170,16 +171,6 @@ std::string ResolveTarget(const std::string& target) {
     return resolved;
 }
 
-std::string BuiltinFormat(int id) {
-    switch (id) {
-        case 1: return "0";
-        case 2: return "0.00";
-        case 3: return "#,##0";
-        case 4: return "#,##0.00";
-        default: return "";
-    }
-}
-
 // --- writing -------------------------------------------------------------------------------------------
 
 std::string Xml(const pugi::xml_document& document) {
@@ -316,6 +307,9 @@ void ExcelPackage::Load(std::span<const unsigned char> bytes) {
     }
     std::size_t cells = 0;
     pugi::xml_document book = Parse(*workbook, "xl/workbook.xml");
+    std::string system = Child(Child(book, "workbook"), "workbookPr").attribute("date1904").value();
+    bool date1904 = system == "1" || system == "true";
+    _workbook.Date1904 = date1904;
     Children(Child(Child(book, "workbook"), "sheets"), "sheet", [&](pugi::xml_node entry) {
         Worksheet& sheet = _workbook.Add(entry.attribute("name").value());
         auto target = targets.find(RelationshipId(entry));
@@ -358,6 +352,7 @@ void ExcelPackage::Load(std::span<const unsigned char> bytes) {
                     if (!number) throw Zyvo::FormatException("Bad number " + value);
                     std::size_t style = c.attribute("s").as_uint(0);
                     cell.SetNumber(*number, style < styleformats.size() ? styleformats[style] : "");
+                    cell.Date1904 = date1904;
                 }
             });
         });
@@ -406,6 +401,8 @@ void ExcelPackage::Save() {
         pugi::xml_document book;
         pugi::xml_node bookRoot = Root(book, "workbook", MainNs);
         bookRoot.append_attribute("xmlns:r") = RelNs;
+        // The dates of a workbook read from the 1904 system keep counting from there.
+        if (_workbook.Date1904) bookRoot.append_child("workbookPr").append_attribute("date1904") = 1;
         pugi::xml_node sheetList = bookRoot.append_child("sheets");
         pugi::xml_node caches;
         int pivotNumber = 0;

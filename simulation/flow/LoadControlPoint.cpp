@@ -27,9 +27,12 @@ void LoadControlPoint::Init() {
 }
 
 std::shared_ptr<Load::ILoadControlPoint> LoadControlPoint::Self() {
-    auto self = std::dynamic_pointer_cast<Load::ILoadControlPoint>(weak_from_this().lock());
-    if (!self) throw InvalidOperationException("A control point must be owned by a std::shared_ptr: " + Name());
-    return self;
+    std::shared_ptr<SimEntity> owner = weak_from_this().lock();
+    if (!owner) {
+        throw InvalidOperationException("A control point must be owned by a std::shared_ptr: " + Name());
+    }
+    // Shares the owner's count; this object is a control point, so no run-time cast is needed.
+    return std::shared_ptr<Load::ILoadControlPoint>(std::move(owner), this);
 }
 
 std::string LoadControlPoint::ToString() const { return Utils::QualifiedTypeName(*this); }
@@ -129,7 +132,7 @@ bool LoadControlPoint::ReleaseLoad() {
     std::shared_ptr<Load::ILoad> load = std::move(_currentload);
     _currentload = nullptr;
     UnwatchDisposal(load);
-    load->SetCurrentLoadControlPoint(nullptr);
+    Detach(load);
     LeavingLoad(load);
     EvaluateWaitingLoads();
     return true;
@@ -145,7 +148,7 @@ void LoadControlPoint::InsertLoad(const std::shared_ptr<Load::ILoad>& newload) {
     _currentload = newload;
     WatchDisposal(newload);
     if (previous) {
-        previous->SetCurrentLoadControlPoint(nullptr);
+        Detach(previous);
         UnwatchDisposal(previous);
         LeavingLoad(previous);
     }
@@ -156,6 +159,12 @@ void LoadControlPoint::InsertLoad(const std::shared_ptr<Load::ILoad>& newload) {
 void LoadControlPoint::WatchDisposal(const std::shared_ptr<Load::ILoad>& load) {
     Load::ILoad* raw = load.get();
     load->OnDisposingEvent().Add(this, DisposingTag, [this, raw](SimEntity&) { ld_OnDisposing(raw); });
+}
+
+void LoadControlPoint::Detach(const std::shared_ptr<Load::ILoad>& load) {
+    if (load->CurrentLoadControlPoint().get() == static_cast<Load::ILoadControlPoint*>(this)) {
+        load->SetCurrentLoadControlPoint(nullptr);
+    }
 }
 
 void LoadControlPoint::UnwatchDisposal(const std::shared_ptr<Load::ILoad>& load) {

@@ -47,6 +47,8 @@ public:
     virtual bool Ignore() const { return _ignore; }
     virtual void SetIgnore(bool value) { _ignore = value; }
     int NumberOfWaitingOnAcceptance() const override { return static_cast<int>(_waitingloads.size()); }
+    // The refused loads, oldest first.
+    const std::vector<std::shared_ptr<Load::ILoad>>& WaitingLoads() const { return _waitingloads; }
     std::vector<Filter>& AcceptanceFilters() override { return _acceptancefilters; }
     std::string ToString() const override;
 
@@ -57,6 +59,9 @@ protected:
     void CheckPlacement() const;
     std::shared_ptr<Load::ILoadControlPoint> Self();
     void WatchDisposal(const std::shared_ptr<Load::ILoad>& load);
+    // Clears the load's current control point while it is still this one; a load that already moved on to
+    // another point stays with it.
+    void Detach(const std::shared_ptr<Load::ILoad>& load);
     void UnwatchDisposal(const std::shared_ptr<Load::ILoad>& load);
     virtual void ld_OnDisposing(Load::ILoad* load);
 

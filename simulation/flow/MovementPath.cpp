@@ -1,5 +1,6 @@
 #include "simulation/flow/MovementPath.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Exceptions.hpp"
@@ -55,6 +56,10 @@ void MovementPath::Build(const std::string& pointBase) {
     _inPoint->OnEnter.Add(this, "InPoint_OnEnter", [this](Load::ILoadControlPoint& sender, const LoadPtr& load) {
         InPoint_OnEnter(sender, load);
     });
+    // A load the in-point refuses waits there; it is offered again once the spacing allows.
+    _inPoint->OnWaitingToEnter.Add(
+        this, "InPoint_OnWaitingToEnter",
+        [this](Load::ILoadControlPoint&, const LoadPtr&) { ScheduleWaitingRetry(); });
     _outPoint = std::make_shared<PathControlPoint>(Context(), this, _length);
     AddControlPoint(_outPoint);
     _outPoint->SetName(pointBase + "_OUT");
@@ -82,6 +87,7 @@ MovementPath::~MovementPath() {
         }
     }
     if (_inPoint) _inPoint->OnEnter.RemoveAll(this);
+    if (_inPoint) _inPoint->OnWaitingToEnter.RemoveAll(this);
     if (_outPoint) _outPoint->OnLeave.RemoveAll(this);
 }
 
@@ -139,8 +145,9 @@ void MovementPath::Accepts(const LoadPtr& load) {
     if (!load || load->Disposed()) return;
     if (WillAccept(load)) {
         InsertLoad(load);
-    } else {
+    } else if (std::find(_waitingloads.begin(), _waitingloads.end(), load) == _waitingloads.end()) {
         _waitingloads.push_back(load);
+        ScheduleWaitingRetry();
     }
 }
 
@@ -178,7 +185,9 @@ void MovementPath::InsertLoadAtActionPoint(const LoadPtr& newload, const PathCon
 void MovementPath::AcceptLoadOnPath(const LoadPtr& ld) {
     // A load already on the path is not taken twice.
     if (!ld || ld->Disposed() || ContainsLoad(ld)) return;
+    _admitting = true;
     UpdateAllLoadsPos();
+    _admitting = false;
     _loadsOnPath.push_back(ld);
     LoadEntry& entry = _loadset[ld.get()];
     entry.node = std::prev(_loadsOnPath.end());
@@ -191,6 +200,7 @@ void MovementPath::AcceptLoadOnPath(const LoadPtr& ld) {
     if (auto info = ld->CurrentPathInfo()) {
         info->SetMovementPath(this);
         info->SetDistanceOnPath(0);
+        info->Tranferring = false;  // the hand-over is complete
     } else {
         ld->SetCurrentPathInfo(std::make_shared<Load::MovementPathInfo>(this, 0));
     }
@@ -201,9 +211,12 @@ void MovementPath::AcceptLoadOnPath(const LoadPtr& ld) {
         WatchRelease(ld);
     }
     Subscribe(ld);
+    WatchStanding(ld);
     EnteringLoad(ld);
     OnUpdated.Raise(*this);
     ScheduleNextUpdateEventForLoad(ld);
+    // Loads still waiting now wait for this one to move on.
+    ScheduleWaitingRetry();
 }
 
 void MovementPath::InsertLoadAtDistance(const LoadPtr& ld, double distance) {
@@ -218,12 +231,14 @@ void MovementPath::InsertLoadAtDistance(const LoadPtr& ld, double distance) {
     if (!ld->CurrentPathInfo()) ld->SetCurrentPathInfo(std::make_shared<Load::MovementPathInfo>(this, distance));
     ld->CurrentPathInfo()->SetMovementPath(this);
     ld->CurrentPathInfo()->SetDistanceOnPath(distance);
+    ld->CurrentPathInfo()->Tranferring = false;
     if (_stopped) {
         ld->Stop();
         _stoppedloadsOnPath[ld.get()] = {ld, distance};
         WatchRelease(ld);
     }
     Subscribe(ld);
+    WatchStanding(ld);
     EnteringLoad(ld);
     ScheduleNextUpdateEventForLoad(ld);
 }
@@ -244,19 +259,28 @@ MovementPath::LoadPtr MovementPath::RemoveFirstLoad() {
     if (_loadsOnPath.empty() || !_loadsOnPath.front()) return nullptr;
     LoadPtr ld = _loadsOnPath.front();
     Debug("MovementPath  " + Name() + " removes first load" + ld->Name());
-    std::int32_t units = _loadset[ld.get()].units;
-    bool left = _loadset[ld.get()].left;
+    TakeOff(ld);
+    return ld;
+}
+
+void MovementPath::TakeOff(const LoadPtr& ld) {
+    auto it = _loadset.find(ld.get());
+    if (it == _loadset.end()) return;
+    std::int32_t units = it->second.units;
+    bool left = it->second.left;
     Forget(ld);
     _remainingcapacity += units;
     _usedcapacity -= units;
     OnUpdated.Raise(*this);
     if (!left) LeavingLoad(ld);
-    return ld;
 }
 
 void MovementPath::Transfer(Model::IPathConnector&, const LoadPtr& load) {
     Debug("Transfer of load" + (load ? load->Name() : std::string()) + "  will result in  removing first load");
-    if (load && !_loadsOnPath.empty() && _loadsOnPath.front() == load) RemoveFirstLoad();
+    // Taken off wherever it stands, so that a handed-over load is never listed on two paths.
+    if (!load || !ContainsLoad(load)) return;
+    TakeOff(load);
+    UpdateAvailableSpaceOnEnter();
 }
 
 void MovementPath::EvaluateWaitingLoads() {
@@ -357,7 +381,7 @@ void MovementPath::UpdateAvailableSpaceOnEnter() {
     }
     double previous = _availableSpaceOnEnter;
     _availableSpaceOnEnter = value;
-    if (value == previous) return;
+    if (value == previous || _admitting) return;
     if (!_waitingloads.empty()) {
         LoadPtr first = _waitingloads.front();
         if (WillAccept(first)) {
@@ -368,6 +392,9 @@ void MovementPath::UpdateAvailableSpaceOnEnter() {
         }
     } else {
         _inPoint->EvaluateWaitingLoads();
+        if (!_inPoint->WaitingLoads().empty()) {
+            ScheduleNextUpdateEventForWaitingLoad(_inPoint->WaitingLoads().front());
+        }
     }
 }
 
@@ -406,7 +433,7 @@ void MovementPath::Reset() {
     _loadsOnPath.clear();
     _stoppedloadsOnPath.clear();
     _loadset.clear();
-    _waitingOffers.clear();
+    _waitingRetry = -1;
     _usedcapacity = 0;
     _remainingcapacity = _capacity;
     _availableSpaceOnEnter = _length;
@@ -442,6 +469,15 @@ void MovementPath::ld_OnStopped(ILoad& load) {
     if (!_accumulating && !_stopped) Stop();
     _stoppedloadsOnPath[ld.get()] = {ld, DistanceOf(ld)};
     WatchRelease(ld);
+    // The load behind closes up on it.
+    if (_accumulating) {
+        if (LoadPtr behind = GetLoadInBack(ld)) ScheduleNextUpdateEventForLoad(behind);
+    }
+}
+
+void MovementPath::WatchStanding(const LoadPtr& ld) {
+    // A load that arrives standing (kept by a stopping in-point, say) counts as stopping here.
+    if (ld->Stopped() && !_stoppedloadsOnPath.contains(ld.get())) ld_OnStopped(*ld);
 }
 
 void MovementPath::ld_OnDisposing(ILoad* ld) {

@@ -22,8 +22,10 @@ namespace Zyvo::Simulator::PathMovement {
 
 // A one-dimensional conveyor segment. It does not tick: for each load it computes the next thing that can
 // happen and schedules one kernel event; a newer event of a load supersedes its older one (except a
-// trailing-edge event, which only a release computes). Loads are kept front first. Should be owned by a
-// std::shared_ptr so that connectors and pending events can refer to it safely.
+// trailing-edge event, which only a release computes). Loads are kept front first. A load that passes the
+// end is handed to the connector it was offered to there, or waits at the end while that connector refuses
+// it; loads refused at the entrance are offered again as soon as the spacing lets them in. Should be owned
+// by a std::shared_ptr so that connectors and pending events can refer to it safely.
 class MovementPath : public Model::SimWorldObject, public Model::IPathSegment, public Model::IWaitingForAcceptance {
 public:
     using LoadPtr = std::shared_ptr<ILoad>;
@@ -74,6 +76,8 @@ public:
     virtual void ScheduleNextUpdateEvent() {}
     virtual void ScheduleNextUpdateEventForLoad(const LoadPtr& ld);
     virtual void ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld, const std::shared_ptr<Load::ILoadControlPoint>& cp);
+    // Offers the waiting loads again when the last load has moved far enough for this one to pass the
+    // spacing filter; one retry is pending at a time.
     virtual void ScheduleNextUpdateEventForWaitingLoad(const LoadPtr& load);
     virtual void UpdateLoadOnPath(const LoadPtr& ld, int reason, const PathControlPointPtr& expectedPoint);
     virtual void UpdateAllLoadsPos();
@@ -156,7 +160,13 @@ protected:
         std::uint64_t event = 0;
         // The path's leave event was raised for it (at the out-point); it is raised once per load.
         bool left = false;
+        // The connector the load was offered to at the end, which hands it over once it passes the end.
+        std::shared_ptr<Model::IPathConnector> handover;
+        // Events that fell due within the time step they were scheduled in, at that time.
+        double dueAt = -1;
+        int dueCount = 0;
     };
+    static constexpr int MaxDueEvents = 64;
 
     virtual void ld_OnDisposing(ILoad* ld);
     virtual void ld_OnStopped(ILoad& ld);
@@ -170,8 +180,23 @@ protected:
     void Subscribe(const LoadPtr& ld);
     void Unsubscribe(const LoadPtr& ld);
     void WatchRelease(const LoadPtr& ld);
+    // Treats a load admitted standing as one that stopped on the path, so that its release moves it on.
+    void WatchStanding(const LoadPtr& ld);
     // Forgets a load that leaves: its entry, its stopped record and the path's handlers on it.
     void Forget(const LoadPtr& ld);
+    // Takes a load off wherever it is in the list: gives back its units, raises OnUpdated and (once) OnLeave.
+    void TakeOff(const LoadPtr& ld);
+    // The connector that hands the load over at the end, or null.
+    std::shared_ptr<Model::IPathConnector> HandOverOf(const LoadPtr& ld) const;
+    // Hands every moving load past the end to its connector; one that has none is an error.
+    void HandOverBeyondEnd();
+    // Time until the last load has moved far enough for the waiting load to pass the spacing filter; 0 when
+    // it would pass now, or when the last load does not move.
+    double TimeUntilSpacingFor(const LoadPtr& waiting) const;
+    // Arranges a retry for the first load waiting at the path or at its in-point.
+    void ScheduleWaitingRetry();
+    // Offers the first waiting load again, then arranges the next retry.
+    void RetryWaitingLoads();
     // Schedules a movement event of the load after delay seconds; it supersedes the load's older ones.
     void ScheduleFor(const LoadPtr& ld, double delay, int reason, const PathControlPointPtr& expected);
     // A load that a connector holds and that has no other event gets one where it passes the end.
@@ -201,8 +226,10 @@ protected:
     std::unordered_map<const ILoad*, LoadEntry> _loadset;
     // Loads the path has handlers on.
     std::unordered_map<const ILoad*, std::weak_ptr<ILoad>> _subscribed;
-    // When a waiting load is next offered again.
-    std::unordered_map<const ILoad*, double> _waitingOffers;
+    // Time of the pending retry of the waiting loads; -1 when none is pending.
+    double _waitingRetry = -1;
+    // An admission is under way: advancing positions must not admit another waiting load at the entrance.
+    bool _admitting = false;
     double _length = 0;
     std::int32_t _capacity = 1;
     std::int32_t _remainingcapacity = 1;

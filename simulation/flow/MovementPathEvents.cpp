@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/Exceptions.hpp"
+#include "core/TextForm.hpp"
 #include "simulation/flow/MathHelper.hpp"
 #include "simulation/flow/MovementPath.hpp"
 #include "simulation/flow/MovementPathInfo.hpp"
@@ -116,7 +117,21 @@ void MovementPath::ScheduleFor(const LoadPtr& ld, double delay, int reason, cons
     if (entry == _loadset.end()) return;
     std::uint64_t stamp = ++_eventStamp;
     entry->second.event = stamp;
-    _nextscheduledUpdate = Now() + delay;
+    double now = Now();
+    _nextscheduledUpdate = now + delay;
+    // A delay too small to move the clock (a gap closed but for rounding) is due in this time step: the
+    // kernel would drop an event at the current time. Each such event hands the load on to something
+    // farther ahead, so a load that keeps falling due at one time is a fault, not a queue.
+    bool due = !(_nextscheduledUpdate > now);
+    if (due) {
+        LoadEntry& e = entry->second;
+        e.dueCount = e.dueAt == now ? e.dueCount + 1 : 1;
+        e.dueAt = now;
+        if (e.dueCount > MaxDueEvents) {
+            throw InvalidOperationException("Load " + ld->Name() + " on path " + Name() +
+                                            " does not advance at time " + Zyvo::ToText(now));
+        }
+    }
     Run(
         [this, ld, reason, expected, stamp] {
             auto current = _loadset.find(ld.get());
@@ -125,16 +140,30 @@ void MovementPath::ScheduleFor(const LoadPtr& ld, double delay, int reason, cons
             if (current->second.event != stamp && reason != CPTE) return;
             UpdateLoadOnPath(ld, reason, expected);
         },
-        false, _nextscheduledUpdate);
+        due, _nextscheduledUpdate);
+}
+
+std::shared_ptr<Model::IPathConnector> MovementPath::HandOverOf(const LoadPtr& ld) const {
+    auto entry = _loadset.find(ld.get());
+    if (entry != _loadset.end() && entry->second.handover) return entry->second.handover;
+    return std::dynamic_pointer_cast<Model::IPathConnector>(ld->CurrentLoadControlPoint());
 }
 
 void MovementPath::ScheduleTransfer(const LoadPtr& ld) {
     auto info = ld->CurrentPathInfo();
-    auto connector = std::dynamic_pointer_cast<Model::IPathConnector>(ld->CurrentLoadControlPoint());
-    if (!info || !info->Tranferring || !connector || _speed <= 0 || ld->Stopped()) return;
+    if (!info || !info->Tranferring || !HandOverOf(ld) || _speed <= 0 || ld->Stopped()) return;
     // Just past the point where the next event hands the load over.
     double delay = (_length + 1.5 * _distancetolerance - DistanceOf(ld)) / _speed;
-    if (delay > 0) ScheduleFor(ld, delay, LEAVE, nullptr);
+    if (delay > 0) {
+        ScheduleFor(ld, delay, LEAVE, nullptr);
+    } else {
+        // Already past it (released beyond the end): handed over within this time step.
+        Run(
+            [this, ld] {
+                if (ContainsLoad(ld)) UpdateLoadOnPath(ld, LEAVE, nullptr);
+            },
+            true, 0);
+    }
 }
 
 void MovementPath::ScheduleSoonest(const LoadPtr& ld, const PathControlPointPtr& next,
@@ -150,7 +179,19 @@ void MovementPath::ScheduleSoonest(const LoadPtr& ld, const PathControlPointPtr&
     };
     LoadPtr waiting = !_waitingloads.empty() ? _waitingloads.front() : _inPoint->CurrentLoad();
     sooner(GetTime2SpacingAvailable(ld, waiting), SPACING);
-    if (_accumulating) sooner(GetTimeToApproachStoppedLoad(ld), QUEUEING);
+    // Closing up matters only behind a load that stands; one that stops later reschedules the load behind.
+    if (_accumulating) {
+        LoadPtr front = GetLoadInFront(ld);
+        if (front && front->Stopped()) {
+            double t = GetTimeToApproachStoppedLoad(ld);
+            // Already closed up (both moved on together, say): it stops in this time step.
+            if (t * _speed <= _distancetolerance) {
+                ScheduleFor(ld, 0, QUEUEING, next);
+                return;
+            }
+            sooner(t, QUEUEING);
+        }
+    }
     PathControlPointPtr expected = next;
     if (next) sooner(GetTime2ControlPoint(ld, next), CP);
     if (leading && sooner(GetTime2LeadingEdgeControlPoint(ld, leading), CPLE)) expected = leading;
@@ -167,7 +208,9 @@ void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
     double d = DistanceOf(ld);
     auto pcp = std::dynamic_pointer_cast<PathControlPoint>(ld->CurrentLoadControlPoint());
     PathControlPointPtr next = pcp ? GetNextControlPoint(pcp->Distance()) : GetNextControlPoint(d + _distancetolerance / 2);
-    ScheduleSoonest(ld, next, GetNextLeadingEdgeControlPoint(d + ld->Length() / 2), nullptr);
+    // Past the tolerance, as after a release: a front edge that has just reached a point, but for rounding,
+    // must not find that point again.
+    ScheduleSoonest(ld, next, GetNextLeadingEdgeControlPoint(d + ld->Length() / 2 + 0.001), nullptr);
 }
 
 void MovementPath::ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld,
@@ -184,55 +227,98 @@ void MovementPath::ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld,
                     GetNextTrailingEdgeControlPoint(d - half + 0.001));
 }
 
+double MovementPath::TimeUntilSpacingFor(const LoadPtr& waiting) const {
+    if (!waiting || _loadsOnPath.empty() || !_loadsOnPath.back() || _speed <= 0) return 0;
+    const LoadPtr& last = _loadsOnPath.back();
+    if (last->Stopped()) return 0;
+    double position = DistanceOf(last) + (Now() - _lastUpdateTime) * _speed;
+    // The spacing filter passes once the last load's centre is past this; half the tolerance to spare.
+    double needed = _spacing + waiting->Length() / 2 + last->Length() - _distancetolerance / 2;
+    return needed > position ? (needed - position) / _speed : 0;
+}
+
 void MovementPath::ScheduleNextUpdateEventForWaitingLoad(const LoadPtr& load) {
     if (_loadsOnPath.empty() || !load) return;
-    double t = GetTime2SpacingAvailable(_loadsOnPath.back(), load);
-    if (!(t > 0)) return;
     double now = Now();
-    double when = now + t;
-    // Each waiting load keeps its own offer: one that is due earlier stands.
-    if (auto it = _waitingOffers.find(load.get()); it != _waitingOffers.end() && it->second >= now && it->second <= when) {
+    double t = TimeUntilSpacingFor(load);
+    if (!(t > 0)) {
+        // Room already, only the recorded space lags behind: looked at again once positions are current.
+        if (now > _lastUpdateTime) Run([this] { RetryWaitingLoads(); }, true, 0);
         return;
     }
-    _waitingOffers[load.get()] = when;
+    double when = now + t;
+    if (!(when > now)) return;  // within rounding of passing: nothing to wait for
+    // One retry is pending at a time, the earliest; each retry arranges the next one.
+    if (_waitingRetry >= now && _waitingRetry <= when) return;
+    _waitingRetry = when;
     _nextscheduledUpdate = when;
     Run(
-        [this, load] {
-            _waitingOffers.erase(load.get());
-            // Offered again only while it still waits, so that it is never taken twice.
-            auto it = std::find(_waitingloads.begin(), _waitingloads.end(), load);
-            if (it == _waitingloads.end() || load->Disposed()) return;
-            if (WillAccept(load)) {
-                _waitingloads.erase(it);
-                InsertLoad(load);
-            } else {
-                ScheduleNextUpdateEventForWaitingLoad(load);
-            }
+        [this, when] {
+            if (_waitingRetry == when) _waitingRetry = -1;
+            RetryWaitingLoads();
         },
         false, when);
 }
 
+void MovementPath::ScheduleWaitingRetry() {
+    if (!_waitingloads.empty()) {
+        ScheduleNextUpdateEventForWaitingLoad(_waitingloads.front());
+    } else if (!_inPoint->WaitingLoads().empty()) {
+        ScheduleNextUpdateEventForWaitingLoad(_inPoint->WaitingLoads().front());
+    }
+}
+
+void MovementPath::RetryWaitingLoads() {
+    // Advancing positions already admits the first waiting load when the space changed.
+    if (Now() > _lastUpdateTime) UpdateAllLoadsPos();
+    if (!_waitingloads.empty()) {
+        LoadPtr first = _waitingloads.front();
+        if (!first->Disposed() && WillAccept(first)) {
+            _waitingloads.erase(_waitingloads.begin());
+            InsertLoad(first);
+        }
+    } else {
+        _inPoint->EvaluateWaitingLoads();
+    }
+    ScheduleWaitingRetry();
+}
+
 // ---- handling events ---------------------------------------------------------------------------------
+
+void MovementPath::HandOverBeyondEnd() {
+    std::vector<LoadPtr> beyond;
+    for (const LoadPtr& load : _loadsOnPath) {
+        if (load && !load->Stopped() && DistanceOf(load) - _length > _distancetolerance) {
+            beyond.push_back(load);
+        }
+    }
+    for (const LoadPtr& load : beyond) {
+        auto info = load->CurrentPathInfo();
+        if (!info || !info->Tranferring || !HandOverOf(load)) {
+            throw InvalidOperationException("Cannot update load " + load->Name() + " beyond end of path " +
+                                            Name());
+        }
+    }
+    for (const LoadPtr& load : beyond) {
+        if (!ContainsLoad(load)) continue;
+        HandOverOf(load)->Transfer(load, DistanceOf(load) - _length);
+        // A connector that does not start at this path would leave it running on.
+        if (ContainsLoad(load)) {
+            throw InvalidOperationException("Cannot update load " + load->Name() + " beyond end of path " +
+                                            Name());
+        }
+    }
+}
 
 void MovementPath::UpdateLoadOnPath(const LoadPtr& ld, int reason, const PathControlPointPtr& expectedPoint) {
     double now = Now();
-    if (now > _lastUpdateTime) {
-        UpdateAllLoadsPos();
-        std::vector<LoadPtr> beyond;
-        for (const LoadPtr& load : _loadsOnPath) {
-            if (load && !load->Stopped() && DistanceOf(load) - _length > _distancetolerance) beyond.push_back(load);
-        }
-        for (const LoadPtr& load : beyond) {
-            auto info = load->CurrentPathInfo();
-            if (!info || !info->Tranferring) {
-                throw InvalidOperationException("Cannot update load " + load->Name() + " beyond end of path " + Name());
-            }
-        }
-        for (const LoadPtr& load : beyond) {
-            if (auto connector = std::dynamic_pointer_cast<Model::IPathConnector>(load->CurrentLoadControlPoint())) {
-                connector->Transfer(load, DistanceOf(load) - _length);
-            }
-        }
+    if (now > _lastUpdateTime) UpdateAllLoadsPos();
+    // Also when positions were advanced earlier in this time step: a load that passed the end is handed
+    // over by the first event that finds it there.
+    HandOverBeyondEnd();
+    if (!ContainsLoad(ld)) {
+        _lastUpdateTime = now;
+        return;
     }
     switch (reason) {
         case CP:
@@ -258,6 +344,8 @@ void MovementPath::UpdateLoadOnPath(const LoadPtr& ld, int reason, const PathCon
             break;
         case QUEUEING:
             CheckQueuing(ld);
+            // The load in front moved on meanwhile: the load keeps going to its next event.
+            if (!ld->Stopped()) ScheduleNextUpdateEventForLoad(ld);
             break;
         case MOVINGSPACE:
             if (!ld->Blocked() && ld->Stopped()) ld->Release();
@@ -322,7 +410,18 @@ void MovementPath::SelectNextPath(const LoadPtr& load) {
         return;
     }
     if (!_out->OutSegment()) return;
-    _out->Accepts(load);
+    auto entry = _loadset.find(load.get());
+    if (entry == _loadset.end()) return;
+    // A load selected again (released at the out-point) stays with the connector it was offered to.
+    if (!entry->second.handover) entry->second.handover = _out;
+    std::shared_ptr<Model::IPathConnector> connector = entry->second.handover;
+    connector->Accepts(load);
+    if (!ContainsLoad(load)) return;
+    if (load->CurrentLoadControlPoint() != std::static_pointer_cast<Load::ILoadControlPoint>(connector)) {
+        // Refused: the load waits at the end until the connector takes it, which releases it.
+        if (!load->Stopped()) StopLoad(load);
+        return;
+    }
     ScheduleTransfer(load);
 }
 
@@ -333,9 +432,10 @@ void MovementPath::CheckDeleteReleaseLoad(const LoadPtr& ld) {
     if (_loadsOnPath.front() == ld) {
         RemoveFirstLoad();
     } else {
-        RemoveLoadFromPath(ld);  // never the wrong load: only the front one is removed as such
+        TakeOff(ld);  // never the wrong load: only the front one is removed as such
     }
     ld->Dispose();
+    UpdateAvailableSpaceOnEnter();
     if (behind) {
         Log("In CheckDeleteReleaseLoad will verify trailingboat" + behind->Name() + " " + behind->Diagnostics());
         ScheduleNextUpdateEventForLoad(behind);
@@ -369,6 +469,7 @@ void MovementPath::ld_OnReleased(ILoad& load, const Load::LoadReleasedEventArgs&
         }
     }
     ScheduleNextUpdateEventForReleasedLoad(ld, cp);
+    ScheduleWaitingRetry();
 }
 
 }  // namespace Zyvo::Simulator::PathMovement

@@ -26,18 +26,20 @@ void PathControlPoint::InsertLoad(const std::shared_ptr<ILoad>& newload) {
         ReleaseLoad();
         return;
     }
+    // Handlers see this load even when one of them lets go of it (the path's in-point does at once).
+    std::shared_ptr<ILoad> entered = newload;
     std::shared_ptr<ILoad> previous = std::move(_currentload);
-    _currentload = newload;
+    _currentload = entered;
     if (previous) {
-        previous->SetCurrentLoadControlPoint(nullptr);
+        Detach(previous);
         LeavingLoad(previous);
     }
     std::shared_ptr<Load::ILoadControlPoint> self = Self();
-    newload->SetCurrentLoadControlPoint(self);
-    if (_path != nullptr && !_path->ContainsLoad(newload)) {
-        _path->InsertLoadAtActionPoint(newload, std::dynamic_pointer_cast<PathControlPoint>(self));
+    entered->SetCurrentLoadControlPoint(self);
+    if (_path != nullptr && !_path->ContainsLoad(entered)) {
+        _path->InsertLoadAtActionPoint(entered, std::dynamic_pointer_cast<PathControlPoint>(self));
     }
-    EnteringLoad(_currentload);
+    EnteringLoad(entered);
 }
 
 void PathControlPoint::MoveTo(double distance) {

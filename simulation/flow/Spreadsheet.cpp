@@ -5,32 +5,13 @@
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
-#include "simulation/flow/NumberText.hpp"
+#include "simulation/flow/NumberFormat.hpp"
 
 namespace Zyvo::Util::Spreadsheet {
 
-namespace {
-
-std::string Fixed(double value, int decimals) { return Util::FixedText(value, decimals); }
-std::string Grouped(const std::string& plain) { return Util::GroupThousands(plain); }
-
-// Halves away from zero, as spreadsheets round for display.
-double RoundForDisplay(double value, int decimals) {
-    double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
-}  // namespace
-
 std::string SpreadsheetCell::DisplayText() const {
     if (!Number) return Text;
-    double v = *Number;
-    if (!std::isfinite(v)) return Zyvo::ToText(v);
-    if (NumberFormat == "0") return Fixed(RoundForDisplay(v, 0), 0);
-    if (NumberFormat == "0.00") return Fixed(RoundForDisplay(v, 2), 2);
-    if (NumberFormat == "#,##0") return Grouped(Fixed(RoundForDisplay(v, 0), 0));
-    if (NumberFormat == "#,##0.00") return Grouped(Fixed(RoundForDisplay(v, 2), 2));
-    return Zyvo::ToText(v);
+    return FormatNumber(*Number, NumberFormat, Date1904);
 }
 
 SpreadsheetCell& Worksheet::Cell(int row, int column) {

@@ -11,11 +11,14 @@
 
 namespace Zyvo::Util::Spreadsheet {
 
-// One cell: a text, or a number shown through its number format ("0", "0.00", "#,##0", ... or General).
+// One cell: a text, or a number shown through its number format ("0", "0.00%", "#,##0", "mm/dd/yyyy", ... or
+// General, see FormatNumber).
 struct SpreadsheetCell {
     std::string Text;
     std::optional<double> Number;
     std::string NumberFormat;
+    // Dates count from 1904 rather than 1900 (a workbook setting).
+    bool Date1904 = false;
 
     void SetText(std::string value) {
         Text = std::move(value);
@@ -89,6 +92,9 @@ private:
 
 class Workbook {
 public:
+    // Date serials count from 1 January 1904 rather than from 1900.
+    bool Date1904 = false;
+
     std::vector<std::unique_ptr<Worksheet>>& Worksheets() { return _sheets; }
     Worksheet* Find(const std::string& name) const;
     // Adds a sheet of that name; a name already there fails.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextForm.hpp"
 #include "simulation/flow/BaseControlPoint.hpp"
 #include "simulation/flow/SimEntityGroup.hpp"
 #include "simulation/kernel/SimContext.hpp"
@@ -91,15 +92,18 @@ TEST_F(PointFixture, InsertReplacesWithoutAdmittingWaitingOnes) {
 
 TEST(SimEntityGroupTest, RegistryAndMembership) {
     using Group = SimEntityGroup<std::string, int>;
+    // The registry lives as long as the process: every run of this test takes keys of its own.
+    static int runs = 0;
+    std::string run = Zyvo::ToText(++runs);
     int before = Group::NumberOfGroups();
-    auto g1 = Group::FindOrCreate("line-1");
-    EXPECT_EQ(Group::FindOrCreate("line-1"), g1);
+    auto g1 = Group::FindOrCreate("line-1-" + run);
+    EXPECT_EQ(Group::FindOrCreate("line-1-" + run), g1);
     EXPECT_EQ(Group::NumberOfGroups(), before + 1);
-    auto loose = Group::Create("line-2");
-    Group constructed("line-3");
-    EXPECT_EQ(Group::Find("line-2"), nullptr);
-    EXPECT_EQ(Group::Find("line-3"), nullptr);
-    EXPECT_EQ(loose->GroupKey(), "line-2");
+    auto loose = Group::Create("line-2-" + run);
+    Group constructed("line-3-" + run);
+    EXPECT_EQ(Group::Find("line-2-" + run), nullptr);
+    EXPECT_EQ(Group::Find("line-3-" + run), nullptr);
+    EXPECT_EQ(loose->GroupKey(), "line-2-" + run);
 
     int added = 0;
     int removed = 0;

@@ -36,6 +36,24 @@ struct ExcelTest : ::testing::Test {
         EXPECT_TRUE(reader.ReadWorkSheet(sheet, [&](std::vector<std::string>& row) { rows.push_back(row); }, excludeHeader));
         return rows;
     }
+    // The bytes of a package of these parts, as a hand-made workbook file holds them.
+    std::vector<unsigned char> Package(const std::vector<std::pair<std::string, std::string>>& parts) {
+        zipFile zip = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, data] : parts) {
+            zip_fileinfo info{};
+            zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6,
+                                  0);
+            zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size()));
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+        std::ifstream in(file, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        in.close();
+        std::filesystem::remove(file);
+        return bytes;
+    }
     // The named part of the saved package.
     std::string Part(const std::string& name) {
         unzFile zip = unzOpen64(file.c_str());
@@ -166,27 +184,65 @@ TEST_F(ExcelTest, HostileWorkbooksFailCleanly) {
         {"<si><t>a</t></si>", "<c r=\"A1\"><v>1e</v></c>", false},
     };
     for (const Case& c : cases) {
-        zipFile zip = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
-        auto put = [&](const std::string& name, const std::string& data) {
-            zip_fileinfo info{};
-            zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
-            zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size()));
-            zipCloseFileInZip(zip);
-        };
-        put("xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>");
-        put("xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>");
-        put("xl/sharedStrings.xml", "<sst>" + c.strings + "</sst>");
-        put("xl/worksheets/s.xml", "<worksheet><sheetData><row r=\"1\">" + c.cell + "</row></sheetData></worksheet>");
-        zipClose(zip, nullptr);
-        std::ifstream in(file, std::ios::binary);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::filesystem::remove(file);
+        std::vector<unsigned char> bytes = Package(
+            {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>"},
+             {"xl/_rels/workbook.xml.rels",
+              "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>"},
+             {"xl/sharedStrings.xml", "<sst>" + c.strings + "</sst>"},
+             {"xl/worksheets/s.xml",
+              "<worksheet><sheetData><row r=\"1\">" + c.cell + "</row></sheetData></worksheet>"}});
         if (c.reads) {
             auto package = ExcelPackage::FromBytes(bytes);
             EXPECT_EQ(package->GetWorkbook().Find("S")->FindCell(1, 1)->DisplayText(), "deep");
         } else {
             EXPECT_THROW(ExcelPackage::FromBytes(bytes), Zyvo::FormatException) << c.cell;
         }
+    }
+}
+
+TEST_F(ExcelTest, DatesAndPercentagesShowAsTheSheetShowsThem) {
+    // A built-in date (14), a custom percentage, a built-in time (21) and a custom date and time, read as
+    // the formatted texts, in a workbook of either date system; the second system survives a save.
+    std::string styles =
+        "<styleSheet><numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"0.0%\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"yyyy-mm-dd hh:mm\"/></numFmts><cellXfs count=\"5\">"
+        "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"21\"/>"
+        "<xf numFmtId=\"165\"/></cellXfs></styleSheet>";
+    std::string sheet =
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"1\"><v>45366</v></c>"
+        "<c r=\"B1\" s=\"2\"><v>0.03</v></c><c r=\"C1\" s=\"3\"><v>0.5208449074074074</v></c>"
+        "<c r=\"D1\" s=\"4\"><v>45366.75</v></c>"
+        "<c r=\"E1\"><v>45366</v></c></row></sheetData></worksheet>";
+    for (bool from1904 : {false, true}) {
+        std::string properties = from1904 ? "<workbookPr date1904=\"1\"/>" : "";
+        std::vector<unsigned char> bytes = Package(
+            {{"xl/workbook.xml",
+              "<workbook>" + properties + "<sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>"},
+             {"xl/_rels/workbook.xml.rels",
+              "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>"},
+             {"xl/styles.xml", styles},
+             {"xl/worksheets/s.xml", sheet}});
+        auto package = ExcelPackage::FromBytes(bytes);
+        auto row = [&](Zyvo::Util::Spreadsheet::Workbook& book) {
+            std::vector<std::string> texts;
+            for (int column = 1; column <= 5; ++column) {
+                texts.push_back(book.Find("S")->FindCell(1, column)->DisplayText());
+            }
+            return texts;
+        };
+        using Texts = std::vector<std::string>;
+        Texts expected = from1904 ? Texts{"03/16/2028", "3.0%", "12:30:01", "2028-03-16 18:00", "45366"}
+                                  : Texts{"03/15/2024", "3.0%", "12:30:01", "2024-03-15 18:00", "45366"};
+        EXPECT_EQ(row(package->GetWorkbook()), expected) << from1904;
+        std::filesystem::path saved = folder / "saved.xlsx";
+        {
+            ExcelPackage copy(saved.string());
+            copy.GetWorkbook() = std::move(package->GetWorkbook());
+            copy.Save();
+        }
+        ExcelPackage reread(saved.string(), true);
+        EXPECT_EQ(row(reread.GetWorkbook()), expected) << from1904;
+        std::filesystem::remove(saved);
     }
 }
 
@@ -197,13 +253,54 @@ TEST(SpreadsheetTest, DisplayTextsAndReferences) {
         const char* format;
         const char* text;
     };
-    const Case cases[] = {{2.5, "0", "3"},       {-2.5, "0", "-3"},          {2.345, "0.00", "2.35"},
-                          {1234567, "#,##0", "1,234,567"}, {1234.5, "#,##0.00", "1,234.50"}, {0.1, "", "0.1"}};
+    const std::string overlong(256, '0');
+    const Case cases[] = {
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {2.345, "0.00", "2.35"},
+        {1234567, "#,##0", "1,234,567"},
+        {1234.5, "#,##0.00", "1,234.50"},
+        {0.1, "", "0.1"},
+        {0.1, "General", "0.1"},
+        {0.03, "0.0%", "3.0%"},
+        {0.125, "0%", "13%"},
+        {-1234.5, "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {0, "0;-0;\"none\"", "none"},
+        {1234567, "#,##0,\"K\"", "1,235K"},
+        {5, "[$\u20ac-407] #,##0.00", "\u20ac 5.00"},
+        {5, "[Red]0.0 \"kg\"", "5.0 kg"},
+        {0.5, "#.##", ".5"},
+        {12.5, ".00", "12.50"},
+        {7, "000", "007"},
+        {12345.678, "0.00E+00", "1.23E+04"},
+        {0.00012, "0.0E+0", "1.2E-4"},
+        {12345, "##0.0E+0", "12.3E+3"},
+        {0.5, "# ?/?", "0.5"},
+        {45366, "mm/dd/yyyy", "03/15/2024"},
+        {45366, "dddd d mmmm yy", "Friday 15 March 24"},
+        {45366, "ddd d-mmm", "Fri 15-Mar"},
+        {45366.5, "yyyy-mm-dd hh:mm:ss", "2024-03-15 12:00:00"},
+        {45366.75, "h:mm AM/PM", "6:00 PM"},
+        {45366.25, "h:mm a/p", "6:00 a"},
+        {1.5, "[h]:mm", "36:00"},
+        {0.0208449, "mm:ss.0", "30:01.0"},
+        {0.99999999, "h:mm:ss", "0:00:00"},
+        {60, "d-mmm-yy", "29-Feb-00"},
+        {61, "d-mmm-yy", "1-Mar-00"},
+        {1, "dddd", "Sunday"},
+        {-1, "mm/dd/yyyy", "-1"},
+        {3e6, "mm/dd/yyyy", "3000000"},
+        {7, overlong.c_str(), "7"},
+    };
     for (const Case& c : cases) {
         SpreadsheetCell cell;
         cell.SetNumber(c.value, c.format);
         EXPECT_EQ(cell.DisplayText(), c.text) << c.value << " " << c.format;
     }
+    SpreadsheetCell day;
+    day.SetNumber(0, "yyyy-mm-dd");
+    day.Date1904 = true;
+    EXPECT_EQ(day.DisplayText(), "1904-01-01");
     EXPECT_EQ(CellReference(3, 2), "B3");
     EXPECT_EQ(CellReference(1, 28), "AB1");
     EXPECT_EQ(ParseCellReference("AB12"), std::make_pair(12, 28));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextForm.hpp"
 #include "simulation/flow/BaseLoad.hpp"
 #include "simulation/flow/CapacityLoadControlPoint.hpp"
 #include "simulation/flow/LoadControlPoint.hpp"
@@ -164,12 +165,15 @@ TEST_F(PointTest, QueueStacksUpwardsOutsideTheKnownAlignments) {
 }
 
 TEST_F(PointTest, GroupsAndModelRegistry) {
-    auto g = LoadControlPointGroup::FindOrCreate("line");
-    EXPECT_EQ(LoadControlPointGroup::FindOrCreate("line"), g);
+    // The registry lives as long as the process: every run of this test takes a key of its own.
+    static int runs = 0;
+    std::string key = "line-" + Zyvo::ToText(++runs);
+    auto g = LoadControlPointGroup::FindOrCreate(key);
+    EXPECT_EQ(LoadControlPointGroup::FindOrCreate(key), g);
     auto point = std::make_shared<LoadControlPoint>(&context, "cp");
     g->AddEntity(point);
     EXPECT_EQ(g->NumberOfLoadControlPoints(), 1);
-    EXPECT_EQ(g->GroupName(), "line");
+    EXPECT_EQ(g->GroupName(), key);
     EXPECT_FALSE(LoadControlPointGroup::Groups().empty());
     SimModel model(&context);
     model.AddEntity(point);
