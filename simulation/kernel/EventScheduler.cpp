@@ -143,7 +143,7 @@ double EventScheduler::ExecuteCurrentEventsAndCalculateNextDelay() {
 
     const double due = lastevent + tolerance;
     while (events.MinDueBy(due)) {
-        EventQueue::Taken event(events);
+        detail::EventQueue::Taken event(events);
         // Warms what the next events touch while this one runs.
         events.Prefetch();
         const std::shared_ptr<IJob>& job = event->Job();

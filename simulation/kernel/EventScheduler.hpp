@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/Event.hpp"
-#include "simulation/kernel/EventQueue.hpp"
+#include "simulation/kernel/detail/EventQueue.hpp"
 #include "simulation/kernel/JobInvoker.hpp"
 
 namespace Zyvo::Simulator::Engine {
@@ -44,7 +44,7 @@ public:
     bool IsRunning() const { return running; }
     // Subscribed to the clock, whose next notification starts a run loop.
     bool IsWaiting() const { return !_subscribedClock.expired(); }
-    const EventQueue& Events() const { return events; }
+    const detail::EventQueue& Events() const { return events; }
 
     void ScheduleJobAt(std::shared_ptr<IJob> job, double time);
     void ScheduleJobAt(std::shared_ptr<IJob> job, double time, std::int32_t priority);
@@ -85,7 +85,7 @@ protected:
     static constexpr const char* ClockTag = "EventScheduler.OnNewTime";
     static constexpr const char* TimeScaleTag = "EventScheduler.OnTimeScaleChanged";
 
-    EventQueue events;
+    detail::EventQueue events;
     double simulatedtime = 0;
     double lastdeltatime = 0;
     double lastevent = 0;

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/Event.hpp"
-#include "simulation/kernel/Sequence.hpp"
+#include "simulation/kernel/detail/QueueMark.hpp"
+#include "simulation/kernel/detail/Sequence.hpp"
 
 namespace Zyvo::Simulator::Engine {
-
-class EventQueue;
 
 // The unit of work of the kernel. Jobs are shared (std::shared_ptr); every job and every driver of jobs
 // follows the job contract: JobStarted when the work begins, JobFinished when it is done (possibly inside
@@ -17,7 +16,7 @@ class EventQueue;
 // (`public virtual IJob`), so that a job with several job interfaces has one IJob.
 class IJob {
 public:
-    IJob() : _identity(Sequence<IJob>::Next()) {}
+    IJob() : _identity(detail::Sequence<IJob>::Next()) {}
     IJob(const IJob&) = delete;
     IJob& operator=(const IJob&) = delete;
     virtual ~IJob() = default;
@@ -26,8 +25,8 @@ public:
     virtual void Dispose() = 0;
 
     // Set before the job runs: the engine then skips it.
-    bool Ignore() const { return _ignore != 0; }
-    void SetIgnore(bool value) { _ignore = value ? 1 : 0; }
+    bool Ignore() const { return _mark.ignore != 0; }
+    void SetIgnore(bool value) { _mark.ignore = value ? 1 : 0; }
 
     // The text form used in log lines; the qualified class name unless a job has its own.
     virtual std::string ToString() const;
@@ -37,21 +36,20 @@ public:
     std::uint64_t JobIdentity() const { return _identity; }
 
 private:
-    friend class EventQueue;
+    friend detail::QueueMark& detail::MarkOf(IJob& job);
+    friend const detail::QueueMark& detail::MarkOf(const IJob& job);
     // Ahead of the notifications, next to the start of the object: the scheduler reads them for every job it
     // runs, and the less of a job it touches, the fewer cache lines a long queue has to warm.
     std::uint64_t _identity;
-    // Events of this job waiting in the event queue _holder (not those being run); a queue looks for a
-    // duplicate among them only when non-zero: the one in slot _lone, or all of them in the queue's index.
-    std::uint32_t _queued : 31 = 0;
-    std::uint32_t _ignore : 1 = 0;
-    std::uint32_t _lone = 0;
-    const EventQueue* _holder = nullptr;
+    detail::QueueMark _mark;
 
 public:
     // Lean: jobs are made by the thousand, and mostly only the hooks of whoever runs them listen.
     Zyvo::LeanEvent<IJob&> JobStarted;
     Zyvo::LeanEvent<IJob&> JobFinished;
 };
+
+inline detail::QueueMark& detail::MarkOf(IJob& job) { return job._mark; }
+inline const detail::QueueMark& detail::MarkOf(const IJob& job) { return job._mark; }
 
 }  // namespace Zyvo::Simulator::Engine

@@ -13,15 +13,15 @@ public:
     explicit RollingHorizonEventScheduler(SimContext* context) : EventScheduler(context) {}
 
     // The queue of every scheduling operation.
-    const EventQueue& FutureEvents() const { return events; }
+    const detail::EventQueue& FutureEvents() const { return events; }
     // Declared for the events that have run; never filled.
-    const EventQueue& PastEvents() const { return _pastEvents; }
+    const detail::EventQueue& PastEvents() const { return _pastEvents; }
 
 protected:
     void TimeScaleChanged() override;
 
 private:
-    EventQueue _pastEvents;
+    detail::EventQueue _pastEvents;
 };
 
 }  // namespace Zyvo::Simulator::Engine

@@ -7,6 +7,10 @@
 
 namespace Zyvo::Simulator::Engine {
 
+namespace detail {
+class EventQueue;
+}
+
 // One entry of the scheduler's queue: a job (or none, for a bare wake-up) at a simulated time with a
 // priority. Events are in a strict total order: earlier time first, then higher priority, then the job of
 // larger identity, then the smaller creation number. Two events of the same job, time and priority are
@@ -39,7 +43,7 @@ public:
     }
 
 private:
-    friend class EventQueue;
+    friend class detail::EventQueue;
     bool Is(std::uint64_t identity, double time, std::int32_t priority) const {
         return _identity == identity && _time == time && _priority == priority;
     }

@@ -14,12 +14,13 @@
 
 #include "core/Exceptions.hpp"
 #include "simulation/kernel/ActionJob.hpp"
-#include "simulation/kernel/EventQueue.hpp"
+#include "simulation/kernel/detail/EventQueue.hpp"
 #include "simulation/kernel/tests/QueueModel.hpp"
 
 namespace {
 
 using namespace Zyvo::Simulator::Engine;
+using Zyvo::Simulator::Engine::detail::EventQueue;
 
 // What the queue must hand out, and in which order: the same events kept in a sorted list.
 struct Expected {

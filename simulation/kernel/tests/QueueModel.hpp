@@ -12,7 +12,7 @@
 
 #include "core/Exceptions.hpp"
 #include "simulation/kernel/ActionJob.hpp"
-#include "simulation/kernel/EventQueue.hpp"
+#include "simulation/kernel/detail/EventQueue.hpp"
 
 namespace Zyvo::Simulator::Testing {
 
@@ -21,7 +21,7 @@ namespace Zyvo::Simulator::Testing {
 // in fault (empty while both agree); later operations still run, on whatever state they find.
 class QueueModel {
 public:
-    using EventQueue = Zyvo::Simulator::Engine::EventQueue;
+    using EventQueue = Zyvo::Simulator::Engine::detail::EventQueue;
     using SchedulableEvent = Zyvo::Simulator::Engine::SchedulableEvent;
     using IJob = Zyvo::Simulator::Engine::IJob;
 

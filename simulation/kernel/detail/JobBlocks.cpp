@@ -1,4 +1,4 @@
-#include "simulation/kernel/MakeJob.hpp"
+#include "simulation/kernel/detail/JobBlocks.hpp"
 
 #include <sys/mman.h>
 
@@ -15,7 +15,7 @@
 #endif
 #endif
 
-namespace Zyvo::Simulator::Engine::JobBlocks {
+namespace Zyvo::Simulator::Engine::detail::JobBlocks {
 
 #ifdef ZYVO_JOB_BLOCKS_PLAIN
 // Sanitizers see every block's own lifetime.
@@ -208,4 +208,4 @@ void Give(void* block, std::size_t size) noexcept {
 }
 #endif
 
-}  // namespace Zyvo::Simulator::Engine::JobBlocks
+}  // namespace Zyvo::Simulator::Engine::detail::JobBlocks

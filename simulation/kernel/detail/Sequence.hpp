@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace Zyvo::Simulator::Engine {
+namespace Zyvo::Simulator::Engine::detail {
 
 // Process-wide unique numbers, increasing on each thread. A thread takes them from the shared counter in
 // blocks, so handing one out is usually a plain increment; a single-threaded run sees 1, 2, 3, ...
@@ -25,4 +25,4 @@ private:
     static inline std::atomic<std::uint64_t> counter{1};
 };
 
-}  // namespace Zyvo::Simulator::Engine
+}  // namespace Zyvo::Simulator::Engine::detail

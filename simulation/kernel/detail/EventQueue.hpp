@@ -9,7 +9,7 @@
 
 #include "simulation/kernel/SchedulableEvent.hpp"
 
-namespace Zyvo::Simulator::Engine {
+namespace Zyvo::Simulator::Engine::detail {
 
 // The scheduler's queue: a heap in the total order of SchedulableEvent that refuses an event equal to one
 // it holds. An event taken out to run still counts as held until it is released, so a job that queues
@@ -239,7 +239,8 @@ private:
         for (const Taken* taken = _taken; taken != nullptr; taken = taken->_below) {
             if (taken->_identity == identity && At(taken->_slot).Is(identity, time, priority)) Duplicate();
         }
-        if ((job->_queued != 0 && job->_holder == this) || _strays != 0) [[unlikely]]
+        const QueueMark& mark = MarkOf(*job);
+        if ((mark.queued != 0 && mark.holder == this) || _strays != 0) [[unlikely]]
             RefuseWaiting(*job, time, priority);
     }
     void RefuseWaiting(const IJob& job, double time, std::int32_t priority) const;
@@ -248,9 +249,11 @@ private:
     // The job's bookkeeping of its waiting events, kept when an event enters the queue and when it leaves.
     // A job that waits in another queue is not counted: its events here are strays, looked for one by one.
     static void Enlist(IJob* job, std::uint32_t slot, const EventQueue* queue) {
-        if (job != nullptr && job->_queued++ == 0) {
-            job->_lone = slot;
-            job->_holder = queue;
+        if (job == nullptr) return;
+        QueueMark& mark = MarkOf(*job);
+        if (mark.queued++ == 0) {
+            mark.lone = slot;
+            mark.holder = queue;
         }
     }
     void Delist(const SchedulableEvent& event) {
@@ -260,8 +263,9 @@ private:
             --_strays;
             return;
         }
-        if (--job->_queued == 0) job->_holder = nullptr;
-        if (job->_lone == Indexed) [[unlikely]]
+        QueueMark& mark = MarkOf(*job);
+        if (--mark.queued == 0) mark.holder = nullptr;
+        if (mark.lone == Indexed) [[unlikely]]
             Unindex(*job, event);
     }
     // Adds an event of a job that waits already: into the index, or as a stray.
@@ -318,7 +322,7 @@ private:
     static IndexKey KeyOf(const SchedulableEvent& event) {
         return {event._identity, TimeKey(event._time), event._priority};
     }
-    // A job's _lone when its waiting events are in the index.
+    // A job's mark's lone when its waiting events are in the index.
     static constexpr std::uint32_t Indexed = NoSlot;
     std::unordered_multiset<IndexKey, IndexHash> _index;
     std::size_t _strays = 0;
@@ -374,4 +378,4 @@ private:
     std::size_t _tunedFor = 0;
 };
 
-}  // namespace Zyvo::Simulator::Engine
+}  // namespace Zyvo::Simulator::Engine::detail

@@ -1,4 +1,4 @@
-#include "simulation/kernel/EventQueue.hpp"
+#include "simulation/kernel/detail/EventQueue.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <new>
 
 #include "core/Exceptions.hpp"
-#include "simulation/kernel/Sequence.hpp"
+#include "simulation/kernel/detail/Sequence.hpp"
 
-namespace Zyvo::Simulator::Engine {
+namespace Zyvo::Simulator::Engine::detail {
 
 namespace {
 constexpr std::size_t Line = 64;
@@ -73,7 +73,7 @@ void EventQueue::Duplicate() { throw ArgumentException("An entry with the same k
 void EventQueue::Add(SchedulableEvent event) {
     const IJob* job = event.Job().get();
     Refuse(job, event.Time(), event.Priority());
-    if (job != nullptr && job->_queued != 0) [[unlikely]] {
+    if (job != nullptr && MarkOf(*job).queued != 0) [[unlikely]] {
         AddAgain(std::move(event));
         return;
     }
@@ -85,7 +85,7 @@ void EventQueue::Add(SchedulableEvent event) {
 void EventQueue::Add(double time, std::shared_ptr<IJob>&& job, std::int32_t priority) {
     auto order = static_cast<std::int64_t>(Sequence<SchedulableEvent>::Next());
     Refuse(job.get(), time, priority);
-    if (job != nullptr && job->_queued != 0) [[unlikely]] {
+    if (job != nullptr && MarkOf(*job).queued != 0) [[unlikely]] {
         AddAgain(SchedulableEvent(time, std::move(job), priority, order));
         return;
     }
@@ -109,8 +109,8 @@ void EventQueue::RefuseWaiting(const IJob& job, double time, std::int32_t priori
         return;
     }
     ++_compared;
-    if (job._lone != Indexed) {
-        if (At(job._lone).Is(job.JobIdentity(), time, priority)) Duplicate();
+    if (MarkOf(job).lone != Indexed) {
+        if (At(MarkOf(job).lone).Is(job.JobIdentity(), time, priority)) Duplicate();
     } else if (time == time && _index.contains({job.JobIdentity(), TimeKey(time), priority})) {
         Duplicate();
     }
@@ -118,27 +118,27 @@ void EventQueue::RefuseWaiting(const IJob& job, double time, std::int32_t priori
 
 // Allocates before it changes anything, so that a failure leaves the queue as it was.
 void EventQueue::AddAgain(SchedulableEvent event) {
-    IJob& job = *event.Job();
-    if (job._holder != this) {
+    QueueMark& mark = MarkOf(*event.Job());
+    if (mark.holder != this) {
         event._stray = true;
         std::uint32_t slot = FreeSlot();
         std::construct_at(&At(slot), std::move(event));
         Insert(slot);
         // Insert counted it.
-        --job._queued;
+        --mark.queued;
         ++_strays;
         return;
     }
     IndexKey key = KeyOf(event);
-    if (job._lone != Indexed) {
-        auto lone = _index.insert(KeyOf(At(job._lone)));
+    if (mark.lone != Indexed) {
+        auto lone = _index.insert(KeyOf(At(mark.lone)));
         try {
             _index.insert(key);
         } catch (...) {
             _index.erase(lone);
             throw;
         }
-        job._lone = Indexed;
+        mark.lone = Indexed;
     } else {
         _index.insert(key);
     }
@@ -155,7 +155,7 @@ void EventQueue::AddAgain(SchedulableEvent event) {
 void EventQueue::Unindex(IJob& job, const SchedulableEvent& event) {
     auto it = _index.find(KeyOf(event));
     if (it != _index.end()) _index.erase(it);
-    if (job._queued == 0) job._lone = 0;
+    if (MarkOf(job).queued == 0) MarkOf(job).lone = 0;
 }
 
 bool EventQueue::Waits(std::uint64_t identity, double time, std::int32_t priority) const {
@@ -531,4 +531,4 @@ void EventQueue::Warm() {
     }
 }
 
-}  // namespace Zyvo::Simulator::Engine
+}  // namespace Zyvo::Simulator::Engine::detail
