@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/Exceptions.hpp"
+#include "simulation/kernel/detail/JobLayout.hpp"
 #include "simulation/kernel/detail/Sequence.hpp"
 
 namespace Zyvo::Simulator::Engine::detail {
@@ -21,12 +22,12 @@ constexpr std::size_t Lead = Line / 16 - 1;
 constexpr std::size_t Overfull = 16;
 constexpr std::size_t EmptyRun = 64;
 
-// What the scheduler touches of a job: from the shared block of make_shared and the part of an action job
-// in front of its IJob (72 bytes) to the end of the IJob. Addresses at most 64 bytes apart leave no line out.
+// What the scheduler touches of a job: every line of an action job's block up to the end of its IJob.
 // Always inlined: the compiler drops calls of a function that only prefetches.
+constexpr auto JobLines = JobLayout::WarmOffsets<Line>();
+static_assert(JobLines.size() <= 4, "a job spans more lines than are worth warming");
 [[gnu::always_inline]] inline void WarmJob(const char* job) {
-    static_assert(sizeof(IJob) <= 56 + 64);
-    for (int offset : {-72, -8, 56, static_cast<int>(sizeof(IJob)) - 1}) __builtin_prefetch(job + offset, 1, 3);
+    for (std::ptrdiff_t offset : JobLines) __builtin_prefetch(job + offset, 1, 3);
 }
 }  // namespace
 
@@ -92,13 +93,6 @@ void EventQueue::Add(double time, std::shared_ptr<IJob>&& job, std::int32_t prio
     std::uint32_t slot = FreeSlot();
     ::new (static_cast<void*>(&At(slot))) SchedulableEvent(time, std::move(job), priority, order);
     Insert(slot);
-}
-
-std::size_t EventQueue::IndexHash::operator()(const IndexKey& key) const noexcept {
-    std::uint64_t h = key.identity * 0x9e3779b97f4a7c15u;
-    h ^= (key.time + 0x632be59bd9b4e019u + (h << 6) + (h >> 2)) * 0xbf58476d1ce4e5b9u;
-    h ^= static_cast<std::uint32_t>(key.priority) * 0x94d049bb133111ebu;
-    return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
 void EventQueue::RefuseWaiting(const IJob& job, double time, std::int32_t priority) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "simulation/kernel/SchedulableEvent.hpp"
+#include "simulation/kernel/detail/QueueNodes.hpp"
 
 namespace Zyvo::Simulator::Engine::detail {
 
@@ -170,38 +171,15 @@ public:
     }
 
 private:
-    struct Node {
-        std::uint64_t key;
-        std::int32_t priority;
-        std::uint32_t slot;
-    };
-    // A node in a bucket, with its event's job, so that the job can be warmed long before it runs without
-    // reading the event.
-    struct Later {
-        Node node;
-        const IJob* job;
-    };
+    using Node = QueueNode;
+    using Later = BucketNode;
+    using Slot = EventSlot;
     static std::uint32_t SlotOf(const Node& node) { return node.slot; }
     static std::uint32_t SlotOf(const Later& later) { return later.node.slot; }
-    // Events live in slots of fixed chunks, so that they never move while held; a free slot links the next.
-    union Slot {
-        Slot() {}
-        ~Slot() {}
-        SchedulableEvent event;
-        std::uint32_t nextFree;
-    };
     static constexpr std::uint32_t ChunkBits = 10;
     static constexpr std::uint32_t ChunkSize = 1u << ChunkBits;
     static constexpr std::uint32_t NoSlot = 0xffffffffu;
 
-    // The bits of a double as an unsigned number in the same order; -0 counts as +0.
-    static std::uint64_t TimeKey(double time) {
-        std::uint64_t bits = std::bit_cast<std::uint64_t>(time + 0.0);
-        return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
-    }
-    static double KeyTime(std::uint64_t key) {
-        return std::bit_cast<double>((key >> 63) != 0 ? key & ~(std::uint64_t{1} << 63) : ~key);
-    }
     const SchedulableEvent& At(std::uint32_t slot) const {
         return _chunks[slot >> ChunkBits][slot & (ChunkSize - 1)].event;
     }
@@ -310,15 +288,6 @@ private:
 
     // The waiting events of the jobs that have more than one here, by (job, time, priority). A job's events
     // enter it together once it has two, and leave it one by one.
-    struct IndexKey {
-        std::uint64_t identity;
-        std::uint64_t time;
-        std::int32_t priority;
-        bool operator==(const IndexKey&) const = default;
-    };
-    struct IndexHash {
-        std::size_t operator()(const IndexKey& key) const noexcept;
-    };
     static IndexKey KeyOf(const SchedulableEvent& event) {
         return {event._identity, TimeKey(event._time), event._priority};
     }

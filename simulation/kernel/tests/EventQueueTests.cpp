@@ -14,7 +14,9 @@
 
 #include "core/Exceptions.hpp"
 #include "simulation/kernel/ActionJob.hpp"
+#include "simulation/kernel/MakeJob.hpp"
 #include "simulation/kernel/detail/EventQueue.hpp"
+#include "simulation/kernel/detail/JobLayout.hpp"
 #include "simulation/kernel/tests/QueueModel.hpp"
 
 namespace {
@@ -392,6 +394,45 @@ TEST(EventQueueTest, AJobWaitingInTwoQueuesIsRefusedByEachForItsOwnEvents) {
     EXPECT_THROW(b.Add(3, job, 0), Zyvo::ArgumentException);
     EXPECT_EQ(a.Count(), 2u);
     EXPECT_EQ(b.Count(), 2u);
+}
+
+// Records where allocate_shared puts its block; empty, as MakeJob's allocator is, so the block is laid out alike.
+template <class T>
+struct RecordingAllocator {
+    using value_type = T;
+    static inline const void* last = nullptr;
+    RecordingAllocator() = default;
+    template <class U>
+    RecordingAllocator(const RecordingAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        T* block = std::allocator<T>().allocate(n);
+        RecordingAllocator<char>::last = block;
+        return block;
+    }
+    void deallocate(T* block, std::size_t n) noexcept { std::allocator<T>().deallocate(block, n); }
+    template <class U>
+    friend bool operator==(const RecordingAllocator&, const RecordingAllocator<U>&) noexcept {
+        return true;
+    }
+};
+
+// The queue warms a job from offsets worked out from the layout of an action job made by MakeJob: each is
+// checked here against real jobs.
+TEST(EventQueueTest, TheJobLayoutThatWarmingAssumesHolds) {
+    namespace Layout = Zyvo::Simulator::Engine::detail::JobLayout;
+    auto job = std::allocate_shared<ActionJob>(RecordingAllocator<ActionJob>(), nullptr, nullptr);
+    auto at = [](const void* p) { return reinterpret_cast<std::intptr_t>(p); };
+    EXPECT_EQ(at(job.get()) - at(RecordingAllocator<char>::last), Layout::SharedCount);
+    EXPECT_EQ(at(static_cast<IJob*>(job.get())) - at(job.get()), Layout::ActionPart);
+    auto made = MakeJob<ActionJob>(nullptr, nullptr);
+    EXPECT_EQ(at(static_cast<IJob*>(made.get())) - at(made.get()), Layout::ActionPart);
+    constexpr auto offsets = Layout::WarmOffsets<64>();
+    EXPECT_EQ(offsets.front(), -Layout::Front);
+    EXPECT_EQ(offsets.back(), static_cast<std::ptrdiff_t>(sizeof(IJob)) - 1);
+    for (std::size_t i = 1; i < offsets.size(); ++i) {
+        EXPECT_GT(offsets[i], offsets[i - 1]);
+        EXPECT_LE(offsets[i] - offsets[i - 1], 64);
+    }
 }
 
 }  // namespace
