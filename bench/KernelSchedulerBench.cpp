@@ -41,7 +41,8 @@ struct Exponential {
 // render updates every 0.02 s, the clock fed by fixed steps of the 3D engine (but no maximum run time, so
 // that a long measurement does not end the run).
 struct HoldModel {
-    HoldModel(std::int64_t pending, bool training) : context(SimContext::SimTimeMaster::STAGE3D), training(training) {
+    HoldModel(std::int64_t pending, bool training)
+        : context(SimContext::SimTimeMaster::STAGE3D), training(training) {
         engine = static_cast<SimEngine*>(context.Engine().get());
         if (training) {
             model = std::make_unique<Zyvo::Simulator::Model::SimModel>(&context);

@@ -66,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     }
                 };
                 // On an empty queue the events are just added.
-                if (m.Empty()) add();
-                else m.Take(add);
+                if (m.Empty())
+                    add();
+                else
+                    m.Take(add);
                 break;
             }
             case 4: {
@@ -76,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::mt19937 random(op * 256u + in.Byte());
                 for (std::size_t i = 0; i < count && m.Size() < MostEvents; ++i) {
                     std::uint32_t r = random();
-                    AddCoded(m, static_cast<std::uint8_t>((op & 16) != 0 ? r & 63 : r & 255), static_cast<std::uint8_t>(r >> 8));
+                    AddCoded(m, static_cast<std::uint8_t>((op & 16) != 0 ? r & 63 : r & 255),
+                             static_cast<std::uint8_t>(r >> 8));
                 }
                 break;
             }
@@ -93,14 +96,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::size_t holds = std::size_t{in.Byte()} * 8;
                 std::uint8_t timeCode = in.Byte();
                 for (std::size_t i = 0; i < holds && !m.Empty(); ++i) {
-                    m.Take([&] { AddCoded(m, static_cast<std::uint8_t>(timeCode + i * 7), static_cast<std::uint8_t>(op + i)); });
+                    m.Take([&] {
+                        AddCoded(m, static_cast<std::uint8_t>(timeCode + i * 7),
+                                 static_cast<std::uint8_t>(op + i));
+                    });
                 }
-                for (std::size_t i = 0; i < static_cast<std::size_t>(op & 31) * 32 && !m.Empty(); ++i) m.Take();
+                for (std::size_t i = 0; i < static_cast<std::size_t>(op & 31) * 32 && !m.Empty(); ++i)
+                    m.Take();
                 break;
             }
             default:
-                if (op == 0xff) m.Clear();
-                else m.CheckContents();
+                if (op == 0xff)
+                    m.Clear();
+                else
+                    m.CheckContents();
                 break;
         }
     }

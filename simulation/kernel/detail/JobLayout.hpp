@@ -26,7 +26,8 @@ constexpr auto WarmOffsets() {
     constexpr std::ptrdiff_t to = static_cast<std::ptrdiff_t>(sizeof(IJob)) - 1;
     constexpr std::ptrdiff_t line = LineSize;
     std::array<std::ptrdiff_t, (to - from + line - 1) / line + 1> offsets{};
-    for (std::size_t i = 0; i + 1 < offsets.size(); ++i) offsets[i] = from + static_cast<std::ptrdiff_t>(i) * line;
+    for (std::size_t i = 0; i + 1 < offsets.size(); ++i)
+        offsets[i] = from + static_cast<std::ptrdiff_t>(i) * line;
     offsets.back() = to;
     return offsets;
 }

@@ -33,7 +33,9 @@ using TimeMaster = SimContext::SimTimeMaster;
 
 enum class Setup { AsFast, Training };
 
-void PrintTo(Setup setup, std::ostream* out) { *out << (setup == Setup::AsFast ? "as fast as possible" : "training set-up"); }
+void PrintTo(Setup setup, std::ostream* out) {
+    *out << (setup == Setup::AsFast ? "as fast as possible" : "training set-up");
+}
 
 // A context set up one way, and what ran when.
 struct Bench {
@@ -116,7 +118,9 @@ TEST_P(EngineOrder, SmallestModelsThatRanAJobLate) {
              steps->AddJob(b.Watch(std::make_shared<DelayJob>(&b.context, 0.5), "B"));
              b.engine.ScheduleJobAfter(steps, 0.25);
          },
-         {{"A finished", 1.25 + 0.333}, {"B finished", 1.25 + 0.333 + 0.5}, {"S finished", 1.25 + 0.333 + 0.5}}},
+         {{"A finished", 1.25 + 0.333},
+          {"B finished", 1.25 + 0.333 + 0.5},
+          {"S finished", 1.25 + 0.333 + 0.5}}},
         {"parallel with a member delayed 0.333",
          [](Bench& b) {
              auto both = b.Watch(std::make_shared<ParallelCombinedJobController>(&b.context, "P"), "P");
@@ -150,7 +154,8 @@ TEST_P(EngineOrder, SmallestModelsThatRanAJobLate) {
 TEST_P(EngineOrder, JobsQueuedFromRunningJobsRunInTheOrderOfASortedSet) {
     Bench b(GetParam());
     struct Probe : ActionJob, std::enable_shared_from_this<Probe> {
-        Probe(SimContext* context, std::function<void(Probe&)>* run) : ActionJob(context, [this, run] { (*run)(*this); }) {}
+        Probe(SimContext* context, std::function<void(Probe&)>* run)
+            : ActionJob(context, [this, run] { (*run)(*this); }) {}
     };
     using Key = std::tuple<double, std::int64_t, std::uint64_t>;
     std::set<Key> expected;
@@ -169,9 +174,12 @@ TEST_P(EngineOrder, JobsQueuedFromRunningJobsRunInTheOrderOfASortedSet) {
         double now = b.engine.SimulatedTime();
         Key key{delay == 0 ? now : now + delay, -static_cast<std::int64_t>(priority), ~job->JobIdentity()};
         auto submit = [&] {
-            if (how == 2) b.engine.InvokeJob(job);
-            else if (how == 1) b.engine.ScheduleJobAfter(job, delay, priority);
-            else b.engine.ScheduleJobAfter(job, delay);
+            if (how == 2)
+                b.engine.InvokeJob(job);
+            else if (how == 1)
+                b.engine.ScheduleJobAfter(job, delay, priority);
+            else
+                b.engine.ScheduleJobAfter(job, delay);
         };
         if (expected.contains(key)) {
             EXPECT_THROW(submit(), Zyvo::ArgumentException);
@@ -227,7 +235,8 @@ TEST_P(EngineOrder, SequentialAndParallelJobsFinishWhenTheirDelaysSayAt) {
     std::mt19937_64 random(31);
     auto dyadic = [&](int most) { return static_cast<double>(random() % (most + 1)) / 32; };
     // Builds a tree and returns it with the time it takes.
-    std::function<std::pair<std::shared_ptr<IJob>, double>(int)> tree = [&](int depth) -> std::pair<std::shared_ptr<IJob>, double> {
+    std::function<std::pair<std::shared_ptr<IJob>, double>(int)> tree =
+        [&](int depth) -> std::pair<std::shared_ptr<IJob>, double> {
         std::uint64_t kind = depth == 0 ? 0 : random() % 3;
         if (kind == 0) {
             double delay = dyadic(64);
@@ -264,7 +273,8 @@ TEST_P(EngineOrder, SequentialAndParallelJobsFinishWhenTheirDelaysSayAt) {
             job->JobFinished.Add([&b, &finished, &wrong, &first, due](IJob&) {
                 ++finished;
                 if (std::abs(b.engine.SimulatedTime() - due) > b.Slack() && wrong++ == 0) {
-                    first = "finished at " + std::to_string(b.engine.SimulatedTime()) + ", due " + std::to_string(due);
+                    first = "finished at " + std::to_string(b.engine.SimulatedTime()) + ", due " +
+                            std::to_string(due);
                 }
             });
             b.engine.ScheduleJobAfter(job, delay);

@@ -267,7 +267,8 @@ struct Script {
     // spacing of times every 8192 steps.
     void Run(const std::uint32_t (&weights)[4], std::size_t target, std::size_t steps) {
         const bool growing = weights[2] + 2 * weights[3] > weights[0];
-        for (std::size_t i = 0; i < steps && (growing ? m.Size() < target : m.Size() > target) && !m.Failed(); ++i) {
+        auto shortOf = [&] { return growing ? m.Size() < target : m.Size() > target; };
+        for (std::size_t i = 0; i < steps && shortOf() && !m.Failed(); ++i) {
             if (i % 8192 == 0) times.kind = static_cast<Times::Kind>(random() % 6);
             if (m.Empty()) m.Add(times.Next(m.Now()), 0, Pick::Fresh);
             Step(weights);
@@ -283,7 +284,8 @@ struct Course {
     int cycles;
 };
 void PrintTo(const Course& c, std::ostream* out) {
-    *out << "seed " << c.seed << ", buckets from " << c.bucketsFrom << ", " << c.cycles << " x up to " << c.peak;
+    *out << "seed " << c.seed << ", buckets from " << c.bucketsFrom << ", " << c.cycles << " x up to "
+         << c.peak;
 }
 
 class EventQueueAgainstReference : public ::testing::TestWithParam<Course> {};
@@ -306,8 +308,9 @@ TEST_P(EventQueueAgainstReference, HandsOutEveryEventInTheOrderOfASortedSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EventQueueAgainstReference,
-                         ::testing::Values(Course{1, EventQueue::BucketsFrom, 250000, 1}, Course{2, 1024, 12000, 6},
-                                           Course{3, 4096, 40000, 2}, Course{4, 1024, 300, 40}));
+                         ::testing::Values(Course{1, EventQueue::BucketsFrom, 250000, 1},
+                                           Course{2, 1024, 12000, 6}, Course{3, 4096, 40000, 2},
+                                           Course{4, 1024, 300, 40}));
 
 // The smallest runs that once handed out an event too late: a few events queued, then passes that take the
 // earliest and add some while it runs (offsets from its time), then the rest taken.
@@ -327,7 +330,9 @@ TEST(EventQueueTest, SmallestRunsThatShowedALateEvent) {
         {"at +0 and later from one job, then later from the one at +0",
          {{1, 0}, {86400, 0}, {86400, 0}},
          {{0.333, 0}, {0.5}}},
-        {"a wider heap, after a pass that added nothing", {{1, 0}, {2, 0}, {4, 0}, {5, 0}, {3, 0}, {6, 0}}, {{}, {18}}},
+        {"a wider heap, after a pass that added nothing",
+         {{1, 0}, {2, 0}, {4, 0}, {5, 0}, {3, 0}, {6, 0}},
+         {{}, {18}}},
     };
     for (const Minimal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,7 +357,9 @@ TEST(EventQueueTest, RefusingADuplicateComparesOneWaitingEventHoweverLongTheQueu
     auto job = std::make_shared<ActionJob>(nullptr, nullptr);
     const int times = 80000;
     for (int i = 0; i < times; ++i) queue.Add(0.125 + i, job, i % 3);
-    for (int i = 0; i < times; i += 97) EXPECT_THROW(queue.Add(0.125 + i, job, i % 3), Zyvo::ArgumentException);
+    for (int i = 0; i < times; i += 97) {
+        EXPECT_THROW(queue.Add(0.125 + i, job, i % 3), Zyvo::ArgumentException);
+    }
     queue.Add(0.125, job, 3);
     queue.Add(0.0625, job, 0);
     EXPECT_LE(queue.Compared(), 2u * times);
@@ -396,7 +403,8 @@ TEST(EventQueueTest, AJobWaitingInTwoQueuesIsRefusedByEachForItsOwnEvents) {
     EXPECT_EQ(b.Count(), 2u);
 }
 
-// Records where allocate_shared puts its block; empty, as MakeJob's allocator is, so the block is laid out alike.
+// Records where allocate_shared puts its block; empty, as MakeJob's allocator is, so that the block is laid
+// out alike.
 template <class T>
 struct RecordingAllocator {
     using value_type = T;

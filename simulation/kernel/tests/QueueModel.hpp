@@ -20,7 +20,7 @@ namespace Zyvo::Simulator::Testing {
 // and every event taken, every earliest time and every refusal is compared. The first disagreement is kept
 // in fault (empty while both agree); later operations still run, on whatever state they find.
 class QueueModel {
-public:
+  public:
     using EventQueue = Zyvo::Simulator::Engine::detail::EventQueue;
     using SchedulableEvent = Zyvo::Simulator::Engine::SchedulableEvent;
     using IJob = Zyvo::Simulator::Engine::IJob;
@@ -34,7 +34,8 @@ public:
         std::int64_t sortOrder;
         bool operator<(const Key& other) const {
             return std::tuple(time, -static_cast<std::int64_t>(priority), ~identity, sortOrder) <
-                   std::tuple(other.time, -static_cast<std::int64_t>(other.priority), ~other.identity, other.sortOrder);
+                   std::tuple(other.time, -static_cast<std::int64_t>(other.priority), ~other.identity,
+                              other.sortOrder);
         }
         bool operator==(const Key& other) const = default;
     };
@@ -77,7 +78,8 @@ public:
     // Takes the earliest event as a scheduler pass does; inside runs while it is taken, as its job would.
     void Take(const std::function<void()>& inside = {}) {
         if (_waiting.empty()) {
-            if (!queue.Empty() || queue.Min() != nullptr) Fail("the queue holds events the reference does not", {});
+            if (!queue.Empty() || queue.Min() != nullptr)
+                Fail("the queue holds events the reference does not", {});
             return;
         }
         Key first = *_waiting.begin();
@@ -113,7 +115,8 @@ public:
 
     // Removes the events whose creation number is r modulo m.
     void RemoveWhere(std::int64_t m, std::int64_t r) {
-        std::size_t removed = queue.RemoveWhere([&](const SchedulableEvent& e) { return e.SortOrder() % m == r; });
+        std::size_t removed =
+            queue.RemoveWhere([&](const SchedulableEvent& e) { return e.SortOrder() % m == r; });
         std::vector<Key> gone;
         for (const Key& key : _waiting) {
             if (key.sortOrder % m == r) gone.push_back(key);
@@ -132,7 +135,9 @@ public:
     // Compares everything the queue holds, in no order.
     void CheckContents() {
         if (queue.Count() != _waiting.size()) {
-            Fail("holds " + std::to_string(queue.Count()) + " events, expected " + std::to_string(_waiting.size()), {});
+            Fail("holds " + std::to_string(queue.Count()) + " events, expected " +
+                     std::to_string(_waiting.size()),
+                 {});
         }
         std::size_t seen = 0;
         for (const SchedulableEvent& e : queue.Items()) {
@@ -145,17 +150,20 @@ public:
     EventQueue queue;
     std::string fault;
 
-private:
+  private:
     // The earliest event and the count, as the queue reports them.
     void Compare() {
         if (queue.Count() != _waiting.size()) {
-            Fail("holds " + std::to_string(queue.Count()) + " events, expected " + std::to_string(_waiting.size()), {});
+            Fail("holds " + std::to_string(queue.Count()) + " events, expected " +
+                     std::to_string(_waiting.size()),
+                 {});
             return;
         }
         if (_waiting.empty()) return;
         const SchedulableEvent* min = queue.Min();
         if (min == nullptr || !(Of(*min) == *_waiting.begin())) {
-            Fail("earliest is " + (min ? Text(Of(*min)) : std::string("none")) + ", expected", *_waiting.begin());
+            Fail("earliest is " + (min ? Text(Of(*min)) : std::string("none")) + ", expected",
+                 *_waiting.begin());
         } else if (queue.MinTime() != _waiting.begin()->time) {
             Fail("MinTime disagrees with the earliest event", *_waiting.begin());
         }
