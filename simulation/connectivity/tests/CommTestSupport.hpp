@@ -32,6 +32,17 @@ inline int FreePort(bool udp = false) {
     return acceptor.local_endpoint().port();
 }
 
+// Runs the operations started on io until they end or Patience has passed; true when they ended. Those
+// still waiting then are cancelled.
+template <class Socket>
+bool RunWithinPatience(asio::io_context& io, Socket& socket) {
+    io.run_for(Patience);
+    if (io.stopped()) return true;
+    socket.cancel();
+    io.run();
+    return false;
+}
+
 // A TCP peer of the servers under test, on a loopback port; its waits end after Patience at the latest.
 class TcpPeer {
   public:
@@ -49,11 +60,7 @@ class TcpPeer {
         std::size_t got = 0;
         _io.restart();
         asio::async_read(_socket, asio::buffer(text), [&](std::error_code, std::size_t n) { got = n; });
-        _io.run_for(Patience);
-        if (!_io.stopped()) {
-            _socket.cancel();
-            _io.run();
-        }
+        RunWithinPatience(_io, _socket);
         text.resize(got);
         return text;
     }
@@ -70,11 +77,7 @@ class TcpPeer {
         };
         _io.restart();
         _socket.async_read_some(asio::buffer(sink), next);
-        _io.run_for(Patience);
-        if (_io.stopped()) return closed;
-        _socket.cancel();
-        _io.run();
-        return false;
+        return RunWithinPatience(_io, _socket) && closed;
     }
     Zyvo::Util::Comm::IPEndPoint Local() const {
         auto local = _socket.local_endpoint();
@@ -103,11 +106,7 @@ class UdpPeer {
         _socket.async_receive_from(asio::buffer(buffer), from, [&](std::error_code error, std::size_t n) {
             if (!error) result.emplace(buffer.substr(0, n), from.port());
         });
-        _io.run_for(Patience);
-        if (!_io.stopped()) {
-            _socket.cancel();
-            _io.run();
-        }
+        RunWithinPatience(_io, _socket);
         return result;
     }
     Zyvo::Util::Comm::IPEndPoint Local() const {
