@@ -138,7 +138,7 @@ Component& Core::ReplaceTransform(SceneObject& object, std::unique_ptr<Component
 
 void Core::Refresh(Component& component) {
     SceneObject& object = *component._sceneObject;
-    bool objectOn = object._activeInHierarchy && IsLive(object);
+    bool objectOn = object._activeInHierarchy && IsLive(object) && !component._dying;
     auto* behaviour = dynamic_cast<SceneBehaviour*>(&component);
     if (!objectOn) {
         if (behaviour && behaviour->_coroutineCount > 0) StopCoroutines(*behaviour);
@@ -336,8 +336,11 @@ void Core::DestroyComponent(Component& component) {
                           &component);
         return;
     }
+    // Already going, with its object or from a callback of its own destroy.
+    if (component._dying) return;
     Ref<Component> alive(&component);
     component._destroyQueued = true;
+    component._dying = true;
     auto* behaviour = dynamic_cast<SceneBehaviour*>(&component);
     if (component._live) {
         component._live = false;
@@ -350,48 +353,103 @@ void Core::DestroyComponent(Component& component) {
         Guarded(&component, [&] { component.OnDestroy(); });
         if (!alive) return;
     }
-    if (behaviour) {
-        RemoveFromLists(*behaviour);
-        StopCoroutines(*behaviour);
-    }
+    Forget(component);
     auto& list = component._sceneObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
 }
 
 void Core::DestroyObjectTree(SceneObject& root) {
-    std::vector<SceneObject*> members;
-    CollectTree(root, members);
-    std::vector<Ref<SceneObject>> tree(members.begin(), members.end());
-    for (SceneObject* member : members) member->_destroyQueued = true;
+    // A second destroy of a member from a callback leaves it to the first.
+    if (root._dying) return;
+    // The members: the objects still under the tree when their turn comes (one moved out before then
+    // stays), and whatever joins a member during the callbacks (objects created or moved under it,
+    // components added to it). Each round sends the callbacks of the newcomers, members first disabled,
+    // then destroyed.
+    std::vector<Ref<SceneObject>> members;
+    auto commit = [&](SceneObject& object) {
+        object._dying = true;
+        object._destroyQueued = true;
+        members.emplace_back(&object);
+    };
+    auto doomed = [](const SceneObject& object) {
+        for (const Transform* t = object._transform; t; t = t->_parent) {
+            if (t->GetSceneObject()._dying) return true;
+        }
+        return false;
+    };
+    commit(root);
+    constexpr int maxRounds = 8;
+    std::vector<Ref<SceneObject>> order;
     std::vector<Ref<Component>> components;
-    for (SceneObject* member : members) {
-        for (auto& component : member->_components) components.emplace_back(component.get());
-    }
-    for (const Ref<Component>& entry : components) {
-        Component* component = entry.Get();
-        if (!component || !component->_live) continue;
-        component->_live = false;
-        auto* behaviour = dynamic_cast<SceneBehaviour*>(component);
-        if (behaviour) RemoveFromLists(*behaviour);
-        Guarded(component, [&] { component->OnDisable(); });
-    }
-    for (const Ref<Component>& entry : components) {
-        Component* component = entry.Get();
-        if (!component) continue;
-        auto* behaviour = dynamic_cast<SceneBehaviour*>(component);
-        if (behaviour) StopCoroutines(*behaviour);
-        if (component->_awoken) Guarded(component, [&] { component->OnDestroy(); });
-    }
-    for (const Ref<Component>& entry : components) {
-        if (auto* behaviour = dynamic_cast<SceneBehaviour*>(entry.Get())) {
-            RemoveFromLists(*behaviour);
-            StopCoroutines(*behaviour);
+    std::unordered_set<const SceneObject*> seen;
+    for (int round = 0;; ++round) {
+        // The subtrees of the root and of members moved out of it, in hierarchy order.
+        order.clear();
+        seen.clear();
+        auto walk = [&](auto& self, SceneObject& object) -> void {
+            if (!seen.insert(&object).second) return;
+            order.emplace_back(&object);
+            for (Transform* child : object._transform->_children) self(self, child->GetSceneObject());
+        };
+        walk(walk, root);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (SceneObject* member = members[i].Get()) walk(walk, *member);
+        }
+        if (round == maxRounds) {
+            bool more = std::any_of(order.begin(), order.end(), [](const Ref<SceneObject>& entry) {
+                SceneObject* object = entry.Get();
+                if (!object) return false;
+                if (!object->_dying) return true;
+                return std::any_of(object->_components.begin(), object->_components.end(),
+                                   [](const auto& component) { return !component->_dying; });
+            });
+            if (more) {
+                Console::LogError("Objects kept joining '" + root.Name() +
+                                  "' while it was destroyed; the last ones went without their callbacks.");
+            }
+            break;
+        }
+        components.clear();
+        for (const Ref<SceneObject>& entry : order) {
+            SceneObject* object = entry.Get();
+            if (!object) continue;
+            if (!object->_dying) {
+                if (!doomed(*object)) continue;
+                commit(*object);
+            }
+            std::size_t first = components.size();
+            for (auto& component : object->_components) {
+                if (component->_dying) continue;
+                component->_dying = true;
+                components.emplace_back(component.get());
+            }
+            for (std::size_t i = first; i < components.size(); ++i) {
+                Component* component = components[i].Get();
+                if (!component || !component->_live) continue;
+                component->_live = false;
+                if (auto* behaviour = dynamic_cast<SceneBehaviour*>(component)) RemoveFromLists(*behaviour);
+                Guarded(component, [&] { component->OnDisable(); });
+            }
+        }
+        if (components.empty()) break;
+        for (const Ref<Component>& entry : components) {
+            Component* component = entry.Get();
+            if (!component) continue;
+            if (auto* behaviour = dynamic_cast<SceneBehaviour*>(component)) StopCoroutines(*behaviour);
+            if (component->_awoken) Guarded(component, [&] { component->OnDestroy(); });
         }
     }
     // Children first, so no transform outlives the parent it points to.
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
         if (SceneObject* member = it->Get()) EraseObject(*member);
+    }
+}
+
+void Core::Forget(Component& component) {
+    if (auto* behaviour = dynamic_cast<SceneBehaviour*>(&component)) {
+        RemoveFromLists(*behaviour);
+        StopCoroutines(*behaviour);
     }
 }
 
@@ -399,7 +457,7 @@ void Core::EraseObject(SceneObject& object) {
     std::size_t index = object._storeIndex;
     if (index >= _objects.size() || _objects[index].get() != &object) return;
     DetachFromParent(object);
-    // Children that appeared during the destroy callbacks go with it, without callbacks of their own.
+    // Children still under it go with it, without callbacks of their own.
     auto& children = object._transform->_children;
     while (!children.empty()) {
         Transform* child = children.back();
@@ -407,6 +465,8 @@ void Core::EraseObject(SceneObject& object) {
         child->_parent = nullptr;
         EraseObject(child->GetSceneObject());
     }
+    // Nothing that is freed stays in a dispatch list or keeps a coroutine.
+    for (auto& component : object._components) Forget(*component);
     std::unique_ptr<SceneObject> doomed = std::move(_objects[index]);
     if (index + 1 != _objects.size()) {
         _objects[index] = std::move(_objects.back());

@@ -309,11 +309,24 @@ void Core::ResumeCoroutines(bool endOfFrame) {
             continue;
         }
         if (record.running) continue;
-        bool ready = false;
+        bool ready = false, failed = false;
+        // A wait's test may stop this coroutine (or destroy or deactivate its owner): marked running, the
+        // stop is only requested and carried out below, never while the test runs inside the frame.
+        record.running = true;
         try {
             ready = CoroutineReady(record.handle.promise(), endOfFrame);
         } catch (const std::exception& error) {
-            Console::LogException(error, record.owner);
+            Console::LogException(error, _coroutines[slot].owner);
+            failed = true;
+        } catch (...) {
+            Console::LogError("A coroutine's wait threw something that is not an exception.",
+                              _coroutines[slot].owner);
+            failed = true;
+        }
+        // The test may have started coroutines: the records may have moved.
+        CoroutineRecord& tested = _coroutines[slot];
+        tested.running = false;
+        if (failed || tested.stopRequested) {
             FinishCoroutine(slot);
             stale = true;
             continue;

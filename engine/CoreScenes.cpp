@@ -91,6 +91,8 @@ void Core::UnloadNow(SceneData& scene) {
             if (SceneObject* object = root.Get()) DestroyObjectTree(*object);
         }
     }
+    // Whatever the callbacks still put into the scene must not outlive it.
+    while (!scene.roots.empty()) EraseObject(*scene.roots.back());
     scene.loaded = false;
     int handle = scene.handle;
     onSceneUnloaded.Raise(Scene(handle));

@@ -125,6 +125,9 @@ private:
     std::string _name;
     HideFlags _hideFlags = HideFlags::None;
     bool _destroyQueued = false;
+    // Its destroy callbacks have begun: it gets no Awake or OnEnable any more, and a second destroy waits
+    // for the first.
+    bool _dying = false;
 };
 
 namespace detail {

@@ -199,6 +199,8 @@ private:
     void NotifyBehaviours(const std::function<void(SceneBehaviour&)>& call);
     void DestroyObjectTree(SceneObject& object);
     void DestroyComponent(Component& component);
+    // Takes a component out of the dispatch lists and stops its coroutines, without callbacks.
+    void Forget(Component& component);
     void DetachFromParent(SceneObject& object);
     void EraseObject(SceneObject& object);
     void ProcessTimedDestroys();

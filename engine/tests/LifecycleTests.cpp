@@ -222,3 +222,174 @@ TEST(Lifecycle, DisablingAnotherBehaviourDuringUpdateSkipsIt) {
     world.Step();
     EXPECT_EQ(journal.entries, (Strings{"second.FixedUpdate", "second.OnDisable"}));
 }
+
+namespace {
+
+// Runs an action from its OnDisable or OnDestroy, once.
+class Mourner : public SceneBehaviour {
+    ZYVO_COMPONENT(Mourner, SceneBehaviour)
+public:
+    std::function<void(Mourner&)> onDisable, onDestroy;
+    void OnDisable() override {
+        if (auto run = std::exchange(onDisable, nullptr)) run(*this);
+    }
+    void OnDestroy() override {
+        if (auto run = std::exchange(onDestroy, nullptr)) run(*this);
+    }
+};
+
+// Plants another of its kind under itself when it is destroyed, for ever.
+class Sprout : public SceneBehaviour {
+    ZYVO_COMPONENT(Sprout, SceneBehaviour)
+public:
+    void OnDestroy() override {
+        SceneObject& next = SceneObject::Create("sprout");
+        next.GetTransform().SetParent(&GetTransform(), false);
+        next.AddComponent<Sprout>();
+    }
+};
+
+// Plants another root object of its kind (in the active scene) when it is destroyed, for ever.
+class Weed : public SceneBehaviour {
+    ZYVO_COMPONENT(Weed, SceneBehaviour)
+public:
+    static inline Ref<SceneObject> latest;
+    void OnDestroy() override {
+        SceneObject& next = SceneObject::Create("weed");
+        next.AddComponent<Weed>();
+        latest = next;
+    }
+};
+
+Coroutine Ticking(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await NextFrame{};
+    }
+}
+
+Strings Only(const Strings& entries, const std::string& label) {
+    Strings out;
+    for (const std::string& e : entries) {
+        if (e.starts_with(label + ".")) out.push_back(e);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Objects and components that join a dying tree during its callbacks go with it, with their own callbacks,
+// and nothing of them is called afterwards.
+TEST(Lifecycle, WhatJoinsADyingTreeDiesWithIt) {
+    enum class Joins { ComponentAdded, ChildCreated, ObjectMovedUnder };
+    const Strings created = {"newcomer.Awake", "newcomer.OnEnable", "newcomer.OnDisable", "newcomer.OnDestroy"};
+    const Strings moved = {"newcomer.OnDisable", "newcomer.OnDestroy"};
+    for (Joins joins : {Joins::ComponentAdded, Joins::ChildCreated, Joins::ObjectMovedUnder}) {
+        for (bool inDestroy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(joins) << (inDestroy ? " in OnDestroy" : " in OnDisable"));
+            Journal journal;
+            Testing::World world;
+            SceneObject& dying = world.Create("dying");
+            Mourner& mourner = dying.AddComponent<Mourner>();
+            SceneObject& bystander = world.Create("bystander");
+            Ref<Recorder> newcomer;
+            if (joins == Joins::ObjectMovedUnder) newcomer = &AddRecorder(bystander, "newcomer");
+            int ticks = 0;
+            auto join = [&](Mourner& self) {
+                if (joins == Joins::ComponentAdded) {
+                    newcomer = &AddRecorder(self.GetSceneObject(), "newcomer");
+                } else if (joins == Joins::ChildCreated) {
+                    SceneObject& child = SceneObject::Create("child");
+                    child.GetTransform().SetParent(&self.GetTransform(), false);
+                    newcomer = &AddRecorder(child, "newcomer");
+                } else {
+                    bystander.GetTransform().SetParent(&self.GetTransform(), false);
+                }
+                newcomer->StartCoroutine(Ticking(ticks));
+            };
+            (inDestroy ? mourner.onDestroy : mourner.onDisable) = join;
+            world.Step();
+            journal.Clear();
+            Ref<SceneObject> bystanderRef = bystander;
+
+            Object::DestroyImmediate(&dying);
+            int ticksAtDestroy = ticks;
+            world.Step(3);
+            EXPECT_FALSE(newcomer);
+            EXPECT_EQ(ticks, ticksAtDestroy);
+            EXPECT_EQ(Only(journal.entries, "newcomer"), joins == Joins::ObjectMovedUnder ? moved : created);
+            if (joins == Joins::ObjectMovedUnder) {
+                EXPECT_FALSE(bystanderRef);
+            }
+            EXPECT_EQ(SceneObject::Find("child"), nullptr);
+        }
+    }
+}
+
+TEST(Lifecycle, ATreeThatKeepsGrowingWhileDestroyedEndsWithAnError) {
+    Testing::World world;
+    world.Create("sprout").AddComponent<Sprout>();
+    world.Step();
+    Object::Destroy(SceneObject::Find("sprout"));
+    world.Step(3);
+    EXPECT_EQ(SceneObject::Find("sprout"), nullptr);
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "kept joining 'sprout' while it was destroyed"));
+}
+
+TEST(Lifecycle, ADestroyFromInsideADestroyIsLeftToTheFirst) {
+    Journal journal;
+    Testing::World world;
+    SceneObject& parent = world.Create("parent");
+    AddRecorder(parent, "parent");
+    SceneObject& child = world.Create("child", &parent.GetTransform());
+    Ref<SceneObject> parentRef = parent;
+    child.AddComponent<Mourner>().onDestroy = [&](Mourner& self) {
+        Object::DestroyImmediate(parentRef.Get());
+        Object::DestroyImmediate(&self);
+        EXPECT_TRUE(parentRef);
+    };
+    Ref<Recorder> last = &AddRecorder(child, "last");
+    world.Step();
+    journal.Clear();
+    Object::DestroyImmediate(&parent);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(last);
+    EXPECT_EQ(journal.entries, (Strings{"parent.OnDisable", "last.OnDisable", "parent.OnDestroy", "last.OnDestroy"}));
+}
+
+TEST(Lifecycle, AnUnloadedSceneTakesWhatItsCallbacksLeftBehind) {
+    Testing::World world;
+    int growing = world.AddScene("Growing", [](Scene) { SceneObject::Create("weed").AddComponent<Weed>(); });
+    SceneManager::LoadScene(growing, LoadSceneMode::Additive);
+    world.Step();
+    Scene scene = SceneManager::GetSceneByName("Growing");
+    ASSERT_TRUE(SceneManager::SetActiveScene(scene));
+    SceneManager::UnloadSceneAsync(scene);
+    world.Step(2);
+    EXPECT_FALSE(Weed::latest) << "the last weed planted in the scene went with it";
+    EXPECT_EQ(SceneObject::Find("weed"), nullptr);
+}
+
+// A member's turn decides: moved out before its callbacks, an object stays; after them, it goes.
+TEST(Lifecycle, AnObjectMovedOutOfADyingTreeStaysOnlyBeforeItsTurn) {
+    Journal journal;
+    Testing::World world;
+    SceneObject& parent = world.Create("parent");
+    SceneObject& early = world.Create("early", &parent.GetTransform());
+    SceneObject& late = world.Create("late", &parent.GetTransform());
+    SceneObject& mover = world.Create("mover", &parent.GetTransform());
+    AddRecorder(early, "early");
+    AddRecorder(late, "late");
+    parent.AddComponent<Mourner>().onDisable = [&](Mourner&) { early.GetTransform().SetParent(nullptr); };
+    mover.AddComponent<Mourner>().onDisable = [&](Mourner&) { late.GetTransform().SetParent(nullptr); };
+    Ref<SceneObject> earlyRef = early, lateRef = late;
+    world.Step();
+    journal.Clear();
+    Object::DestroyImmediate(&parent);
+    EXPECT_EQ(journal.entries, (Strings{"late.OnDisable", "late.OnDestroy"}));
+    ASSERT_TRUE(earlyRef);
+    EXPECT_FALSE(lateRef);
+    EXPECT_FALSE(early.IsDestroying());
+    world.Step();
+    EXPECT_EQ(Only(journal.entries, "early"), (Strings{"early.FixedUpdate", "early.Update", "early.LateUpdate"}));
+}

@@ -1,5 +1,6 @@
 #include "platform/vr/Grabber.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/Time.hpp"
 #include "platform/vr/GrabReach.hpp"
 #include "platform/vr/GrabbableEventsBase.hpp"
@@ -31,6 +32,11 @@ void Grabber::TryRelease() {
 }
 
 void Grabber::Awake() { Record(); }
+
+void Grabber::OnDisable() {
+    // A quitting application takes its scene down whole: nothing is left to fall or to hear of it.
+    if (!Engine::Application::IsQuitting()) TryRelease();
+}
 
 void Grabber::Record() {
     for (int i = History - 1; i > 0; --i) {

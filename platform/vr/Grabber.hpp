@@ -14,7 +14,9 @@ class GrabReach;
 
 // A hand. Each frame it reads the input bridge: the grab button (grip by default) going down grabs the
 // closest grabbable in reach, going up lets go (hold type HoldDown; Toggle lets go at the next press). Its
-// averaged velocity over the last frames is what a drop throws with.
+// averaged velocity over the last frames is what a drop throws with. A hand that is disabled, deactivated or
+// destroyed lets go of what it holds (the grabbable's drop, with its release notifications), unless the
+// application is quitting.
 class Grabber : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Grabber, Engine::SceneBehaviour)
   public:
@@ -44,6 +46,7 @@ class Grabber : public Engine::SceneBehaviour {
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
     // The grabbable's bookkeeping.
     void SetHeld(Grabbable* grabbable) { _held = grabbable; }

@@ -178,3 +178,43 @@ TEST(Grab, DropsInsideTheFrameworkBypassTheSubclassButHandsCallIt) {
     EXPECT_EQ(part->drops, 1);
     EXPECT_FALSE(part->BeingHeld());
 }
+
+// A hand that goes while holding lets go: the listeners hear the release, the body has its gravity back and
+// an object the hand carried as a child returns to its parent and stays.
+TEST(Grab, AHandThatGoesLetsGoOfWhatItHolds) {
+    enum class Goes { Deactivated, Disabled, Destroyed };
+    for (Goes goes : {Goes::Deactivated, Goes::Disabled, Goes::Destroyed}) {
+        for (Vr::GrabPhysics physics : {Vr::GrabPhysics::Velocity, Vr::GrabPhysics::Kinematic}) {
+            SCOPED_TRACE(testing::Message() << "goes " << static_cast<int>(goes) << ", physics "
+                                            << static_cast<int>(physics));
+            Rig rig;
+            Rigidbody* body = rig.cube->GetRigidbody();
+            rig.cube->grabPhysics = physics;
+            rig.right->GrabGrabbable(*rig.cube);
+            rig.world.Step();
+            ASSERT_EQ(rig.cube->GetTransform().Parent(),
+                      physics == Vr::GrabPhysics::Kinematic ? &rig.right->GetTransform() : nullptr);
+            EXPECT_FALSE(body->UseGravity() && !body->IsKinematic());
+            rig.listener->journal.clear();
+            Ref<Vr::Grabbable> cube = rig.cube;
+            switch (goes) {
+                case Goes::Deactivated: rig.right->GetSceneObject().SetActive(false); break;
+                case Goes::Disabled: rig.right->SetEnabled(false); break;
+                case Goes::Destroyed: Object::Destroy(rig.right->GetSceneObject()); break;
+            }
+            rig.world.Step(2);
+            ASSERT_TRUE(cube);
+            // The hand works until its destroy at the end of the frame: it may find the cube closest first.
+            Strings releases;
+            for (const std::string& entry : rig.listener->journal) {
+                if (entry.starts_with("release")) releases.push_back(entry);
+            }
+            EXPECT_EQ(releases, (Strings{"release RightHand-"}));
+            EXPECT_FALSE(cube->BeingHeld());
+            EXPECT_TRUE(body->UseGravity());
+            EXPECT_FALSE(body->IsKinematic());
+            EXPECT_EQ(cube->GetTransform().Parent(), nullptr);
+            EXPECT_TRUE(cube->GetSceneObject().ActiveInHierarchy());
+        }
+    }
+}
