@@ -17,6 +17,13 @@ class CharacterJoint : public Joint {
     SoftJointLimit highTwistLimit{70, 0, 0};
     SoftJointLimit swing1Limit{40, 0, 0};
     SoftJointLimit swing2Limit{40, 0, 0};
+    SoftJointLimitSpring twistLimitSpring;
+    SoftJointLimitSpring swingLimitSpring;
+    // After each step an anchor drifted farther than projectionDistance is put back within it (the angle is
+    // kept as data).
+    bool enableProjection = false;
+    float projectionDistance = 0.1f;
+    float projectionAngle = 180;
 };
 
 }  // namespace Zyvo::Engine

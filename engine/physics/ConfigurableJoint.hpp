@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Quaternion.hpp"
 #include "engine/physics/Joint.hpp"
 
 namespace Zyvo::Engine {
@@ -27,6 +28,26 @@ class ConfigurableJoint : public Joint {
     SoftJointLimit highAngularXLimit;
     SoftJointLimit angularYLimit;
     SoftJointLimit angularZLimit;
+    SoftJointLimitSpring linearLimitSpring;
+    SoftJointLimitSpring angularXLimitSpring;
+    SoftJointLimitSpring angularYZLimitSpring;
+    // Drives toward targetPosition (metres along the joint's axes) and targetVelocity, and toward
+    // targetRotation (of the own side against the connected one, in the joint's axes) and
+    // targetAngularVelocity (radians per second): per axis, or with slerpDrive for all three angles.
+    JointDrive xDrive, yDrive, zDrive;
+    JointDrive angularXDrive, angularYZDrive, slerpDrive;
+    RotationDriveMode rotationDriveMode = RotationDriveMode::XYAndZ;
+    Vector3 targetPosition, targetVelocity, targetAngularVelocity;
+    Quaternion targetRotation = Quaternion::Identity();
+    // With PositionOnly or PositionAndRotation an anchor drifted farther than projectionDistance is put back
+    // within it after each step (the angle is kept as data).
+    JointProjectionMode projectionMode = JointProjectionMode::None;
+    float projectionDistance = 0.1f;
+    float projectionAngle = 180;
+    // The axes are world directions rather than directions of the own body.
+    bool configuredInWorldSpace = false;
+    // The joint measures the connected side against the own one: targets and limits turn the other way.
+    bool swapBodies = false;
 };
 
 }  // namespace Zyvo::Engine

@@ -38,6 +38,27 @@ struct SoftJointLimit {
     float contactDistance = 0;
 };
 
+// Makes a limit soft: past it a spring (newtons per metre or newton-metres per radian) and a damper pull back
+// instead of a hard stop; a spring of 0 keeps the limit hard.
+struct SoftJointLimitSpring {
+    float spring = 0;
+    float damper = 0;
+};
+
+// Drives one freedom of a configurable joint toward the joint's target position (spring) and target velocity
+// (damper), with at most maximumForce.
+struct JointDrive {
+    float positionSpring = 0;
+    float positionDamper = 0;
+    float maximumForce = 3.402823466e+38f;
+};
+
+// What a joint that has drifted too far is put back by after a step: nothing, its position and rotation, or
+// its position.
+enum class JointProjectionMode { None = 0, PositionAndRotation = 1, PositionOnly = 2 };
+// Whether a configurable joint's angular drives act per axis (X, then Y and Z together) or as one (slerp).
+enum class RotationDriveMode { XYAndZ = 0, Slerp = 1 };
+
 namespace detail {
 class PhysicsWorld;
 }
@@ -65,6 +86,10 @@ class Joint : public Component {
     float breakForce = Mathf::Infinity;
     float breakTorque = Mathf::Infinity;
     bool enableCollision = false;
+    // Kept as data: the solver has no per-joint scaling of the two sides' masses, and no preprocessing step.
+    float massScale = 1;
+    float connectedMassScale = 1;
+    bool enablePreprocessing = true;
 
   protected:
     Joint() = default;

@@ -72,7 +72,7 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 void Rigidbody::SetDetectCollisions(bool detect) {
     if (_detectCollisions == detect) return;
     _detectCollisions = detect;
-    Changed(*this);
+    if (auto* world = detail::PhysicsWorld::Existing()) world->CollisionsSwitched(*this);
 }
 
 Vector3 Rigidbody::Velocity() const {

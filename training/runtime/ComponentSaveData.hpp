@@ -22,18 +22,10 @@ namespace Zyvo::Training {
 class ActivityPartSaveData;
 class ObjectReferenceStructure;
 
-// Joint settings of the save format that the engine keeps no value for.
-struct SoftJointLimitSpring {
-    float spring = 0;
-    float damper = 0;
-};
-struct JointDrive {
-    float positionSpring = 0;
-    float positionDamper = 0;
-    float maximumForce = 3.402823466e+38f;
-};
-enum class JointProjectionMode { None = 0, PositionAndRotation = 1, PositionOnly = 2 };
-enum class RotationDriveMode { XYAndZ = 0, Slerp = 1 };
+using Engine::JointDrive;
+using Engine::JointProjectionMode;
+using Engine::RotationDriveMode;
+using Engine::SoftJointLimitSpring;
 enum class LightShape { Cone = 0, Pyramid = 1, Box = 2 };
 
 // The state of one scene component in an activity part's saved scene state. Member names and their order

@@ -22,9 +22,8 @@
 #include "training/runtime/ActivityPartSaveData.hpp"
 #include "training/runtime/ComponentSaveData.hpp"
 
-// The engine keeps no physic materials, rigid-body constraints, collision-detection or freeze-rotation flags,
-// mass scales, articulation bodies, joint projection, drives or limit springs, light shapes, colour
-// temperatures or bounce intensities: their members are written with their defaults and not applied.
+// The engine keeps no physic materials, articulation bodies, light shapes, colour temperatures or bounce
+// intensities: their members are written with their defaults and not applied.
 
 namespace Zyvo::Training {
 
@@ -100,9 +99,9 @@ void ZyvoTransformSaveData::LoadStageTypeData(Component*& component, ActivityPar
 
 void ZyvoRigidbodySaveData::SaveStageTypeData(Component& component, ActivityPartSaveData&, ObjectReferenceStructure&) {
     auto& body = As<Engine::Rigidbody>(component);
-    _constraints = 0;
-    _detectCollisions = true;
-    _freezeRotation = false;
+    _constraints = static_cast<std::uint8_t>(body.Constraints());
+    _detectCollisions = body.DetectCollisions();
+    _freezeRotation = body.FreezeRotation();
     _isKinematic = body.IsKinematic();
     _useGravity = body.UseGravity();
     _drag = body.Drag();
@@ -111,8 +110,14 @@ void ZyvoRigidbodySaveData::SaveStageTypeData(Component& component, ActivityPart
 
 void ZyvoRigidbodySaveData::LoadStageTypeData(Component*& component, ActivityPartSaveData&, ObjectReferenceStructure&) {
     auto& body = As<Engine::Rigidbody>(*component);
+    // Only the bits that name a frozen axis; stored bits beyond them mean nothing.
+    body.SetConstraints(static_cast<Engine::RigidbodyConstraints>(
+        _constraints & static_cast<std::uint8_t>(Engine::RigidbodyConstraints::FreezeAll)));
+    body.SetDetectCollisions(_detectCollisions);
     body.SetDrag(_drag >= 0 ? _drag : 0);
     body.SetAngularDrag(_angularDrag >= 0 ? _angularDrag : 0);
+    // Set only when saved on: a saved false would thaw the rotation axes the constraints just froze.
+    if (_freezeRotation) body.SetFreezeRotation(true);
     body.SetIsKinematic(_isKinematic);
     body.SetUseGravity(_useGravity);
 }
@@ -286,11 +291,11 @@ void ZyvoJointSaveData::SaveStageTypeData(Component& component, ActivityPartSave
     _connectedAnchor = joint.connectedAnchor;
     _breakForce = joint.breakForce;
     _breakTorque = joint.breakTorque;
-    _massScale = 1;
-    _connectedMassScale = 1;
+    _massScale = joint.massScale;
+    _connectedMassScale = joint.connectedMassScale;
     _enableCollision = joint.enableCollision;
     _autoConfigureConnectedAnchor = joint.autoConfigureConnectedAnchor;
-    _enablePreprocessing = true;
+    _enablePreprocessing = joint.enablePreprocessing;
     _connectedBodyID = ReferenceOf(joint.connectedBody.Get(), structure);
     _connectedArticulationBodyID.reset();
 }
@@ -303,8 +308,11 @@ void ZyvoJointSaveData::LoadStageTypeData(Component*& component, ActivityPartSav
     joint.connectedAnchor = _connectedAnchor;
     joint.breakForce = _breakForce;
     joint.breakTorque = _breakTorque;
+    joint.massScale = _massScale;
+    joint.connectedMassScale = _connectedMassScale;
     joint.enableCollision = _enableCollision;
     joint.autoConfigureConnectedAnchor = _autoConfigureConnectedAnchor;
+    joint.enablePreprocessing = _enablePreprocessing;
     const std::string objectName = joint.GetSceneObject().Name();
     if (!_connectedBodyID) {
         joint.connectedBody = nullptr;
@@ -330,6 +338,11 @@ void ZyvoCharacterJointSaveData::SaveStageTypeData(Component& component, Activit
     _highTwistLimit = joint.highTwistLimit;
     _swing1Limit = joint.swing1Limit;
     _swing2Limit = joint.swing2Limit;
+    _twistLimitSpring = joint.twistLimitSpring;
+    _swingLimitSpring = joint.swingLimitSpring;
+    _enableProjection = joint.enableProjection;
+    _projectionDistance = joint.projectionDistance;
+    _projectionAngle = joint.projectionAngle;
 }
 
 void ZyvoCharacterJointSaveData::LoadStageTypeData(Component*& component, ActivityPartSaveData& parent,
@@ -341,42 +354,85 @@ void ZyvoCharacterJointSaveData::LoadStageTypeData(Component*& component, Activi
     joint.highTwistLimit = _highTwistLimit;
     joint.swing1Limit = _swing1Limit;
     joint.swing2Limit = _swing2Limit;
+    joint.twistLimitSpring = _twistLimitSpring;
+    joint.swingLimitSpring = _swingLimitSpring;
+    joint.enableProjection = _enableProjection;
+    joint.projectionDistance = _projectionDistance;
+    joint.projectionAngle = _projectionAngle;
 }
 
 void ZyvoConfigurableJointSaveData::SaveStageTypeData(Component& component, ActivityPartSaveData& parent,
                                                       ObjectReferenceStructure& structure) {
     ZyvoJointSaveData::SaveStageTypeData(component, parent, structure);
     auto& joint = As<Engine::ConfigurableJoint>(component);
+    _projectionAngle = joint.projectionAngle;
+    _projectionDistance = joint.projectionDistance;
+    _projectionMode = joint.projectionMode;
+    _slerpDrive = joint.slerpDrive;
+    _angularYZDrive = joint.angularYZDrive;
+    _angularXDrive = joint.angularXDrive;
+    _xDrive = joint.xDrive;
+    _yDrive = joint.yDrive;
+    _zDrive = joint.zDrive;
+    _rotationDriveMode = joint.rotationDriveMode;
+    _targetAngularVelocity = joint.targetAngularVelocity;
+    _targetVelocity = joint.targetVelocity;
+    _targetPosition = joint.targetPosition;
     _secondaryAxis = joint.secondaryAxis;
+    _targetRotation = joint.targetRotation;
     _angularZLimit = joint.angularZLimit;
     _angularYLimit = joint.angularYLimit;
     _highAngularXLimit = joint.highAngularXLimit;
     _lowAngularXLimit = joint.lowAngularXLimit;
     _linearLimit = joint.linearLimit;
+    _angularYZLimitSpring = joint.angularYZLimitSpring;
+    _angularXLimitSpring = joint.angularXLimitSpring;
+    _linearLimitSpring = joint.linearLimitSpring;
     _angularZMotion = joint.angularZMotion;
     _angularYMotion = joint.angularYMotion;
     _angularXMotion = joint.angularXMotion;
     _zMotion = joint.zMotion;
     _yMotion = joint.yMotion;
     _xMotion = joint.xMotion;
+    _configuredInWorldSpace = joint.configuredInWorldSpace;
+    _swapBodies = joint.swapBodies;
 }
 
 void ZyvoConfigurableJointSaveData::LoadStageTypeData(Component*& component, ActivityPartSaveData& parent,
                                                       ObjectReferenceStructure& structure) {
     ZyvoJointSaveData::LoadStageTypeData(component, parent, structure);
     auto& joint = As<Engine::ConfigurableJoint>(*component);
+    joint.projectionAngle = _projectionAngle;
+    joint.projectionDistance = _projectionDistance;
+    joint.projectionMode = _projectionMode;
+    joint.slerpDrive = _slerpDrive;
+    joint.angularYZDrive = _angularYZDrive;
+    joint.angularXDrive = _angularXDrive;
+    joint.xDrive = _xDrive;
+    joint.yDrive = _yDrive;
+    joint.zDrive = _zDrive;
+    joint.rotationDriveMode = _rotationDriveMode;
+    joint.targetAngularVelocity = _targetAngularVelocity;
+    joint.targetVelocity = _targetVelocity;
+    joint.targetPosition = _targetPosition;
     joint.secondaryAxis = _secondaryAxis;
+    joint.targetRotation = Engine::Quaternion::Normalize(_targetRotation);
     joint.angularZLimit = _angularZLimit;
     joint.angularYLimit = _angularYLimit;
     joint.highAngularXLimit = _highAngularXLimit;
     joint.lowAngularXLimit = _lowAngularXLimit;
     joint.linearLimit = _linearLimit;
+    joint.angularYZLimitSpring = _angularYZLimitSpring;
+    joint.angularXLimitSpring = _angularXLimitSpring;
+    joint.linearLimitSpring = _linearLimitSpring;
     joint.angularZMotion = _angularZMotion;
     joint.angularYMotion = _angularYMotion;
     joint.angularXMotion = _angularXMotion;
     joint.zMotion = _zMotion;
     joint.yMotion = _yMotion;
     joint.xMotion = _xMotion;
+    joint.configuredInWorldSpace = _configuredInWorldSpace;
+    joint.swapBodies = _swapBodies;
 }
 
 void ZyvoHingeJointSaveData::SaveStageTypeData(Component& component, ActivityPartSaveData& parent,

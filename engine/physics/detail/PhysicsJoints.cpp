@@ -26,10 +26,13 @@ Vector3 SecondaryOf(const Joint& joint) {
 }
 
 btMatrix3x3 JointBasis(const Transform& own, const Joint& joint) {
-    btVector3 x = ToBt(own.TransformDirection(joint.axis));
-    if (x.length2() < 1e-12f) x = ToBt(own.TransformDirection(Vector3::Right()));
+    auto* configurable = dynamic_cast<const ConfigurableJoint*>(&joint);
+    bool world = configurable && configurable->configuredInWorldSpace;
+    auto direction = [&](Vector3 d) { return ToBt(world ? d : own.TransformDirection(d)); };
+    btVector3 x = direction(joint.axis);
+    if (x.length2() < 1e-12f) x = direction(Vector3::Right());
     x.normalize();
-    btVector3 y = ToBt(own.TransformDirection(SecondaryOf(joint)));
+    btVector3 y = direction(SecondaryOf(joint));
     y -= x * x.dot(y);
     if (y.length2() < 1e-12f) {
         btVector3 pick = std::fabs(x.y()) < 0.9f ? btVector3(0, 1, 0) : btVector3(1, 0, 0);
@@ -40,7 +43,9 @@ btMatrix3x3 JointBasis(const Transform& own, const Joint& joint) {
     return {x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z()};
 }
 
-float Rad(float degrees) { return degrees * Mathf::Deg2Rad; }
+// Settings come from scenes and saved states: a value that is not finite never reaches the solver.
+float Finite(float value, float fallback = 0) { return std::isfinite(value) ? value : fallback; }
+float Rad(float degrees) { return Finite(degrees) * Mathf::Deg2Rad; }
 
 void Lock(btGeneric6DofSpring2Constraint& c, int axis) { c.setLimit(axis, 0, 0); }
 
@@ -61,6 +66,38 @@ void Motion(btGeneric6DofSpring2Constraint& c, int axis, ConfigurableJointMotion
 
 // The middle angle of the frame's rotation order stays short of a quarter turn.
 float Swing(float degrees) { return Rad(std::min(std::fabs(degrees), 89.0f)); }
+
+// A drift off a hard limit is taken out almost at once: the slow default takes energy out of every swing (a
+// pendulum would lose a tenth of its swing in a period). A limit spring makes the limit soft instead.
+void Stiffness(btGeneric6DofSpring2Constraint& c, int axis, const SoftJointLimitSpring& spring, float dt) {
+    if (Finite(spring.spring) > 0 && std::isfinite(spring.damper) && dt > 0) {
+        float k = spring.spring * dt, denominator = k + std::max(spring.damper, 0.0f);
+        c.setParam(BT_CONSTRAINT_STOP_ERP, k / denominator, axis);
+        c.setParam(BT_CONSTRAINT_STOP_CFM, 1 / denominator, axis);
+    } else {
+        c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
+        c.setParam(BT_CONSTRAINT_STOP_CFM, 0, axis);
+    }
+}
+
+// A drive as the constraint's spring toward the target and its motor toward the target speed.
+void Drive(btGeneric6DofSpring2Constraint& c, int axis, const JointDrive& drive, float target, float speed) {
+    bool on = (drive.positionSpring > 0 || drive.positionDamper > 0) && std::isfinite(drive.positionSpring) &&
+              std::isfinite(drive.positionDamper) && !std::isnan(drive.maximumForce) && std::isfinite(target) &&
+              std::isfinite(speed);
+    c.enableSpring(axis, on && drive.positionSpring > 0);
+    if (on && drive.positionSpring > 0) {
+        c.setStiffness(axis, drive.positionSpring);
+        c.setDamping(axis, drive.positionDamper);
+        c.setEquilibriumPoint(axis, target);
+    }
+    bool moving = on && speed != 0;
+    c.enableMotor(axis, moving);
+    if (moving) {
+        c.setTargetVelocity(axis, speed);
+        c.setMaxMotorForce(axis, std::min(drive.maximumForce, 1e30f));
+    }
+}
 
 }  // namespace
 
@@ -91,7 +128,6 @@ void PhysicsWorld::DropJointsOf(const Rigidbody& body) {
 }
 
 void PhysicsWorld::PrepareJoints(float dt) {
-    (void)dt;
     for (auto& jointNative : _joints) {
         JointNative& native = *jointNative;
         Joint& joint = *native.joint;
@@ -109,6 +145,12 @@ void PhysicsWorld::PrepareJoints(float dt) {
             continue;
         }
         Vector3 secondary = SecondaryOf(joint);
+        auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+        if (!finite(joint.anchor) || !finite(joint.axis) || !finite(joint.connectedAnchor) || !finite(secondary)) {
+            if (native.inWorld) _dynamics->removeConstraint(native.constraint.get());
+            native.inWorld = false;
+            continue;
+        }
         bool restart = !native.started || own != native.own || connected != native.connected ||
                        joint.anchor != native.anchor || joint.axis != native.axis ||
                        secondary != native.secondary || joint.connectedAnchor != native.connectedAnchor ||
@@ -158,6 +200,7 @@ void PhysicsWorld::PrepareJoints(float dt) {
             btRigidBody* b = connectedNative ? connectedNative->rigid.get() : nullptr;
             if (b) vb = b->getVelocityInLocalPoint(to - b->getCenterOfMassPosition());
             btVector3 force = direction * (spring->spring * excess + spring->damper * (vb - va).dot(direction));
+            if (!std::isfinite(force.x()) || !std::isfinite(force.y()) || !std::isfinite(force.z())) continue;
             if (!ownNative->kinematic) {
                 a.applyForce(force, at - a.getCenterOfMassPosition());
                 a.activate(true);
@@ -184,20 +227,20 @@ void PhysicsWorld::PrepareJoints(float dt) {
         btGeneric6DofSpring2Constraint& c = *native.constraint;
         if (!native.inWorld || native.framesDirty) {
             c.setFrames(inConnected, inOwn);
-            // A drift off the joint is taken out almost at once: the slow default takes energy out of
-            // every swing (a pendulum would lose a tenth of its swing in a period).
-            for (int axis = 0; axis < 6; ++axis) c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
             native.framesDirty = false;
         }
-        for (int axis = 0; axis < 6; ++axis) Lock(c, axis);
+        for (int axis = 0; axis < 6; ++axis) {
+            Lock(c, axis);
+            Stiffness(c, axis, {}, dt);
+        }
         if (auto* hinge = dynamic_cast<HingeJoint*>(&joint)) {
             c.setLimit(3, hinge->useLimits ? -Rad(hinge->limits.max) : 1,
                        hinge->useLimits ? -Rad(hinge->limits.min) : Free);
-            c.setBounce(3, hinge->limits.bounciness);
+            c.setBounce(3, Finite(hinge->limits.bounciness));
             c.enableSpring(3, hinge->useSpring);
             if (hinge->useSpring) {
-                c.setStiffness(3, hinge->spring.spring);
-                c.setDamping(3, hinge->spring.damper);
+                c.setStiffness(3, Finite(hinge->spring.spring));
+                c.setDamping(3, Finite(hinge->spring.damper));
                 c.setEquilibriumPoint(3, -Rad(hinge->spring.targetPosition));
             }
             float target = Rad(hinge->motor.targetVelocity);
@@ -206,28 +249,84 @@ void PhysicsWorld::PrepareJoints(float dt) {
                            std::fabs(Rad(hinge->_velocity)) >= std::fabs(target);
             c.enableMotor(3, hinge->useMotor && !overrun);
             c.setTargetVelocity(3, -target);
-            c.setMaxMotorForce(3, hinge->motor.force);
+            c.setMaxMotorForce(3, Finite(hinge->motor.force));
         } else if (auto* character = dynamic_cast<CharacterJoint*>(&joint)) {
             c.setLimit(3, -Rad(character->highTwistLimit.limit), -Rad(character->lowTwistLimit.limit));
             c.setLimit(4, -Swing(character->swing1Limit.limit), Swing(character->swing1Limit.limit));
             c.setLimit(5, -Rad(character->swing2Limit.limit), Rad(character->swing2Limit.limit));
+            Stiffness(c, 3, character->twistLimitSpring, dt);
+            Stiffness(c, 4, character->swingLimitSpring, dt);
+            Stiffness(c, 5, character->swingLimitSpring, dt);
         } else if (auto* configurable = dynamic_cast<ConfigurableJoint*>(&joint)) {
-            float reach = configurable->linearLimit.limit;
+            // Bullet measures the connected side against the own one; swapped, it measures as the joint does.
+            float linear = configurable->swapBodies ? -1.0f : 1.0f;
+            float angular = configurable->swapBodies ? 1.0f : -1.0f;
+            float reach = Finite(configurable->linearLimit.limit);
             Motion(c, 0, configurable->xMotion, -reach, reach);
             Motion(c, 1, configurable->yMotion, -reach, reach);
             Motion(c, 2, configurable->zMotion, -reach, reach);
-            Motion(c, 3, configurable->angularXMotion, -Rad(configurable->highAngularXLimit.limit),
-                   -Rad(configurable->lowAngularXLimit.limit));
+            float low = Rad(configurable->lowAngularXLimit.limit), high = Rad(configurable->highAngularXLimit.limit);
+            Motion(c, 3, configurable->angularXMotion, angular < 0 ? -high : low, angular < 0 ? -low : high);
             Motion(c, 4, configurable->angularYMotion, -Swing(configurable->angularYLimit.limit),
                    Swing(configurable->angularYLimit.limit));
             Motion(c, 5, configurable->angularZMotion, -Rad(configurable->angularZLimit.limit),
                    Rad(configurable->angularZLimit.limit));
+            for (int axis = 0; axis < 3; ++axis) Stiffness(c, axis, configurable->linearLimitSpring, dt);
+            Stiffness(c, 3, configurable->angularXLimitSpring, dt);
+            Stiffness(c, 4, configurable->angularYZLimitSpring, dt);
+            Stiffness(c, 5, configurable->angularYZLimitSpring, dt);
+            const JointDrive* linearDrives[3] = {&configurable->xDrive, &configurable->yDrive, &configurable->zDrive};
+            for (int axis = 0; axis < 3; ++axis) {
+                Drive(c, axis, *linearDrives[axis], linear * configurable->targetPosition[axis],
+                      linear * configurable->targetVelocity[axis]);
+            }
+            // The target rotation as turns about the joint's three axes (exact for a turn about one of them).
+            float angle = 0;
+            Vector3 about;
+            configurable->targetRotation.ToAngleAxis(angle, about);
+            if (angle > 180) angle -= 360;
+            Vector3 turns = angle != 0 && std::isfinite(about.x) ? about.Normalized() * Rad(angle) : Vector3::Zero();
+            bool slerp = configurable->rotationDriveMode == RotationDriveMode::Slerp;
+            for (int axis = 0; axis < 3; ++axis) {
+                const JointDrive& drive = slerp ? configurable->slerpDrive
+                                                : (axis == 0 ? configurable->angularXDrive : configurable->angularYZDrive);
+                Drive(c, 3 + axis, drive, angular * turns[axis], angular * configurable->targetAngularVelocity[axis]);
+            }
         }
         if (!native.inWorld) {
             _dynamics->addConstraint(&c, !joint.enableCollision);
             native.inWorld = true;
             ownNative->rigid->activate(true);
             if (connectedNative) connectedNative->rigid->activate(true);
+        }
+    }
+}
+
+// A joint that projects puts a side that drifted too far from its anchor back within the distance.
+void PhysicsWorld::ProjectJoints() {
+    for (auto& native : _joints) {
+        Joint& joint = *native->joint;
+        float reach = 0;
+        if (auto* character = dynamic_cast<CharacterJoint*>(&joint); character && character->enableProjection) {
+            reach = character->projectionDistance;
+        } else if (auto* configurable = dynamic_cast<ConfigurableJoint*>(&joint);
+                   configurable && configurable->projectionMode != JointProjectionMode::None) {
+            reach = configurable->projectionDistance;
+        } else {
+            continue;
+        }
+        if (!native->inWorld || !std::isfinite(reach)) continue;
+        Rigidbody* own = const_cast<Rigidbody*>(native->own);
+        Rigidbody* connected = const_cast<Rigidbody*>(native->connected);
+        Vector3 at = own->GetTransform().TransformPoint(joint.anchor);
+        Vector3 to = connected ? connected->GetTransform().TransformPoint(joint.connectedAnchor) : joint.connectedAnchor;
+        float distance = Vector3::Distance(at, to);
+        if (distance <= std::max(reach, 0.0f)) continue;
+        Vector3 back = (to - at) * (1 - std::max(reach, 0.0f) / distance);
+        if (!own->IsKinematic()) {
+            own->GetTransform().SetPosition(own->GetTransform().Position() + back);
+        } else if (connected && !connected->IsKinematic()) {
+            connected->GetTransform().SetPosition(connected->GetTransform().Position() - back);
         }
     }
 }

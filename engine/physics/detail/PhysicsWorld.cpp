@@ -250,6 +250,15 @@ void PhysicsWorld::BodyChanged(Rigidbody& body) {
     _shapesDirty = true;
 }
 
+void PhysicsWorld::CollisionsSwitched(Rigidbody& body) {
+    BodyChanged(body);
+    for (Collider* collider : _colliders) {
+        if (collider->_body != &body || !collider->_native->inWorld) continue;
+        RemoveObject(*collider->_native);
+        AddObject(*collider->_native);
+    }
+}
+
 btRigidBody* PhysicsWorld::Native(Rigidbody& body) {
     auto found = _bodyNatives.find(&body);
     if (found == _bodyNatives.end()) return nullptr;
@@ -559,6 +568,7 @@ bool PhysicsWorld::IgnoresPair(const Collider& a, const Collider& b) const {
 
 bool PhysicsWorld::MayTouch(const Collider& a, const Collider& b) const {
     if (&a == &b || (!a._body && !b._body) || a._body == b._body) return false;
+    if ((a._body && !a._body->_detectCollisions) || (b._body && !b._body->_detectCollisions)) return false;
     auto layer = [](const Collider& c) { return static_cast<std::size_t>(c.GetSceneObject().Layer()); };
     if ((_layerCollides[layer(a)] & (1u << layer(b))) == 0) return false;
     return _ignoredPairs.empty() || !IgnoresPair(a, b);
@@ -583,6 +593,7 @@ void PhysicsWorld::Step(float dt) {
     }
     _dynamics->stepSimulation(dt, 0);
     WriteBack();
+    ProjectJoints();
     ReadJoints();
     Sync();
     Report(FindContacts());

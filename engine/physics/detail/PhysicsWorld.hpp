@@ -57,6 +57,8 @@ class PhysicsWorld {
     void Remove(Rigidbody& body);
     // A body setting that Bullet keeps in the body's set-up (kinematic, mass, constraints, collisions).
     void BodyChanged(Rigidbody& body);
+    // The body's collisions were switched: its objects are added again, so that the broadphase pairs anew.
+    void CollisionsSwitched(Rigidbody& body);
     void Add(Joint& joint);
     void Remove(Joint& joint);
 
@@ -127,6 +129,7 @@ class PhysicsWorld {
     void Teleport(Rigidbody& body, BodyNative& native);
     void WriteBack();
     void PrepareJoints(float dt);
+    void ProjectJoints();
     void ReadJoints();
     void DropJointsOf(const Rigidbody& body);
 

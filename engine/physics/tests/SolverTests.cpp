@@ -313,3 +313,50 @@ TEST(Joints, AHingeMotorDrivesAndAHingeSpringPulls) {
     EXPECT_NEAR(spring->Angle(), 30, 1);
     EXPECT_NEAR(spring->Velocity(), 0, 1);
 }
+
+TEST(Joints, ConfigurableDrivesReachTheirTargetsAndProjectionPullsBack) {
+    Testing::World world;
+    ConfigurableJoint *slide = nullptr, *turn = nullptr, *held = nullptr;
+    auto add = [&](const char* name, Vector3 at) -> ConfigurableJoint& {
+        Rigidbody& body = Box(world, name, at, {0.2f, 0.2f, 0.2f});
+        body.SetUseGravity(false);
+        auto& joint = body.GetSceneObject().AddComponent<ConfigurableJoint>();
+        joint.xMotion = joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
+        joint.angularXMotion = joint.angularYMotion = joint.angularZMotion = ConfigurableJointMotion::Locked;
+        return joint;
+    };
+    world.Build([&] {
+        slide = &add("Slide", {0, 0, 0});
+        slide->xMotion = ConfigurableJointMotion::Free;
+        slide->xDrive = {50, 10, 1000};
+        slide->targetPosition = {0.3f, 0, 0};
+        turn = &add("Turn", {3, 0, 0});
+        turn->angularXMotion = ConfigurableJointMotion::Free;
+        turn->angularXDrive = {20, 2, 1000};
+        turn->targetRotation = Quaternion::AngleAxis(30, Vector3::Right());
+        held = &add("Held", {6, 0, 0});
+        held->projectionMode = JointProjectionMode::PositionOnly;
+        held->projectionDistance = 0.01f;
+    });
+    world.StepSeconds(3);
+    EXPECT_NEAR(slide->GetTransform().Position().x, 0.3f, 0.01f);
+    EXPECT_NEAR(Quaternion::Angle(turn->GetTransform().Rotation(), Quaternion::AngleAxis(30, Vector3::Right())), 0, 1);
+    held->GetTransform().SetPosition({6, 0.5f, 0});  // pulled far off its anchor
+    world.Step();
+    EXPECT_LT(Vector3::Distance(held->GetTransform().Position(), {6, 0, 0}), 0.011f);
+}
+
+TEST(Solver, SwitchingCollisionsOffLetsARestingBoxFallThrough) {
+    Testing::World world;
+    Rigidbody* box = nullptr;
+    world.Build([&] {
+        Floor(world);
+        box = &Box(world, "Box", {0, 0.5f, 0}, {1, 1, 1});
+    });
+    world.StepSeconds(3);
+    ASSERT_NEAR(box->Position().y, 0.5f, 0.01f);
+    box->SetDetectCollisions(false);
+    box->WakeUp();
+    world.StepSeconds(1);
+    EXPECT_LT(box->Position().y, -1);
+}

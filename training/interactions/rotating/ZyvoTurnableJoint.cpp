@@ -209,18 +209,22 @@ void ZyvoTurnableJoint::SnapInJoint(ZyvoGrabber* targetGrabber) {
     tool->grabMechanic = Platform::Vr::GrabMechanic::Precise;
 
     if (_setTargetCollisionsToHandOnly) {
-        std::vector<ZyvoTurnableJoint*> joints;
-        Training::ZyvoExtensionMethods::GetComponentsRecursively(*tool, joints);
+        const bool every = HandsOnlyForEveryCollider();
         std::vector<Engine::SceneObject*> ignore;
-        for (ZyvoTurnableJoint* joint : joints) {
-            if (joint != this && joint->_targetGrabbable) ignore.push_back(&joint->_targetGrabbable->GetSceneObject());
+        if (!every) {
+            std::vector<ZyvoTurnableJoint*> joints;
+            Training::ZyvoExtensionMethods::GetComponentsRecursively(*tool, joints);
+            for (ZyvoTurnableJoint* joint : joints) {
+                if (joint != this && joint->_targetGrabbable)
+                    ignore.push_back(&joint->_targetGrabbable->GetSceneObject());
+            }
         }
         std::vector<Engine::Collider*> colliders;
         GetCollidersRecursiveFiltered(colliders, ignore, tool->GetSceneObject());
         const int handsOnly = Engine::LayerMask::NameToLayer("HandsOnly");
         for (Engine::Collider* collider : colliders) {
             Engine::SceneObject& object = collider->GetSceneObject();
-            if (collider->IsTrigger()) continue;
+            if (collider->IsTrigger() && !every) continue;
             bool recorded = std::any_of(_colliderObjectLayerDic.begin(), _colliderObjectLayerDic.end(),
                                         [&](const auto& entry) { return entry.first.Get() == &object; });
             if (recorded) continue;
@@ -250,7 +254,7 @@ void ZyvoTurnableJoint::SnapInJoint(ZyvoGrabber* targetGrabber) {
 
     Subscribe(*tool);
     if (targetGrabber) targetGrabber->GrabGrabbable(*tool);
-    tool->SetIsSnappedInSnapzoneOrJoint(true);
+    if (KeepsSnappedFlag()) tool->SetIsSnappedInSnapzoneOrJoint(true);
     OnTargetSnappedIn.Raise(target);
     SetValue("SNAPPED");
 }
@@ -285,7 +289,7 @@ void ZyvoTurnableJoint::SnapOutOfJoint(Platform::Vr::Grabber* targetGrabber) {
         if (ZyvoGrabber* hand = ZyvoGrabber::From(targetGrabber)) StopTrackingRotation(hand);
     }
     _lastUnsnappedTime = Engine::Time::time();
-    tool->SetIsSnappedInSnapzoneOrJoint(false);
+    if (KeepsSnappedFlag()) tool->SetIsSnappedInSnapzoneOrJoint(false);
     OnTargetSnappedOut.Raise(target);
     SetValue("UNSNAPPED");
 }

@@ -141,11 +141,18 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+protected:
+    // What the application layer's copy does otherwise: the value set on a registry, whether the tool's
+    // snapped flag is kept, and whether every collider under the tool (triggers and other joints' tools
+    // included) goes to the hands-only layer.
+    virtual void SetValue(const char* value);
+    virtual bool KeepsSnappedFlag() const { return true; }
+    virtual bool HandsOnlyForEveryCollider() const { return false; }
+
 private:
     void Subscribe(ZyvoGrabbable& tool);
     void Unsubscribe(ZyvoGrabbable& tool);
     Engine::Vector3 HandAxis() const;
-    void SetValue(const char* value);
 
     Engine::Ref<ZyvoGrabbable> _targetGrabbable;
     std::vector<Engine::Ref<ZyvoGrabber>> _hands;

@@ -4,6 +4,7 @@
 #include "training/interactions/tests/RotatingTestSupport.hpp"
 #include "training/runtime/ActivityPartSaveData.hpp"
 #include "training/runtime/ComponentSaveData.hpp"
+#include "training/runtime/DocentraSDKExtensionMethods.hpp"
 #include "training/runtime/ObjectReferenceStructure.hpp"
 
 namespace Zyvo::Interactions {
@@ -289,6 +290,31 @@ TEST_F(TurnableJointTest, SavedSnappedStateComesBackWithTheSceneTarget) {
     joint->SetTarget(nullptr);
     joint->LoadComponentData(*record, parent, structure);
     EXPECT_EQ(joint->Target(), target);
+}
+
+TEST_F(TurnableJointTest, ARestoredValveShowsTheTurnItCounts) {
+    // The anchor's transform record and the joint's record, saved from a valve turned by 40 degrees and
+    // restored in the loader's order onto the valve put back to closed.
+    GrabAndSnap(*rig.right);
+    Twist(*rig.right, 40);
+    ASSERT_NEAR(AnchorAngle(), 40, 0.5f);
+    Training::ObjectReferenceStructure structure;
+    Training::ActivityPartSaveData parent;
+    std::shared_ptr<Training::ZyvoComponentSaveData> anchorRecord, jointRecord;
+    Training::DocentraSDKExtensionMethods::SaveData(*anchor, parent, structure, "", "", anchorRecord);
+    Training::DocentraSDKExtensionMethods::SaveData(*joint, parent, structure, "", "", jointRecord);
+    rig.right->TryRelease();
+    joint->TrySnapTargetOut();
+    joint->ResetRotationDifference();
+    anchor->SetLocalRotation(Quaternion::Identity());
+    rig.world.Step();
+
+    Training::DocentraSDKExtensionMethods::LoadData(anchor, anchorRecord, parent, structure);
+    Training::DocentraSDKExtensionMethods::LoadData(joint, jointRecord, parent, structure);
+    rig.world.Step();
+    EXPECT_NEAR(AnchorAngle(), 40, 0.5f);
+    EXPECT_NEAR(joint->TotalRotationDifference, AnchorAngle(), 0.5f);
+    EXPECT_TRUE(joint->IsTargetSnapped);
 }
 
 TEST(TurnableJointCreation, ConflictingFlagsAndAMissingTargetAreReported) {

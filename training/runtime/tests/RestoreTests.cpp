@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/ConfigurableJoint.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/testing/World.hpp"
 #include "training/runtime/ActivityPartSaveLoader.hpp"
 #include "training/runtime/DocentraSDKExtensionMethods.hpp"
@@ -161,6 +163,60 @@ TEST_F(RestoreTest, DispatchPicksTheRecordByKind) {
     DocentraSDKExtensionMethods::LoadData(object->GetComponent<DocentraSDKObject>(), nullptr, data, structure);
     DocentraSDKExtensionMethods::LoadData(nullptr, saved, data, structure);
     EXPECT_EQ(world.Console().Count(LogType::Error, "Tried loading data from Component which was null"), 1u);
+}
+
+TEST_F(RestoreTest, BodyAndJointRecordsAreAppliedToTheSolver) {
+    // A slider whose drive pulls it 0.3 m along x, with its rotation frozen and its collisions off, saved
+    // from one object and restored onto a plain one.
+    auto make = [&](const char* name, Engine::Vector3 at, bool configured) {
+        SceneObject& object = world.Create(name);
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<Engine::BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+        auto& body = object.AddComponent<Engine::Rigidbody>();
+        body.SetUseGravity(false);
+        auto& joint = object.AddComponent<Engine::ConfigurableJoint>();
+        if (!configured) return &object;
+        body.SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+        body.SetDetectCollisions(false);
+        joint.yMotion = joint.zMotion = Engine::ConfigurableJointMotion::Locked;
+        joint.xDrive = {50, 10, 1000};
+        joint.targetPosition = {0.3f, 0, 0};
+        joint.massScale = 2;
+        joint.projectionMode = Engine::JointProjectionMode::PositionOnly;
+        joint.projectionDistance = 0.5f;
+        return &object;
+    };
+    SceneObject *source = nullptr, *target = nullptr, *wall = nullptr;
+    world.Build([&] {
+        source = make("Source", {0, 0, 0}, true);
+        target = make("Target", {5, 0, 0}, false);
+        wall = &world.Create("Wall");
+        wall->GetTransform().SetPosition({5.2f, 0, 0});
+        wall->AddComponent<Engine::BoxCollider>().SetSize({0.05f, 2, 2});
+    });
+    auto& data = Engine::Assets::Create<ActivityPartSaveData>("Save");
+    ObjectReferenceStructure structure;
+    for (auto* component : std::vector<Engine::Component*>{source->GetComponent<Engine::Rigidbody>(),
+                                                          source->GetComponent<Engine::ConfigurableJoint>()}) {
+        std::shared_ptr<ZyvoComponentSaveData> record;
+        DocentraSDKExtensionMethods::SaveData(*component, data, structure, "", "", record);
+        ASSERT_TRUE(record);
+        Engine::Component* onto = component == source->GetComponent<Engine::Rigidbody>()
+                                      ? static_cast<Engine::Component*>(target->GetComponent<Engine::Rigidbody>())
+                                      : target->GetComponent<Engine::ConfigurableJoint>();
+        DocentraSDKExtensionMethods::LoadData(onto, record, data, structure);
+    }
+    auto* body = target->GetComponent<Engine::Rigidbody>();
+    auto* joint = target->GetComponent<Engine::ConfigurableJoint>();
+    EXPECT_TRUE(body->FreezeRotation());
+    EXPECT_FALSE(body->DetectCollisions());
+    EXPECT_EQ(joint->massScale, 2);
+    EXPECT_EQ(joint->projectionMode, Engine::JointProjectionMode::PositionOnly);
+    body->SetAngularVelocity({0, 3, 0});  // frozen: no turn
+    world.StepSeconds(3);
+    // Driven 0.3 m along x, through the wall it no longer meets, and not turned.
+    EXPECT_NEAR(target->GetTransform().Position().x, 5.3f, 0.01f);
+    EXPECT_NEAR(Engine::Quaternion::Angle(target->GetTransform().Rotation(), Engine::Quaternion::Identity()), 0, 0.01f);
 }
 
 }  // namespace
