@@ -157,6 +157,23 @@ struct GrabRig {
         Xr::XrFeed::SetFeature(Device(hand), Xr::CommonUsages::grip, value);
         world.Step();
     }
+    // As a front end feeds a hand: the controller carries the hand onto the part (following it while it
+    // moves; its reach sees what it touches from the next physics step), then the grip closes and the hand
+    // takes what its reach finds closest. True when the hand then holds the part.
+    bool GripAt(ZyvoGrabber& hand, const Vr::Grabbable& part, Quaternion rotation = Quaternion::Identity()) {
+        SetGrip(hand, 0);  // a press needs a frame with the grip open first
+        world.StepUntil(
+            [&] {
+                Pose(hand, part.GetTransform().Position(), rotation);
+                Vr::GrabReach* reach = hand.GetGrabReach();
+                return reach && reach->ClosestGrabbable() == &part;
+            },
+            50);
+        SetGrip(hand, 1);
+        return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
+    }
+    // The grip opens: the hand lets go as it does on the controller's release.
+    void Ungrip(ZyvoGrabber& hand) { SetGrip(hand, 0); }
     // Every grab event of the grabbable into the journal, as "<event> <hand or null>".
     void Listen(ZyvoGrabbable& grabbable) {
         auto add = [&](ZyvoGrabbable::GrabDelegate& event, std::string name) {

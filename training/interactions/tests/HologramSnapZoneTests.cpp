@@ -25,7 +25,7 @@ TEST(HologramSnapZone, ATargetLetGoInsideSnapsOntoTheHologramAndAGrabTakesItOutA
     auto values = LogValues(zone, *scene.rig.registry);
     ZyvoGrabbable& part = *scene.rig.part;
     scene.Carry(*scene.rig.right, part, ZoneAt);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
 
     EXPECT_TRUE(zone.IsSnapped());
     EXPECT_EQ(zone.SnappedObject(), &part);
@@ -37,7 +37,7 @@ TEST(HologramSnapZone, ATargetLetGoInsideSnapsOntoTheHologramAndAGrabTakesItOutA
     EXPECT_FALSE(Hologram(zone).GetSceneObject().ActiveSelf());
     EXPECT_FALSE(zone._canSnap);
 
-    scene.rig.right->GrabGrabbable(part);  // grabbed out
+    ASSERT_TRUE(scene.rig.GripAt(*scene.rig.right, part));  // grabbed out
     EXPECT_FALSE(zone.IsSnapped());
     EXPECT_EQ(zone.SnappedObject(), nullptr);
     EXPECT_FALSE(part.RigidBody()->IsKinematic());  // as before the snap
@@ -46,7 +46,7 @@ TEST(HologramSnapZone, ATargetLetGoInsideSnapsOntoTheHologramAndAGrabTakesItOutA
     EXPECT_TRUE(Hologram(zone).GetSceneObject().ActiveSelf());
     EXPECT_TRUE(zone._canSnap);
     scene.Carry(*scene.rig.right, part, Away);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_FALSE(part.RigidBody()->IsKinematic());
 
     EXPECT_EQ(scene.events, (Strings{"entered Zone Part RightHand", "snapped Zone Part RightHand",
@@ -89,7 +89,7 @@ TEST(HologramSnapZone, AZoneTakesOnlyItsOwnFreeTargets) {
             zone.SnapTargetToZone(nullptr, *scene.other);
         } else {
             scene.Carry(*scene.rig.left, *scene.other, ZoneAt);
-            scene.rig.left->TryRelease();
+            scene.rig.Ungrip(*scene.rig.left);
         }
         EXPECT_EQ(zone.SnappedObject() == scene.other, c.snapped);
         EXPECT_EQ(scene.events.empty(), !c.snapped);
@@ -137,7 +137,7 @@ TEST(HologramSnapZone, OnlyAReleaseWhileThePartIsInsideAnOpenZoneSnapsIt) {
         // Another target still inside must not keep the first one subscribed once it has left.
         {"left while another stays",
          [](ZoneScene& s, Zone&) {
-             s.Carry(*s.rig.left, *s.other, ZoneAt + Vector3(0, 0, 0.1f));
+             s.Carry(*s.rig.left, *s.other, ZoneAt + Vector3(0.21f, 0, 0));  // beside the part, still inside
              s.Carry(*s.rig.right, *s.rig.part, Away);
          },
          false},
@@ -154,7 +154,7 @@ TEST(HologramSnapZone, OnlyAReleaseWhileThePartIsInsideAnOpenZoneSnapsIt) {
         auto values = LogValues(zone);
         scene.Carry(*scene.rig.right, *scene.rig.part, ZoneAt);
         c.between(scene, zone);
-        scene.rig.right->TryRelease();
+        scene.rig.Ungrip(*scene.rig.right);
         EXPECT_EQ(zone.SnappedObject() == scene.rig.part, c.snaps);
         EXPECT_EQ(values->Of("Zone").empty(), !c.snaps);
     }
@@ -209,7 +209,7 @@ TEST(HologramSnapZone, APartFreedWithoutAHandStaysWhereItWasLetGo) {
     scene.Carry(*scene.rig.right, part, ZoneAt - Vector3(0, 0, 0.15f));
     scene.rig.MoveHand(*scene.rig.right, ZoneAt);
     ASSERT_GT(scene.rig.right->GetGrabberAveragedVelocity().Magnitude(), 1);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     ASSERT_TRUE(zone.IsSnapped());
     Vector3 at = part.GetTransform().Position();
     zone.ReleaseTargetFromSnap();
@@ -231,6 +231,7 @@ TEST(HologramSnapZone, AGrabOutGivesThePartItsCollidersBackAndKeepsItsParent) {
     zone.ForceSnapObjectToZone(&part);
     scene.rig.Pose(*scene.rig.right, ZoneAt);
     scene.rig.world.Step();
+    // With its colliders off no reach finds the part (the zone warns of it): the grab is the hand's own call.
     scene.rig.right->GrabGrabbable(part);
     auto* collider = part.GetComponent<BoxCollider>();
     EXPECT_TRUE(collider->Enabled());
@@ -251,7 +252,7 @@ TEST(HologramSnapZone, IsGrabbableWhenSnappedAppliesAtOnceToTheSnappedPart) {
     zone.SetIsGrabbableWhenSnapped(true);
     EXPECT_TRUE(part.Enabled());
     EXPECT_TRUE(part.GetComponent<BoxCollider>()->Enabled());
-    scene.rig.right->GrabGrabbable(part);
+    ASSERT_TRUE(scene.rig.GripAt(*scene.rig.right, part));
     EXPECT_EQ(std::count(scene.events.begin(), scene.events.end(), "removed Zone Part RightHand"), 1);
 }
 
@@ -266,7 +267,7 @@ TEST(HologramSnapZone, WithoutFeedbackTheHologramIsInvisibleButWorksAndDeactivat
     EXPECT_TRUE(Hologram(zone).GetSceneObject().ActiveSelf());
     EXPECT_FALSE(look->Enabled());
     scene.Carry(*scene.rig.right, *scene.rig.part, ZoneAt);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_TRUE(zone.IsSnapped());
     zone.ReleaseTargetFromSnap();
     zone.Deactivate();

@@ -16,7 +16,7 @@ TEST(Snapzone, AListedPartLetGoInsideSnapsToThePointAndAGrabOutPutsTheTriggerToS
     Rigidbody& body = *part.RigidBody();
     body.SetUseGravity(true);
     scene.Carry(*scene.rig.right, part, ZoneAt);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
 
     EXPECT_EQ(zone.CurrentSnappedObject(), &part);
     EXPECT_EQ(part.GetTransform().Parent(), zone._snapTransform.Get());
@@ -26,7 +26,7 @@ TEST(Snapzone, AListedPartLetGoInsideSnapsToThePointAndAGrabOutPutsTheTriggerToS
     EXPECT_FALSE(zone._IsActive);
     EXPECT_EQ(values->Of("Zone"), (Strings{"SNAPPED"}));
 
-    scene.rig.right->GrabGrabbable(part);  // out again
+    ASSERT_TRUE(scene.rig.GripAt(*scene.rig.right, part));  // out again
     EXPECT_EQ(zone.CurrentSnappedObject(), nullptr);
     EXPECT_EQ(part.GetTransform().Parent(), nullptr);
     EXPECT_EQ(part.OriginalParent(), nullptr);
@@ -37,21 +37,21 @@ TEST(Snapzone, AListedPartLetGoInsideSnapsToThePointAndAGrabOutPutsTheTriggerToS
 
     // Still inside and asleep: letting go does not snap, nor does leaving and coming back.
     scene.rig.world.Step();
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_EQ(zone.CurrentSnappedObject(), nullptr);
-    scene.rig.right->GrabGrabbable(part);
+    ASSERT_TRUE(scene.rig.GripAt(*scene.rig.right, part));
     scene.Carry(*scene.rig.right, part, Away);
     scene.Carry(*scene.rig.right, part, ZoneAt);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_EQ(zone.CurrentSnappedObject(), nullptr);
-    scene.rig.right->GrabGrabbable(part);
+    ASSERT_TRUE(scene.rig.GripAt(*scene.rig.right, part));
 
     // Awake again after three seconds: the part snaps when it comes back in and is let go.
     scene.rig.world.StepSeconds(3);
     EXPECT_FALSE(zone._triggerSleep);
     scene.Carry(*scene.rig.right, part, Away);
     scene.Carry(*scene.rig.right, part, ZoneAt);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_EQ(zone.CurrentSnappedObject(), &part);
     EXPECT_EQ(scene.events,
               (Strings{"snapped Part RightHand", "removed Part RightHand", "snapped Part RightHand"}));
@@ -64,10 +64,10 @@ TEST(Snapzone, APartThatEntersAndLeavesWithoutBeingLetGoSnapsWhenItComesBackAndI
     scene.Carry(*scene.rig.right, part, ZoneAt);
     scene.Carry(*scene.rig.right, part, Away);
     EXPECT_TRUE(zone._collidersPerGrabbableDic.empty());
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_EQ(zone.CurrentSnappedObject(), nullptr);
     scene.Carry(*scene.rig.right, part, ZoneAt);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_EQ(zone.CurrentSnappedObject(), &part);
 }
 
@@ -91,7 +91,7 @@ TEST(Snapzone, ThePartsTheZoneIgnores) {
         ZyvoSnapzone& zone = scene.MakeSnapzone("Zone", ZoneAt, {});
         c.before(scene, zone);
         scene.Carry(*scene.rig.right, *scene.rig.part, ZoneAt);
-        scene.rig.right->TryRelease();
+        scene.rig.Ungrip(*scene.rig.right);
         EXPECT_EQ(zone.CurrentSnappedObject(), nullptr);
         EXPECT_TRUE(scene.events.empty());
     }
@@ -104,9 +104,9 @@ TEST(Snapzone, ASecondPartLetGoWhileThePointIsTakenIsRefused) {
     });
     scene.Carry(*scene.rig.left, *scene.other, ZoneAt + Vector3(0.1f, 0, 0));  // tracked first
     scene.Carry(*scene.rig.right, *scene.rig.part, ZoneAt);
-    scene.rig.right->TryRelease();
+    scene.rig.Ungrip(*scene.rig.right);
     EXPECT_EQ(zone.CurrentSnappedObject(), scene.rig.part);
-    scene.rig.left->TryRelease();
+    scene.rig.Ungrip(*scene.rig.left);
     EXPECT_EQ(zone.CurrentSnappedObject(), scene.rig.part);
     EXPECT_EQ(scene.other->GetTransform().Parent(), nullptr);
     EXPECT_FALSE(scene.other->RigidBody()->IsKinematic());
@@ -142,7 +142,7 @@ TEST(Snapzone, APartNotGrabbableWhenSnappedStaysForGood) {
     zone.ForceSnapObjectToZone(part);
     EXPECT_EQ(part.grabPhysics, Vr::GrabPhysics::None);
     EXPECT_FALSE(part.Enabled());
-    scene.rig.right->GrabGrabbable(part);
+    EXPECT_FALSE(scene.rig.GripAt(*scene.rig.right, part));
     EXPECT_FALSE(scene.rig.right->HoldingItem());
     EXPECT_EQ(scene.events, (Strings{"snapped Part null"}));
 }
