@@ -172,6 +172,20 @@ struct GrabRig {
         SetGrip(hand, 1);
         return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
     }
+    // The same with the controller held at `at` (a handle away from the part's origin).
+    bool GripAt(ZyvoGrabber& hand, const Vr::Grabbable& part, Vector3 at,
+                Quaternion rotation = Quaternion::Identity()) {
+        SetGrip(hand, 0);
+        Pose(hand, at, rotation);
+        world.StepUntil(
+            [&] {
+                Vr::GrabReach* reach = hand.GetGrabReach();
+                return reach && reach->ClosestGrabbable() == &part;
+            },
+            50);
+        SetGrip(hand, 1);
+        return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
+    }
     // The grip opens: the hand lets go as it does on the controller's release.
     void Ungrip(ZyvoGrabber& hand) { SetGrip(hand, 0); }
     // Every grab event of the grabbable into the journal, as "<event> <hand or null>".

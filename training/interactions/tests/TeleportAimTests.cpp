@@ -7,6 +7,9 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "training/interactions/curves/BezierSpline.hpp"
 #include "training/interactions/teleport/ZyvoPlayerTeleport.hpp"
+#include "platform/vr/ControllerInput.hpp"
+#include "platform/xr/TrackedPoseDriver.hpp"
+#include "platform/xr/XrFeed.hpp"
 #include "training/interactions/tests/TeleportTestSupport.hpp"
 
 namespace Zyvo::Interactions {
@@ -300,6 +303,42 @@ TEST_F(TeleportAimTest, DisabledAimStopsWithoutItsReleaseSteps) {
     aim->_teleportingAllowed = TeleportationAllowed::EditorOnly;
     EXPECT_FALSE(aim->IsTeleportingAllowed());
     EXPECT_EQ(ZyvoTeleporter::PlayerTeleports(), (std::vector<ZyvoPlayerTeleport*>{aim}));
+}
+
+// The trigger of a tracked controller, as a front end feeds it, aims with the controller's pose and teleports on
+// release.
+class ControllerTeleportTest : public Testing::TeleportTest {};
+
+TEST_F(ControllerTeleportTest, TheRightTriggerAimsWithTheControllerAndTeleportsOnRelease) {
+    using C = Platform::Xr::InputDeviceCharacteristics;
+    auto device = Platform::Xr::XrFeed::Connect("Right", C::HeldInHand | C::Controller | C::Right, {1, true, false});
+    ZyvoPlayerTeleport* aim = nullptr;
+    world.Build([&] {
+        world.Create("Input").AddComponent<Platform::Vr::ControllerInput>();
+        Engine::SceneObject& controllerObject = world.Create("RightController");
+        controllerObject.AddComponent<Platform::Xr::TrackedPoseDriver>().poseSource =
+            Platform::Xr::TrackedPoseSource::RightHand;
+        Engine::SceneObject& object = world.Create("Aim", &controllerObject.GetTransform());
+        auto& spline = object.AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
+        aim = &object.AddComponent<ZyvoPlayerTeleport>([&](ZyvoPlayerTeleport& a) {
+            a._spline = &spline;
+            a._teleporter = teleporter;
+            a._button = Platform::Vr::ControllerBinding::RightTrigger;
+        });
+    });
+    Floor("Floor", {0, 0, 0});
+    Platform::Xr::XrFeed::SetPose(device, {0, 1.5f, 0}, Quaternion::Identity());
+    world.Step();
+    EXPECT_FALSE(aim->IsAiming());
+    Platform::Xr::XrFeed::SetFeature(device, Platform::Xr::CommonUsages::trigger, 1.0f);
+    world.Step(2);
+    ASSERT_TRUE(aim->IsAiming());
+    ASSERT_TRUE(aim->TeleportDestinationIsValid());
+    ExpectNear(aim->CurrentTeleportPoint(), {0, 0, LevelHitZ}, 1e-2f);
+    Platform::Xr::XrFeed::SetFeature(device, Platform::Xr::CommonUsages::trigger, 0.0f);
+    world.Step(2);
+    ExpectNear(head->Position(), {0, 1.7f, LevelHitZ}, 1e-2f);
+    EXPECT_FALSE(aim->IsAiming());
 }
 
 }  // namespace

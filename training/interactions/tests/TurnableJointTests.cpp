@@ -48,11 +48,15 @@ class TurnableJointTest : public ::testing::Test {
     }
     ~TurnableJointTest() override { Training::DocentraSDKObject::DisposeAllDocentraSDKObjects(); }
 
-    // The hand is put beside the anchor first, so that twisting it in place does not pull the tool out.
+    // The hand's grip takes the tool, the hand goes beside the anchor (so that twisting it in place does not
+    // pull the tool out) and the tool snaps in.
     void GrabAndSnap(ZyvoGrabber& hand) {
         const float side = hand.handSide == Platform::Vr::ControllerHand::Left ? -0.05f : 0.05f;
-        rig.MoveHand(hand, {side, 1, 1.9f}, hand.GetTransform().Rotation());
-        hand.GrabGrabbable(*rig.part);
+        Quaternion rotation = hand.GetTransform().Rotation();
+        if (hand.HeldGrabbable() != rig.part) {
+            ASSERT_TRUE(rig.GripAt(hand, *rig.part, rotation));
+        }
+        rig.MoveHand(hand, {side, 1, 1.9f}, rotation);
         joint->TrySnapTargetIn();
     }
     // Turns the hand about the world z axis to `degrees`, in place.
@@ -136,7 +140,7 @@ TEST_F(TurnableJointTest, DirectionRules) {
         Twist(*rig.right, 15);
         EXPECT_NEAR(joint->TotalRotationDifference, c.total + 5, 1e-3f);
         joint->TrySnapTargetOut();
-        rig.right->TryRelease();
+        rig.Ungrip(*rig.right);
         rig.world.StepSeconds(0.3);
     }
 }
@@ -147,14 +151,14 @@ TEST_F(TurnableJointTest, TwoHandsTurnByTheirMeanWhenTwoAreNeeded) {
     Twist(*rig.right, 20);
     EXPECT_EQ(joint->TotalRotationDifference, 0);
     rig.MoveHand(*rig.left, {-0.05f, 1, 1.9f});
-    rig.left->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*rig.left, *rig.part, rig.left->GetTransform().Rotation()));
     ASSERT_EQ(joint->Hands().size(), 2u);
     rig.Pose(*rig.left, rig.left->GetTransform().Position(), Quaternion::Euler(0, 0, 10));
     // One hand alone advanced no reference: the right hand counts 40, the left 10.
     Twist(*rig.right, 40);
     EXPECT_NEAR(joint->TotalRotationDifference, 25, 1e-3f);
     // Releasing one hand leaves one tracked hand, which is not enough.
-    rig.left->TryRelease();
+    rig.Ungrip(*rig.left);
     Twist(*rig.right, 60);
     EXPECT_NEAR(joint->TotalRotationDifference, 25, 1e-3f);
 }
@@ -162,10 +166,9 @@ TEST_F(TurnableJointTest, TwoHandsTurnByTheirMeanWhenTwoAreNeeded) {
 TEST_F(TurnableJointTest, PullingTheHandAwaySnapsOutAndTheDelayHoldsOffTheNextSnapIn) {
     // The delay counts from time 0 too.
     rig.world.StepSeconds(0.3);
-    rig.Pose(*rig.right, {0, 1, 1.9f});
-    rig.world.Step();
-    rig.right->GrabGrabbable(*rig.part);
-    // The tool is put at the anchor with the hand: the frame step snaps it in.
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
+    rig.MoveHand(*rig.right, {0, 1, 1.9f});
+    // The tool (which does not follow the hand) is put at the anchor with it: the frame step snaps it in.
     rig.part->GetTransform().SetPosition({0, 1, 1.95f});
     rig.world.Step();
     ASSERT_TRUE(joint->IsTargetSnapped);
@@ -194,7 +197,7 @@ TEST_F(TurnableJointTest, ReleasingAToolThatForcesItsBodyFreeSnapsItOut) {
     int released = 0;
     joint->OnTargetReleased.Add([&](ZyvoTurnableJointTarget* t) { released += t == target; });
     GrabAndSnap(*rig.right);
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     EXPECT_FALSE(joint->IsTargetSnapped);
     EXPECT_EQ(released, 1);
     EXPECT_TRUE(joint->Hands().empty());
@@ -206,7 +209,7 @@ TEST_F(TurnableJointTest, AToolFreedWithoutAHandStaysAtRest) {
     rig.part->grabPhysics = Platform::Vr::GrabPhysics::Velocity;
     GrabAndSnap(*rig.right);
     Twist(*rig.right, 60);  // a quick turn: what a throw would spin the tool with
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     ASSERT_TRUE(joint->IsTargetSnapped);
     joint->TrySnapTargetOut();
     ASSERT_FALSE(joint->IsTargetSnapped);
@@ -303,7 +306,7 @@ TEST_F(TurnableJointTest, ARestoredValveShowsTheTurnItCounts) {
     std::shared_ptr<Training::ZyvoComponentSaveData> anchorRecord, jointRecord;
     Training::DocentraSDKExtensionMethods::SaveData(*anchor, parent, structure, "", "", anchorRecord);
     Training::DocentraSDKExtensionMethods::SaveData(*joint, parent, structure, "", "", jointRecord);
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     joint->TrySnapTargetOut();
     joint->ResetRotationDifference();
     anchor->SetLocalRotation(Quaternion::Identity());
