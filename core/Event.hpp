@@ -22,8 +22,10 @@ struct EventHandle {
     friend bool operator==(EventHandle, EventHandle) = default;
 };
 
+namespace detail {
 // A keyed handler that its owner keeps for a long time and attaches to many events, one attachment per
-// notification it waits for: a driver's "job finished" handler. See Event::AddHook.
+// notification it waits for: a driver's "job finished" handler. Only an event type derived from BasicEvent
+// that publishes the hook calls takes one (the simulation kernel's job signal).
 template <class... Args>
 struct EventHook {
     const void* owner;
@@ -31,7 +33,6 @@ struct EventHook {
     void (*call)(const EventHook& hook, Args... args);
 };
 
-namespace detail {
 // Handle numbers, unique in the process. A thread takes them from the shared counter in blocks, so that
 // handing one out is usually a plain increment.
 inline std::uint64_t NextEventHandleId() {
@@ -75,7 +76,6 @@ template <std::size_t InlineEntries, class... Args>
 class BasicEvent {
 public:
     using Handler = std::function<void(Args...)>;
-    using Hook = EventHook<Args...>;
 
     BasicEvent() = default;
     // Copying an object never copies who listens to it.
@@ -91,39 +91,6 @@ public:
         return Insert(owner, tag, std::move(handler));
     }
     EventHandle operator+=(Handler handler) { return Add(std::move(handler)); }
-    // The same as Add(hook.owner, hook.tag, a handler that calls hook.call with the hook), removed as such by
-    // Remove(owner, tag), RemoveAll and Clear, but cheaper: the hook is not copied, neither when added nor when
-    // raised, and a raise that finds only the hook takes no lock. The hook must outlive its attachment.
-    void AddHook(const Hook& hook) {
-        Materialize();
-        AttachHook(hook);
-    }
-    // The same as AddHook as far as this thread can tell, without a lock: this thread's operations count the
-    // hook as the last entry and its raises call it, until it is removed or committed. Other threads do not see
-    // it meanwhile, as if it were attached after whatever they do. Meant for a hook that one thread attaches,
-    // raises and removes within one call of its own (a driver running a job that finishes at once, the usual
-    // case); CommitDeferred attaches it for real when it must outlive the call. Only one thread at a time may
-    // defer hooks on an event.
-    void DeferHook(const Hook& hook) {
-        Materialize();
-        _deferredThread.store(detail::ThisThread(), std::memory_order_relaxed);
-        _deferred.store(&hook, std::memory_order_relaxed);
-    }
-    // Attaches this thread's deferred hook, if any, as AddHook would have.
-    void CommitDeferred() { Materialize(); }
-
-private:
-    void AttachHook(const Hook& hook) {
-        std::uint32_t state = Acquire();
-        if (state & HookBit) {
-            AddHookAfterHook(state, hook);
-            return;
-        }
-        _hook.store(&hook, std::memory_order_relaxed);
-        Publish(state | HookBit);
-    }
-
-public:
 
     // Removes the entry with this handle; false when it is not there.
     bool Remove(EventHandle handle) {
@@ -148,14 +115,6 @@ public:
             return false;
         }
         return RemoveEntry(state, [owner, tag](const Entry& entry) { return entry.Matches(owner, tag); });
-    }
-    // The same as Remove(hook.owner, hook.tag), quicker when the hook is this thread's deferred one.
-    bool RemoveHook(const Hook& hook) {
-        if (Deferred() == &hook) {
-            DropDeferred();
-            return true;
-        }
-        return Remove(hook.owner, hook.tag);
     }
     // Removes every entry of this owner.
     void RemoveAll(const void* owner) {
@@ -206,7 +165,49 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
+protected:
+    // Hooks, for an event type that publishes them. Every other call treats a hook as the (owner, tag) entry
+    // it stands for.
+    using Hook = detail::EventHook<Args...>;
+    // The same as Add(hook.owner, hook.tag, a handler that calls hook.call with the hook), removed as such by
+    // Remove(owner, tag), RemoveAll and Clear, but cheaper: the hook is not copied, neither when added nor when
+    // raised, and a raise that finds only the hook takes no lock. The hook must outlive its attachment.
+    void AddHook(const Hook& hook) {
+        Materialize();
+        AttachHook(hook);
+    }
+    // The same as AddHook as far as this thread can tell, without a lock: this thread's operations count the
+    // hook as the last entry and its raises call it, until it is removed or committed. Other threads do not see
+    // it meanwhile, as if it were attached after whatever they do. Meant for a hook that one thread attaches,
+    // raises and removes within one call of its own (a driver running a job that finishes at once, the usual
+    // case); CommitDeferred attaches it for real when it must outlive the call. Only one thread at a time may
+    // defer hooks on an event.
+    void DeferHook(const Hook& hook) {
+        Materialize();
+        _deferredThread.store(detail::ThisThread(), std::memory_order_relaxed);
+        _deferred.store(&hook, std::memory_order_relaxed);
+    }
+    // Attaches this thread's deferred hook, if any, as AddHook would have.
+    void CommitDeferred() { Materialize(); }
+    // The same as Remove(hook.owner, hook.tag), quicker when the hook is this thread's deferred one.
+    bool RemoveHook(const Hook& hook) {
+        if (Deferred() == &hook) {
+            DropDeferred();
+            return true;
+        }
+        return Remove(hook.owner, hook.tag);
+    }
+
 private:
+    void AttachHook(const Hook& hook) {
+        std::uint32_t state = Acquire();
+        if (state & HookBit) {
+            AddHookAfterHook(state, hook);
+            return;
+        }
+        _hook.store(&hook, std::memory_order_relaxed);
+        Publish(state | HookBit);
+    }
     static constexpr std::uint32_t LockBit = 1;
     static constexpr std::uint32_t HookBit = 2;
     static constexpr std::uint32_t Shift = 2;

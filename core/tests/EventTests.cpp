@@ -10,6 +10,19 @@
 
 using Zyvo::Event;
 
+// Hooks are taken only by event types that publish them, as the kernel's job signal does; so do these tests.
+template <class... Args>
+using EventHook = Zyvo::detail::EventHook<Args...>;
+template <class... Args>
+struct Hooked : Zyvo::BasicEvent<1, Args...> {
+    using Base = Zyvo::BasicEvent<1, Args...>;
+    using Hook = typename Base::Hook;
+    using Base::AddHook;
+    using Base::CommitDeferred;
+    using Base::DeferHook;
+    using Base::RemoveHook;
+};
+
 TEST(Event, RaisesInOrderAddedAndKeyedRemovalTakesLastMatch) {
     Event<int> event;
     std::vector<std::string> calls;
@@ -72,7 +85,7 @@ TEST(Event, CopyingTheOwnerDoesNotCopyHandlers) {
 }
 
 TEST(Event, ConcurrentAddRemoveAndRaiseAreSafe) {
-    Event<int> event;
+    Hooked<int> event;
     std::atomic<long> sum{0};
     std::atomic<bool> stop{false};
     std::thread raiser([&] {
@@ -88,7 +101,7 @@ TEST(Event, ConcurrentAddRemoveAndRaiseAreSafe) {
         });
     }
     // Hooks come and go beside them.
-    Zyvo::EventHook<int> hook{&sum, "hook", [](const Zyvo::EventHook<int>&, int) {}};
+    EventHook<int> hook{&sum, "hook", [](const EventHook<int>&, int) {}};
     writers.emplace_back([&] {
         for (int i = 0; i < 2000; ++i) {
             event.AddHook(hook);
@@ -133,17 +146,17 @@ TEST(Event, AHookBehavesAsAKeyedEntry) {
         SCOPED_TRACE(deferred ? "deferred" : "attached");
         std::vector<std::string> calls;
         int owner = 0;
-        struct Recorder : Zyvo::EventHook<int> {
+        struct Recorder : EventHook<int> {
             std::vector<std::string>* calls;
         };
         Recorder hook{{&owner, "hook",
-                       [](const Zyvo::EventHook<int>& h, int v) {
+                       [](const EventHook<int>& h, int v) {
                            static_cast<const Recorder&>(h).calls->push_back("hook:" + std::to_string(v));
                        }},
                       &calls};
-        auto attach = [&](Event<int>& event) { deferred ? event.DeferHook(hook) : event.AddHook(hook); };
+        auto attach = [&](Hooked<int>& event) { deferred ? event.DeferHook(hook) : event.AddHook(hook); };
 
-        Event<int> event;
+        Hooked<int> event;
         event.Add([&](int v) { calls.push_back("before:" + std::to_string(v)); });
         attach(event);
         EXPECT_EQ(event.Count(), 2u);
@@ -159,7 +172,7 @@ TEST(Event, AHookBehavesAsAKeyedEntry) {
         EXPECT_EQ(event.Count(), 1u);
 
         // Attached twice, it runs twice; RemoveAll and Clear drop it.
-        Event<int> twice;
+        Hooked<int> twice;
         attach(twice);
         attach(twice);
         EXPECT_EQ(twice.Count(), 2u);
@@ -180,7 +193,7 @@ TEST(Event, AHookBehavesAsAKeyedEntry) {
         EXPECT_TRUE(calls.empty());
 
         // RemoveHook removes by the hook's key, as Remove(owner, tag) does: the later keyed entry first.
-        Event<int> keyed;
+        Hooked<int> keyed;
         attach(keyed);
         keyed.Add(&owner, "hook", [&](int v) { calls.push_back("after:" + std::to_string(v)); });
         EXPECT_TRUE(keyed.RemoveHook(hook));
@@ -198,12 +211,12 @@ TEST(Event, AHookBehavesAsAKeyedEntry) {
 
 // A deferred hook is this thread's until committed: other threads neither count nor raise it meanwhile.
 TEST(Event, ADeferredHookIsSeenByOtherThreadsOnlyOnceCommitted) {
-    Event<int> event;
+    Hooked<int> event;
     std::atomic<int> calls{0};
-    struct Counter : Zyvo::EventHook<int> {
+    struct Counter : EventHook<int> {
         std::atomic<int>* calls;
     };
-    Counter hook{{&calls, "hook", [](const Zyvo::EventHook<int>& h, int) { ++*static_cast<const Counter&>(h).calls; }},
+    Counter hook{{&calls, "hook", [](const EventHook<int>& h, int) { ++*static_cast<const Counter&>(h).calls; }},
                  &calls};
     event.Add([](int) {});
     event.DeferHook(hook);
@@ -229,16 +242,16 @@ TEST(Event, ADeferredHookIsSeenByOtherThreadsOnlyOnceCommitted) {
 }
 
 TEST(Event, AHookCanDetachItselfAndAddOthersWhileRaised) {
-    struct Self : Zyvo::EventHook<> {
-        Event<>* event;
+    struct Self : EventHook<> {
+        Hooked<>* event;
         int* runs;
         int* others;
     };
-    Event<> event;
+    Hooked<> event;
     int runs = 0;
     int others = 0;
     Self hook{{&event, "self",
-               [](const Zyvo::EventHook<>& h) {
+               [](const EventHook<>& h) {
                    const auto& self = static_cast<const Self&>(h);
                    ++*self.runs;
                    EXPECT_TRUE(self.event->Remove(self.owner, self.tag));

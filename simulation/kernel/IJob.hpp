@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Event.hpp"
+#include "simulation/kernel/JobSignal.hpp"
 #include "simulation/kernel/detail/QueueMark.hpp"
 #include "simulation/kernel/detail/Sequence.hpp"
 
@@ -45,8 +45,8 @@ private:
 
 public:
     // Lean: jobs are made by the thousand, and mostly only the hooks of whoever runs them listen.
-    Zyvo::LeanEvent<IJob&> JobStarted;
-    Zyvo::LeanEvent<IJob&> JobFinished;
+    JobSignal JobStarted;
+    JobSignal JobFinished;
 };
 
 inline detail::QueueMark& detail::MarkOf(IJob& job) { return job._mark; }

@@ -5,6 +5,7 @@
 
 #include "core/Event.hpp"
 #include "simulation/kernel/IJobInvoker.hpp"
+#include "simulation/kernel/JobSignal.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
@@ -48,10 +49,10 @@ protected:
     static constexpr const char* FinishedTag = "JobInvoker.JobFinished";
     // The invoker's two handlers, keyed (this, StartedTag) and (this, FinishedTag): attached to every job it
     // executes and detached by themselves.
-    const Zyvo::EventHook<IJob&> _startedHook{this, StartedTag, [](const Zyvo::EventHook<IJob&>& hook, IJob& job) {
+    const JobSignal::Hook _startedHook{this, StartedTag, [](const JobSignal::Hook& hook, IJob& job) {
         static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobStartedHandler(job);
     }};
-    const Zyvo::EventHook<IJob&> _finishedHook{this, FinishedTag, [](const Zyvo::EventHook<IJob&>& hook, IJob& job) {
+    const JobSignal::Hook _finishedHook{this, FinishedTag, [](const JobSignal::Hook& hook, IJob& job) {
         static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobFinishedHandler(job);
     }};
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "simulation/kernel/ActionJob.hpp"
@@ -9,6 +10,7 @@
 #include "simulation/kernel/Environment.hpp"
 #include "simulation/kernel/IPreemptableJob.hpp"
 #include "simulation/kernel/IPriorityJob.hpp"
+#include "simulation/kernel/JobSignal.hpp"
 #include "simulation/kernel/TypeName.hpp"
 #include "simulation/kernel/tests/CaptureEnvironment.hpp"
 
@@ -112,6 +114,41 @@ TEST(JobContractTest, IdentityIsASequenceAndTextFormTheQualifiedName) {
     both->JobPreempted.Add([&](IJob& sender) { preempted += &sender == asJob.get(); });
     both->Preempt();
     EXPECT_EQ(preempted, 1);
+}
+
+// Only a job's own notifications take the hooks of whoever runs jobs; every other event has the plain surface.
+template <class E>
+concept TakesHooks = requires(E& e, const Zyvo::Simulator::Engine::JobSignal::Hook& hook) {
+    e.AddHook(hook);
+    e.DeferHook(hook);
+    e.CommitDeferred();
+    e.RemoveHook(hook);
+};
+static_assert(TakesHooks<Zyvo::Simulator::Engine::JobSignal>);
+static_assert(!TakesHooks<Zyvo::LeanEvent<IJob&>> && !TakesHooks<Zyvo::Event<IJob&>>);
+
+TEST(JobContractTest, AJobsHookCountsAsTheKeyedEntryItStandsFor) {
+    ActionJob job(nullptr, nullptr);
+    std::vector<std::string> calls;
+    struct Recorder : Zyvo::Simulator::Engine::JobSignal::Hook {
+        std::vector<std::string>* calls;
+    };
+    Recorder hook{{&calls, "hook", [](const Zyvo::Simulator::Engine::JobSignal::Hook& h, IJob&) {
+                       static_cast<const Recorder&>(h).calls->push_back("hook");
+                   }},
+                  &calls};
+    job.JobFinished.Add([&](IJob&) { calls.push_back("first"); });
+    job.JobFinished.DeferHook(hook);
+    EXPECT_TRUE(job.JobFinished.Contains(&calls, "hook"));
+    job.JobFinished.CommitDeferred();
+    job.JobFinished.Add([&](IJob&) { calls.push_back("last"); });
+    job.JobFinished.Raise(job);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "hook", "last"}));
+    EXPECT_TRUE(job.JobFinished.RemoveHook(hook));
+    job.JobStarted.AddHook(hook);
+    job.JobStarted.RemoveAll(&calls);
+    EXPECT_EQ(job.JobFinished.Count(), 2u);
+    EXPECT_TRUE(job.JobStarted.Empty());
 }
 
 TEST(DefaultRNGTest, SameSeedSameSequenceInOpenInterval) {
