@@ -158,10 +158,10 @@ void JobHandler::OnStepRecieved(const WorkDirectiveType& directive) {
 }
 
 Engine::Coroutine JobHandler::SceduleJob(StepData& step) {
+    const std::string stepId = _lastStepId.value_or("");
     while (!Client().InRoom()) co_await Engine::NextFrame{};
     Engine::Console::Log("Sceduling job");
     _currentJob = std::make_shared<CombinedJobController>(_context, step.Title);
-    _previousJobs.push_back(_currentJob);
     CombinedJob top = _currentJob;
     try {
         top->AddJob(step.CreateJob(_context));
@@ -171,8 +171,9 @@ Engine::Coroutine JobHandler::SceduleJob(StepData& step) {
         co_return;
     }
     if (Client().IsMasterClient()) {
-        top->AddJob(Action([] {
-            if (JobRequestManager* jobs = JobRequestManager::INSTANCE()) jobs->SendStepCompleteRESTCall();
+        // The alert names this tree's step, even when a later one has arrived since.
+        top->AddJob(Action([stepId] {
+            if (JobRequestManager* jobs = JobRequestManager::INSTANCE()) jobs->SendStepCompleteRESTCall(stepId);
         }));
     }
     _engine->ScheduleJobAfter(top, 0);

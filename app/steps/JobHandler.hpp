@@ -133,7 +133,6 @@ private:
     StepData* _currentStepData = nullptr;
     CombinedJob _currentJob;
     // Top jobs of earlier steps: a tree's jobs may still be on the call stack when the next step replaces it.
-    std::vector<CombinedJob> _previousJobs;
     std::vector<std::weak_ptr<Simulator::Engine::InteractJob>> _openInteractJobs;
     Engine::CoroutineHandle _scheduling;
     // The id of the last step received and whether it could not be turned into a template.

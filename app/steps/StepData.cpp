@@ -1,6 +1,7 @@
 #include "app/steps/StepData.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "app/steps/AssembleStepData.hpp"
@@ -86,7 +87,8 @@ Engine::Vector3 VectorOf(const std::vector<std::string>& values, Parse parse) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 2) throw ArgumentOutOfRangeException("index", "Invalid Vector3 index!");
         std::optional<float> component = parse(values[i]);
-        if (!component) throw FormatException("The value '" + values[i] + "' is not a number.");
+        // "NaN" and "Infinity" parse, but place nothing anywhere.
+        if (!component || !std::isfinite(*component)) throw FormatException("The value '" + values[i] + "' is not a number.");
         (i == 0 ? vector.x : i == 1 ? vector.y : vector.z) = *component;
     }
     return vector;

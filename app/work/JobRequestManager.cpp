@@ -1,5 +1,8 @@
 #include "app/work/JobRequestManager.hpp"
 
+#include <algorithm>
+#include <atomic>
+
 #include "app/shell/menus/RootMenuBase.hpp"  // BaseUIController.hpp needs it complete
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/work/StepExecutorHooks.hpp"
@@ -38,10 +41,11 @@ std::shared_ptr<SessionInfo> CurrentSession() {
     return manager ? manager->CurrentSessionInfo() : nullptr;
 }
 
-// A notice counts when it is a work alert whose category is exactly the step-completed one.
-bool IsStepCompletedNotice(const std::string& payload) {
-    auto alert = B2MML::ReadJson<B2MML::WorkAlertType>(payload);
-    return alert && alert->Category && alert->Category->Value == B2MML::StepCompletedCategory;
+// The start of a text that may be long, for a log line.
+std::string Excerpt(const std::string& text, std::size_t total) {
+    constexpr std::size_t Shown = 200;
+    if (total <= Shown && text.size() == total) return text;
+    return text.substr(0, std::min(text.size(), Shown)) + "... (" + std::to_string(total) + " bytes)";
 }
 
 // A topic level the back end's identifier names: not empty, and no wildcard or NUL that would widen it.
@@ -168,13 +172,16 @@ void JobRequestManager::CancelPoll() {
 }
 
 void JobRequestManager::SendStepCompleteRESTCall() {
+    SendStepCompleteRESTCall(_currentStep ? _currentStep->ID->Value.value_or("") : std::string());
+}
+
+void JobRequestManager::SendStepCompleteRESTCall(const std::string& stepId) {
     std::shared_ptr<SessionInfo> session = CurrentSession();
-    if (!_currentJobOrder || !_currentStep || !session || !session->WorkAlertsURL) {
+    if (!_currentJobOrder || !_currentStep || stepId.empty() || !session || !session->WorkAlertsURL) {
         Console::LogError("Failed to send Complete Step REST Call: no step of a started job to report", this);
         return;
     }
-    std::string body = B2MML::WriteStepCompleted(_baseWorkAlert, _currentJobOrder->WorkDirectiveID().value_or(""),
-                                                 _currentStep->ID->Value.value_or(""));
+    std::string body = B2MML::WriteStepCompleted(_baseWorkAlert, _currentJobOrder->WorkDirectiveID().value_or(""), stepId);
     Engine::Ref<JobRequestManager> self(this);
     Portal::RestCallHelper::SendPostRequest(
         *session->WorkAlertsURL, std::move(body),
@@ -211,6 +218,8 @@ void JobRequestManager::CreateMqttClient() {
     options.host = _mqttBrokerHost;
     options.port = _mqttBrokerPort;
     options.caFile = _mqttCaFile;
+    options.crlFile = _mqttCrlFile;
+    options.maxPayloadBytes = _mqttMaxPayloadBytes;
     try {
         _mqttClient = std::make_unique<MqttClient>(std::move(options));
     } catch (const std::exception& error) {
@@ -221,9 +230,16 @@ void JobRequestManager::CreateMqttClient() {
     std::string topic = _mqttTopic;
     // The client's thread holds the manager only through this, and reads it on the main thread alone.
     auto owner = std::make_shared<const Engine::Ref<JobRequestManager>>(this);
-    client->OnConnected = [client, topic] {
+    auto connections = std::make_shared<std::atomic<int>>(0);
+    client->OnConnected = [client, topic, owner, connections] {
         Console::Log("CONNECTED WITH MQTT BROKER");
         client->Subscribe(topic, MqttClient::QualityOfService::AtMostOnce);
+        if (connections->fetch_add(1) == 0) return;
+        // Notices sent while the connection was down are lost: the current step is fetched once instead.
+        Console::Log("MQTT connection back: subscribed again; fetching the current step for what was missed");
+        Engine::MainThread::Post([owner] {
+            if (JobRequestManager* manager = owner->Get()) manager->GetCurrentStep();
+        });
     };
     client->OnSubscribed = [](const std::string& subscribed) { Console::Log("SUBSCRIBERD TO TOPIC " + subscribed); };
     client->OnDisconnected = [](MqttClient::DisconnectReason reason, const std::string& error) {
@@ -231,25 +247,56 @@ void JobRequestManager::CreateMqttClient() {
         Console::Log(std::string("Reason: ") + MqttClient::ReasonName(reason));
         if (!error.empty()) Console::LogError(error);
     };
+    client->OnReconnecting = [](int seconds, const std::string& error) {
+        Console::LogWarning("MQTT connection lost (" + (error.empty() ? std::string("closed") : error) +
+                            "); connecting again in " + std::to_string(seconds) + " s");
+    };
     client->OnMessage = [owner, topic](const MqttClient::Message& message) {
         Console::Log("RECEIVED MQTT MESSAGE");
         Console::Log("+ Topic = " + message.topic);
-        Console::Log("+ Payload = " + message.payload);
+        Console::Log("+ Payload = " + Excerpt(message.payload, message.size));
         Console::Log(std::string("+ QoS = ") + MqttClient::QualityName(message.qos));
         Console::Log(std::string("+ Retain = ") + (message.retain ? "True" : "False"));
-        if (message.topic != topic || !IsStepCompletedNotice(message.payload)) return;
-        Engine::MainThread::Post([owner] {
+        if (message.topic != topic) return;
+        if (message.refused) {
+            Console::LogError("Refused a notice of " + std::to_string(message.size) +
+                              " bytes, more than the limit: " + Excerpt(message.payload, message.size));
+            return;
+        }
+        // A retained notice is the broker's memory of an old step, not news.
+        if (message.retain) {
+            Console::Log("Ignored a retained notice");
+            return;
+        }
+        auto notice = B2MML::ReadStepCompletedNotice(message.payload);
+        if (!notice) {
+            Console::Log("Ignored a notice: " + notice.error());
+            return;
+        }
+        Engine::MainThread::Post([owner, notice = std::move(*notice)] {
             JobRequestManager* manager = owner->Get();
             if (!manager) return;
             try {
-                if (StepExecutorHooks::FinishJob) StepExecutorHooks::FinishJob();
-                manager->GetCurrentStep();
+                manager->OnStepCompletedNotice(notice.WorkDirective, notice.ActiveStep);
             } catch (const std::exception& error) {
                 Console::LogError(error.what(), manager);
             }
         });
     };
     client->ConnectAsync();
+}
+
+void JobRequestManager::OnStepCompletedNotice(const std::string& workDirective, const std::string& activeStep) {
+    const std::string running = _currentStep ? _currentStep->ID->Value.value_or("") : std::string();
+    const std::string job = _currentJobOrder ? _currentJobOrder->WorkDirectiveID().value_or("") : std::string();
+    if (workDirective != job || activeStep != running) {
+        Console::Log("Ignored a notice for step \"" + activeStep + "\" of \"" + workDirective + "\": the running step is \"" +
+                         running + "\" of \"" + job + "\"",
+                     this);
+        return;
+    }
+    if (StepExecutorHooks::FinishJob) StepExecutorHooks::FinishJob();
+    GetCurrentStep();
 }
 
 }  // namespace Zyvo::Work

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,10 @@ public:
     int _mqttBrokerPort = 8883;
     // The authorities that may sign the broker's certificate (PEM file); empty for the system's.
     std::string _mqttCaFile;
+    // A revocation list (PEM file) the broker's certificate chain is checked against; empty for none.
+    std::string _mqttCrlFile;
+    // A notice longer than this is refused before it is read, and logged as an excerpt.
+    std::size_t _mqttMaxPayloadBytes = 1024 * 1024;
 
     void Awake() override;
     void OnDestroy() override;
@@ -60,6 +65,9 @@ public:
     void GetCurrentStep();
     // POSTs the step-completed work alert of the current step.
     void SendStepCompleteRESTCall();
+    // The same for the step of that identifier: the step whose job tree finished, which may be older than the
+    // last step received.
+    void SendStepCompleteRESTCall(const std::string& stepId);
 
     // The job-start reply; none before a job start succeeded.
     const std::optional<Isa95::JobOrder::JobOrderStartDto>& CurrentJobOrder() const { return _currentJobOrder; }
@@ -77,7 +85,8 @@ private:
     void CancelPoll();
     void FailJobStart(const std::string& message);
     void CreateMqttClient();
-    void OnMqttMessage(const MqttClient::Message& message);
+    // On the main thread: a notice of a completed step acts only when it names the running job and step.
+    void OnStepCompletedNotice(const std::string& workDirective, const std::string& activeStep);
 
     std::function<void(bool)> _jobStartResponseCallback;
     std::optional<Isa95::JobOrder::JobOrderStartDto> _currentJobOrder;

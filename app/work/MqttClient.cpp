@@ -1,9 +1,14 @@
 #include "app/work/MqttClient.hpp"
 
 #include <mosquitto.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -50,15 +55,12 @@ MqttClient::MqttClient(Options options) : _options(std::move(options)) {
     mosquitto_threaded_set(_client, true);
     mosquitto_int_option(_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
     if (_options.useTls) {
-        int rc = _options.caFile.empty()
-                     ? mosquitto_int_option(_client, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
-                     : mosquitto_tls_set(_client, _options.caFile.c_str(), nullptr, nullptr, nullptr, nullptr);
-        // Peer verification on, host name checked (insecure off): no certificate error is let through.
-        if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_opts_set(_client, 1, nullptr, nullptr);
-        if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_insecure_set(_client, false);
-        if (rc != MOSQ_ERR_SUCCESS) {
+        try {
+            SetUpTls();
+        } catch (...) {
             mosquitto_destroy(_client);
-            throw InvalidOperationException(std::string("Cannot set up TLS for MQTT: ") + mosquitto_strerror(rc));
+            if (_sslContext) SSL_CTX_free(_sslContext);
+            throw;
         }
     }
     mosquitto_connect_callback_set(_client, &HandleConnect);
@@ -68,9 +70,43 @@ MqttClient::MqttClient(Options options) : _options(std::move(options)) {
     mosquitto_log_callback_set(_client, &HandleLog);
 }
 
+void MqttClient::SetUpTls() {
+    int rc = MOSQ_ERR_SUCCESS;
+    if (!_options.crlFile.empty()) {
+        // The library has no revocation setting: it takes a context of ours, with the list in its store, and still
+        // sets up the authorities and the peer and host checks on it.
+        _sslContext = SSL_CTX_new(TLS_client_method());
+        if (!_sslContext) throw InvalidOperationException("Cannot set up TLS for MQTT: no TLS context");
+        X509_STORE* store = SSL_CTX_get_cert_store(_sslContext);
+        BIO* file = BIO_new_file(_options.crlFile.c_str(), "r");
+        if (!file) throw InvalidOperationException("Cannot read the revocation list " + _options.crlFile);
+        int lists = 0;
+        while (X509_CRL* crl = PEM_read_bio_X509_CRL(file, nullptr, nullptr, nullptr)) {
+            X509_STORE_add_crl(store, crl);
+            X509_CRL_free(crl);
+            ++lists;
+        }
+        BIO_free(file);
+        ERR_clear_error();
+        if (lists == 0) throw InvalidOperationException("The revocation list " + _options.crlFile + " holds no list");
+        X509_STORE_set_flags(store, X509_V_FLAG_CRL_CHECK | X509_V_FLAG_CRL_CHECK_ALL);
+        rc = mosquitto_void_option(_client, MOSQ_OPT_SSL_CTX, _sslContext);
+        if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_int_option(_client, MOSQ_OPT_SSL_CTX_WITH_DEFAULTS, 1);
+    }
+    if (rc == MOSQ_ERR_SUCCESS) {
+        rc = _options.caFile.empty() ? mosquitto_int_option(_client, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
+                                     : mosquitto_tls_set(_client, _options.caFile.c_str(), nullptr, nullptr, nullptr, nullptr);
+    }
+    // Peer verification on, host name checked (insecure off): no certificate error is let through.
+    if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_opts_set(_client, 1, nullptr, nullptr);
+    if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_insecure_set(_client, false);
+    if (rc != MOSQ_ERR_SUCCESS) throw InvalidOperationException(std::string("Cannot set up TLS for MQTT: ") + mosquitto_strerror(rc));
+}
+
 MqttClient::~MqttClient() {
     Disconnect();
     mosquitto_destroy(_client);
+    if (_sslContext) SSL_CTX_free(_sslContext);
 }
 
 void MqttClient::ConnectAsync() {
@@ -79,7 +115,11 @@ void MqttClient::ConnectAsync() {
 }
 
 void MqttClient::Disconnect() {
-    _stop = true;
+    {
+        std::lock_guard guard(_waitMutex);
+        _stop = true;
+    }
+    _wake.notify_all();
     if (_thread.joinable()) {
         if (_thread.get_id() == std::this_thread::get_id()) return;
         mosquitto_disconnect(_client);
@@ -97,39 +137,71 @@ bool MqttClient::Subscribe(const std::string& topic, QualityOfService qos) {
 }
 
 void MqttClient::Run() {
+    int failures = 0;
+    bool first = true;
+    while (!_stop) {
+        SessionEnd end = RunSession(first);
+        first = false;
+        if (_stop || end.final || !_options.reconnect) break;
+        if (end.wasConnected) failures = 0;
+        const int seconds = std::min(_options.reconnectMaxSeconds, 1 << std::min(failures, 10));
+        ++failures;
+        if (OnReconnecting) OnReconnecting(seconds, end.error);
+        std::unique_lock lock(_waitMutex);
+        _wake.wait_for(lock, std::chrono::seconds(seconds), [this] { return _stop.load(); });
+    }
+    _connected = false;
+    Down(DisconnectReason::NormalDisconnection, {});
+}
+
+MqttClient::SessionEnd MqttClient::RunSession(bool first) {
+    // A connection that was lost has been reported: the attempts to get it back are not, until one succeeds.
+    _down = !first;
+    _sessionOver = false;
+    _wasConnected = false;
+    {
+        std::lock_guard guard(_errorMutex);
+        _lastError.clear();
+    }
+    auto ended = [this](DisconnectReason reason, std::string error) {
+        SessionEnd end{reason == DisconnectReason::TlsFailed || reason == DisconnectReason::ConnectionRefused,
+                       _wasConnected.load(), error};
+        Down(reason, std::move(error));
+        return end;
+    };
     errno = 0;
-    int rc = mosquitto_connect_async(_client, _options.host.c_str(), _options.port, _options.keepAliveSeconds);
+    int rc = first ? mosquitto_connect_async(_client, _options.host.c_str(), _options.port, _options.keepAliveSeconds)
+                   : mosquitto_reconnect_async(_client);
     // With TLS the library reports a refused connection as success; errno still tells.
     int connectErrno = errno;
     if (rc != MOSQ_ERR_SUCCESS) {
-        Down(rc == MOSQ_ERR_TLS ? DisconnectReason::TlsFailed : DisconnectReason::ConnectFailed, ErrorText(rc));
-        return;
+        return ended(rc == MOSQ_ERR_TLS ? DisconnectReason::TlsFailed : DisconnectReason::ConnectFailed, ErrorText(rc));
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_options.connectTimeoutSeconds);
     while (!_stop) {
         rc = mosquitto_loop(_client, LoopTimeoutMs, 1);
+        if (_sessionOver) {
+            // The callbacks reported it.
+            return SessionEnd{_refused.load(), _wasConnected.load(), ErrorText(rc)};
+        }
         if (rc == MOSQ_ERR_SUCCESS && !_connected) {
             // The library keeps waiting on a socket whose connection failed; see for it.
             if (int error = PendingSocketError()) {
-                Down(DisconnectReason::ConnectFailed, std::strerror(connectErrno ? connectErrno : error));
-                break;
+                return ended(DisconnectReason::ConnectFailed, std::strerror(connectErrno ? connectErrno : error));
             }
             if (std::chrono::steady_clock::now() > deadline) {
-                Down(DisconnectReason::ConnectFailed, "no answer from the broker within " +
-                                                          std::to_string(_options.connectTimeoutSeconds) + " s");
-                break;
+                return ended(DisconnectReason::ConnectFailed,
+                             "no answer from the broker within " + std::to_string(_options.connectTimeoutSeconds) + " s");
             }
         }
         if (rc == MOSQ_ERR_SUCCESS) continue;
         if (_stop) break;
-        DisconnectReason reason = rc == MOSQ_ERR_TLS ? DisconnectReason::TlsFailed
-                                  : _connected       ? DisconnectReason::ConnectionLost
-                                                     : DisconnectReason::ConnectFailed;
-        Down(reason, ErrorText(rc));
-        break;
+        return ended(rc == MOSQ_ERR_TLS ? DisconnectReason::TlsFailed
+                     : _connected       ? DisconnectReason::ConnectionLost
+                                        : DisconnectReason::ConnectFailed,
+                     ErrorText(rc));
     }
-    _connected = false;
-    Down(DisconnectReason::NormalDisconnection, {});
+    return SessionEnd{true, _wasConnected.load(), {}};
 }
 
 int MqttClient::PendingSocketError() const {
@@ -163,18 +235,21 @@ std::string MqttClient::ErrorText(int rc) {
 void MqttClient::HandleConnect(mosquitto*, void* self, int rc) {
     auto* client = static_cast<MqttClient*>(self);
     if (rc != 0) {
-        client->_stop = true;
+        client->_refused = true;
+        client->_sessionOver = true;
         client->Down(DisconnectReason::ConnectionRefused, mosquitto_connack_string(rc));
         return;
     }
     client->_connected = true;
+    client->_wasConnected = true;
+    client->_down = false;
     if (client->OnConnected) client->OnConnected();
 }
 
 void MqttClient::HandleDisconnect(mosquitto*, void* self, int rc) {
     auto* client = static_cast<MqttClient*>(self);
-    // There is no reconnection: the loop ends here.
-    client->_stop = true;
+    // This connection is over; the loop decides whether another follows.
+    client->_sessionOver = true;
     if (rc == 0) {
         client->Down(DisconnectReason::NormalDisconnection, {});
     } else {
@@ -188,8 +263,11 @@ void MqttClient::HandleMessage(mosquitto*, void* self, const mosquitto_message* 
     if (!client->OnMessage || !message) return;
     Message received;
     received.topic = message->topic ? message->topic : "";
-    if (message->payload && message->payloadlen > 0)
-        received.payload.assign(static_cast<const char*>(message->payload), static_cast<std::size_t>(message->payloadlen));
+    received.size = message->payload && message->payloadlen > 0 ? static_cast<std::size_t>(message->payloadlen) : 0;
+    received.refused = received.size > client->_options.maxPayloadBytes;
+    // A payload past the limit is never copied whole.
+    const std::size_t kept = received.refused ? std::min(received.size, RefusedExcerptBytes) : received.size;
+    if (kept > 0) received.payload.assign(static_cast<const char*>(message->payload), kept);
     received.qos = static_cast<QualityOfService>(message->qos);
     received.retain = message->retain;
     client->OnMessage(received);

@@ -52,10 +52,37 @@ std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirect
     return WriteJson(alert);
 }
 
+std::expected<StepCompletedNotice, std::string> ReadStepCompletedNotice(std::string_view payload,
+                                                                       const JsonReadOptions& limits) {
+    auto alert = ReadJson<WorkAlertType>(payload, limits);
+    if (!alert) return std::unexpected("the notice is not a work alert: " + alert.error().ToString());
+    if (!alert->Category || alert->Category->Value != StepCompletedCategory) {
+        return std::unexpected(std::string("the notice is not of the category \"") + std::string(StepCompletedCategory) + "\"");
+    }
+    auto text = [&](std::string_view id) -> const std::string* {
+        if (!alert->Property) return nullptr;
+        for (const auto& property : *alert->Property) {
+            const std::string* name = IdText(property.ID);
+            if (!name || *name != id || !property.Value || property.Value->empty()) continue;
+            const auto& valueString = property.Value->front().ValueString;
+            if (valueString && valueString->Value) return &*valueString->Value;
+        }
+        return nullptr;
+    };
+    const std::string* directive = text("workDirective");
+    const std::string* step = text("activeStep");
+    if (!directive || !step) return std::unexpected(std::string("the notice does not name its work directive and step"));
+    return StepCompletedNotice{*directive, *step};
+}
+
 std::expected<StepReply, std::string> ReadStepReply(std::string_view body, const JsonReadOptions& limits) {
     auto directive = ReadJson<WorkDirectiveType>(body, limits);
     if (!directive) return std::unexpected("the reply is not a work directive: " + directive.error().ToString());
-    if (directive->ID) return StepReply{StepReplyKind::Step, std::move(*directive)};
+    if (directive->ID) {
+        const std::string* id = IdText(directive->ID);
+        if (!id || id->empty()) return std::unexpected(std::string("the reply's step has no identifier"));
+        return StepReply{StepReplyKind::Step, std::move(*directive)};
+    }
 
     const std::string* flag = nullptr;
     const auto& parameters = directive->Parameter;

@@ -52,6 +52,17 @@ WorkAlertType StepCompletedTemplate();
 // creating what the alert lacks of those two properties, and writes the alert.
 std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirectiveId, std::string_view activeStepId);
 
+// A step-completed notice as the broker relays it: the work directive and the step it names.
+struct StepCompletedNotice {
+    std::string WorkDirective;
+    std::string ActiveStep;
+};
+// Reads a notice in the work-alert form above: its category must be exactly StepCompletedCategory, and the
+// properties "workDirective" and "activeStep" (found by their ID, in any order) must each hold a value text. Any
+// other text, or one beyond `limits`, is an error naming what is missing.
+std::expected<StepCompletedNotice, std::string> ReadStepCompletedNotice(
+    std::string_view payload, const JsonReadOptions& limits = ReceivedDocumentLimits);
+
 // ----- current step -----
 
 enum class StepReplyKind {
@@ -65,7 +76,7 @@ struct StepReply {
     WorkDirectiveType Directive;
 };
 
-// Reads a reply to the current-step request. The poll flag, Parameter[0].Value[0].ValueString.Value of a reply
+// Reads a reply to the current-step request. A reply whose ID holds no text is an error. The poll flag, Parameter[0].Value[0].ValueString.Value of a reply
 // without ID, is "true" or "false" in any letter case and with surrounding white space; any other text, a missing
 // flag or a text that is no work directive (or one beyond `limits`) is an error to log, after which the
 // caller asks again.

@@ -92,6 +92,9 @@ TEST_F(StepTemplateTest, TheAnchoringOfAnInstructionIsReadFromItsStrategyChild) 
 
     EXPECT_THROW(read({{"strategy", {"ObjectAnchoring"}}, {"material", {"MS1"}}}), KeyNotFoundException);
     EXPECT_THROW(read({{"strategy", {"ObjectAnchoring"}}, {"position", {"0,5"}}}), FormatException);
+    for (const char* notFinite : {"NaN", "Infinity", "-inf", "1e39"}) {
+        EXPECT_THROW(read({{"strategy", {"ObjectAnchoring"}}, {"position", {"1", notFinite}}}), FormatException) << notFinite;
+    }
     EXPECT_THROW(read({{"strategy", {"ObjectAnchoring"}}, {"position", {"1", "2", "3", "4"}}}), ArgumentOutOfRangeException);
 }
 

@@ -5,10 +5,11 @@
 #include "app/work/JobRequestManager.hpp"
 #include "app/work/StepExecutorHooks.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
-#include "app/work/tests/MqttBroker.hpp"
 #include "app/work/tests/WorkTestSupport.hpp"
 #include "engine/ui/Text.hpp"
 #include "portal/SessionManager.hpp"
+#include "isa95/b2mml/WorkInstructionDocuments.hpp"
+#include "testing/backends/MqttBroker.hpp"
 #include "testing/backends/ReferenceWorkServer.hpp"
 
 using namespace Zyvo;
@@ -313,56 +314,93 @@ namespace {
 class StepCompletedNotices : public JobConversationTest {
 protected:
     void SetUp() override {
-        if (!TestSupport::MqttBroker::Available()) GTEST_SKIP() << "No MQTT broker: " << TestSupport::MqttBroker::Missing();
+        if (!Zyvo::Testing::MqttBroker::Available()) GTEST_SKIP() << "No MQTT broker: " << Zyvo::Testing::MqttBroker::Missing();
         JobConversationTest::SetUp();
-        broker = std::make_unique<TestSupport::MqttBroker>();
+        broker = std::make_unique<Zyvo::Testing::MqttBroker>();
         jobs->_mqttBrokerHost = "127.0.0.1";
         jobs->_mqttBrokerPort = broker->Port();
-        jobs->_mqttCaFile = TestSupport::MqttBroker::CaFile();
+        jobs->_mqttCaFile = Zyvo::Testing::MqttBroker::CaFile();
     }
     void TearDown() override {
         // The client goes before the broker, so its end is a normal disconnection.
         world.reset();
         broker.reset();
-        if (!TestSupport::MqttBroker::Available()) return;
+        if (!Zyvo::Testing::MqttBroker::Available()) return;
         JobConversationTest::TearDown();
     }
     bool Subscribed() {
         return RunFramesUntil([&] { return Logged("SUBSCRIBERD TO TOPIC " + Topic) == 1; });
     }
 
-    std::unique_ptr<TestSupport::MqttBroker> broker;
+    std::unique_ptr<Zyvo::Testing::MqttBroker> broker;
 };
 
 }  // namespace
 
-TEST_F(StepCompletedNotices, FinishTheStepAndFetchTheCurrentOne) {
+namespace {
+std::string Notice(const std::string& workDirective, const std::string& step) {
+    auto alert = Isa95::B2MML::v0600::StepCompletedTemplate();
+    return Isa95::B2MML::v0600::WriteStepCompleted(alert, workDirective, step);
+}
+}  // namespace
+
+TEST_F(StepCompletedNotices, OnlyANoticeOfTheRunningStepFinishesItAndFetchesTheCurrentOne) {
+    // The broker keeps a retained notice and hands it over at the subscription: old news, ignored.
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1"), true));
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Subscribed());
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged("Ignored a retained notice") == 1; }));
     EXPECT_EQ(Logged("CONNECTED WITH MQTT BROKER"), 1u);
     EXPECT_EQ(jobs->MqttTopic(), Topic);
     ASSERT_TRUE(WaitForSteps(1));
 
-    // Ignored, apart from their log lines: another category (a lower-case c), no JSON, no category.
+    // Ignored, apart from their log lines: another category (a lower-case c), no JSON, no step named, another
+    // job's directive, another step.
     ASSERT_TRUE(broker->Publish(Topic, R"({"category": {"value": "Step completed"}})"));
     ASSERT_TRUE(broker->Publish(Topic, "step done"));
-    ASSERT_TRUE(broker->Publish(Topic, R"({"property": []})"));
-    // Two notices for the same step each fetch it again; the back end has not moved on.
     ASSERT_TRUE(broker->Publish(Topic, R"({"category": {"value": "Step Completed"}, "property": []})"));
-    ASSERT_TRUE(broker->Publish(Topic, R"({'category': {'value': 'Step Completed'}})"));
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_8", "S1")));
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S0")));
+    // Two notices of the running step each finish it and fetch it again; the back end has not moved on.
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
     ASSERT_TRUE(RunFramesUntil([&] { return steps.size() == 3; }));
     EXPECT_EQ(finishJobs, 2);
     EXPECT_EQ(steps, (std::vector<std::string>{"S1", "S1", "S1"}));
-    EXPECT_EQ(Logged("RECEIVED MQTT MESSAGE"), 5u);
-    EXPECT_EQ(Logged("+ Topic = " + Topic), 5u);
+    EXPECT_EQ(Logged("RECEIVED MQTT MESSAGE"), 8u);
+    EXPECT_EQ(Logged("+ Topic = " + Topic), 8u);
     EXPECT_EQ(Logged("+ Payload = step done"), 1u);
-    EXPECT_EQ(Logged("+ QoS = AtMostOnce"), 5u);
-    EXPECT_EQ(Logged("+ Retain = False"), 5u);
+    EXPECT_EQ(Logged("+ QoS = AtMostOnce"), 8u);
+    EXPECT_EQ(Logged("+ Retain = True"), 1u);
+    EXPECT_EQ(Logged("Ignored a notice: "), 3u);
+    EXPECT_EQ(Logged("Ignored a notice for step \"S0\" of \"WD_7\": the running step is \"S1\""), 1u);
+    EXPECT_EQ(Logged("Ignored a notice for step \"S1\" of \"WD_8\""), 1u);
 
-    // A notice after the back end moved on brings the next step.
+    // After the back end moved on, a late notice of the step before changes nothing.
     jobs->SendStepCompleteRESTCall();
     ASSERT_TRUE(WaitForSteps(4));
     EXPECT_EQ(steps.back(), "S2");
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged("Ignored a notice for step \"S1\" of \"WD_7\": the running step is \"S2\"") == 1; }));
+    EXPECT_EQ(finishJobs, 2);
+    EXPECT_EQ(steps.size(), 4u);
+}
+
+TEST_F(StepCompletedNotices, ANoticePastTheSizeLimitIsRefusedBeforeItIsRead) {
+    jobs->_mqttMaxPayloadBytes = 4096;
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Subscribed());
+    ASSERT_TRUE(WaitForSteps(1));
+    std::string padded = Notice("WD_7", "S1");
+    padded.insert(padded.size() - 1, std::string(8000, ' '));
+    ASSERT_TRUE(broker->Publish(Topic, padded));
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "Refused a notice of " + std::to_string(padded.size()) + " bytes") == 1; }));
+    EXPECT_EQ(Logged("+ Payload = "), 1u);
+    EXPECT_EQ(Logged("(" + std::to_string(padded.size()) + " bytes)"), 2u) << "logged as an excerpt";
+    EXPECT_EQ(finishJobs, 0);
+    // One within the limit still acts.
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
+    ASSERT_TRUE(RunFramesUntil([&] { return finishJobs == 1; }));
 }
 
 TEST_F(StepCompletedNotices, ABrokerThatCannotBeTrustedOrReachedLeavesTheRestWorking) {
@@ -372,7 +410,7 @@ TEST_F(StepCompletedNotices, ABrokerThatCannotBeTrustedOrReachedLeavesTheRestWor
     };
     const Case cases[] = {
         {"certificate of another authority",
-         [](JobRequestManager& m) { m._mqttCaFile = TestSupport::MqttBroker::OtherCaFile(); }},
+         [](JobRequestManager& m) { m._mqttCaFile = Zyvo::Testing::MqttBroker::OtherCaFile(); }},
         {"the system's authorities", [](JobRequestManager& m) { m._mqttCaFile.clear(); }},
         {"nobody listens", [](JobRequestManager& m) { m._mqttBrokerPort = 1; }},
     };
@@ -391,7 +429,7 @@ TEST_F(StepCompletedNotices, ABrokerThatCannotBeTrustedOrReachedLeavesTheRestWor
         });
         jobs->_mqttBrokerHost = "127.0.0.1";
         jobs->_mqttBrokerPort = broker->Port();
-        jobs->_mqttCaFile = TestSupport::MqttBroker::CaFile();
+        jobs->_mqttCaFile = Zyvo::Testing::MqttBroker::CaFile();
     }
     // REST goes on without the notices.
     steps.clear();
@@ -402,12 +440,50 @@ TEST_F(StepCompletedNotices, ABrokerThatCannotBeTrustedOrReachedLeavesTheRestWor
     ASSERT_TRUE(WaitForSteps(1));
 }
 
-TEST_F(StepCompletedNotices, ALostConnectionIsReported) {
+TEST_F(StepCompletedNotices, ABrokerThatRestartsIsReconnectedAndTheMissedStepFetched) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Subscribed());
+    ASSERT_TRUE(WaitForSteps(1));
+    const int port = broker->Port();
     broker.reset();
     ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }));
     EXPECT_EQ(Logged("Reason: ConnectionLost"), 1u);
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Warning, "MQTT connection lost") >= 1; }));
+    // While it is down, the step moves on elsewhere; the notice of it is lost with the broker.
+    jobs->SendStepCompleteRESTCall();
+    ASSERT_TRUE(WaitForSteps(2));
+    server.SetNotReadyPolls(0);
+    broker = std::make_unique<Zyvo::Testing::MqttBroker>(Zyvo::Testing::MqttBroker::Options{.port = port});
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged("SUBSCRIBERD TO TOPIC " + Topic) == 2; }, std::chrono::seconds(90)));
+    EXPECT_EQ(Logged("MQTT connection back"), 1u);
+    ASSERT_TRUE(WaitForSteps(3)) << "the current step is fetched once to catch up";
+    EXPECT_EQ(steps.back(), "S2");
+    // And notices act again.
+    ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S2")));
+    ASSERT_TRUE(RunFramesUntil([&] { return finishJobs == 1; }));
+}
+
+TEST_F(StepCompletedNotices, ARevokedBrokerCertificateIsRefusedWhenARevocationListIsSet) {
+    broker = std::make_unique<Zyvo::Testing::MqttBroker>(Zyvo::Testing::MqttBroker::Options{.revokedCertificate = true});
+    jobs->_mqttBrokerPort = broker->Port();
+    jobs->_mqttCrlFile = Zyvo::Testing::MqttBroker::CrlFile();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }));
+    EXPECT_EQ(Logged("Reason: TlsFailed"), 1u);
+    EXPECT_EQ(Logged("CONNECTED WITH MQTT BROKER"), 0u);
+
+    // The same list lets a broker whose certificate it does not name through.
+    world->Build([&] {
+        Engine::Object::DestroyImmediate(jobs);
+        jobs = &world->Create("Jobs").AddComponent<JobRequestManager>();
+    });
+    broker = std::make_unique<Zyvo::Testing::MqttBroker>();
+    jobs->_mqttBrokerHost = "127.0.0.1";
+    jobs->_mqttBrokerPort = broker->Port();
+    jobs->_mqttCaFile = Zyvo::Testing::MqttBroker::CaFile();
+    jobs->_mqttCrlFile = Zyvo::Testing::MqttBroker::CrlFile();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Subscribed());
 }
 
 TEST_F(StepCompletedNotices, AreNotSubscribedForAWorkDirectiveThatCannotNameATopic) {

@@ -154,9 +154,45 @@ TEST(WorkInstructionDocuments, StepRepliesWithoutIdentifier) {
         ASSERT_FALSE(reply) << body;
         EXPECT_EQ(reply.error(), "the reply has neither a step identifier nor a poll flag");
     }
+    for (std::string_view body : {R"({"id": {}})", R"({"id": {"value": ""}})"}) {
+        auto reply = ReadStepReply(body);
+        ASSERT_FALSE(reply) << body;
+        EXPECT_EQ(reply.error(), "the reply's step has no identifier");
+    }
     auto broken = ReadStepReply("Error: no job");
     ASSERT_FALSE(broken);
     EXPECT_EQ(broken.error().rfind("the reply is not a work directive: ", 0), 0u);
+}
+
+TEST(WorkInstructionDocuments, StepCompletedNoticesNameTheirDirectiveAndStep) {
+    WorkAlertType alert = StepCompletedTemplate();
+    auto sent = ReadStepCompletedNotice(WriteStepCompleted(alert, "WD_1", "S2"));
+    ASSERT_TRUE(sent) << sent.error();
+    EXPECT_EQ(sent->WorkDirective, "WD_1");
+    EXPECT_EQ(sent->ActiveStep, "S2");
+    auto reordered = ReadStepCompletedNotice(
+        R"({"property": [{"id": {"value": "activeStep"}, "value": [{"valueString": {"value": "S3"}}]},)"
+        R"({"id": {"value": "workDirective"}, "value": [{"valueString": {"value": "WD_1"}}]}],)"
+        R"("category": {"value": "Step Completed"}})");
+    ASSERT_TRUE(reordered) << reordered.error();
+    EXPECT_EQ(reordered->ActiveStep, "S3");
+    struct Case {
+        std::string_view payload;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"step done", "the notice is not a work alert"},
+        {R"({"category": {"value": "Step completed"}})", "is not of the category"},
+        {R"({"category": {"value": "Step Completed"}})", "does not name its work directive and step"},
+        {R"({"category": {"value": "Step Completed"}, "property": [{"id": {"value": "workDirective"},)"
+         R"("value": [{"valueString": {"value": "WD_1"}}]}]})",
+         "does not name its work directive and step"},
+    };
+    for (const Case& c : cases) {
+        auto notice = ReadStepCompletedNotice(c.payload);
+        ASSERT_FALSE(notice) << c.payload;
+        EXPECT_NE(notice.error().find(c.error), std::string::npos) << notice.error();
+    }
 }
 
 TEST(WorkInstructionDocuments, ReceivedDocumentsHaveLimitsOfTheirOwn) {

@@ -5,16 +5,23 @@
 #include <filesystem>
 #include <string>
 
-namespace Zyvo::Work::TestSupport {
+namespace Zyvo::Testing {
 
-// A mosquitto broker of this test process on a free loopback port, speaking MQTT over TLS with a certificate
-// for 127.0.0.1 signed by a certificate authority made for the test run. Available() is false when the
-// broker program or openssl is missing; tests then skip.
+// A mosquitto broker of this test process on a loopback port, speaking MQTT over TLS with a certificate for
+// 127.0.0.1 signed by a certificate authority made for the test run. Available() is false when the broker
+// program or openssl is missing; tests then skip.
 class MqttBroker {
 public:
     static constexpr const char* Program = "/usr/sbin/mosquitto";
 
-    MqttBroker();
+    struct Options {
+        // 0 for a free one; a broker started again takes the port of the one before.
+        int port = 0;
+        // The broker shows a certificate its authority has revoked (see CrlFile).
+        bool revokedCertificate = false;
+    };
+    MqttBroker() : MqttBroker(Options{}) {}
+    explicit MqttBroker(Options options);
     ~MqttBroker();
     MqttBroker(const MqttBroker&) = delete;
     MqttBroker& operator=(const MqttBroker&) = delete;
@@ -27,6 +34,8 @@ public:
     // The authority that signed the broker's certificate, and one that did not.
     static std::string CaFile();
     static std::string OtherCaFile();
+    // The authority's revocation list: it revokes the certificate of `revokedCertificate` only.
+    static std::string CrlFile();
 
     // Publishes once (quality of service 1) as a client of its own and waits for the broker's answer; false on
     // any failure.
@@ -40,4 +49,4 @@ private:
     pid_t _pid = -1;
 };
 
-}  // namespace Zyvo::Work::TestSupport
+}  // namespace Zyvo::Testing

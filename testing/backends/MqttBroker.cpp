@@ -1,4 +1,4 @@
-#include "app/work/tests/MqttBroker.hpp"
+#include "testing/backends/MqttBroker.hpp"
 
 #include <arpa/inet.h>
 #include <mosquitto.h>
@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace Zyvo::Work::TestSupport {
+namespace Zyvo::Testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,7 +62,18 @@ std::string Quoted(const fs::path& path) {
     return quoted;
 }
 
-// A certificate authority and, when `server` is given, a server certificate for 127.0.0.1 that it signs.
+// A server certificate for 127.0.0.1 (`name`.crt and .key) that the authority `ca` signs.
+bool MakeServerCertificate(const fs::path& folder, const std::string& ca, const std::string& name) {
+    std::ofstream(folder / "server.ext") << "subjectAltName=IP:127.0.0.1,DNS:localhost\n";
+    return Run("openssl req -newkey rsa:2048 -nodes -subj '/CN=127.0.0.1' -keyout " + Quoted(folder / (name + ".key")) +
+               " -out " + Quoted(folder / (name + ".csr"))) &&
+           Run("openssl x509 -req -days 2 -in " + Quoted(folder / (name + ".csr")) + " -CA " +
+               Quoted(folder / (ca + ".crt")) + " -CAkey " + Quoted(folder / (ca + ".key")) +
+               " -CAcreateserial -extfile " + Quoted(folder / "server.ext") + " -out " + Quoted(folder / (name + ".crt")));
+}
+
+// A certificate authority and, when `server` is given, two server certificates for 127.0.0.1 that it signs,
+// the second revoked in the authority's revocation list.
 bool MakeAuthority(const fs::path& folder, const std::string& name, bool server) {
     fs::path key = folder / (name + ".key");
     fs::path ca = folder / (name + ".crt");
@@ -70,12 +81,15 @@ bool MakeAuthority(const fs::path& folder, const std::string& name, bool server)
              Quoted(key) + " -out " + Quoted(ca)))
         return false;
     if (!server) return true;
-    std::ofstream(folder / "server.ext") << "subjectAltName=IP:127.0.0.1,DNS:localhost\n";
-    return Run("openssl req -newkey rsa:2048 -nodes -subj '/CN=127.0.0.1' -keyout " + Quoted(folder / "server.key") +
-               " -out " + Quoted(folder / "server.csr")) &&
-           Run("openssl x509 -req -days 2 -in " + Quoted(folder / "server.csr") + " -CA " + Quoted(ca) + " -CAkey " +
-               Quoted(key) + " -CAcreateserial -extfile " + Quoted(folder / "server.ext") + " -out " +
-               Quoted(folder / "server.crt"));
+    if (!MakeServerCertificate(folder, name, "server") || !MakeServerCertificate(folder, name, "revoked-server")) return false;
+    std::ofstream(folder / "index.txt");
+    std::ofstream(folder / "crlnumber") << "1000\n";
+    std::ofstream(folder / "ca.cnf") << "[ ca ]\ndefault_ca = zyvo\n[ zyvo ]\ndatabase = " << (folder / "index.txt").string()
+                                     << "\ncrlnumber = " << (folder / "crlnumber").string()
+                                     << "\ndefault_md = sha256\ndefault_crl_days = 2\n";
+    const std::string authority = " -config " + Quoted(folder / "ca.cnf") + " -keyfile " + Quoted(key) + " -cert " + Quoted(ca);
+    return Run("openssl ca" + authority + " -revoke " + Quoted(folder / "revoked-server.crt")) &&
+           Run("openssl ca" + authority + " -gencrl -out " + Quoted(folder / "crl.pem"));
 }
 
 }  // namespace
@@ -111,12 +125,14 @@ const fs::path& MqttBroker::Certificates() {
 
 std::string MqttBroker::CaFile() { return (Certificates() / "ca.crt").string(); }
 std::string MqttBroker::OtherCaFile() { return (Certificates() / "other-ca.crt").string(); }
+std::string MqttBroker::CrlFile() { return (Certificates() / "crl.pem").string(); }
 
-MqttBroker::MqttBroker() {
+MqttBroker::MqttBroker(Options options) {
     if (!Available()) throw std::runtime_error("No MQTT broker: " + Missing());
     _folder = fs::temp_directory_path() / ("zyvo-mqtt-broker-" + std::to_string(getpid()) + "-" + std::to_string(FreePort()));
     fs::create_directories(_folder);
-    _port = FreePort();
+    _port = options.port != 0 ? options.port : FreePort();
+    const std::string server = options.revokedCertificate ? "revoked-server" : "server";
     fs::path config = _folder / "mosquitto.conf";
     std::ofstream(config) << "listener " << _port << " 127.0.0.1\n"
                           << "allow_anonymous true\n"
@@ -124,8 +140,8 @@ MqttBroker::MqttBroker() {
                           << "user " << UserName() << "\n"
                           << "persistence false\n"
                           << "cafile " << (Certificates() / "ca.crt").string() << "\n"
-                          << "certfile " << (Certificates() / "server.crt").string() << "\n"
-                          << "keyfile " << (Certificates() / "server.key").string() << "\n"
+                          << "certfile " << (Certificates() / (server + ".crt")).string() << "\n"
+                          << "keyfile " << (Certificates() / (server + ".key")).string() << "\n"
                           << "log_dest file " << (_folder / "broker.log").string() << "\n";
     std::string program = Program;
     std::string flag = "-c";
@@ -178,4 +194,4 @@ bool MqttBroker::Publish(const std::string& topic, const std::string& payload, b
     return ok;
 }
 
-}  // namespace Zyvo::Work::TestSupport
+}  // namespace Zyvo::Testing
