@@ -59,7 +59,7 @@ MqttClient::MqttClient(Options options) : _options(std::move(options)) {
             SetUpTls();
         } catch (...) {
             mosquitto_destroy(_client);
-            if (_sslContext) SSL_CTX_free(_sslContext);
+            if (_revocationStore) X509_STORE_free(_revocationStore);
             throw;
         }
     }
@@ -71,42 +71,57 @@ MqttClient::MqttClient(Options options) : _options(std::move(options)) {
 }
 
 void MqttClient::SetUpTls() {
-    int rc = MOSQ_ERR_SUCCESS;
-    if (!_options.crlFile.empty()) {
-        // The library has no revocation setting: it takes a context of ours, with the list in its store, and still
-        // sets up the authorities and the peer and host checks on it.
-        _sslContext = SSL_CTX_new(TLS_client_method());
-        if (!_sslContext) throw InvalidOperationException("Cannot set up TLS for MQTT: no TLS context");
-        X509_STORE* store = SSL_CTX_get_cert_store(_sslContext);
-        BIO* file = BIO_new_file(_options.crlFile.c_str(), "r");
-        if (!file) throw InvalidOperationException("Cannot read the revocation list " + _options.crlFile);
-        int lists = 0;
-        while (X509_CRL* crl = PEM_read_bio_X509_CRL(file, nullptr, nullptr, nullptr)) {
-            X509_STORE_add_crl(store, crl);
-            X509_CRL_free(crl);
-            ++lists;
-        }
-        BIO_free(file);
-        ERR_clear_error();
-        if (lists == 0) throw InvalidOperationException("The revocation list " + _options.crlFile + " holds no list");
-        X509_STORE_set_flags(store, X509_V_FLAG_CRL_CHECK | X509_V_FLAG_CRL_CHECK_ALL);
-        rc = mosquitto_void_option(_client, MOSQ_OPT_SSL_CTX, _sslContext);
-        if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_int_option(_client, MOSQ_OPT_SSL_CTX_WITH_DEFAULTS, 1);
-    }
-    if (rc == MOSQ_ERR_SUCCESS) {
-        rc = _options.caFile.empty() ? mosquitto_int_option(_client, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
-                                     : mosquitto_tls_set(_client, _options.caFile.c_str(), nullptr, nullptr, nullptr, nullptr);
-    }
+    int rc = _options.caFile.empty()
+                 ? mosquitto_int_option(_client, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
+                 : mosquitto_tls_set(_client, _options.caFile.c_str(), nullptr, nullptr, nullptr, nullptr);
     // Peer verification on, host name checked (insecure off): no certificate error is let through.
     if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_opts_set(_client, 1, nullptr, nullptr);
     if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_insecure_set(_client, false);
     if (rc != MOSQ_ERR_SUCCESS) throw InvalidOperationException(std::string("Cannot set up TLS for MQTT: ") + mosquitto_strerror(rc));
+    if (_options.crlFile.empty()) return;
+    // The library checks chain, trust and host but takes no revocation list: the chain the broker showed is
+    // checked again against the same authorities with the list, once the connection is made.
+    _revocationStore = X509_STORE_new();
+    if (!_revocationStore) throw InvalidOperationException("Cannot set up TLS for MQTT: no certificate store");
+    const int loaded = _options.caFile.empty() ? X509_STORE_set_default_paths(_revocationStore)
+                                               : X509_STORE_load_file(_revocationStore, _options.caFile.c_str());
+    if (loaded != 1) throw InvalidOperationException("Cannot read the authorities " + _options.caFile);
+    BIO* file = BIO_new_file(_options.crlFile.c_str(), "r");
+    if (!file) throw InvalidOperationException("Cannot read the revocation list " + _options.crlFile);
+    int lists = 0;
+    while (X509_CRL* crl = PEM_read_bio_X509_CRL(file, nullptr, nullptr, nullptr)) {
+        X509_STORE_add_crl(_revocationStore, crl);
+        X509_CRL_free(crl);
+        ++lists;
+    }
+    BIO_free(file);
+    ERR_clear_error();
+    if (lists == 0) throw InvalidOperationException("The revocation list " + _options.crlFile + " holds no list");
+    X509_STORE_set_flags(_revocationStore, X509_V_FLAG_CRL_CHECK | X509_V_FLAG_CRL_CHECK_ALL);
+}
+
+std::string MqttClient::RevocationError() const {
+    if (!_revocationStore) return {};
+    auto* ssl = static_cast<SSL*>(mosquitto_ssl_get(_client));
+    X509* leaf = ssl ? SSL_get0_peer_certificate(ssl) : nullptr;
+    if (!leaf) return "the broker showed no certificate";
+    X509_STORE_CTX* check = X509_STORE_CTX_new();
+    if (!check) return "the broker's certificate could not be checked";
+    std::string error;
+    if (X509_STORE_CTX_init(check, _revocationStore, leaf, SSL_get_peer_cert_chain(ssl)) != 1 ||
+        X509_verify_cert(check) != 1) {
+        error = std::string("the broker's certificate fails the revocation check: ") +
+                X509_verify_cert_error_string(X509_STORE_CTX_get_error(check));
+    }
+    X509_STORE_CTX_free(check);
+    ERR_clear_error();
+    return error;
 }
 
 MqttClient::~MqttClient() {
     Disconnect();
     mosquitto_destroy(_client);
-    if (_sslContext) SSL_CTX_free(_sslContext);
+    if (_revocationStore) X509_STORE_free(_revocationStore);
 }
 
 void MqttClient::ConnectAsync() {
@@ -238,6 +253,13 @@ void MqttClient::HandleConnect(mosquitto*, void* self, int rc) {
         client->_refused = true;
         client->_sessionOver = true;
         client->Down(DisconnectReason::ConnectionRefused, mosquitto_connack_string(rc));
+        return;
+    }
+    if (std::string revoked = client->RevocationError(); !revoked.empty()) {
+        client->_refused = true;
+        client->_sessionOver = true;
+        client->Down(DisconnectReason::TlsFailed, revoked);
+        mosquitto_disconnect(client->_client);
         return;
     }
     client->_connected = true;

@@ -11,7 +11,7 @@
 
 struct mosquitto;
 struct mosquitto_message;
-struct ssl_ctx_st;
+struct x509_store_st;
 
 namespace Zyvo::Work {
 
@@ -100,6 +100,8 @@ private:
     // One connection attempt and the connection it makes, until it ends or the client stops.
     SessionEnd RunSession(bool first);
     void SetUpTls();
+    // Why the chain the broker showed fails the revocation check; empty when it passes or there is no list.
+    std::string RevocationError() const;
     // The error of a connection attempt the library has not noticed (a refused or reset socket); 0 for none.
     int PendingSocketError() const;
     // Reports the end of the connection once.
@@ -118,7 +120,8 @@ private:
     std::atomic<bool> _wasConnected{false};
     std::mutex _waitMutex;
     std::condition_variable _wake;
-    ssl_ctx_st* _sslContext = nullptr;
+    // The authorities and revocation lists of the check after connecting; null without a list.
+    x509_store_st* _revocationStore = nullptr;
     std::mutex _mutex;
     std::map<int, std::string> _pendingSubscriptions;
     // Apart, since the library logs from inside the calls made under _mutex.
