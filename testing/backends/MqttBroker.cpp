@@ -164,13 +164,15 @@ MqttBroker::~MqttBroker() {
     fs::remove_all(_folder, ignored);
 }
 
-bool MqttBroker::Publish(const std::string& topic, const std::string& payload, bool retain) {
+bool PublishOnce(const std::string& host, int port, const std::string& caFile, const std::string& topic,
+                 const std::string& payload, bool retain) {
     struct State {
         std::mutex mutex;
         std::condition_variable done;
         bool published = false;
     } state;
-    mosquitto_lib_init();
+    static std::once_flag initialized;
+    std::call_once(initialized, [] { mosquitto_lib_init(); });
     mosquitto* client = mosquitto_new(nullptr, true, &state);
     if (!client) return false;
     mosquitto_publish_callback_set(client, [](mosquitto*, void* data, int) {
@@ -179,8 +181,8 @@ bool MqttBroker::Publish(const std::string& topic, const std::string& payload, b
         s->published = true;
         s->done.notify_all();
     });
-    bool ok = mosquitto_tls_set(client, CaFile().c_str(), nullptr, nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS &&
-              mosquitto_connect(client, "127.0.0.1", _port, 10) == MOSQ_ERR_SUCCESS &&
+    bool ok = mosquitto_tls_set(client, caFile.c_str(), nullptr, nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS &&
+              mosquitto_connect(client, host.c_str(), port, 10) == MOSQ_ERR_SUCCESS &&
               mosquitto_loop_start(client) == MOSQ_ERR_SUCCESS;
     if (ok) {
         ok = mosquitto_publish(client, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1,
@@ -192,6 +194,10 @@ bool MqttBroker::Publish(const std::string& topic, const std::string& payload, b
     mosquitto_loop_stop(client, true);
     mosquitto_destroy(client);
     return ok;
+}
+
+bool MqttBroker::Publish(const std::string& topic, const std::string& payload, bool retain) {
+    return PublishOnce("127.0.0.1", _port, CaFile(), topic, payload, retain);
 }
 
 }  // namespace Zyvo::Testing

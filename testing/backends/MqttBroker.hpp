@@ -10,6 +10,11 @@ namespace Zyvo::Testing {
 // A mosquitto broker of this test process on a loopback port, speaking MQTT over TLS with a certificate for
 // 127.0.0.1 signed by a certificate authority made for the test run. Available() is false when the broker
 // program or openssl is missing; tests then skip.
+// Publishes once (quality of service 1) as a client of its own over TLS, trusting the authority `caFile`, and
+// waits for the broker's answer; false on any failure.
+bool PublishOnce(const std::string& host, int port, const std::string& caFile, const std::string& topic,
+                 const std::string& payload, bool retain = false);
+
 class MqttBroker {
 public:
     static constexpr const char* Program = "/usr/sbin/mosquitto";

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "testing/backends/MqttBroker.hpp"
+
 namespace Zyvo::Testing {
 namespace {
 
@@ -40,9 +42,11 @@ ReferenceWorkServer::ReferenceWorkServer() {
             TextAt(body, {Key("parameter"), Key(std::size_t{0}), Key("value"), Key(std::size_t{0}), Key("valueString"),
                           Key("value")}) != "DUMY_VALUE")
             return Reply(response, 400, R"({"error":"not the job start of this job order"})");
-        job->second.started = true;
-        job->second.index = 0;
-        job->second.notReadyLeft = _notReadyPolls;
+        if (!job->second.started) {
+            job->second.started = true;
+            job->second.index = 0;
+            job->second.notReadyLeft = _notReadyPolls;
+        }
         std::string self = _selfLink.empty() ? JobOrderUrl(jobId) + "/currentstep" : _selfLink;
         Json reply = {{"_links", {{"workmaster", {{"href", ApiBase() + "/workmaster/" + jobId}}}, {"self", {{"href", self}}}}},
                       {"workDirectiveID", {{"value", job->second.workDirectiveId}}}};
@@ -90,6 +94,20 @@ ReferenceWorkServer::ReferenceWorkServer() {
         }
         if (jobId.empty()) return Reply(response, 400, R"({"error":"no job order is at this step"})");
         if (completed) completed(jobId, stepId);
+        std::string host, caFile;
+        int port = 0;
+        {
+            std::lock_guard guard(_dataMutex);
+            host = _brokerHost;
+            port = _brokerPort;
+            caFile = _brokerCaFile;
+        }
+        if (!host.empty()) {
+            const std::string directive = property(0, nullptr);
+            bool sent = PublishOnce(host, port, caFile, "workalert/step_completed/" + directive, request.body);
+            std::lock_guard guard(_dataMutex);
+            ++(sent ? _noticesPublished : _noticesFailed);
+        }
         response.status = 200;
     });
     Start();
@@ -130,6 +148,23 @@ void ReferenceWorkServer::SetSelfLink(std::string href) {
 void ReferenceWorkServer::SetOnStepCompleted(std::function<void(const std::string&, const std::string&)> handler) {
     std::lock_guard guard(_dataMutex);
     _onStepCompleted = std::move(handler);
+}
+
+void ReferenceWorkServer::SetNoticeBroker(std::string host, int port, std::string caFile) {
+    std::lock_guard guard(_dataMutex);
+    _brokerHost = std::move(host);
+    _brokerPort = port;
+    _brokerCaFile = std::move(caFile);
+}
+
+int ReferenceWorkServer::NoticesPublished() const {
+    std::lock_guard guard(_dataMutex);
+    return _noticesPublished;
+}
+
+int ReferenceWorkServer::NoticesFailed() const {
+    std::lock_guard guard(_dataMutex);
+    return _noticesFailed;
 }
 
 void ReferenceWorkServer::InjectBody(std::string pathPrefix, std::string body, int times) {

@@ -14,12 +14,14 @@ namespace Zyvo::Testing {
 //  PUT  "joborder/<job>/run"          the job start {"id": {"value": <job>}, "parameter": [...]}: answers
 //                                     {"_links": {"self": {"href": <current step>}, "workmaster": {...}},
 //                                      "workDirectiveID": {"value": <work directive>}}; 404 for an unknown job,
-//                                     400 for a body that is not that job's start
+//                                     400 for a body that is not that job's start. A job is started once: the
+//                                     starts of later room members answer the same run, at the step it is at
 //  GET  "joborder/<job>/currentstep"  409 before the start; then each step in turn, after `NotReadyPolls`
 //                                     "poll again" replies (no id, flag true); after the last step "finished"
 //                                     (no id, flag false)
 //  POST "workalert"                   a "Step Completed" alert naming a job's work directive and its current step
-//                                     moves that job on (200, empty body); 400 for any other alert
+//                                     moves that job on (200, empty body) and, with a notice broker set, publishes
+//                                     the alert on "workalert/step_completed/<work directive>"; 400 for any other
 class ReferenceWorkServer : public ReferenceServer {
 public:
     using Json = nlohmann::ordered_json;
@@ -41,6 +43,11 @@ public:
     void SetSelfLink(std::string href);
     // Called on the server's thread when an alert moved a job on, with the job and the completed step's id.
     void SetOnStepCompleted(std::function<void(const std::string& job, const std::string& step)> handler);
+    // The MQTT broker (over TLS, its authority in `caFile`) that hears of every completed step.
+    void SetNoticeBroker(std::string host, int port, std::string caFile);
+    // Notices published, and those the broker did not take.
+    int NoticesPublished() const;
+    int NoticesFailed() const;
     // The next `times` requests whose path begins with the prefix answer 200 with this body (-1: all).
     void InjectBody(std::string pathPrefix, std::string body, int times = -1);
     void ClearBodies();
@@ -76,6 +83,11 @@ private:
     std::string _finishedFlag = "false";
     std::string _selfLink;
     std::function<void(const std::string&, const std::string&)> _onStepCompleted;
+    std::string _brokerHost;
+    int _brokerPort = 0;
+    std::string _brokerCaFile;
+    int _noticesPublished = 0;
+    int _noticesFailed = 0;
     std::vector<BodyFault> _bodyFaults;
 };
 

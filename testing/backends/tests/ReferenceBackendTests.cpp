@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <mosquitto.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "testing/backends/MqttBroker.hpp"
 #include "testing/backends/ReferenceLrs.hpp"
 #include "testing/backends/ReferencePortal.hpp"
+#include "testing/backends/ReferenceWorkServer.hpp"
 #include "testing/backends/XapiValidator.hpp"
 
 namespace Zyvo::Testing {
@@ -65,6 +73,64 @@ TEST(ReferenceServerFaults, PlayForTheirCountAndPath) {
     portal.ClearFaults();
     portal.InjectFault(Fault::ClosedConnection(1));
     EXPECT_FALSE(client.Get("/trekora/api/v2/activities?pin=1"));
+}
+
+TEST(ReferenceWorkApi, ServesSeveralMembersOneRunAndPublishesEachCompletedStep) {
+    if (!MqttBroker::Available()) GTEST_SKIP() << "No MQTT broker: " << MqttBroker::Missing();
+    MqttBroker broker;
+    ReferenceWorkServer work;
+    work.AddJob("J", "WD", {ReferenceWorkServer::Step("S1"), ReferenceWorkServer::Step("S2")});
+    work.SetNoticeBroker("127.0.0.1", broker.Port(), MqttBroker::CaFile());
+
+    // A listener on the notices' topic.
+    mosquitto_lib_init();
+    struct Heard {
+        std::atomic<int> notices{0};
+        std::atomic<bool> subscribed{false};
+    } heard;
+    mosquitto* listener = mosquitto_new(nullptr, true, &heard);
+    ASSERT_NE(listener, nullptr);
+    mosquitto_subscribe_callback_set(listener, [](mosquitto*, void* data, int, int, const int*) {
+        static_cast<Heard*>(data)->subscribed = true;
+    });
+    mosquitto_message_callback_set(listener, [](mosquitto*, void* data, const mosquitto_message*) {
+        ++static_cast<Heard*>(data)->notices;
+    });
+    ASSERT_EQ(mosquitto_tls_set(listener, MqttBroker::CaFile().c_str(), nullptr, nullptr, nullptr, nullptr), MOSQ_ERR_SUCCESS);
+    ASSERT_EQ(mosquitto_connect(listener, "127.0.0.1", broker.Port(), 10), MOSQ_ERR_SUCCESS);
+    ASSERT_EQ(mosquitto_subscribe(listener, nullptr, "workalert/step_completed/WD", 0), MOSQ_ERR_SUCCESS);
+    ASSERT_EQ(mosquitto_loop_start(listener), MOSQ_ERR_SUCCESS);
+    auto waitFor = [](const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return condition();
+    };
+    ASSERT_TRUE(waitFor([&] { return heard.subscribed.load(); }));
+
+    httplib::Client client("127.0.0.1", work.Port());
+    const std::string api = "/quaylink-edm/bridge/rest/v1/joborder/J";
+    const std::string start = R"({"id": {"value": "J"}, "parameter": [{"id": {"value": "FIREBASE_APP_ID"},)"
+                              R"("value": [{"valueString": {"value": "DUMY_VALUE"}}]}]})";
+    auto alert = [](const std::string& step) {
+        return R"({"category": {"value": "Step Completed"}, "property": [{"id": {"value": "workDirective"},)"
+               R"("value": [{"valueString": {"value": "WD"}}]}, {"id": {"value": "activeStep"},)"
+               R"("value": [{"valueString": {"value": ")" + step + R"("}}]}]})";
+    };
+    ASSERT_EQ(client.Put((api + "/run").c_str(), start, "application/json")->status, 200);
+    ASSERT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S1"), "application/json")->status, 200);
+    // A second member starts the same job: it joins the run at the step it is at, and rewinds no one.
+    ASSERT_EQ(client.Put((api + "/run").c_str(), start, "application/json")->status, 200);
+    EXPECT_EQ(work.StepIndex("J"), 1u);
+    EXPECT_NE(client.Get((api + "/currentstep").c_str())->body.find("S2"), std::string::npos);
+    // A late alert for the step before is refused; the one of the current step ends the job.
+    EXPECT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S1"), "application/json")->status, 400);
+    ASSERT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S2"), "application/json")->status, 200);
+    EXPECT_TRUE(waitFor([&] { return heard.notices == 2; }));
+    EXPECT_EQ(work.NoticesPublished(), 2);
+    EXPECT_EQ(work.NoticesFailed(), 0);
+    mosquitto_disconnect(listener);
+    mosquitto_loop_stop(listener, true);
+    mosquitto_destroy(listener);
 }
 
 TEST(ReferenceLrsApi, StoresValidStatementsAndRefusesTheRest) {
