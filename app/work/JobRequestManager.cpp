@@ -11,6 +11,7 @@
 #include "core/Guid.hpp"
 #include "engine/Console.hpp"
 #include "engine/MainThread.hpp"
+#include "engine/StoredSettings.hpp"
 #include "isa95/b2mml/WorkInstructionDocuments.hpp"
 #include "portal/RestCallHelper.hpp"
 #include "portal/WebRequest.hpp"
@@ -61,6 +62,10 @@ void JobRequestManager::Awake() {
     if (!jobStart) throw InvalidOperationException("The job-start template does not read: " + jobStart.error().ToString());
     _baseStartJobWorkDirective = std::move(*jobStart);
     _baseWorkAlert = B2MML::StepCompletedTemplate();
+    if (_mqttBrokerHost.empty()) _mqttBrokerHost = Engine::StoredSettings::GetString(MqttBrokerHostKey);
+    if (_mqttBrokerPort == 8883) _mqttBrokerPort = Engine::StoredSettings::GetInt(MqttBrokerPortKey, _mqttBrokerPort);
+    if (_mqttCaFile.empty()) _mqttCaFile = Engine::StoredSettings::GetString(MqttCaFileKey);
+    if (_mqttCrlFile.empty()) _mqttCrlFile = Engine::StoredSettings::GetString(MqttCrlFileKey);
 }
 
 void JobRequestManager::OnDestroy() {

@@ -43,6 +43,12 @@ public:
     // Raised when the back end reports the job's flow as finished.
     Zyvo::Event<> OnFlowFinished;
 
+    // The stored settings that fill the broker settings the scene left empty (the port when it is the default).
+    static constexpr const char* MqttBrokerHostKey = "MqttBrokerHost";
+    static constexpr const char* MqttBrokerPortKey = "MqttBrokerPort";
+    static constexpr const char* MqttCaFileKey = "MqttCaFile";
+    static constexpr const char* MqttCrlFileKey = "MqttCrlFile";
+
     // Settings, set on the scene object.
     float _workDirectiveStepPollInterval = 1;
     std::string _mqttBrokerHost;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/shell/CollabConnectedEntityBase.hpp"
@@ -22,7 +23,8 @@ namespace {
 
 void Usage(const std::string& program) {
     std::printf(
-        "%s [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline] [ZyvoArgs<token>]\n"
+        "%s [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline]\n"
+        "    [--mqtt HOST:PORT] [--mqtt-ca FILE] [--mqtt-crl FILE] [ZyvoArgs<token>]\n"
         "  --frames N        frames to run (600); a script's quit step ends sooner\n"
         "  --fps F           frame rate of the run (60)\n"
         "  --realtime        pace the frames on the wall clock (headless runs go as fast as they can, which leaves\n"
@@ -32,8 +34,20 @@ void Usage(const std::string& program) {
         "                    <frame> button a|b|x|y down|up, <frame> touch <finger> begin|move|end <x> <y>, <frame> quit\n"
         "  --room HOST:PORT  the room server (127.0.0.1:7070); without one the session runs in a room on this device\n"
         "  --offline         the room on this device straight away\n"
+        "  --mqtt HOST:PORT  the broker of a work session's step notices (MQTT over TLS; the stored settings\n"
+        "                    MqttBrokerHost and MqttBrokerPort otherwise)\n"
+        "  --mqtt-ca FILE    the authorities that may sign the broker's certificate (MqttCaFile; the system's)\n"
+        "  --mqtt-crl FILE   a revocation list the broker's certificate is checked against (MqttCrlFile)\n"
         "  ZyvoArgs<token>   the launch token a lobby passes\n",
         program.c_str());
+}
+
+// "HOST:PORT" with a port from 1 to 65535.
+std::optional<std::pair<std::string, int>> HostAndPort(const std::string& text) {
+    const auto colon = text.rfind(':');
+    const auto port = colon == std::string::npos ? std::nullopt : ParseInt32(text.substr(colon + 1));
+    if (!port || *port < 1 || *port > 65535 || colon == 0) return std::nullopt;
+    return std::pair(text.substr(0, colon), *port);
 }
 
 }  // namespace
@@ -75,14 +89,21 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
                 return fail(e.what());
             }
         } else if (arg == "--room") {
-            const std::string hostPort = value();
-            const auto colon = hostPort.rfind(':');
-            const auto port = colon == std::string::npos ? std::nullopt : ParseInt32(hostPort.substr(colon + 1));
-            if (!port || *port < 1 || *port > 65535 || colon == 0) return fail("--room takes HOST:PORT");
-            options.roomHost = hostPort.substr(0, colon);
-            options.roomPort = static_cast<std::uint16_t>(*port);
+            const auto address = HostAndPort(value());
+            if (!address) return fail("--room takes HOST:PORT");
+            options.roomHost = address->first;
+            options.roomPort = static_cast<std::uint16_t>(address->second);
         } else if (arg == "--offline") {
             options.offline = true;
+        } else if (arg == "--mqtt") {
+            const auto address = HostAndPort(value());
+            if (!address) return fail("--mqtt takes HOST:PORT");
+            options.mqttHost = address->first;
+            options.mqttPort = address->second;
+        } else if (arg == "--mqtt-ca" || arg == "--mqtt-crl") {
+            const std::string path = value();
+            if (path.empty() || !std::ifstream(path)) return fail(arg + " takes a file that can be read");
+            (arg == "--mqtt-ca" ? options.mqttCaFile : options.mqttCrlFile) = path;
         } else {
             commandLine.push_back(arg);  // the launch token and anything else the engine's command line carries
         }

@@ -141,7 +141,12 @@ void BuildStartup(const RoomOptions& options) {
 
     auto& session = SceneObject::Create("Session");
     session.AddComponent<Work::TrekorerSessionManager>();
-    session.AddComponent<Work::JobRequestManager>();
+    session.AddComponent<Work::JobRequestManager>([&](Work::JobRequestManager& jobs) {
+        jobs._mqttBrokerHost = options.mqttHost;
+        jobs._mqttBrokerPort = options.mqttPort;
+        jobs._mqttCaFile = options.mqttCaFile;
+        jobs._mqttCrlFile = options.mqttCrlFile;
+    });
     BuildEnvironmentManager();
 
     auto& voiceObject = SceneObject::Create("Voice");

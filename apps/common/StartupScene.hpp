@@ -12,6 +12,12 @@ struct RoomOptions {
     std::uint16_t roomPort = 7070;
     // Straight into the room on this device, without the room service.
     bool offline = false;
+    // The broker of a work session's step notices, and its authority and revocation list; empty for the stored
+    // settings.
+    std::string mqttHost;
+    int mqttPort = 8883;
+    std::string mqttCaFile;
+    std::string mqttCrlFile;
 };
 
 // Lists a front end's two scenes with the engine: the start-up scene every front end shares (build index 0:
