@@ -77,7 +77,9 @@ public:
         if (kind.connectDevices) kind.connectDevices();
         Engine::Microphone::AddDevice("Headset Mic");
         Shell::Permission::SetGranted(Shell::Permission::Microphone, true);
-        RegisterScenes({.roomHost = "127.0.0.1", .roomPort = server_.Port()}, kind.buildPlayer);
+        RoomOptions room;
+        room.roomPort = server_.Port();
+        RegisterScenes(room, kind.buildPlayer);
         Engine::SceneManager::LoadScene(0);
         joined_ = PumpUntil([] {
             const Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE();
