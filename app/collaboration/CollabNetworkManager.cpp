@@ -153,6 +153,11 @@ Engine::Coroutine CollabNetworkManager::JoinRoutine() {
     Platform::Room::RoomOptions options;
     options.emptyRoomTtlMs = 5000;
     options.cleanupOnLeave = true;
+    // The master's duties: the server takes these from the member it holds for master alone.
+    options.masterOnlyCalls = {std::string(RoomCalls::SyncPlayerColors), std::string(RoomCalls::ChangeClock),
+                               std::string(RoomCalls::HostToggleMicAllParticipants),
+                               std::string(RoomCalls::HostToggleMicSpecificParticipant)};
+    options.masterOnlyEvents = {CollabRaiseEventData::UpdateInteractableObjectEvent, CollabRaiseEventData::UpdateIPOEvent};
     std::string name;
     if (client.OfflineMode()) {
         name = LocalRoomName;
@@ -181,11 +186,20 @@ void CollabNetworkManager::HandleCreatedRoom() {
 void CollabNetworkManager::HandleJoinedRoom() {
     RoomClient& client = Client();
     Log("Joined room: " + client.RoomName(), this);
-    if (LocalPlayer()) {
+    // A rejoin after a dropped connection brings this member's player back from the room; the rest of the
+    // set-up runs again, since leaving the offline room in between undid it.
+    const bool rejoined = client.Rejoined() && LocalPlayer();
+    if (LocalPlayer() && !rejoined) {
         Log("Ignoring scene load for " + ActiveSceneName(), this);
     } else {
-        Log("We are Instantiating LocalPlayer from " + ActiveSceneName(), this);
-        SpawnLocalPlayer();
+        if (rejoined) {
+            Log("Rejoined with the LocalPlayer kept by the room in " + ActiveSceneName(), this);
+            _localPlayer = LocalPlayer();
+            if (RoomMember* local = client.LocalMember()) local->applicationTag = _localPlayer.Get();
+        } else {
+            Log("We are Instantiating LocalPlayer from " + ActiveSceneName(), this);
+            SpawnLocalPlayer();
+        }
         if (IEnvironmentInitializer* environment = IEnvironmentInitializer::Registered()) {
             environment->InitializeEnvironment();
         }

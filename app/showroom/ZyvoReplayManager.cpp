@@ -25,6 +25,7 @@ void ZyvoReplayManager::Awake() {
 
 void ZyvoReplayManager::OnDestroy() {
     if (_subscribed) _subscribed->OnRoomEvent.Remove(this, "ReplayEvents");
+    if (_subscribed) _subscribed->OnJoinedRoom.RemoveAll(this);
     _subscribed = nullptr;
     Unregister(this);
     _instance.ClearIf(this);
@@ -37,9 +38,19 @@ void ZyvoReplayManager::Start() {
     Show(_replayUI, false);
     Show(_recordingUI, false);
     if (_timelineSlider) _timelineSlider->onValueChanged.Add(this, "Seek", [this](float v) { SetReplayTimerToRequest(v); });
-    if (_recordOnStart) StartRecordingRequest();
     _subscribed = &Client();
     _subscribed->OnRoomEvent.Add(this, "ReplayEvents", [this](const Platform::Room::RoomEvent& e) { OnEvent(e); });
+    if (!_recordOnStart) return;
+    // A request sent outside a room would be lost: it waits for the first room of the server.
+    if (_subscribed->InRoom() && !_subscribed->OfflineMode()) {
+        StartRecordingRequest();
+        return;
+    }
+    _subscribed->OnJoinedRoom.Add(this, "RecordOnJoin", [this] {
+        if (_subscribed->OfflineMode()) return;
+        _subscribed->OnJoinedRoom.Remove(this, "RecordOnJoin");
+        StartRecordingRequest();
+    });
 }
 
 void ZyvoReplayManager::Show(const Engine::Ref<Engine::SceneObject>& object, bool show) {

@@ -87,8 +87,7 @@ void Usage(std::ostream& out) {
 }
 
 [[noreturn]] void Fail(const std::string& message) {
-    std::cerr << "zyvo-room-server: " << message << "\n";
-    Usage(std::cerr);
+    std::cerr << "zyvo-room-server: " << message << "\n(--help lists the options)\n";
     std::exit(2);
 }
 }  // namespace

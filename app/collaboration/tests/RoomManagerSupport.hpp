@@ -90,8 +90,9 @@ protected:
     }
     void TearDown() override { Engine::Resources::Remove("Blueprints/TestPlayer"); }
 
-    // A client with its managers, connected through the room manager, in the session room.
-    Member& Enter(const std::string& name, bool join = true, Work::PlayerRoles roles = {}) {
+    // A client with its managers, connected through the room manager, in the session room; to the fixture's
+    // server unless another port (a proxy) is given.
+    Member& Enter(const std::string& name, bool join = true, Work::PlayerRoles roles = {}, std::uint16_t port = 0) {
         clients.push_back(std::make_unique<Platform::Room::RoomClient>());
         Platform::Room::RoomClient& client = *clients.back();
         auto& object = world.Create("Room " + name);
@@ -108,7 +109,7 @@ protected:
         auto& voice = voiceObject.AddComponent<RelayVoiceManager>();
         auto& manager = object.AddComponent<CollabNetworkManager>([&](CollabNetworkManager& m) {
             m._playerColors = palette;
-            m._connectionSettings.port = server.Port();
+            m._connectionSettings.port = port != 0 ? port : server.Port();
             m._voiceManager = &voice;
         });
         Member& m = *members.emplace_back(std::make_unique<Member>(Member{&client, &manager, &voice}));

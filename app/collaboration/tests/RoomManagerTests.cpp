@@ -159,6 +159,61 @@ TEST_F(RoomManager, ALostConnectionFallsBackToTheLocalRoomButAnAskedForDisconnec
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Ignoring scene load for "));
 }
 
+TEST_F(RoomManager, AfterABlipTheReconnectRejoinsAsTheSamePlayerAndNobodySawItGo) {
+    Member& a = Enter("A");
+    Zyvo::Platform::Room::Testing::BlipProxy proxy(server.Port());
+    Member& b = Enter("B", true, {}, proxy.Port());
+    ASSERT_TRUE(PumpUntil([&] { return AllSeeEachOther(); }));
+    const int playerView = b.Local()->View()->ViewId();
+    auto playersOf = [](Member& m, int actor) {
+        int count = 0;
+        for (TestPlayer* p : Zyvo::Engine::Object::FindObjectsOfType<TestPlayer>()) {
+            count += &p->View()->Client() == m.client && p->View()->OwnerActorNumber() == actor;
+        }
+        return count;
+    };
+
+    proxy.Cut();
+    ASSERT_TRUE(PumpUntil([&] { return b.client->OfflineMode() && b.client->InRoom() && b.joined == 2; }));
+    // The session initializer's reconnect: once the offline room is left, connect and join again.
+    b.manager->_OnLeftRoom.Add(this, "reconnect", [&] {
+        b.manager->_OnLeftRoom.Remove(this, "reconnect");
+        Zyvo::Work::SessionInfo si;
+        si.RelayPlayerID = "B";
+        b.manager->ConnectToMasterServer(si);
+        b.manager->ConnectToRoom();
+    });
+    b.client->SetOfflineMode(false);
+    ASSERT_TRUE(PumpUntil([&] { return b.client->InRoom() && !b.client->OfflineMode() && b.joined == 3; }));
+
+    EXPECT_TRUE(b.client->Rejoined());
+    EXPECT_EQ(b.Actor(), 2);
+    ASSERT_NE(b.Local(), nullptr);
+    EXPECT_EQ(b.Local()->View()->ViewId(), playerView);
+    EXPECT_TRUE(world.Console().Contains(LogType::Log, "Rejoined with the LocalPlayer kept by the room"));
+    EXPECT_TRUE(b.voice->EnableVoice());
+    ASSERT_TRUE(PumpUntil([&] { return AllSeeEachOther(); }));
+    EXPECT_EQ(playersOf(b, 2), 1);
+    EXPECT_EQ(playersOf(a, 2), 1);
+    EXPECT_EQ(a.left, 0);
+    EXPECT_EQ(a.client->Members().size(), 2u);
+}
+
+TEST_F(RoomManager, HostileColourTablesFromAMemberThatIsNotMasterReachNobody) {
+    Member& a = Enter("A");
+    Member& b = Enter("B");
+    ASSERT_TRUE(PumpUntil([&] { return Table(*a.manager) == "1R 2G |"; }));
+    const int synced = a.colorsSynced;
+    b.manager->View()->Call(RoomCalls::SyncPlayerColors, CallTarget::Others, std::vector<std::int32_t>{1, 2},
+                            std::vector<Color>{Green, Green}, std::vector<Color>{});
+    ASSERT_TRUE(PumpUntil([&] {
+        return world.Console().Contains(LogType::Error, "call \"SyncPlayerColors\" is the master client's to send");
+    }));
+    Settle();
+    EXPECT_EQ(a.colorsSynced, synced);
+    EXPECT_EQ(Table(*a.manager), "1R 2G |");
+}
+
 TEST_F(RoomManager, TheLocalRoomSwitchesNeitherTheMicrophoneOnNorTheModelRootActive) {
     SceneLoaders loaders;
     loaders.root = &world.Create("Model root");

@@ -34,7 +34,7 @@ protected:
         recorder->OnRoomEvent.Add([this](const RoomEvent& e) { received.push_back(e); });
     }
 
-    ZyvoReplayManager& CreateManager(bool recordOnStart = false) {
+    ZyvoReplayManager& CreateManager(bool recordOnStart = false, RoomClient* client = nullptr) {
         ZyvoReplayManager* created = nullptr;
         world.Build([&] {
             auto& object = world.Create("Replay");
@@ -46,7 +46,7 @@ protected:
                 m._timelineSlider = slider;
                 m._replayUI = panel;
                 m._recordingUI = indicator;
-                m.SetClient(*app);
+                m.SetClient(client ? *client : *app);
             });
         });
         world.Step();
@@ -75,17 +75,35 @@ protected:
 
 }  // namespace
 
-TEST_F(Replay, StartAsksToRecordWithTheCallNamesAndHidesThePanels) {
-    ZyvoReplayManager& manager = CreateManager(true);
+TEST_F(Replay, StartAsksToRecordWithTheCallNamesOnceTheRoomIsJoinedAndHidesThePanels) {
+    // The manager starts with the scene, before its client has joined the room.
+    RoomClient& starting = Connect("Starting");
+    ZyvoReplayManager& manager = CreateManager(true, &starting);
     EXPECT_EQ(ZyvoReplayManager::INSTANCE(), &manager);
     EXPECT_TRUE(Shell::IReplayManager::Registered() == &manager);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_FALSE(indicator->ActiveSelf());
+    EXPECT_FALSE(world.Console().Contains(LogType::Error, "outside a room"));
+    ASSERT_TRUE(starting.JoinOrCreateRoom("R"));
+    ASSERT_TRUE(PumpUntil([&] { return starting.InRoom(); }));
     Settle();
     ASSERT_EQ(Codes(), std::vector<int>{CollabRaiseEventData::RecordStartRequest});
     EXPECT_NE(received[0].content.TryGet<Platform::Room::ValueArray>(), nullptr);
-    // Asking is not being: the flag waits for the recorder.
+    // Asking is not being: the flag waits for the recorder. A later join does not ask again.
     EXPECT_FALSE(manager.IsRecording());
+    ASSERT_TRUE(starting.LeaveRoom());
+    ASSERT_TRUE(PumpUntil([&] { return starting.IsConnectedAndReady() && !starting.InRoom(); }));
+    ASSERT_TRUE(starting.JoinOrCreateRoom("R"));
+    ASSERT_TRUE(PumpUntil([&] { return starting.InRoom(); }));
+    Settle();
+    EXPECT_EQ(received.size(), 1u);
+
+    // A manager that starts in the room asks at once.
+    received.clear();
+    Engine::Object::DestroyImmediate(&manager.GetSceneObject());
+    CreateManager(true);
+    Settle();
+    EXPECT_EQ(Codes(), std::vector<int>{CollabRaiseEventData::RecordStartRequest});
 }
 
 TEST_F(Replay, SeeksAreClampedAndThePositionFromTheRecorderIsNotSentBack) {

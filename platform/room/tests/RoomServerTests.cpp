@@ -322,7 +322,8 @@ TEST(RoomServer, HostileConnectionFloodsThatExhaustDescriptorsMakeAcceptPauseNot
     for (int i = 0; i < 3; ++i) pending.push_back(std::make_unique<RawConnection>(server.Port(), false));
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    int lowestFree = ::dup(0);
+    int lowestFree = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(lowestFree, 0);
     ::close(lowestFree);
     rlimit none = saved;
     none.rlim_cur = static_cast<rlim_t>(lowestFree);
