@@ -53,6 +53,8 @@ class PairFilter : public btOverlapFilterCallback {
 };
 
 bool PhysicsWorld::MayPair(const Owner& a, const Owner& b) {
+    // A body without solid colliders stands for nothing that can be touched.
+    if ((a.body && !a.body->_native->solid) || (b.body && !b.body->_native->solid)) return false;
     Rigidbody* bodyA = a.body ? a.body : a.collider->_body;
     Rigidbody* bodyB = b.body ? b.body : b.collider->_body;
     if (!bodyA && !bodyB) return false;
@@ -399,8 +401,11 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     native.poseTransform = &transform;
     native.poseVersion = transform.PoseVersion();
 
-    int flags = rigid.getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                              btCollisionObject::CF_STATIC_OBJECT |
+                                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // The stand-in shape of a body without solid colliders must stop nothing, swept parts included.
+    if (!native.solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (native.kinematic) {
         rigid.setMassProps(0, btVector3(0, 0, 0));
         rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);

@@ -360,3 +360,21 @@ TEST(Solver, SwitchingCollisionsOffLetsARestingBoxFallThrough) {
     world.StepSeconds(1);
     EXPECT_LT(box->Position().y, -1);
 }
+
+TEST(Solver, ABodyWithoutSolidCollidersStopsNothing) {
+    // A hand: a kinematic body with only a trigger below it, in the path of a fast part.
+    Testing::World world;
+    Rigidbody* part = nullptr;
+    world.Build([&] {
+        auto& hand = world.Create("Hand");
+        hand.GetTransform().SetPosition({1, 1, 0});
+        hand.AddComponent<Rigidbody>().SetIsKinematic(true);
+        auto& reach = world.Create("Reach", &hand.GetTransform());
+        reach.AddComponent<SphereCollider>().SetIsTrigger(true);
+        part = &Box(world, "Part", {0, 1, 0}, {0.04f, 0.04f, 0.04f});
+        part->SetUseGravity(false);
+    });
+    part->SetVelocity({7, 0, 0});
+    world.StepSeconds(0.5);
+    EXPECT_GT(part->Position().x, 3);
+}

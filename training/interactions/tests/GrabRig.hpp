@@ -4,6 +4,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,30 +162,12 @@ struct GrabRig {
     // moves; its reach sees what it touches from the next physics step), then the grip closes and the hand
     // takes what its reach finds closest. True when the hand then holds the part.
     bool GripAt(ZyvoGrabber& hand, const Vr::Grabbable& part, Quaternion rotation = Quaternion::Identity()) {
-        SetGrip(hand, 0);  // a press needs a frame with the grip open first
-        world.StepUntil(
-            [&] {
-                Pose(hand, part.GetTransform().Position(), rotation);
-                Vr::GrabReach* reach = hand.GetGrabReach();
-                return reach && reach->ClosestGrabbable() == &part;
-            },
-            50);
-        SetGrip(hand, 1);
-        return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
+        return Grip(hand, part, std::nullopt, rotation);
     }
     // The same with the controller held at `at` (a handle away from the part's origin).
     bool GripAt(ZyvoGrabber& hand, const Vr::Grabbable& part, Vector3 at,
                 Quaternion rotation = Quaternion::Identity()) {
-        SetGrip(hand, 0);
-        Pose(hand, at, rotation);
-        world.StepUntil(
-            [&] {
-                Vr::GrabReach* reach = hand.GetGrabReach();
-                return reach && reach->ClosestGrabbable() == &part;
-            },
-            50);
-        SetGrip(hand, 1);
-        return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
+        return Grip(hand, part, at, rotation);
     }
     // The grip opens: the hand lets go as it does on the controller's release.
     void Ungrip(ZyvoGrabber& hand) { SetGrip(hand, 0); }
@@ -205,6 +188,20 @@ struct GrabRig {
         add(grabbable.OnObjectUntouched, "untouched");
     }
     Rigidbody& Body() { return *part->RigidBody(); }
+
+  private:
+    bool Grip(ZyvoGrabber& hand, const Vr::Grabbable& part, std::optional<Vector3> at, Quaternion rotation) {
+        SetGrip(hand, 0);  // a press needs a frame with the grip open first
+        world.StepUntil(
+            [&] {
+                Pose(hand, at ? *at : part.GetTransform().Position(), rotation);
+                Vr::GrabReach* reach = hand.GetGrabReach();
+                return reach && reach->ClosestGrabbable() == &part;
+            },
+            50);
+        SetGrip(hand, 1);
+        return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
+    }
 };
 
 }  // namespace Zyvo::Interactions::Testing

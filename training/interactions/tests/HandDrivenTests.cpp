@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "training/interactions/rotating/TurnableJointSnapZone.hpp"
 #include "training/interactions/rotating/ZyvoLever.hpp"
 #include "training/interactions/rotating/ZyvoSteeringWheel.hpp"
 #include "training/interactions/tests/GrabRig.hpp"
@@ -125,6 +126,45 @@ TEST(HandDriven, AHandOnTheRimTurnsTheSteeringWheel) {
     EXPECT_NEAR(wheel->Angle(), 90, 1);
     rig.Ungrip(*rig.right);
     EXPECT_FALSE(grabbable->IsHeld());
+}
+
+TEST(HandDriven, AScrewCarriedIntoItsZoneIsHungOnTheHingeAndTurnedInByTheHand) {
+    GrabRig rig({}, [](SceneObject& part) {
+        auto& snap = part.AddComponent<TurnableJointSnapObject>();
+        snap._jointTransform = &SceneObject::Create("PartPoint").GetTransform();
+        snap._jointTransform->SetParent(&part.GetTransform(), false);
+    });
+    TurnableJointSnapZone* zone = nullptr;
+    const Vector3 at(0, 1, 1.5f);
+    int achieved = 0;
+    rig.world.Build([&] {
+        Engine::SceneObject& object = rig.world.Create("Zone");
+        object.GetTransform().SetPosition(at);
+        auto& trigger = object.AddComponent<BoxCollider>();
+        trigger.SetIsTrigger(true);
+        trigger.SetSize({0.3f, 0.3f, 0.3f});
+        object.AddComponent<HingeJoint>();
+        object.GetComponent<Rigidbody>()->SetIsKinematic(true);
+        Transform& point = rig.world.Create("ZonePoint", &object.GetTransform()).GetTransform();
+        zone = &object.AddComponent<TurnableJointSnapZone>([&](TurnableJointSnapZone& z) {
+            z._objectToSnap = rig.part->GetComponent<TurnableJointSnapObject>();
+            z._jointTransform = &point;
+            z._totalRotation = 60;
+            z._clockwise = false;
+        });
+    });
+    zone->_OnTotalRotationAchieved.Add([&](TurnableJointSnapZone&) { ++achieved; });
+    rig.world.Step();
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
+    for (int i = 1; i <= 10 && !zone->IsAttached(); ++i) {
+        Vector3 from = rig.right->GetTransform().Position();
+        rig.MoveHand(*rig.right, Vector3::Lerp(from, at, 0.3f));
+    }
+    ASSERT_TRUE(zone->IsAttached());
+    Vector3 hand = rig.right->GetTransform().Position();
+    for (int degrees = 5; degrees <= 90 && achieved == 0; degrees += 5)
+        rig.MoveHand(*rig.right, hand, Quaternion::AngleAxis(static_cast<float>(-degrees), Vector3::Right()));
+    EXPECT_EQ(achieved, 1);
 }
 
 }  // namespace
