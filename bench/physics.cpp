@@ -242,8 +242,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    castScene.reset();  // its engine ends here, not among the statics at exit
     auto rate = [&](const std::string& name) {
         auto found = reporter.rates.find(name);
         return found == reporter.rates.end() ? 0.0 : found->second;
@@ -263,7 +265,7 @@ int main(int argc, char** argv) {
             auto indexed = reporter.rates.find(base + "/indexed:1");
             auto brute = reporter.rates.find(base + "/indexed:0");
             if (indexed == reporter.rates.end() || brute == reporter.rates.end()) continue;
-            std::printf("%s, %s colliders: %.0f casts/s with the tree, %.0f by testing all, gain %.1f%s\n",
+            std::printf("%s, %s colliders: %.0f casts/s through the broadphase, %.0f by testing all, gain %.1f%s\n",
                         kind + 3, count, indexed->second, brute->second, indexed->second / brute->second,
                         std::string(count) == "10000" ? " (bar: 10)" : "");
         }
