@@ -38,20 +38,18 @@ Camera* GraphicRaycaster::EventCamera() const {
 
 int GraphicRaycaster::SortOrderPriority() const {
     const Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay ? canvas->sortingOrder : 0;
+    return canvas && canvas->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay ? canvas->EffectiveSortingOrder()
+                                                                                    : 0;
 }
 
-int GraphicRaycaster::RenderOrderPriority() const {
-    const Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay ? canvas->sortingOrder : 0;
-}
+int GraphicRaycaster::RenderOrderPriority() const { return SortOrderPriority(); }
 
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas) return;
     canvas->RootCanvas()->UpdateLayout();
     const Camera* camera = EventCamera();
-    if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) return;
+    if (canvas->EffectiveRenderMode() != RenderMode::ScreenSpaceOverlay && !camera) return;
     std::vector<RaycastResult> found;
     for (Graphic* graphic : GetComponentsInChildren<Graphic>()) {
         if (!graphic->IsActiveAndEnabled() || !graphic->raycastTarget) continue;
@@ -69,7 +67,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         r.module = this;
         r.distance = distance;
         r.depth = graphic->Depth();
-        r.sortingOrder = canvas->sortingOrder;
+        r.sortingOrder = canvas->EffectiveSortingOrder();
         r.worldPosition = world;
         r.worldNormal = -graphic->GetTransform().Forward();
         r.screenPosition = eventData.position;

@@ -9,10 +9,32 @@
 namespace Zyvo::Engine {
 
 Camera* Canvas::EventCamera() const {
-    if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
-    if (Camera* camera = _worldCamera.Get()) return camera;
-    return renderMode == RenderMode::WorldSpace ? Camera::main() : nullptr;
+    const Canvas& root = *RootCanvas();
+    if (root.renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* camera = root._worldCamera.Get()) return camera;
+    return root.renderMode == RenderMode::WorldSpace ? Camera::main() : nullptr;
 }
+
+namespace {
+const Canvas* ParentCanvas(const Canvas& canvas) {
+    const Transform* parent = canvas.GetTransform().Parent();
+    return parent ? parent->GetSceneObject().GetComponentInParent<Canvas>(true) : nullptr;
+}
+}  // namespace
+
+RenderMode Canvas::EffectiveRenderMode() const { return RootCanvas()->renderMode; }
+
+const Canvas* Canvas::SortingCanvas() const {
+    const Canvas* canvas = this;
+    while (!canvas->overrideSorting) {
+        const Canvas* parent = ParentCanvas(*canvas);
+        if (!parent) break;
+        canvas = parent;
+    }
+    return canvas;
+}
+
+int Canvas::EffectiveSortingOrder() const { return SortingCanvas()->sortingOrder; }
 
 void Canvas::Awake() {
     if (!GetComponent<CanvasView>()) GetSceneObject().AddComponent<CanvasView>();
@@ -30,6 +52,8 @@ Canvas* Canvas::RootCanvas() {
     }
     return root;
 }
+
+const Canvas* Canvas::RootCanvas() const { return const_cast<Canvas*>(this)->RootCanvas(); }
 
 void Canvas::UpdateLayout() {
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;

@@ -12,7 +12,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // The root of a UI: its graphics are laid out in its rect transform. An overlay canvas covers the screen
 // in pixels (a screen point is a point of the canvas); a camera canvas sits `planeDistance` in front of its
 // camera and fills its view; a world-space canvas is placed like any object and seen through its event
-// camera (`worldCamera`, else the main camera).
+// camera (`worldCamera`, else the main camera). A canvas inside another is drawn and hit in the root's mode
+// and through its camera; with overrideSorting it has a sorting order of its own (drawn and hit above lower
+// orders), otherwise its parent canvas's.
 class Canvas : public Behaviour {
     ZYVO_COMPONENT(Canvas, Behaviour)
 public:
@@ -32,6 +34,13 @@ public:
     Camera* EventCamera() const;
     bool IsRootCanvas() const;
     Canvas* RootCanvas();
+    const Canvas* RootCanvas() const;
+    // The root canvas's render mode.
+    RenderMode EffectiveRenderMode() const;
+    // Its own sorting order at the root or with overrideSorting, else its parent canvas's.
+    int EffectiveSortingOrder() const;
+    // The canvas that draws this one's graphics: itself at the root or with overrideSorting, else its parent's.
+    const Canvas* SortingCanvas() const;
     // Places a root screen-space canvas over the screen (or its camera's view); called before raycasts.
     void UpdateLayout();
 

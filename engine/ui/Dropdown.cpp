@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/SceneObject.hpp"
+#include "engine/ui/BaseRaycaster.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace Zyvo::Engine {
 
@@ -65,7 +68,13 @@ void Dropdown::Show() {
     float itemHeight = area.height > 0 ? area.height : 20.0f;
     listRect.SetSizeDelta({area.width, itemHeight * static_cast<float>(options.size())});
     listRect.SetAnchoredPosition({0, -(area.height + itemHeight * static_cast<float>(options.size())) / 2});
+    list.AddComponent<Canvas>([](Canvas& canvas) {
+        canvas.overrideSorting = true;
+        canvas.sortingOrder = ListSortingOrder;
+    });
+    list.AddComponent<GraphicRaycaster>();
     _list = &list;
+    CreateBlocker();
     _items.clear();
 
     SceneObject* model = templateRect ? &templateRect->GetSceneObject() : nullptr;
@@ -96,6 +105,28 @@ void Dropdown::Show() {
     }
 }
 
+void Dropdown::CreateBlocker() {
+    Canvas* canvas = GetComponentInParent<Canvas>(true);
+    if (!canvas) return;
+    SceneObject& blocker = SceneObject::Create("Blocker");
+    auto& rect = blocker.AddComponent<RectTransform>();
+    rect.SetParent(&canvas->RootCanvas()->GetTransform(), false);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    blocker.AddComponent<Canvas>([](Canvas& c) {
+        c.overrideSorting = true;
+        c.sortingOrder = BlockerSortingOrder;
+    });
+    blocker.AddComponent<GraphicRaycaster>();
+    blocker.AddComponent<Image>().color = Color::Clear();
+    blocker.AddComponent<Button>().onClick.Add([self = Ref<Dropdown>(this)] {
+        if (Dropdown* dropdown = self.Get()) dropdown->Hide();
+    });
+    _blocker = &blocker;
+}
+
 void Dropdown::OnSelectItem(int index) {
     if (!_list) return;
     SetValue(index);
@@ -103,11 +134,13 @@ void Dropdown::OnSelectItem(int index) {
 }
 
 void Dropdown::Hide() {
-    if (SceneObject* list = _list.Get()) {
-        list->SetActive(false);
-        Object::Destroy(list);
+    for (Ref<SceneObject>* part : {&_list, &_blocker}) {
+        if (SceneObject* object = part->Get()) {
+            object->SetActive(false);
+            Object::Destroy(object);
+        }
+        *part = nullptr;
     }
-    _list = nullptr;
     _items.clear();
 }
 

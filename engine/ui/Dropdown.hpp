@@ -13,7 +13,9 @@ namespace Zyvo::Engine {
 
 // A choice of one option from a list. A click opens the list below it: one item per option (copies of
 // the template's toggle when a template is set, else plain items), the current one on; choosing an item
-// sets the value and closes the list. onValueChanged reports real changes only, once per choice.
+// sets the value and closes the list. onValueChanged reports real changes only, once per choice. The open
+// list is a canvas of its own, drawn and hit above everything of its root canvas; under it a transparent
+// blocker covers the root canvas, so a click elsewhere closes the list and reaches nothing else.
 class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
     ZYVO_COMPONENT(Dropdown, Selectable)
 public:
@@ -44,6 +46,9 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const { return static_cast<bool>(_list); }
+    // The sorting orders of the open list and of the blocker under it.
+    static constexpr int ListSortingOrder = 30000;
+    static constexpr int BlockerSortingOrder = ListSortingOrder - 1;
     // The open list's item toggles, in option order.
     std::vector<Toggle*> Items() const;
 
@@ -60,7 +65,10 @@ protected:
 
 private:
     int _value = 0;
+    void CreateBlocker();
+
     Ref<SceneObject> _list;
+    Ref<SceneObject> _blocker;
     std::vector<Ref<Toggle>> _items;
 };
 

@@ -80,10 +80,21 @@ TEST(CanvasView, OverlaysAreDrawnOverTheScreenWhenItRenders) {
             c.backgroundColor = Color::Black();
         });
         // Centred at the screen's centre: pixels 60..99 across, 35..54 up.
+        RenderTexture& screen = *Screen::Framebuffer();
         SceneObject& badge = ui.Element("Badge", {0, 0}, {40, 20});
         badge.AddComponent<Image>().color = Color::Blue();
+        // A canvas inside the canvas is drawn with it; one that sorts lower goes under the rest.
+        SceneObject& inner = ui.Element("Inner", {-60, 0}, {20, 20});
+        inner.AddComponent<Canvas>();
+        ui.Element("Dot", {0, 0}, {10, 10}, &inner.GetTransform()).AddComponent<Image>().color = Color::Green();
+        SceneObject& under = ui.Element("Under", {0, 0}, {10, 10});
+        under.AddComponent<Canvas>([](Canvas& c) {
+            c.overrideSorting = true;
+            c.sortingOrder = -1;
+        });
+        under.AddComponent<Image>().color = Color::Red();
         ui.world.Step();
-        RenderTexture& screen = *Screen::Framebuffer();
+        EXPECT_EQ(screen.GetPixel(20, 45), Color::Green());
         EXPECT_EQ(screen.GetPixel(80, 45), Color::Blue());
         EXPECT_EQ(screen.GetPixel(60, 35), Color::Blue());
         EXPECT_EQ(screen.GetPixel(58, 45), Color::Black());

@@ -1,5 +1,6 @@
 #include "engine/ui/tests/UiFixture.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Slider.hpp"
@@ -76,6 +77,65 @@ TEST(Dropdown, ChoosingAnItemRaisesOnceAndUpdatesTheCaption) {
     dropdown.ClearOptions();
     EXPECT_EQ(dropdown.Value(), 0);
     EXPECT_EQ(captionText.GetText(), "");
+}
+
+namespace {
+// Screen rendering on for a test, the way it was afterwards.
+struct ScreenRendering {
+    ScreenRendering() { Screen::SetRenderingEnabled(true); }
+    ~ScreenRendering() { Screen::SetRenderingEnabled(false); }
+};
+}  // namespace
+
+// The open list is drawn and hit above everything of its canvas, even a control made after it that lies under
+// an item; a click anywhere else lands on the blocker, which closes the list and lets nothing through.
+TEST(Dropdown, TheOpenListLiesAboveItsCanvasAndABlockerClosesIt) {
+    ScreenRendering rendering;
+    UiWorld ui;
+    SceneObject& eye = ui.world.Create("Camera");
+    eye.AddComponent<Camera>([](Camera& c) {
+        c.clearFlags = CameraClearFlags::SolidColor;
+        c.backgroundColor = Color::Black();
+    });
+    SceneObject& behind = ui.Element("Behind", {300, -200}, {100, 100});
+    behind.AddComponent<Image>();
+    int behindClicks = 0;
+    behind.AddComponent<Button>().onClick.Add([&] { ++behindClicks; });
+    SceneObject& object = ui.Element("Speakers", {0, 100}, {200, 30});
+    object.AddComponent<Image>();
+    auto& dropdown = object.AddComponent<Dropdown>();
+    dropdown.AddOptions({"Built-in", "Headset", "USB"});
+    std::vector<int> reports;
+    dropdown.onValueChanged.Add([&](int v) { reports.push_back(v); });
+
+    ui.Click(OnScreen({0, 100}));
+    ASSERT_TRUE(dropdown.IsExpanded());
+    // Made after the list, later in the hierarchy, right over the second item.
+    SceneObject& intruder = ui.Element("Intruder", {0, 100 - 60}, {200, 30});
+    auto& intruderImage = intruder.AddComponent<Image>();
+    int intruderClicks = 0;
+    intruder.AddComponent<Button>().onClick.Add([&] { ++intruderClicks; });
+    intruderImage.color = Color::Red();
+    ui.world.Step();
+    Color shown = Screen::Framebuffer()->GetPixel(640 + 80, 360 + 40);
+    EXPECT_GT(shown.g, 0.8f) << "the item, not the red control, is on top";
+    ui.Click(OnScreen({0, 100 - 60}));
+    EXPECT_EQ(reports, std::vector<int>{1});
+    EXPECT_EQ(intruderClicks, 0);
+    EXPECT_FALSE(dropdown.IsExpanded());
+
+    // With the list closed the control is reached again; a click beside an open list only closes it.
+    ui.Click(OnScreen({0, 100 - 60}));
+    EXPECT_EQ(intruderClicks, 1);
+    ui.Click(OnScreen({0, 100}));
+    ASSERT_TRUE(dropdown.IsExpanded());
+    ui.Click(OnScreen({300, -200}));
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(behindClicks, 0);
+    EXPECT_EQ(SceneObject::Find("Blocker"), nullptr);
+    ui.Click(OnScreen({300, -200}));
+    EXPECT_EQ(behindClicks, 1);
+    EXPECT_EQ(reports, std::vector<int>{1});
 }
 
 TEST(Slider, PressAndDragSetTheValueAlongItsRectangle) {
