@@ -172,17 +172,6 @@ void Camera::RenderInto(RenderTexture& target) {
     Rasterizer::Viewport viewport{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                                   static_cast<int>(r.height)};
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    if (clearFlags != CameraClearFlags::Nothing) {
-        bool color = clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor;
-        Color32 background = Color32::From(backgroundColor);
-        Color32* pixels = target.ColorData();
-        float* depthBuffer = target.DepthBuffer().data();
-        for (int y = viewport.y; y < viewport.y + viewport.height; ++y) {
-            std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(target.Width());
-            if (color) std::fill_n(pixels + row + viewport.x, viewport.width, background);
-            std::fill_n(depthBuffer + row + viewport.x, viewport.width, 1.0f);
-        }
-    }
 
     std::vector<const Light*> lights;
     for (Light* light : Object::FindObjectsOfType<Light>()) {
@@ -195,13 +184,21 @@ void Camera::RenderInto(RenderTexture& target) {
         (renderer->IsTransparent() ? transparent : opaque).push_back(renderer);
     }
     Vector3 eye = GetTransform().Position();
+    // Transparent renderers without a queue of their own (sprites, canvases) count as 3000.
+    auto queue = [](const Renderer* r) { return r->IsTransparent() ? std::max(r->RenderQueue(), 3000) : r->RenderQueue(); };
+    std::stable_sort(opaque.begin(), opaque.end(), [&](const Renderer* a, const Renderer* b) { return queue(a) < queue(b); });
     std::stable_sort(transparent.begin(), transparent.end(), [&](const Renderer* a, const Renderer* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (queue(a) != queue(b)) return queue(a) < queue(b);
         return (a->GetBounds().center - eye).SqrMagnitude() > (b->GetBounds().center - eye).SqrMagnitude();
     });
 
     Rasterizer rasterizer(target, viewport);
     rasterizer.SetDeferred(true);
+    if (clearFlags != CameraClearFlags::Nothing) {
+        bool color = clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor;
+        rasterizer.Clear(color, Color32::From(backgroundColor), true);
+    }
     RenderContext context(*this, rasterizer, std::move(lights));
     context.SetReplacement(_replacement.Get());
     for (Renderer* renderer : opaque) renderer->Render(context);

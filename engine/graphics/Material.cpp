@@ -10,6 +10,12 @@ Material::Material(Shader* shader) : Object("New Material"), _shader(shader ? sh
 
 Material::Material(std::string_view shaderName) : Material(Shader::Find(shaderName)) {}
 
+int Material::RenderQueue() const {
+    if (_renderQueue >= 0) return _renderQueue;
+    const Shader* shader = _shader.Get();
+    return shader && shader->Transparent() ? 3000 : 2000;
+}
+
 float Material::GetFloat(std::string_view name) const {
     if (const float* v = _properties.FindFloat(name)) return *v;
     if (const float* v = Shader::Globals().FindFloat(name)) return *v;

@@ -24,8 +24,10 @@ public:
 
     Shader* GetShader() const { return _shader.Get(); }
     void SetShader(Shader* shader) { _shader = shader; }
-    int RenderQueue() const { return _renderQueue; }
-    void SetRenderQueue(int queue) { _renderQueue = queue; }
+    // Lower draws first; above 2500 the camera draws it with the transparent renderers, back to front. Unless
+    // set (or set to -1), the shader's: 3000 for a transparent one, 2000 otherwise.
+    int RenderQueue() const;
+    void SetRenderQueue(int queue) { _renderQueue = queue < 0 ? -1 : queue; }
 
     void SetFloat(std::string_view name, float value) { _properties.SetFloat(name, value); }
     void SetInt(std::string_view name, int value) { _properties.SetInt(name, value); }
@@ -67,7 +69,7 @@ private:
     Ref<Shader> _shader;
     ShaderProperties _properties;
     std::vector<std::string> _keywords;
-    int _renderQueue = 2000;
+    int _renderQueue = -1;
 };
 
 // Per-renderer values that override the material's without copying it: the setters of ShaderProperties

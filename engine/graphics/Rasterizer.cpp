@@ -5,11 +5,17 @@
 
 #include "engine/graphics/RenderTexture.hpp"
 #include "engine/graphics/detail/Bands.hpp"
+#include "engine/graphics/detail/Sampler.hpp"
 
 namespace Zyvo::Engine {
 namespace {
 
-enum : int { VaryingColor = 1, Textured = 2, Blended = 4 };
+enum : int { VaryingColor = 1, Textured = 2, Blended = 4, Added = 8 };
+
+// Corners are snapped to 1/256 of a pixel.
+constexpr double SubPixels = 256.0;
+// Screen positions stay within about this many pixels of the viewport, so edge values fit in 64 bits.
+constexpr float GuardPixels = 1 << 20;
 
 RasterVertex Mix(const RasterVertex& a, const RasterVertex& b, float t) {
     RasterVertex r;
@@ -21,9 +27,21 @@ RasterVertex Mix(const RasterVertex& a, const RasterVertex& b, float t) {
     return r;
 }
 
+// Clip planes: the near plane, then the guard band's four sides. Inside where the distance is >= 0.
+constexpr int PlaneCount = 5;
+inline float Distance(int plane, const Vector4& p, float guard) {
+    switch (plane) {
+        case 0: return p.z + p.w;
+        case 1: return guard * p.w - p.x;
+        case 2: return guard * p.w + p.x;
+        case 3: return guard * p.w - p.y;
+        default: return guard * p.w + p.y;
+    }
+}
+
 inline std::uint8_t ToByte(float v) {
-    v = v * 255.0f + 0.5f;
-    return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 255 ? 255 : static_cast<int>(v)));
+    v = std::min(std::max(v * 255.0f + 0.5f, 0.0f), 255.0f);
+    return static_cast<std::uint8_t>(static_cast<int>(v));
 }
 
 inline Color32 BlendOver(Color32 src, Color32 dst) {
@@ -34,6 +52,11 @@ inline Color32 BlendOver(Color32 src, Color32 dst) {
             static_cast<std::uint8_t>(std::min(255, a + (dst.a * ia + 127) / 255))};
 }
 
+inline std::int64_t Snap(float v) { return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * SubPixels)); }
+
+// Floor and ceiling of a / 256 for any sign.
+inline std::int64_t FloorPixel(std::int64_t a) { return a >= 0 ? a / 256 : -((-a + 255) / 256); }
+
 }  // namespace
 
 Rasterizer::Rasterizer(Color32* color, float* depth, int width, int height, Viewport viewport)
@@ -43,6 +66,7 @@ Rasterizer::Rasterizer(Color32* color, float* depth, int width, int height, View
     _viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
     // The clamped rectangle is where pixels may be written; the full one maps clip space.
     _clip = {x0, y0, x1 - x0, y1 - y0};
+    _guard = GuardPixels / static_cast<float>(std::max({viewport.width, viewport.height, 1}));
 }
 
 Rasterizer::Rasterizer(RenderTexture& target) : Rasterizer(target, {0, 0, target.Width(), target.Height()}) {}
@@ -72,26 +96,45 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
         return;
     }
     const RasterVertex triangle[3] = {a, b, c};
-    if (p.z >= -p.w && q.z >= -q.w && r.z >= -r.w) {
+    int planes = 0;
+    for (int plane = 0; plane < PlaneCount; ++plane) {
+        for (const RasterVertex& v : triangle) {
+            if (!(Distance(plane, v.position, _guard) >= 0)) planes |= 1 << plane;
+        }
+    }
+    if (planes == 0) {
         DrawClipped(triangle, 3, state);
         return;
     }
-    // Clip against the near plane (z = -w); a triangle becomes at most a quadrilateral.
-    RasterVertex polygon[4];
-    int n = 0;
-    for (int i = 0; i < 3; ++i) {
-        const RasterVertex& s = triangle[i];
-        const RasterVertex& e = triangle[(i + 1) % 3];
-        float ds = s.position.z + s.position.w, de = e.position.z + e.position.w;
-        if (ds >= 0) polygon[n++] = s;
-        if ((ds >= 0) != (de >= 0)) polygon[n++] = Mix(s, e, ds / (ds - de));
+    // Cut at the near plane and, for corners that would land far off the screen, at the guard band; each
+    // plane adds at most one corner.
+    RasterVertex buffers[2][3 + PlaneCount];
+    const RasterVertex* in = triangle;
+    int n = 3;
+    int out = 0;
+    for (int plane = 0; plane < PlaneCount; ++plane) {
+        if (!(planes & (1 << plane))) continue;
+        RasterVertex* next = buffers[out];
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const RasterVertex& s = in[i];
+            const RasterVertex& e = in[(i + 1) % n];
+            float ds = Distance(plane, s.position, _guard), de = Distance(plane, e.position, _guard);
+            if (ds >= 0) next[m++] = s;
+            if ((ds >= 0) != (de >= 0)) next[m++] = Mix(s, e, ds / (ds - de));
+        }
+        in = next;
+        n = m;
+        out ^= 1;
+        if (n < 3) return;
     }
-    DrawClipped(polygon, n, state);
+    DrawClipped(in, n, state);
 }
 
 void Rasterizer::DrawClipped(const RasterVertex* polygon, int count, const RasterState& state) {
     if (count < 3) return;
-    ScreenVertex screen[4];
+    ScreenVertex screen[3 + PlaneCount];
+    const bool fold = !state.texture;
     for (int i = 0; i < count; ++i) {
         const RasterVertex& v = polygon[i];
         float w = v.position.w;
@@ -103,63 +146,92 @@ void Rasterizer::DrawClipped(const RasterVertex* polygon, int count, const Raste
         s.z = v.position.z * invW * 0.5f + 0.5f;
         s.invW = invW;
         s.color = v.color;
+        // Without a texture the added colour is the same at every corner: it goes into the corners.
+        if (fold) s.color = {s.color.r + state.add.r, s.color.g + state.add.g, s.color.b + state.add.b, s.color.a};
         s.u = v.u * state.textureTransform.x + state.textureTransform.z;
         s.v = v.v * state.textureTransform.y + state.textureTransform.w;
     }
     for (int i = 1; i + 1 < count; ++i) Fill(screen[0], screen[i], screen[i + 1], state);
 }
 
-
 void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const ScreenVertex& c0, const RasterState& state) {
-    double area = (static_cast<double>(b0.x) - a.x) * (static_cast<double>(c0.y) - a.y) -
-                  (static_cast<double>(b0.y) - a.y) * (static_cast<double>(c0.x) - a.x);
-    if (!(std::fabs(area) > 1e-9)) return;
+    if (!std::isfinite(a.x + a.y + b0.x + b0.y + c0.x + c0.y) || !std::isfinite(a.z + b0.z + c0.z)) return;
+    const std::int64_t ax = Snap(a.x), ay = Snap(a.y);
+    std::int64_t bx = Snap(b0.x), by = Snap(b0.y), cx = Snap(c0.x), cy = Snap(c0.y);
+    // Twice the signed area in 1/65536 square pixels, exact.
+    std::int64_t area2 = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    if (area2 == 0) return;
     // Clockwise on the screen (negative area with y up) is the front.
-    bool front = area < 0;
+    const bool front = area2 < 0;
     if ((state.cull == CullMode::Back && !front) || (state.cull == CullMode::Front && front)) return;
     // From here on the triangle is counter-clockwise (positive area).
     const ScreenVertex& b = front ? c0 : b0;
     const ScreenVertex& c = front ? b0 : c0;
-    area = std::fabs(area);
+    if (front) {
+        std::swap(bx, cx);
+        std::swap(by, cy);
+        area2 = -area2;
+    }
 
     Setup t;
-    const double ax = a.x, ay = a.y, bx = b.x, by = b.y, cx = c.x, cy = c.y;
-    if (!std::isfinite(ax + ay + bx + by + cx + cy) || !std::isfinite(a.z + b.z + c.z)) return;
-    // Far-off corners (a vertex just past the near plane) stay within int range.
-    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
-    t.minX = std::max(_clip.x, pixel(std::floor(std::min({ax, bx, cx}))));
-    t.maxX = std::min(_clip.x + _clip.width - 1, pixel(std::ceil(std::max({ax, bx, cx}))));
-    t.minY = std::max(_clip.y, pixel(std::floor(std::min({ay, by, cy}))));
-    t.maxY = std::min(_clip.y + _clip.height - 1, pixel(std::ceil(std::max({ay, by, cy}))));
-    if (t.minX > t.maxX || t.minY > t.maxY) return;
+    // The pixels whose centres (x + 0.5, y + 0.5) can be inside.
+    auto first = [](std::int64_t lo) { return FloorPixel(lo - 128 + 255); };
+    auto last = [](std::int64_t hi) { return FloorPixel(hi - 128); };
+    std::int64_t minX = first(std::min({ax, bx, cx})), maxX = last(std::max({ax, bx, cx}));
+    std::int64_t minY = first(std::min({ay, by, cy})), maxY = last(std::max({ay, by, cy}));
+    minX = std::max<std::int64_t>(minX, _clip.x);
+    maxX = std::min<std::int64_t>(maxX, _clip.x + _clip.width - 1);
+    minY = std::max<std::int64_t>(minY, _clip.y);
+    maxY = std::min<std::int64_t>(maxY, _clip.y + _clip.height - 1);
+    if (minX > maxX || minY > maxY) return;
+    t.minX = static_cast<int>(minX);
+    t.maxX = static_cast<int>(maxX);
+    t.minY = static_cast<int>(minY);
+    t.maxY = static_cast<int>(maxY);
     ++_triangles;
 
-    bool varying = !(a.color == b.color && a.color == c.color);
-    t.kind = (varying ? VaryingColor : 0) | (state.texture ? Textured : 0) | (state.blend ? Blended : 0);
+    // Edge i runs from corner i + 1 to corner i + 2; inside is to its left.
+    const std::int64_t xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
+    for (int i = 0; i < 3; ++i) {
+        int from = (i + 1) % 3, to = (i + 2) % 3;
+        std::int64_t ex = ys[from] - ys[to], ey = xs[to] - xs[from];
+        bool topLeft = ex > 0 || (ex == 0 && ey < 0);
+        t.edgeX[i] = ex * 256;
+        t.edgeY[i] = ey * 256;
+        t.edge0[i] = ex * (128 - xs[from]) + ey * (128 - ys[from]) - (topLeft ? 0 : 1);
+    }
+
+    const bool varying = !(a.color == b.color && a.color == c.color);
+    const bool added = state.texture && (state.add.r != 0 || state.add.g != 0 || state.add.b != 0);
+    t.kind = (varying ? VaryingColor : 0) | (state.texture ? Textured : 0) | (state.blend ? Blended : 0) |
+             (added ? Added : 0);
     t.flat = a.color;
+    t.add = state.add;
     t.texture = state.texture;
     t.depthTest = state.depthTest;
     t.depthWrite = state.depthWrite;
-    t.ex[0] = -(cy - by), t.ex[1] = -(ay - cy), t.ex[2] = -(by - ay);
-    t.ey[0] = cx - bx, t.ey[1] = ax - cx, t.ey[2] = bx - ax;
-    t.e0[0] = -(t.ex[0] * bx + t.ey[0] * by);
-    t.e0[1] = -(t.ex[1] * cx + t.ey[1] * cy);
-    t.e0[2] = -(t.ex[2] * ax + t.ey[2] * ay);
-    for (int i = 0; i < 3; ++i) t.negInvEx[i] = t.ex[i] != 0 ? -1.0 / t.ex[i] : 0;
+    t.clear = false;
+
+    // Value planes over the snapped corners, in pixels.
+    const double px[3] = {ax / SubPixels, bx / SubPixels, cx / SubPixels};
+    const double py[3] = {ay / SubPixels, by / SubPixels, cy / SubPixels};
+    const double area = static_cast<double>(area2) / (SubPixels * SubPixels);
+    double dx[3], dy[3];
+    for (int i = 0; i < 3; ++i) {
+        int from = (i + 1) % 3, to = (i + 2) % 3;
+        dx[i] = py[from] - py[to];
+        dy[i] = px[to] - px[from];
+    }
     auto plane = [&](double fa, double fb, double fc, double& f0, double& fx, double& fy) {
-        fx = (fa * t.ex[0] + fb * t.ex[1] + fc * t.ex[2]) / area;
-        fy = (fa * t.ey[0] + fb * t.ey[1] + fc * t.ey[2]) / area;
-        f0 = fa - fx * ax - fy * ay;
+        fx = (fa * dx[0] + fb * dx[1] + fc * dx[2]) / area;
+        fy = (fa * dy[0] + fb * dy[1] + fc * dy[2]) / area;
+        f0 = fa - fx * px[0] - fy * py[0];
     };
     plane(a.z, b.z, c.z, t.z0, t.zx, t.zy);
     t.w0 = t.wx = t.wy = 0;
     if (t.kind & (VaryingColor | Textured)) {
         plane(a.invW, b.invW, c.invW, t.w0, t.wx, t.wy);
         int k = 0;
-        auto over = [&](float ScreenVertex::*field) {
-            plane(a.*field * a.invW, b.*field * b.invW, c.*field * c.invW, t.attr0[k], t.attrx[k], t.attry[k]);
-            ++k;
-        };
         if (t.kind & VaryingColor) {
             for (float Color::*channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
                 plane(a.color.*channel * a.invW, b.color.*channel * b.invW, c.color.*channel * c.invW, t.attr0[k],
@@ -168,8 +240,10 @@ void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const Scree
             }
         }
         if (t.kind & Textured) {
-            over(&ScreenVertex::u);
-            over(&ScreenVertex::v);
+            for (float ScreenVertex::*field : {&ScreenVertex::u, &ScreenVertex::v}) {
+                plane(a.*field * a.invW, b.*field * b.invW, c.*field * c.invW, t.attr0[k], t.attrx[k], t.attry[k]);
+                ++k;
+            }
         }
     }
     if (_deferred) {
@@ -179,7 +253,38 @@ void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const Scree
     }
 }
 
+void Rasterizer::Clear(bool clearColor, Color32 color, bool clearDepth) {
+    if ((!clearColor && !clearDepth) || _clip.width <= 0 || _clip.height <= 0) return;
+    Setup t{};
+    t.clear = true;
+    t.clearColor = clearColor;
+    t.clearDepth = clearDepth;
+    t.clearValue = color;
+    t.minX = _clip.x;
+    t.maxX = _clip.x + _clip.width - 1;
+    t.minY = _clip.y;
+    t.maxY = _clip.y + _clip.height - 1;
+    if (_deferred) {
+        _pending.push_back(t);
+    } else {
+        ClearRows(t, t.minY, t.maxY);
+    }
+}
+
+void Rasterizer::ClearRows(const Setup& t, int rowMin, int rowMax) {
+    const std::size_t count = static_cast<std::size_t>(t.maxX - t.minX + 1);
+    for (int y = std::max(rowMin, t.minY); y <= std::min(rowMax, t.maxY); ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(t.minX);
+        if (t.clearColor) std::fill_n(_color + at, count, t.clearValue);
+        if (t.clearDepth) std::fill_n(_depth + at, count, 1.0f);
+    }
+}
+
 void Rasterizer::Raster(const Setup& t, int rowMin, int rowMax) {
+    if (t.clear) {
+        ClearRows(t, rowMin, rowMax);
+        return;
+    }
     rowMin = std::max(rowMin, t.minY);
     rowMax = std::min(rowMax, t.maxY);
     if (rowMin > rowMax) return;
@@ -191,7 +296,11 @@ void Rasterizer::Raster(const Setup& t, int rowMin, int rowMax) {
         case 4: FillSpans<4>(t, rowMin, rowMax); break;
         case 5: FillSpans<5>(t, rowMin, rowMax); break;
         case 6: FillSpans<6>(t, rowMin, rowMax); break;
-        default: FillSpans<7>(t, rowMin, rowMax); break;
+        case 7: FillSpans<7>(t, rowMin, rowMax); break;
+        case Added | 2: FillSpans<Added | 2>(t, rowMin, rowMax); break;
+        case Added | 3: FillSpans<Added | 3>(t, rowMin, rowMax); break;
+        case Added | 6: FillSpans<Added | 6>(t, rowMin, rowMax); break;
+        default: FillSpans<Added | 7>(t, rowMin, rowMax); break;
     }
 }
 
@@ -200,36 +309,54 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
     constexpr bool kVarying = (Kind & VaryingColor) != 0;
     constexpr bool kTextured = (Kind & Textured) != 0;
     constexpr bool kBlended = (Kind & Blended) != 0;
+    constexpr bool kAdded = (Kind & Added) != 0;
     constexpr bool kPerspective = kVarying || kTextured;
     constexpr int kAttributes = (kVarying ? 4 : 0) + (kTextured ? 2 : 0);
 
     const Color flat = t.flat;
     const Color32 flat32{ToByte(flat.r), ToByte(flat.g), ToByte(flat.b), ToByte(flat.a)};
-    const Texture* texture = t.texture;
+    constexpr float byteScale = 1.0f / 255.0f;
+    // A flat colour scaled for the texture's bytes.
+    const float fr = flat.r * byteScale, fg = flat.g * byteScale, fb = flat.b * byteScale, fa = flat.a * byteScale;
+    const Color add = t.add;
+    detail::Sampler sampler;
+    if constexpr (kTextured) sampler = detail::Sampler(*t.texture, t.texture->GetFilterMode());
     const bool depthTest = t.depthTest, depthWrite = t.depthWrite;
     const float zStep = static_cast<float>(t.zx);
     const float wStep = static_cast<float>(t.wx);
     float attrStep[6];
     for (int k = 0; k < kAttributes; ++k) attrStep[k] = static_cast<float>(t.attrx[k]);
+    double inverse[3];
+    for (int i = 0; i < 3; ++i) inverse[i] = t.edgeX[i] != 0 ? 1.0 / static_cast<double>(t.edgeX[i]) : 0;
 
     for (int y = rowMin; y <= rowMax; ++y) {
-        const double py = y + 0.5;
-        // The run of pixel centres inside all three edges, solved per edge: at + ex * (x + 0.5) >= 0.
-        double left = t.minX, right = t.maxX;
+        // The run of pixel centres inside all three edges: edgeX * x + r >= 0 for each, solved in floating
+        // point and settled exactly.
+        std::int64_t left = t.minX, right = t.maxX;
         bool empty = false;
-        for (int i = 0; i < 3; ++i) {
-            double at = t.e0[i] + t.ey[i] * py;
-            if (t.ex[i] > 0) {
-                left = std::max(left, std::ceil(at * t.negInvEx[i] - 0.5));
-            } else if (t.ex[i] < 0) {
-                right = std::min(right, std::floor(at * t.negInvEx[i] - 0.5));
-            } else if (at < 0) {
-                empty = true;
+        for (int i = 0; i < 3 && !empty; ++i) {
+            const std::int64_t ex = t.edgeX[i], r = t.edgeY[i] * y + t.edge0[i];
+            if (ex == 0) {
+                empty = r < 0;
+                continue;
             }
+            double solved = std::clamp(-static_cast<double>(r) * inverse[i], static_cast<double>(left - 2),
+                                       static_cast<double>(right + 2));
+            std::int64_t x = static_cast<std::int64_t>(solved);
+            if (ex > 0) {
+                while (x <= right && ex * x + r < 0) ++x;
+                while (x > left && ex * (x - 1) + r >= 0) --x;
+                left = std::max(left, x);
+            } else {
+                while (x >= left && ex * x + r < 0) --x;
+                while (x < right && ex * (x + 1) + r >= 0) ++x;
+                right = std::min(right, x);
+            }
+            empty = left > right;
         }
-        if (empty || left > right) continue;
+        if (empty) continue;
         const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
-        const double px = x0 + 0.5;
+        const double px = x0 + 0.5, py = y + 0.5;
         float z = static_cast<float>(t.z0 + t.zx * px + t.zy * py);
         float w = 0;
         float attr[6];
@@ -255,19 +382,25 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
                         bl = attr[2] * invW;
                         al = attr[3] * invW;
                         k = 4;
-                    } else {
-                        r = flat.r;
-                        g = flat.g;
-                        bl = flat.b;
-                        al = flat.a;
                     }
                     if constexpr (kTextured) {
-                        Color32 s = texture->Sample32(attr[k] * invW, attr[k + 1] * invW);
-                        constexpr float scale = 1.0f / 255.0f;
-                        r *= s.r * scale;
-                        g *= s.g * scale;
-                        bl *= s.b * scale;
-                        al *= s.a * scale;
+                        Color32 s = sampler.Sample(attr[k] * invW, attr[k + 1] * invW);
+                        if constexpr (kVarying) {
+                            r *= s.r * byteScale;
+                            g *= s.g * byteScale;
+                            bl *= s.b * byteScale;
+                            al *= s.a * byteScale;
+                        } else {
+                            r = fr * s.r;
+                            g = fg * s.g;
+                            bl = fb * s.b;
+                            al = fa * s.a;
+                        }
+                        if constexpr (kAdded) {
+                            r += add.r;
+                            g += add.g;
+                            bl += add.b;
+                        }
                     }
                     out = {ToByte(r), ToByte(g), ToByte(bl), ToByte(al)};
                 }

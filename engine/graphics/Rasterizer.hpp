@@ -27,6 +27,8 @@ struct RasterState {
     const Texture* texture = nullptr;
     // uv scale (x, y) and offset (z, w).
     Vector4 textureTransform{1, 1, 0, 0};
+    // Added to the colour after the texture (light a surface gives off itself); its alpha is not used.
+    Color add = Color::Clear();
     bool blend = false;
     bool depthTest = true;
     bool depthWrite = true;
@@ -36,9 +38,12 @@ struct RasterState {
 
 // The CPU rasteriser: depth-buffered triangles with perspective-correct colour and texture coordinates,
 // clipped against the near plane, into a colour and depth buffer. Pixel centres are at half-integers,
-// rows from the bottom up, depth in [0, 1] with less-or-equal passing. Deferred, triangles are set up as
-// they come and filled at Flush (or destruction) by several threads, each owning bands of rows and taking
-// the triangles in the order drawn: the pixels are the same as drawing at once.
+// rows from the bottom up, depth in [0, 1] with less-or-equal passing. Corners are snapped to 1/256 of a
+// pixel and coverage is exact there, by the top-left rule: a pixel centre on an edge belongs to the
+// triangle when the edge is a left edge (the triangle lies to its right) or a top edge (horizontal, the
+// triangle below it), so triangles that share an edge never both draw a pixel of it. Deferred, triangles
+// are set up as they come and filled at Flush (or destruction) by several threads, each owning bands of
+// rows and taking the triangles in the order drawn: the pixels are the same as drawing at once.
 class Rasterizer {
 public:
     struct Viewport {
@@ -51,6 +56,9 @@ public:
     // Triangles by index triples; indices outside the vertices are skipped.
     void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, const RasterState& state);
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    // Fills the viewport's colour with `color` (when `clearColor`) and its depth with 1 (when `clearDepth`),
+    // in the order of the drawing.
+    void Clear(bool clearColor, Color32 color, bool clearDepth);
 
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;
@@ -68,26 +76,32 @@ public:
         Color color;
         float u, v;
     };
-    // A triangle ready to fill: its edge and value planes, its pixel box and how it is shaded.
+    // A triangle ready to fill: its edges, its value planes, its pixel box and how it is shaded.
     struct Setup {
-        // Edge i is opposite vertex i; its value over the area is that vertex's barycentric weight.
-        double e0[3], ex[3], ey[3];
-        // -1 / ex, where ex is not 0: the per-row solve multiplies.
-        double negInvEx[3];
+        // Edge i (opposite corner i) in 1/256 pixel units: a pixel centre (x, y) is inside all three when
+        // edgeX[i] * x + edgeY[i] * y + edge0[i] >= 0, the top-left rule folded into edge0.
+        std::int64_t edgeX[3], edgeY[3], edge0[3];
         // Values as planes f(x, y) = f0 + fx * x + fy * y: depth, 1/w, and colour and uv over w.
         double z0, zx, zy, w0, wx, wy;
         double attr0[6], attrx[6], attry[6];
         int minX, maxX, minY, maxY;
         int kind;
         Color flat;
+        Color add;
         const Texture* texture;
         bool depthTest, depthWrite;
+        // A clear of the viewport instead of a triangle.
+        bool clear;
+        bool clearColor, clearDepth;
+        Color32 clearValue;
     };
 
 private:
+    void Clip(const RasterVertex* triangle, const RasterState& state);
     void DrawClipped(const RasterVertex* polygon, int count, const RasterState& state);
     void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const RasterState& state);
     void Raster(const Setup& setup, int rowMin, int rowMax);
+    void ClearRows(const Setup& setup, int rowMin, int rowMax);
     template <int Kind>
     void FillSpans(const Setup& setup, int rowMin, int rowMax);
 
@@ -96,6 +110,8 @@ private:
     int _width;
     Viewport _viewport;
     Viewport _clip;
+    // Clip-space bound on |x| and |y| over w that keeps screen positions within the snapped range.
+    float _guard;
     std::uint64_t _triangles = 0;
     bool _deferred = false;
     std::vector<Setup> _pending;

@@ -25,6 +25,7 @@ RenderContext::RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjec
 RenderContext::Surface RenderContext::Resolve(const Material* material, const MaterialPropertyBlock* block) {
     Surface s;
     const ShaderProperties* own = block ? &block->Properties() : nullptr;
+    bool emissive = false;
     if (material) {
         s.color = material->GetColor("_Color");
         s.texture = material->GetTexture("_MainTex");
@@ -38,9 +39,18 @@ RenderContext::Surface RenderContext::Resolve(const Material* material, const Ma
             int cull = material->GetInt("_Cull");
             s.cull = cull == 0 ? CullMode::Off : (cull == 1 ? CullMode::Front : CullMode::Back);
         }
+        // The rendering mode of the standard shader: 0 opaque, 1 cut out, 2 fade, 3 transparent.
+        const Shader* shader = material->GetShader();
+        if (shader && shader->DeclaresProperty("_Mode") && material->Properties().FindFloat("_Mode")) {
+            int mode = material->GetInt("_Mode");
+            if (mode == 2 || mode == 3) s.transparent = true;
+        }
+        emissive = material->IsKeywordEnabled("_EMISSION");
+        if (emissive) s.emission = material->GetColor("_EmissionColor");
     }
     if (own) {
         if (auto c = own->FindColor("_Color")) s.color = *c;
+        if (auto e = own->FindColor("_EmissionColor"); e && emissive) s.emission = *e;
         if (own->HasTexture("_MainTex")) s.texture = own->FindTexture("_MainTex");
         if (auto st = own->FindVector("_MainTex_ST")) s.textureTransform = *st;
     }
@@ -93,6 +103,8 @@ void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix
     RasterState state;
     state.texture = surface.texture;
     state.textureTransform = surface.textureTransform;
+    // The shaded colour is albedo x light (x texture) plus what the surface gives off.
+    state.add = {surface.emission.r, surface.emission.g, surface.emission.b, 0};
     state.blend = surface.transparent;
     state.depthWrite = !surface.transparent;
     state.cull = surface.cull;

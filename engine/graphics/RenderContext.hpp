@@ -29,9 +29,11 @@ public:
     Vector3 CameraPosition() const { return _cameraPosition; }
 
     // What a material and a property block say about drawing: the albedo colour, the main texture and its
-    // transform, lit or unlit, blended or opaque.
+    // transform, the colour given off ("_EmissionColor" with the "_EMISSION" keyword), lit or unlit, blended
+    // (a transparent shader, or "_Mode" 2 or 3 where the shader has that property) or opaque.
     struct Surface {
         Color color = Color::White();
+        Color emission = Color::Clear();
         const Texture* texture = nullptr;
         Vector4 textureTransform{1, 1, 0, 0};
         bool lit = true;

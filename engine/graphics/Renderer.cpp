@@ -85,11 +85,12 @@ const MaterialPropertyBlock* Renderer::PropertyBlockFor(std::size_t materialInde
     return _block.IsEmpty() ? nullptr : &_block;
 }
 
-bool Renderer::IsTransparent() const {
+int Renderer::RenderQueue() const {
     const Material* material = SharedMaterial();
-    const Shader* shader = material ? material->GetShader() : nullptr;
-    return shader && shader->Transparent();
+    return material ? material->RenderQueue() : 2000;
 }
+
+bool Renderer::IsTransparent() const { return RenderQueue() > 2500; }
 
 Bounds Renderer::GetBounds() const { return Bounds(GetTransform().Position(), Vector3::Zero()); }
 

@@ -50,7 +50,10 @@ public:
     int sortingOrder = 0;
     bool isVisible = false;
 
-    // Drawn after the opaque ones, back to front: by default when the first material's shader blends.
+    // The first material's render queue (2000 without one).
+    int RenderQueue() const;
+    // Drawn after the opaque ones, back to front: by default when the first material's render queue is
+    // above 2500.
     virtual bool IsTransparent() const;
     // Draws into the camera's target; called by the camera.
     virtual void Render(RenderContext& context) { (void)context; }

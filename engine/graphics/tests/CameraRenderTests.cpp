@@ -226,3 +226,103 @@ TEST(CameraRender, ImageHandlersWorkOnThePictureAndReplacementShadersShadeFlat) 
     EXPECT_EQ(reds.size(), 1u);
     EXPECT_EQ(scene.camera->ReplacementShader(), nullptr);
 }
+
+namespace {
+// A quad of the given size facing the camera, with a Standard material that gives off `glow` and has the
+// alpha `alpha`.
+Material& Pane(Testing::World& world, const char* name, Vector3 at, float size, Color glow, float alpha) {
+    SceneObject& pane = world.Create(name);
+    pane.GetTransform().SetPosition(at);
+    pane.GetTransform().SetLocalScale({size, size, 1});
+    pane.AddComponent<MeshFilter>().SetSharedMesh(&Assets::Create<Mesh>(Mesh::CreateQuad()));
+    auto& material = Assets::Create<Material>("Standard");
+    material.SetMainColor(Color(0, 0, 0, alpha));
+    material.EnableKeyword("_EMISSION");
+    material.SetColor("_EmissionColor", glow);
+    pane.AddComponent<MeshRenderer>().SetSharedMaterial(&material);
+    return material;
+}
+
+void MakeTransparent(Material& material, int queue = 3000) {
+    material.SetFloat("_Mode", 3);
+    material.SetRenderQueue(queue);
+}
+}  // namespace
+
+// Lamps and markers show their state by the light they give off: "_EmissionColor" with the "_EMISSION"
+// keyword is added to the shaded colour, after the texture; a property block's colour wins.
+TEST(CameraRender, EmissionIsAddedToTheShadedColour) {
+    Testing::World world;
+    TwoObjects scene(world);
+    auto* renderer = scene.cube->GetComponent<MeshRenderer>();
+    Material& lamp = *renderer->GetMaterial();
+    lamp.SetMainColor(Color::Black());
+    auto centre = [&] { return scene.target->GetPixel(128 - 45, 128); };
+    world.Step();
+    EXPECT_LT(centre().r + centre().g + centre().b, 0.02f);
+    lamp.SetColor("_EmissionColor", Color(0, 0.8f, 0));
+    world.Step();
+    EXPECT_LT(centre().g, 0.02f) << "no emission without the keyword";
+    lamp.EnableKeyword("_EMISSION");
+    world.Step();
+    EXPECT_NEAR(centre().g, 0.8f, 0.01f);
+    EXPECT_LT(centre().r, 0.01f);
+    MaterialPropertyBlock block;
+    block.SetColor("_EmissionColor", Color(0.5f, 0, 0));
+    renderer->SetPropertyBlock(block);
+    world.Step();
+    EXPECT_NEAR(centre().r, 0.5f, 0.01f);
+    EXPECT_LT(centre().g, 0.01f);
+
+    // On the textured quad the glow comes on top of every texel.
+    std::vector<Color32> before = scene.target->Pixels32();
+    Material& checker = *scene.quad->GetComponent<MeshRenderer>()->GetMaterial();
+    checker.EnableKeyword("_EMISSION");
+    checker.SetColor("_EmissionColor", Color(0.2f, 0.2f, 0.2f));
+    world.Step();
+    int brighter = 0;
+    const std::vector<Color32>& after = scene.target->Pixels32();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        ++brighter;
+        EXPECT_NEAR(after[i].b, std::min(255, before[i].b + 51), 1) << i;
+    }
+    EXPECT_GT(brighter, 1500);
+}
+
+// A Standard material set transparent ("_Mode" 3, queue 3000) blends over what lies behind it; set opaque it
+// hides it. Transparent renderers draw after the opaque ones, lower queues first.
+TEST(CameraRender, TransparentStandardMaterialsBlendInTheOrderOfTheirQueues) {
+    Testing::World world;
+    TwoObjects scene(world);
+    Material& pane = Pane(world, "Pane", {-0.9f, 0, -1.5f}, 3, Color::Blue(), 0.5f);
+    auto centre = [&] { return scene.target->GetPixel(128 - 45, 128); };
+    world.Step();
+    EXPECT_LT(centre().r, 0.02f) << "opaque by default";
+    EXPECT_GT(centre().b, 0.98f);
+    MakeTransparent(pane);
+    EXPECT_TRUE(pane.RenderQueue() == 3000);
+    world.Step();
+    EXPECT_GT(centre().r, 0.15f) << "the cube shows through";
+    EXPECT_GT(centre().b, 0.45f);
+
+    // Two panes at the same place over the background: the higher queue is drawn last, whatever the order
+    // they were made in.
+    pane.SetFloat("_Mode", 0);
+    pane.SetRenderQueue(-1);
+    EXPECT_EQ(pane.RenderQueue(), 2000);
+    Material& red = Pane(world, "Red", {0, 1, -2}, 0.6f, Color::Red(), 0.5f);
+    Material& green = Pane(world, "Green", {0, 1, -2}, 0.6f, Color::Green(), 0.5f);
+    MakeTransparent(red, 3100);
+    MakeTransparent(green, 3000);
+    world.Step();
+    Color over = scene.target->GetPixel(128, 202);
+    EXPECT_GT(over.r, over.g + 0.15f);
+    MakeTransparent(red, 3000);
+    MakeTransparent(green, 3100);
+    world.Step();
+    over = scene.target->GetPixel(128, 202);
+    EXPECT_GT(over.g, over.r + 0.15f);
+    // A transparent shader's materials are in its queue unless told otherwise.
+    EXPECT_EQ(Material("Unlit/Transparent").RenderQueue(), 3000);
+}

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <utility>
+
 #include "core/Exceptions.hpp"
 #include "engine/graphics/Texture2D.hpp"
 
@@ -78,4 +83,55 @@ TEST(Texture2D, BlocksWrapAndBilinearSampling) {
     EXPECT_EQ(texture.GetPixel(5, 0), Color::White());
     texture.SetWrapMode(TextureWrapMode::Repeat);
     EXPECT_EQ(texture.GetPixel(2, 0), Color::Black());
+}
+
+// The sampler (wrapping without a division for repeat, weights in 1/256ths, two channels blended at once)
+// against a plain bilinear filter in floating point, for every wrap mode, sizes that are powers of two and
+// not, and coordinates on texel centres and edges and far outside [0, 1].
+TEST(Texture2D, SamplingAgreesWithAPlainFilter) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> anywhere(-3, 4);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (auto [w, h] : {std::pair{8, 8}, std::pair{5, 3}, std::pair{1, 1}, std::pair{16, 7}}) {
+        for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " wrap " << static_cast<int>(wrap));
+            Texture2D texture(w, h);
+            std::vector<Color32> pixels(static_cast<std::size_t>(w * h));
+            for (Color32& p : pixels) {
+                p = {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                     static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random))};
+            }
+            texture.SetPixels32(pixels);
+            texture.SetWrapMode(wrap);
+            auto fold = [&](int i, int size) {
+                if (wrap == TextureWrapMode::Clamp) return std::clamp(i, 0, size - 1);
+                int period = wrap == TextureWrapMode::Mirror ? 2 * size : size;
+                int m = ((i % period) + period) % period;
+                return m < size ? m : period - 1 - m;
+            };
+            auto texel = [&](int x, int y) { return pixels[static_cast<std::size_t>(fold(y, h) * w + fold(x, w))]; };
+            std::vector<std::pair<float, float>> points;
+            for (int i = 0; i < 400; ++i) points.emplace_back(anywhere(random), anywhere(random));
+            for (int x = -1; x <= 2 * w + 1; ++x) points.emplace_back((x * 0.5f) / w, (x * 0.5f + 0.25f) / h);
+            for (auto [u, v] : points) {
+                double fx = static_cast<double>(u) * w - 0.5, fy = static_cast<double>(v) * h - 0.5;
+                int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+                double ax = fx - x0, ay = fy - y0;
+                auto channel = [&](std::uint8_t Color32::*c) {
+                    double bottom = texel(x0, y0).*c * (1 - ax) + texel(x0 + 1, y0).*c * ax;
+                    double top = texel(x0, y0 + 1).*c * (1 - ax) + texel(x0 + 1, y0 + 1).*c * ax;
+                    return bottom * (1 - ay) + top * ay;
+                };
+                Color32 got = texture.Sample32(u, v, FilterMode::Bilinear);
+                ASSERT_NEAR(got.r, channel(&Color32::r), 2.0) << u << "," << v;
+                ASSERT_NEAR(got.g, channel(&Color32::g), 2.0) << u << "," << v;
+                ASSERT_NEAR(got.b, channel(&Color32::b), 2.0) << u << "," << v;
+                ASSERT_NEAR(got.a, channel(&Color32::a), 2.0) << u << "," << v;
+                Color32 point = texture.Sample32(u, v, FilterMode::Point);
+                ASSERT_EQ(point, texel(static_cast<int>(std::floor(u * static_cast<float>(w))),
+                                       static_cast<int>(std::floor(v * static_cast<float>(h)))))
+                    << u << "," << v;
+            }
+        }
+    }
 }
