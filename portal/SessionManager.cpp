@@ -534,6 +534,8 @@ void SessionManager::FinishBeforeQuit(std::function<void(std::size_t kept)> then
     std::shared_ptr<PortalStatementQueue> queue = self->_xapiQueue;
     if (self->_quitPrepared) return call(queue->Pending());
     self->_quitPrepared = true;
+    // A run without a session and without anything to send ends quietly.
+    if (!IsPlayingViaPortal() && queue->Pending() == 0) return call(0);
     TerminatePortalSession(nullptr);
     auto report = [queue, call] {
         std::size_t kept = queue->Pending();

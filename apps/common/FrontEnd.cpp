@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "apps/common/LaunchSession.hpp"
 #include "apps/common/StartupScene.hpp"
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
@@ -38,7 +40,12 @@ void Usage(const std::string& program) {
         "                    MqttBrokerHost and MqttBrokerPort otherwise)\n"
         "  --mqtt-ca FILE    the authorities that may sign the broker's certificate (MqttCaFile; the system's)\n"
         "  --mqtt-crl FILE   a revocation list the broker's certificate is checked against (MqttCrlFile)\n"
-        "  ZyvoArgs<token>   the launch token a lobby passes\n",
+        "  ZyvoArgs<token>   the launch token a lobby passes (URL-encoded): the run is that portal session, which\n"
+        "                    lasts until the application quits (SIGINT, SIGTERM, or the session's own end) and is\n"
+        "                    paced in real time, unless --frames is given; the token is verified with the\n"
+        "                    secret in ZYVO_JWT_SECRET (or the stored setting ZyvoJwtSecret)\n"
+        "At the end of the run the portal session ends and its statements are given up to 15 s to reach the\n"
+        "learning record store; what it has not taken is kept for the next start.\n",
         program.c_str());
 }
 
@@ -59,6 +66,7 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     };
     RoomOptions options;
     int frames = 600;
+    bool framesGiven = false;
     double fps = 60;
     bool realtime = false;
     InputScript script;
@@ -73,6 +81,7 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             const auto n = ParseInt32(value());
             if (!n || *n < 1) return fail("--frames takes a whole number of at least 1");
             frames = *n;
+            framesGiven = true;
         } else if (arg == "--fps") {
             const auto f = ParseDouble(value());
             if (!f || *f < 1 || *f > 1000) return fail("--fps takes a rate from 1 to 1000");
@@ -109,10 +118,18 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
         }
     }
 
+    const LaunchSession launch(commandLine);
+    if (launch.Launched() && !framesGiven) {
+        frames = std::numeric_limits<int>::max();
+        realtime = true;
+    }
+
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.commandLine = commandLine;
     runtimeOptions.platform = kind.platform;
     Engine::Runtime runtime(runtimeOptions);
+    launch.InstallPlatform(kind.platform);
+    LaunchSession::HandleQuitSignals();
     // Devices belong to the running engine, so they connect once it exists.
     if (kind.connectDevices) kind.connectDevices();
     const std::optional<Controllers> controllers =
@@ -128,6 +145,7 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     auto next = std::chrono::steady_clock::now();
     int frame = 0;
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
+        if (LaunchSession::QuitSignalled()) Engine::Application::Quit();
         if (script.Apply(frame, controllers ? &*controllers : nullptr)) break;
         runtime.Frame(delta);
         if (realtime) {
@@ -135,6 +153,8 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             std::this_thread::sleep_until(next);
         }
     }
+
+    LaunchSession::Finish(runtime, delta);
 
     Platform::Room::RoomClient& room = Platform::Room::RoomClient::Default();
     const bool joined = room.InRoom() && Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE() != nullptr;

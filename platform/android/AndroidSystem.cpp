@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "core/Guid.hpp"
 #include "core/Text.hpp"
 #include "platform/android/JavaClass.hpp"
 
@@ -184,6 +185,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+void WriteDeviceStatus(const std::string& info) {
+    std::filesystem::path folder = AndroidSystem::DataFolder();
+    std::filesystem::create_directories(folder);
+    std::filesystem::path temporary = folder / "deviceStatus.json.tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << info;
+        if (!out) throw JavaException("java.io.IOException: cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, folder / "deviceStatus.json");
+}
+
 // Plug-in classes hand out one instance from their static getInstance.
 JavaObjectPtr RegisterPlugin(const std::string& className, JavaObjectPtr instance) {
     JavaObjectPtr statics = JavaClass::Register(className);
@@ -216,20 +229,16 @@ void InstallAppManagerPlugin() {
     plugin->DefineMethod("getFdroidRepoUrl", [optionalText](JavaObject&, std::span<const JavaValue>) {
         return optionalText(AndroidSystem::Setting(StandInKeys::FdroidRepoUrl));
     });
-    plugin->DefineMethod("getDeviceStatus", [optionalText](JavaObject&, std::span<const JavaValue>) {
-        return optionalText(ReadFile(AndroidSystem::DataFolder() / "deviceStatus.json"));
+    // A device always knows its status: the first question gives it one with a new UUID.
+    plugin->DefineMethod("getDeviceStatus", [](JavaObject&, std::span<const JavaValue>) -> JavaValue {
+        std::filesystem::path path = AndroidSystem::DataFolder() / "deviceStatus.json";
+        if (auto status = ReadFile(path)) return *status;
+        std::string status = R"({"deviceUUID":")" + NewGuidText() + "\"}";
+        WriteDeviceStatus(status);
+        return status;
     });
     plugin->DefineMethod("setDeviceStatus", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
-        std::string info = RequireText(args, 0, "setDeviceStatus");
-        std::filesystem::path folder = AndroidSystem::DataFolder();
-        std::filesystem::create_directories(folder);
-        std::filesystem::path temporary = folder / "deviceStatus.json.tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << info;
-            if (!out) throw JavaException("java.io.IOException: cannot write " + temporary.string());
-        }
-        std::filesystem::rename(temporary, folder / "deviceStatus.json");
+        WriteDeviceStatus(RequireText(args, 0, "setDeviceStatus"));
         return {};
     });
     plugin->DefineMethod("getDeviceInfo", [optionalText](JavaObject&, std::span<const JavaValue>) {

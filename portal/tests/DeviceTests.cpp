@@ -96,7 +96,10 @@ TEST_F(DeviceBridge, MissingPluginFailsWithTheBridgeError) {
 TEST_F(DeviceBridge, StandInAnswersFromItsFiles) {
     Engine::StoredSettings::SetString("AppManager.PortalUrl", "https://p.example/trekora/api/v2/");
     EXPECT_EQ(Device::GetTrekoraPortalUrl(), "https://p.example/trekora/");
-    EXPECT_EQ(Device::GetDeviceUUID(), std::nullopt);
+    std::optional<std::string> made = Device::GetDeviceUUID();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(Guid::Parse(*made));
+    EXPECT_EQ(Device::GetDeviceUUID(), made);
     Device::SetDeviceStatus(R"({"deviceUUID":"dev-9"})");
     EXPECT_EQ(Device::GetDeviceUUID(), "dev-9");
     Platform::Android::AndroidSystem::InstallPackage("com.zyvo.trainer");

@@ -1,10 +1,20 @@
 #include "testing/backends/ReferenceLrs.hpp"
 
+#include <fstream>
+#include <stdexcept>
+
 #include "core/Guid.hpp"
 
 namespace Zyvo::Testing {
 
-ReferenceLrs::ReferenceLrs() {
+ReferenceLrs::ReferenceLrs(int port, std::filesystem::path dataFile) : _dataFile(std::move(dataFile)) {
+    if (!_dataFile.empty() && std::filesystem::exists(_dataFile)) {
+        std::ifstream in(_dataFile, std::ios::binary);
+        Json kept = Json::parse(in, nullptr, false);
+        if (kept.is_discarded() || !kept.is_array())
+            throw std::runtime_error("The store's data file " + _dataFile.string() + " is no JSON array.");
+        for (Json& statement : kept) _statements.push_back(std::move(statement));
+    }
     Route("POST", "/trekora/api/v1/statements", [this](const httplib::Request& request, httplib::Response& response) {
         if (!request.has_header("X-Experience-API-Version"))
             return Reply(response, 400, R"({"error":"X-Experience-API-Version header missing"})");
@@ -40,9 +50,27 @@ ReferenceLrs::ReferenceLrs() {
             if (!Find(statement["id"])) _statements.push_back(std::move(statement));
         }
         if (!parts.empty()) _multipart.push_back(std::move(parts));
+        try {
+            Save();
+        } catch (const std::exception& failure) {
+            return Reply(response, 500, ReferenceLrs::Json{{"error", failure.what()}}.dump());
+        }
         Reply(response, 200, ids.dump());
     });
-    Start();
+    Start(port);
+}
+
+void ReferenceLrs::Save() const {
+    if (_dataFile.empty()) return;
+    std::filesystem::path temporary = _dataFile;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << Json(_statements).dump() << "\n";
+        out.flush();
+        if (!out) throw std::runtime_error("Cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, _dataFile);
 }
 
 ReferenceLrs::~ReferenceLrs() { Stop(); }

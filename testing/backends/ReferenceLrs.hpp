@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,10 +13,15 @@ namespace Zyvo::Testing {
 // statement part and attachment parts, to "/trekora/api/v1/statements". Every request must carry
 // "X-Experience-API-Version" (400 otherwise); statements need an actor, a verb with an id and an object.
 // Accepted requests answer 200 with the array of statement ids. A statement sent again under its id is stored
-// once; another statement under a known id is refused with 409.
+// once; another statement under a known id is refused with 409. With a data file, the statements are kept
+// there (a JSON array in arrival order, replaced atomically before the answer goes out) and read back when a
+// store starts on it again, as a store restarted after a crash would.
 class ReferenceLrs : public ReferenceServer {
 public:
     using Json = nlohmann::ordered_json;
+
+    // On a free port when 0; throws std::runtime_error when the port or the data file cannot be had.
+    explicit ReferenceLrs(int port = 0, std::filesystem::path dataFile = {});
 
     struct Part {
         std::string name;
@@ -24,7 +30,6 @@ public:
         std::string content;
     };
 
-    ReferenceLrs();
     ~ReferenceLrs() override;
 
     // Ends with "api/v1/statements", as launch statements name it.
@@ -40,6 +45,10 @@ private:
     // The stored statement of that id, or null; the data lock is held.
     const Json* Find(const Json& id) const;
 
+    // Writes the statements to the data file; the data lock is held.
+    void Save() const;
+
+    std::filesystem::path _dataFile;
     mutable std::mutex _dataMutex;
     std::vector<Json> _statements;
     std::vector<std::vector<Part>> _multipart;

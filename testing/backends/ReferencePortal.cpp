@@ -2,7 +2,7 @@
 
 namespace Zyvo::Testing {
 
-ReferencePortal::ReferencePortal() {
+ReferencePortal::ReferencePortal(int port) {
     Route("GET", R"(/trekora/api/v2/activities)", [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard guard(_dataMutex);
         auto found = _activitiesByPin.find(request.get_param_value("pin"));
@@ -43,7 +43,7 @@ ReferencePortal::ReferencePortal() {
         if (found == _files.end()) return Reply(response, 404, R"({"error":"no such file"})");
         response.set_content(found->second.first, found->second.second);
     });
-    Start();
+    Start(port);
 }
 
 ReferencePortal::~ReferencePortal() { Stop(); }

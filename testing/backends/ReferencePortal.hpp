@@ -20,7 +20,8 @@ class ReferencePortal : public ReferenceServer {
 public:
     using Json = nlohmann::ordered_json;
 
-    ReferencePortal();
+    // On a free port when 0; throws std::runtime_error when the port cannot be had.
+    explicit ReferencePortal(int port = 0);
     ~ReferencePortal() override;
 
     // "http://127.0.0.1:<port>/trekora/", what the device reports as the portal root.

@@ -31,11 +31,22 @@ ReferenceServer::~ReferenceServer() { Stop(); }
 
 std::string ReferenceServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
-void ReferenceServer::Start() {
+void ReferenceServer::Start(int port) {
     // Idle keep-alive connections hold up Stop for this long.
     _server.set_keep_alive_timeout(1);
-    _port = _server.bind_to_any_port("127.0.0.1");
-    if (_port <= 0) throw std::runtime_error("The reference server cannot bind to 127.0.0.1.");
+    // A port taken again at once after a stop, never shared with another server (no SO_REUSEPORT).
+    _server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    if (port > 0) {
+        _port = _server.bind_to_port("127.0.0.1", port) ? port : -1;
+    } else {
+        _port = _server.bind_to_any_port("127.0.0.1");
+    }
+    if (_port <= 0)
+        throw std::runtime_error("The reference server cannot bind to 127.0.0.1" +
+                                 (port > 0 ? ":" + std::to_string(port) : std::string()) + ".");
     _thread = std::thread([this] { _server.listen_after_bind(); });
     // A stop before the listener runs would be lost and leave Stop waiting for ever.
     while (!_server.is_running()) std::this_thread::yield();
@@ -77,6 +88,11 @@ void ReferenceServer::InjectFault(Fault fault) {
 void ReferenceServer::ClearFaults() {
     std::lock_guard guard(_mutex);
     _faults.clear();
+}
+
+void ReferenceServer::SetObserver(Observer observer) {
+    std::lock_guard guard(_mutex);
+    _observer = std::move(observer);
 }
 
 void ReferenceServer::Record(ReceivedRequest request) {
@@ -138,9 +154,15 @@ bool ReferenceServer::PlayFault(const httplib::Request& request, httplib::Respon
 void ReferenceServer::Route(const std::string& method, const std::string& pattern, Handler handler) {
     auto wrapped = [this, handler = std::move(handler)](const httplib::Request& request,
                                                        httplib::Response& response) {
-        Record(ToReceived(request));
-        if (PlayFault(request, response)) return;
-        handler(request, response);
+        ReceivedRequest received = ToReceived(request);
+        Record(received);
+        if (!PlayFault(request, response)) handler(request, response);
+        Observer observer;
+        {
+            std::lock_guard guard(_mutex);
+            observer = _observer;
+        }
+        if (observer) observer(received, response.status);
     };
     if (method == "GET") {
         _server.Get(pattern, wrapped);

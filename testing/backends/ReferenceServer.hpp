@@ -75,14 +75,19 @@ public:
     void InjectFault(Fault fault);
     void ClearFaults();
 
+    // Told of every request once it is answered, with the status it got; on the server's threads.
+    using Observer = std::function<void(const ReceivedRequest& request, int status)>;
+    void SetObserver(Observer observer);
+
     void Stop();
 
 protected:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     // Registers a route; the request is recorded and faults are played before the handler runs.
     void Route(const std::string& method, const std::string& pattern, Handler handler);
-    // Binds and starts serving; call once the routes are in place.
-    void Start();
+    // Binds (to `port`, or to a free one when 0) and starts serving; call once the routes are in place. Throws
+    // std::runtime_error when the port cannot be had.
+    void Start(int port = 0);
     void Record(ReceivedRequest request);
     static ReceivedRequest ToReceived(const httplib::Request& request);
     static void Reply(httplib::Response& response, int status, const std::string& body);
@@ -99,6 +104,7 @@ private:
     bool _stopping = false;
     std::vector<ReceivedRequest> _requests;
     std::vector<Fault> _faults;
+    Observer _observer;
 };
 
 }  // namespace Zyvo::Testing

@@ -132,7 +132,11 @@ TEST_F(AndroidBridge, ScreenSharingStandInRecordsWhatItIsTold) {
 TEST_F(AndroidBridge, AppManagerStandInAnswersFromSettingsAndFiles) {
     JavaObjectPtr plugin = Plugin(AppManagerPluginClassName);
     EXPECT_EQ(plugin->Call<std::optional<std::string>>("getTrekoraPortalUrl"), std::nullopt);
-    EXPECT_EQ(plugin->Call<std::optional<std::string>>("getDeviceStatus"), std::nullopt);
+    // A first status with a UUID of its own, kept.
+    std::optional<std::string> first = plugin->Call<std::optional<std::string>>("getDeviceStatus");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->starts_with(R"({"deviceUUID":")")) << *first;
+    EXPECT_EQ(plugin->Call<std::optional<std::string>>("getDeviceStatus"), first);
     settings["AppManager.PortalUrl"] = "https://portal.example/trekora/api/v1/";
     settings["AppManager.AvailableApps"] = "com.a, com.b";
     settings["AppManager.DeviceKind"] = "pico";

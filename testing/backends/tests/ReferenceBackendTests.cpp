@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <mutex>
 
 #include <mosquitto.h>
 
@@ -170,6 +174,53 @@ TEST(ReferenceLrsApi, StoresValidStatementsAndRefusesTheRest) {
     auto onlyStatement = client.Post("/trekora/api/v1/statements", version,
                                      httplib::MultipartFormDataItems{{"xapi", statement, "xapi.json", "application/json"}});
     EXPECT_EQ(onlyStatement->status, 400);
+}
+
+// A store restarted on its data file and port holds what it held, and still stores a statement once.
+TEST(ReferenceLrsApi, KeepsItsStatementsAcrossARestartOnTheSamePort) {
+    std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                 ("zyvo-lrs-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(data);
+    httplib::Headers version = {{"X-Experience-API-Version", "1.0.3"}};
+    auto statement = [](int n) {
+        return Json{{"id", "0f8fad5b-d9cb-469f-a165-7086772895" + std::to_string(10 + n)},
+                    {"actor", {{"mbox", "mailto:a@b.c"}}},
+                    {"verb", {{"id", "v"}}},
+                    {"object", {{"id", "o"}}}};
+    };
+    int port = 0;
+    std::vector<std::pair<std::string, int>> seen;
+    std::mutex seenMutex;
+    {
+        ReferenceLrs lrs(0, data);
+        port = lrs.Port();
+        lrs.SetObserver([&](const ReceivedRequest& request, int status) {
+            std::lock_guard guard(seenMutex);
+            seen.emplace_back(request.path, status);
+        });
+        lrs.InjectFault(Fault::Redirected(302, "http://127.0.0.1:1/", 1));
+        httplib::Client client("127.0.0.1", port);
+        auto moved = client.Post("/trekora/api/v1/statements", version, Json::array({statement(1)}).dump(), "application/json");
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(moved->status, 302);
+        EXPECT_EQ(moved->get_header_value("Location"), "http://127.0.0.1:1/");
+        for (int n : {1, 2})
+            EXPECT_EQ(client.Post("/trekora/api/v1/statements", version, Json::array({statement(n)}).dump(), "application/json")->status, 200);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"/trekora/api/v1/statements", 302},
+                                                              {"/trekora/api/v1/statements", 200},
+                                                              {"/trekora/api/v1/statements", 200}}));
+    ReferenceLrs again(port, data);
+    EXPECT_EQ(again.Port(), port);
+    httplib::Client client("127.0.0.1", port);
+    for (int n : {2, 3})
+        EXPECT_EQ(client.Post("/trekora/api/v1/statements", version, Json::array({statement(n)}).dump(), "application/json")->status, 200);
+    std::vector<Json> stored = again.Statements();
+    ASSERT_EQ(stored.size(), 3u);
+    for (int n : {1, 2, 3}) EXPECT_EQ(stored[n - 1], statement(n));
+    // The port is not shared with a second server.
+    EXPECT_THROW(ReferenceLrs second(port), std::runtime_error);
+    std::filesystem::remove(data);
 }
 
 TEST(XapiValidation, NamesEachProblemOfEachStatement) {
