@@ -422,8 +422,14 @@ void SessionManager::CancelPingLoop() {
 // ----- statements -----
 
 void SessionManager::SendStatementInQueue(const StatementBuilder& build) {
-    SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
-    if (!IsPlayingViaPortal() || !self || !self->_xapiQueue || !self->_xapiFactory) return;
+    if (!IsPlayingViaPortal()) return;
+    if (!Engine::MainThread::IsMainThread()) {
+        // The outbox belongs to the main thread: the statement is built and queued there, at the next frame.
+        PortalHost().Post([build] { SendStatementInQueue(build); });
+        return;
+    }
+    SessionManager* self = Instance();
+    if (!self || !self->_xapiQueue || !self->_xapiFactory) return;
     try {
         self->_xapiQueue->QueueForSending(build(*self->_xapiFactory), self->_statementsUrl);
     } catch (const std::exception& error) {
@@ -452,7 +458,8 @@ bool SessionManager::QueueStatement(Xapi::Statement statement, std::string url, 
 
 void SessionManager::SendStepStartedStatement(std::string_view stepInstruction, std::string_view languageCode,
                                               const Xapi::Score& score, std::string_view activityIDSuffix) {
-    SendStatementInQueue([&](const XapiStatementFactory& f) {
+    SendStatementInQueue([stepInstruction = std::string(stepInstruction), languageCode = std::string(languageCode),
+                          score, activityIDSuffix = std::string(activityIDSuffix)](const XapiStatementFactory& f) {
         return f.CreateStepStartedStatement(stepInstruction, languageCode, score, activityIDSuffix);
     });
 }
@@ -462,15 +469,16 @@ void SessionManager::SendSessionCompletedStatement() {
 }
 
 void SessionManager::SendSessionCompletedStatement(const Xapi::Score& score, bool completion) {
-    SendStatementInQueue([&](const XapiStatementFactory& f) { return f.CreateCompletedStatement(score, completion); });
+    SendStatementInQueue(
+        [score, completion](const XapiStatementFactory& f) { return f.CreateCompletedStatement(score, completion); });
 }
 
 void SessionManager::SendSessionFailedStatement(const Xapi::Score& score) {
-    SendStatementInQueue([&](const XapiStatementFactory& f) { return f.CreateFailedStatement(score); });
+    SendStatementInQueue([score](const XapiStatementFactory& f) { return f.CreateFailedStatement(score); });
 }
 
 void SessionManager::SendSessionPassedStatement(const Xapi::Score& score) {
-    SendStatementInQueue([&](const XapiStatementFactory& f) { return f.CreatePassedStatement(score); });
+    SendStatementInQueue([score](const XapiStatementFactory& f) { return f.CreatePassedStatement(score); });
 }
 
 void SessionManager::SendRequestedStatement() {

@@ -96,7 +96,9 @@ public:
     static void CancelPingLoop();
 
     // The session's statements, also those built elsewhere, through the outbox to the session's store. Does
-    // nothing while not playing via the portal; a statement that cannot be built is logged and dropped.
+    // nothing while not playing via the portal; a statement that cannot be built is logged and dropped. Called
+    // from another thread, it builds and queues on the main thread at the next frame (so `build` must not
+    // hold references to the caller's locals).
     static void SendStatementInQueue(const StatementBuilder& build);
     // Any statement through the live manager's outbox to `url`; `done` runs when the store has taken it (or
     // refused it), after StatementWaitSeconds at the latest. False (nothing queued) when there is no live

@@ -301,6 +301,14 @@ TEST_F(Session, PresenceAndPauseGiveSuspendedAndResumedThroughTheOutbox) {
     EXPECT_EQ(Stored("resumed"), 1u);
     EXPECT_EQ(Stored("suspended"), 2u);
     EXPECT_EQ(Stored("continued"), 0u);
+
+    // A statement sent from another thread is built and queued on the main thread, with what it was given.
+    std::thread([] {
+        std::string step = "Sent from a worker";
+        SessionManager::SendStepStartedStatement(step, "en-US", XapiStatementFactory::CreateScore(0.5f), "w");
+    }).join();
+    ASSERT_TRUE(RunFramesUntil([&] { return Stored("experienced") == 1; }));
+    EXPECT_EQ(lrs.Statements().back()["object"]["definition"]["name"]["en-US"], "Sent from a worker");
 }
 
 TEST_F(Session, TerminationAndLobbyReturnWhenNotPlaying) {
