@@ -57,15 +57,48 @@ std::string LanguageTextOf(const std::string& key) {
 
 JobHandlerBase::~JobHandlerBase() { Unsubscribe(); }
 
-std::shared_ptr<ActionJob> JobHandlerBase::Action(std::function<void()> action) {
-    return Keep(std::make_shared<ActionJob>(_context.get(), std::move(action)));
+void JobHandlerBase::Guarded(const std::string& what, const std::string& step, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Engine::Console::LogError(what + " '" + step + "' failed: " + error.what());
+    } catch (...) {
+        Engine::Console::LogError(what + " '" + step + "' failed.");
+    }
+}
+
+std::shared_ptr<ActionJob> JobHandlerBase::Action(std::function<void()> action, std::string step) {
+    auto job = std::make_shared<ActionJob>(_context.get(), [action = std::move(action), step] {
+        Guarded("The training step", step, action);
+    });
+    job->SetName(std::move(step));
+    return job;
 }
 
 std::shared_ptr<CombinedJobController> JobHandlerBase::Group() {
-    return Keep(std::make_shared<CombinedJobController>(_context.get(), true));
+    return std::make_shared<CombinedJobController>(_context.get(), true);
 }
 
 void JobHandlerBase::StartGameplayFlow() {
+    if (_stepping) {
+        // The running step still reads the context; the new run starts once it has returned.
+        _restartPending = true;
+        return;
+    }
+    StartRun();
+}
+
+void JobHandlerBase::TearDown() {
+    Unsubscribe();
+    if (_engine) _engine->Finish();
+    _mainJob.reset();
+    _theModel.reset();
+    _engine.reset();
+    _context.reset();
+}
+
+void JobHandlerBase::StartRun() {
+    TearDown();
     Engine::Application::SetRunInBackground(true);
     _context = std::make_unique<SimContext>(SimContext::SimTimeMaster::STAGE3D);
     Simulator::Stage::StageEnvironmentFactory factory(_context.get(), SimLogDirectory + "testsimul",
@@ -91,7 +124,7 @@ void JobHandlerBase::StartGameplayFlow() {
 }
 
 void JobHandlerBase::AddJobsToModel() {
-    _mainJob = Keep(std::make_shared<CombinedJobController>(_context.get(), TrainingName(), true));
+    _mainJob = std::make_shared<CombinedJobController>(_context.get(), TrainingName(), true);
     _engine->ScheduleJobAfter(_mainJob, 1.0);
     _totalNumberOfInstructionJobs = 0;
     if (InstructionViewer* viewer = InstructionViewer::INSTANCE()) {
@@ -99,22 +132,22 @@ void JobHandlerBase::AddJobsToModel() {
         viewer->SetTitle(table ? table->GetTranslatedValue(TrainingName()) : TrainingName());
     }
     AddInstructionJob("We have started the training!", _mainJob);
-    _mainJob->AddJob(Action([this] { CallTrainingStartEvent(); }));
+    _mainJob->AddJob(Action([this] { CallTrainingStartEvent(); }, "TrainingStart"));
     AddTrainingJobs();
     AddInstructionJob("Finished the training!", _mainJob);
-    _mainJob->AddJob(Action([] { Portal::SessionManager::SendSessionCompletedStatement(); }));
-    _mainJob->AddJob(Action([this] { CallTrainingCompleteEvent(); }));
+    _mainJob->AddJob(Action([] { Portal::SessionManager::SendSessionCompletedStatement(); }, "Session completed"));
+    _mainJob->AddJob(Action([this] { CallTrainingCompleteEvent(); }, "TrainingComplete"));
     SetMaxScore(_totalNumberOfInstructionJobs);
     SetMinScore(0);
     SetRawScore(0);
     if (DocentraConfiguration::_DocentraLaunchMode != DocentraLaunchMode::Certify) AddPostTrainingJobs();
-    _mainJob->AddJob(Keep(std::make_shared<DelayJob>(_context.get(), 8.0)));
-    _mainJob->AddJob(Action([this] { CallTrainingFinishEvent(); }));
+    _mainJob->AddJob(std::make_shared<DelayJob>(_context.get(), 8.0));
+    _mainJob->AddJob(Action([this] { CallTrainingFinishEvent(); }, "TrainingFinish"));
 }
 
 void JobHandlerBase::AddInstructionJob(const std::string& key, const JobGroup& parent) {
     auto group = Group();
-    auto info = Keep(std::make_shared<InfoJob>(key, _context.get(), "", 0));
+    auto info = std::make_shared<InfoJob>(key, _context.get(), "", 0);
     LocalizationKeyChecker::AddInfoJob(info);
     _totalNumberOfInstructionJobs += 1;
     if (DocentraConfiguration::ShowInstructions) {
@@ -122,7 +155,7 @@ void JobHandlerBase::AddInstructionJob(const std::string& key, const JobGroup& p
         group->AddJob(RumbleControllersJob());
         group->AddJob(PlayConfirmationSoundJob());
     }
-    group->AddJob(Action([this, key] { InstructionStep(key); }));
+    group->AddJob(Action([this, key] { InstructionStep(key); }, "Instruction " + key));
     parent->AddJob(group);
 }
 
@@ -138,7 +171,7 @@ void JobHandlerBase::InstructionStep(const std::string& key) {
 }
 
 std::shared_ptr<IJob> JobHandlerBase::RumbleControllersJob() {
-    return Action([] { DocentraSDKActionLibrary::RumbleBothControllers(0.5f, 1.0f); });
+    return Action([] { DocentraSDKActionLibrary::RumbleBothControllers(0.5f, 1.0f); }, "Rumble controllers");
 }
 
 std::shared_ptr<IJob> JobHandlerBase::PlayConfirmationSoundJob() {
@@ -151,52 +184,62 @@ std::shared_ptr<IJob> JobHandlerBase::PlayConfirmationSoundJob() {
         parameters->SpacialBlend = 0;
         parameters->loop = false;
         audio->PlayClipFromDictionary("ConfirmationSound", std::move(parameters));
-    });
+    }, "Confirmation sound");
 }
 
-void JobHandlerBase::AddForEach(const JobGroup& group, const std::string& id,
+void JobHandlerBase::AddForEach(const JobGroup& group, const std::string& id, const std::string& what,
                                 std::function<void(DocentraSDKObject*)> action) {
-    group->AddJob(Action([id, action = std::move(action)] {
-        DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, [&](DocentraSDKObject* object) {
-            if (object) action(object);
-        });
-    }));
+    group->AddJob(Action(
+        [id, action = std::move(action)] {
+            DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, [&](DocentraSDKObject* object) {
+                if (object) action(object);
+            });
+        },
+        what + " '" + id + "'"));
 }
 
-void JobHandlerBase::AddActivateObjectJob(const JobGroup& group, const std::string& id) { AddForEach(group, id, ActivateObject); }
+void JobHandlerBase::AddActivateObjectJob(const JobGroup& group, const std::string& id) {
+    AddForEach(group, id, "Activate", ActivateObject);
+}
 void JobHandlerBase::AddDeactivateObjectJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, DeactivateObject);
+    AddForEach(group, id, "Deactivate", DeactivateObject);
 }
 void JobHandlerBase::AddStartHighlightJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, StartHighlightAction);
+    AddForEach(group, id, "Start highlight", StartHighlightAction);
 }
 void JobHandlerBase::AddStopHighlightJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, StopHighlightAction);
+    AddForEach(group, id, "Stop highlight", StopHighlightAction);
 }
-void JobHandlerBase::AddEnableObjectJob(const JobGroup& group, const std::string& id) { AddForEach(group, id, EnableObject); }
-void JobHandlerBase::AddDisableObjectJob(const JobGroup& group, const std::string& id) { AddForEach(group, id, DisableObject); }
+void JobHandlerBase::AddEnableObjectJob(const JobGroup& group, const std::string& id) {
+    AddForEach(group, id, "Enable", EnableObject);
+}
+void JobHandlerBase::AddDisableObjectJob(const JobGroup& group, const std::string& id) {
+    AddForEach(group, id, "Disable", DisableObject);
+}
 void JobHandlerBase::AddEnableGrabbingJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, EnableGrabbing);
+    AddForEach(group, id, "Enable grabbing", EnableGrabbing);
 }
 void JobHandlerBase::AddDisableGrabbingJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, DisableGrabbing);
+    AddForEach(group, id, "Disable grabbing", DisableGrabbing);
 }
 void JobHandlerBase::AddEnableCollidersJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, [this](DocentraSDKObject* object) { EnableColliders(object); });
+    AddForEach(group, id, "Enable colliders", [this](DocentraSDKObject* object) { EnableColliders(object); });
 }
 void JobHandlerBase::AddDisableCollidersJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, [this](DocentraSDKObject* object) { DisableColliders(object); });
+    AddForEach(group, id, "Disable colliders", [this](DocentraSDKObject* object) { DisableColliders(object); });
 }
 
 void JobHandlerBase::AddInteractJob(const JobGroup& group, const std::string& id, const std::string& value,
                                     bool resetValue) {
     if (resetValue) {
-        group->AddJob(Action([id] {
-            std::shared_ptr<DocentraSDKObject::ObjectList> list = DocentraSDKObject::GetDocentraSDKObjects(id);
-            if (list && !list->empty() && list->front()) list->front()->SetValue("");
-        }));
+        group->AddJob(Action(
+            [id] {
+                std::shared_ptr<DocentraSDKObject::ObjectList> list = DocentraSDKObject::GetDocentraSDKObjects(id);
+                if (list && !list->empty() && list->front()) list->front()->SetValue("");
+            },
+            "Reset '" + id + "'"));
     }
-    auto interact = Keep(std::make_shared<InteractJob>(_context.get(), ""));
+    auto interact = std::make_shared<InteractJob>(_context.get(), "");
     interact->AddTarget(id, value);
     group->AddJob(interact);
 }
@@ -213,9 +256,9 @@ void JobHandlerBase::SetPlayerHeadLooking(bool looking) {
 void JobHandlerBase::AddLookatJob(const JobGroup& group, const std::string& id, const std::string& highlightID) {
     auto sub = Group();
     if (!highlightID.empty()) AddStartHighlightJob(sub, highlightID);
-    sub->AddJob(Action([this] { SetPlayerHeadLooking(true); }));
+    sub->AddJob(Action([this] { SetPlayerHeadLooking(true); }, "Start looking for '" + id + "'"));
     AddInteractJob(sub, id, "LOOKED_AT", true);
-    sub->AddJob(Action([this] { SetPlayerHeadLooking(false); }));
+    sub->AddJob(Action([this] { SetPlayerHeadLooking(false); }, "Stop looking for '" + id + "'"));
     if (!highlightID.empty()) AddStopHighlightJob(sub, highlightID);
     group->AddJob(sub);
 }
@@ -229,17 +272,19 @@ void JobHandlerBase::AddGrabJob(const JobGroup& group, const std::string& id, co
 }
 
 void JobHandlerBase::AddDelayJob(const JobGroup& group, float seconds) {
-    group->AddJob(Keep(std::make_shared<DelayJob>(_context.get(), seconds)));
+    group->AddJob(std::make_shared<DelayJob>(_context.get(), seconds));
 }
 
 void JobHandlerBase::AddCountDownJob(const JobGroup& group, float simTime, float realTime) {
-    group->AddJob(Action([simTime, realTime] {
-        DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects("CountDownPanel", [&](DocentraSDKObject* object) {
-            if (!object) return;
-            if (auto* panel = object->GetComponent<CountDownPanel>()) panel->StartCountdown(simTime, realTime);
-        });
-    }));
-    group->AddJob(Keep(std::make_shared<DelayJob>(_context.get(), realTime)));
+    group->AddJob(Action(
+        [simTime, realTime] {
+            DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects("CountDownPanel", [&](DocentraSDKObject* object) {
+                if (!object) return;
+                if (auto* panel = object->GetComponent<CountDownPanel>()) panel->StartCountdown(simTime, realTime);
+            });
+        },
+        "Count down"));
+    group->AddJob(std::make_shared<DelayJob>(_context.get(), realTime));
 }
 
 void JobHandlerBase::ActivateObject(DocentraSDKObject* object) { object->Activate(); }
@@ -270,10 +315,32 @@ void JobHandlerBase::EnableColliders(DocentraSDKObject* object) { SetColliders(o
 void JobHandlerBase::DisableColliders(DocentraSDKObject* object) { SetColliders(object, false); }
 
 void JobHandlerBase::FixedUpdate() {
-    if (_context) _context->RenderClock()->Delta(Engine::Time::deltaTime());
+    if (_context) {
+        _stepping = true;
+        try {
+            _context->RenderClock()->Delta(Engine::Time::deltaTime());
+        } catch (const std::exception& error) {
+            Engine::Console::LogError(std::string("The training's simulation step failed: ") + error.what());
+        } catch (...) {
+            Engine::Console::LogError("The training's simulation step failed.");
+        }
+        _stepping = false;
+    }
+    if (_restartPending) {
+        _restartPending = false;
+        StartRun();
+    }
 }
 
 void JobHandlerBase::OnJobStarted(const std::shared_ptr<IJob>& job) {
+    Guarded("Handling the start of", job ? job->ToString() : std::string(), [&] { JobStarted(job); });
+}
+
+void JobHandlerBase::OnJobFinished(const std::shared_ptr<IJob>& job) {
+    Guarded("Handling the end of", job ? job->ToString() : std::string(), [&] { JobFinished(job); });
+}
+
+void JobHandlerBase::JobStarted(const std::shared_ptr<IJob>& job) {
     if (auto info = std::dynamic_pointer_cast<InfoJob>(job)) {
         Engine::Console::Log("Info: [" + info->Message() + "]");
         if (InstructionViewer* viewer = InstructionViewer::INSTANCE()) viewer->ShowInstruction(info->Message());
@@ -294,7 +361,7 @@ void JobHandlerBase::OnJobStarted(const std::shared_ptr<IJob>& job) {
     }
 }
 
-void JobHandlerBase::OnJobFinished(const std::shared_ptr<IJob>& job) {
+void JobHandlerBase::JobFinished(const std::shared_ptr<IJob>& job) {
     auto interact = std::dynamic_pointer_cast<InteractJob>(job);
     if (!interact) return;
     for (const std::string& id : interact->Interactables()) {
@@ -329,6 +396,9 @@ void JobHandlerBase::Unsubscribe() {
     if (environment && _context && environment->Context() == _context.get()) environment->SetContext(nullptr);
 }
 
-void JobHandlerBase::OnDestroy() { Unsubscribe(); }
+void JobHandlerBase::OnDestroy() {
+    _restartPending = false;
+    if (!_stepping) TearDown();
+}
 
 }  // namespace Zyvo::Training

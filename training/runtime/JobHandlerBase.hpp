@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ namespace Zyvo::Training {
 // jobs; the base builds the main job around them (opening and closing instructions, the start, complete and
 // finish events, the completion statement), feeds the kernel's clock on every fixed step, and turns the
 // model's job events into instructions and the activation of the registry objects the steps wait for.
+// A throwing action or job-event handler is logged with its step and the run goes on. Finished jobs are
+// released by their groups; the run holds only its main job.
 class JobHandlerBase : public DocentraGameplayFlowController {
     ZYVO_COMPONENT(JobHandlerBase, DocentraGameplayFlowController)
 public:
@@ -85,23 +88,25 @@ protected:
     JobHandlerBase() = default;
     JobHandlerBase(const JobHandlerBase& other) : DocentraGameplayFlowController(other) {}
 
-    std::shared_ptr<Simulator::Engine::ActionJob> Action(std::function<void()> action);
+    // An action job named after its step; a throw inside it is logged with the step and the job finishes.
+    std::shared_ptr<Simulator::Engine::ActionJob> Action(std::function<void()> action, std::string step);
     std::shared_ptr<Simulator::Engine::CombinedJobController> Group();
-    // Every job of the run is kept until the flow goes: a composite that finishes may still be on the call
-    // stack when its parent has moved on and let go of it.
-    template <class T>
-    std::shared_ptr<T> Keep(std::shared_ptr<T> job) {
-        _builtJobs.push_back(job);
-        return job;
-    }
 
 private:
-    void AddForEach(const JobGroup& group, const std::string& id, std::function<void(DocentraSDKObject*)> action);
+    // Runs the work; a throw is logged as "<what failed> '<step>' failed: <reason>".
+    static void Guarded(const std::string& what, const std::string& step, const std::function<void()>& work);
+    void StartRun();
+    // Drops the current run, the model before the context it reads.
+    void TearDown();
+    void AddForEach(const JobGroup& group, const std::string& id, const std::string& what,
+                    std::function<void(DocentraSDKObject*)> action);
     void SetColliders(DocentraSDKObject* object, bool enabled);
     void InstructionStep(const std::string& key);
     void SetPlayerHeadLooking(bool looking);
     void OnJobStarted(const std::shared_ptr<Simulator::Engine::IJob>& job);
     void OnJobFinished(const std::shared_ptr<Simulator::Engine::IJob>& job);
+    void JobStarted(const std::shared_ptr<Simulator::Engine::IJob>& job);
+    void JobFinished(const std::shared_ptr<Simulator::Engine::IJob>& job);
     void Engine_OnRunFinished();
     void Unsubscribe();
 
@@ -109,7 +114,9 @@ private:
     std::shared_ptr<Simulator::Engine::ISimEngine> _engine;
     std::unique_ptr<Simulator::Model::SimModel> _theModel;
     std::shared_ptr<Simulator::Engine::CombinedJobController> _mainJob;
-    std::vector<std::shared_ptr<Simulator::Engine::IJob>> _builtJobs;
+    // Inside the context's clock step: a restart then waits until the step has returned.
+    bool _stepping = false;
+    bool _restartPending = false;
     float _totalNumberOfInstructionJobs = 0;
     std::vector<Engine::Collider*> _colliderBuffer;
 };

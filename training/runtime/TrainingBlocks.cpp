@@ -109,14 +109,38 @@ void TrainingGroupBlock::StartBlockInternal() {
         EndBlock();
         return;
     }
-    StartChild(0);
+    Advance(0);
+}
+
+void TrainingGroupBlock::Advance(std::size_t position) {
+    _pending = position;
+    // A child that ends inside its start lands here again; the loop below takes its successor.
+    if (_advancing) return;
+    _advancing = true;
+    int budget = InstantBlocksPerFrame;
+    while (_pending && budget-- > 0) {
+        std::size_t at = *_pending;
+        _pending.reset();
+        if (at >= TrainingBlocks.size()) {
+            _current.Reset();
+            EndBlock();
+        } else {
+            StartChild(at);
+        }
+    }
+    _advancing = false;
+    if (_pending) {
+        Engine::Console::LogWarning("Training Group Block '" + BlockID + "' ended " + ToText(std::int64_t{InstantBlocksPerFrame}) +
+                                    " blocks at once; going on at the next frame.");
+    }
 }
 
 void TrainingGroupBlock::StartChild(std::size_t position) {
-    BaseTrainingBlock* child = position < TrainingBlocks.size() ? TrainingBlocks[position].Get() : nullptr;
+    BaseTrainingBlock* child = TrainingBlocks[position].Get();
     if (!child) {
         // A stalled group would hold the whole flow; it ends with its error instead.
         Engine::Console::LogError("Training Group Block '" + BlockID + "' current block is null!");
+        _current.Reset();
         EndBlock();
         return;
     }
@@ -135,19 +159,21 @@ void TrainingGroupBlock::OnChildCompleted() {
     for (; next < TrainingBlocks.size(); ++next) {
         if (TrainingBlocks[next].Get() == child) break;
     }
-    ++next;
-    if (next >= TrainingBlocks.size()) {
-        EndBlock();
-        return;
-    }
-    StartChild(next);
+    Advance(next + 1);
 }
 
 void TrainingGroupBlock::UpdateBlock() {
+    if (_pending && !_advancing) {
+        Advance(*_pending);
+        return;
+    }
     if (BaseTrainingBlock* child = _current.Get()) child->UpdateBlock();
 }
 
-void TrainingGroupBlock::EndBlockInternal() { _current.Reset(); }
+void TrainingGroupBlock::EndBlockInternal() {
+    _current.Reset();
+    _pending.reset();
+}
 
 void TrainingGroupBlock::AppendBlock(BaseTrainingBlock* block) { TrainingBlocks.emplace_back(block); }
 
@@ -191,24 +217,40 @@ void TrainingBlockFlowManager::Listen(BaseTrainingBlock& block) {
 void TrainingBlockFlowManager::StartNextBlock() {
     BaseTrainingBlock* finished = _sequence.current.Get();
     if (finished) finished->_OnBlockCompleted.Remove(this, "flow");
-    std::size_t position = _sequence.NextPosition(finished);
-    for (;; ++position) {
-        if (position >= _sequence.blocks.size()) {
-            _sequence.current.Reset();
-            StopGameplayFlow();
-            return;
+    Advance(_sequence.NextPosition(finished));
+}
+
+void TrainingBlockFlowManager::Advance(std::size_t position) {
+    _pending = position;
+    if (_advancing) return;
+    _advancing = true;
+    int budget = InstantBlocksPerFrame;
+    while (_pending && budget-- > 0) {
+        std::size_t at = *_pending;
+        _pending.reset();
+        for (;; ++at) {
+            if (at >= _sequence.blocks.size()) {
+                _sequence.current.Reset();
+                StopGameplayFlow();
+                break;
+            }
+            BaseTrainingBlock* next = _sequence.blocks[at].Get();
+            if (!next) {
+                Engine::Console::Log("<color=red>TrainingBlockFlowManager is trying to start a training block but it is "
+                                     "null. Block has position '" + ToText(static_cast<std::int64_t>(at)) +
+                                     "' in the list. Skipping and trying to start next block...</color>");
+                continue;
+            }
+            _sequence.current = next;
+            Listen(*next);
+            next->StartBlock(this);
+            break;
         }
-        BaseTrainingBlock* next = _sequence.blocks[position].Get();
-        if (!next) {
-            Engine::Console::Log("<color=red>TrainingBlockFlowManager is trying to start a training block but it is "
-                                 "null. Block has position '" + ToText(static_cast<std::int64_t>(position)) +
-                                 "' in the list. Skipping and trying to start next block...</color>");
-            continue;
-        }
-        _sequence.current = next;
-        Listen(*next);
-        next->StartBlock(this);
-        return;
+    }
+    _advancing = false;
+    if (_pending) {
+        Engine::Console::LogWarning("TrainingBlockFlowManager ended " + ToText(std::int64_t{InstantBlocksPerFrame}) +
+                                    " blocks at once; going on at the next frame.");
     }
 }
 
@@ -222,6 +264,10 @@ void TrainingBlockFlowManager::StopGameplayFlow() {
 
 void TrainingBlockFlowManager::Update() {
     if (!_running) return;
+    if (_pending && !_advancing) {
+        Advance(*_pending);
+        return;
+    }
     if (BaseTrainingBlock* block = _sequence.current.Get()) block->UpdateBlock();
 }
 

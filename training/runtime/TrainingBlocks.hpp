@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ protected:
     BaseTrainingBlock();
     BaseTrainingBlock(const BaseTrainingBlock& other);
 };
+
+// Blocks that end inside their own start are run one after the other in a loop, never nested. A loop of
+// such blocks that does not end by itself (a jump back to an empty group) goes on at the next frame after
+// this many starts, so the frame loop keeps running.
+inline constexpr int InstantBlocksPerFrame = 10000;
 
 // Shared by the flow manager and the group: the list of blocks and the one that runs.
 class BlockSequence {
@@ -106,9 +112,13 @@ public:
     BaseTrainingBlock* CurrentBlock() const { return _current.Get(); }
 
 private:
+    // Starts the child at the position, or the next one asked for while a child starts.
+    void Advance(std::size_t position);
     void StartChild(std::size_t position);
     void OnChildCompleted();
     Engine::Ref<BaseTrainingBlock> _current;
+    std::optional<std::size_t> _pending;
+    bool _advancing = false;
 };
 
 // The flow controller of a block-built training: runs the main block and whatever is appended to its list.
@@ -141,9 +151,12 @@ private:
     Engine::Coroutine StartAfterAFrame();
     void StartFlow();
     void StartNextBlock();
+    void Advance(std::size_t position);
     void Listen(BaseTrainingBlock& block);
 
     BlockSequence _sequence;
+    std::optional<std::size_t> _pending;
+    bool _advancing = false;
     bool _started = false;
     bool _running = false;
 };

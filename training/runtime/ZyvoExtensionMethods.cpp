@@ -30,9 +30,26 @@ int ZyvoExtensionMethods::GetRandomNumber(int min, int max) {
 }
 
 float ZyvoExtensionMethods::GetRandomNumber(float min, float max) {
-    int low = static_cast<int>(std::trunc(min * 1000000.0));
-    int high = static_cast<int>(std::trunc(max * 1000000.0));
-    return static_cast<float>(GetRandomNumber(low, high) / 1000000.0);
+    // Millionths in 64 bits reach every finite float that has millionths at all; past 2^53 of them a
+    // double no longer holds each step, and the draw is a plain one over [min, max).
+    if (!std::isfinite(min) || !std::isfinite(max)) return min;
+    const double low = std::trunc(min * 1000000.0);
+    const double high = std::trunc(max * 1000000.0);
+    constexpr double exact = 9007199254740992.0;
+    if (high <= low) return static_cast<float>(low / 1000000.0);
+    double drawn;
+    if (std::fabs(low) <= exact && std::fabs(high) <= exact) {
+        std::uniform_int_distribution<std::int64_t> pick(static_cast<std::int64_t>(low),
+                                                         static_cast<std::int64_t>(high) - 1);
+        drawn = static_cast<double>(pick(Random())) / 1000000.0;
+    } else {
+        drawn = std::uniform_real_distribution<double>(min, max)(Random());
+    }
+    float result = static_cast<float>(drawn);
+    // Rounding to float must not reach the excluded bound.
+    if (result >= max) result = std::nextafter(max, min);
+    if (result < min) result = min;
+    return result;
 }
 
 Engine::SceneObject* ZyvoExtensionMethods::FindByNameRecursive(Engine::SceneObject& object, std::string_view name) {

@@ -173,5 +173,44 @@ TEST_F(BlockTest, MissingRunListEntriesAreSkipped) {
     EXPECT_EQ(last->starts, 1);
 }
 
+TEST_F(BlockTest, LongRunsOfInstantBlocksAndInstantJumpLoopsDoNotGrowTheStack) {
+    constexpr int count = 50000;
+    world.Build([&] {
+        Engine::SceneObject& object = world.Create("Blocks");
+        auto& outer = Block<TrainingGroupBlock>("Outer", object);
+        auto& inner = Block<TrainingGroupBlock>("Inner", object);
+        for (int i = 0; i < count; ++i) inner.TrainingBlocks.emplace_back(&Block<ManualBlock>("B", object));
+        outer.TrainingBlocks = {&inner, &Block<ManualBlock>("Last", object)};
+        manager = &object.AddComponent<TrainingBlockFlowManager>();
+        manager->_mainBlock = &outer;
+    });
+    ASSERT_TRUE(world.StepUntil([&] { return world.Console().Contains(LogType::Log, "Flow Finished!"); }, 100));
+    EXPECT_EQ(world.Console().Count(LogType::Log, "<color=orange>ENDING</color> Block with ID 'B'"), std::size_t{count});
+    EXPECT_TRUE(world.Console().Contains(LogType::Log, "ENDING</color> Block with ID 'Last'"));
+
+    // An empty group that a jump sends the flow back to: a loop without end, spread over the frames.
+    ResetState();
+    world.Console().Clear();
+    TrainingBlockFlowManager* loop = nullptr;
+    world.Build([&] {
+        Engine::SceneObject& object = world.Create("Loop");
+        auto& group = Block<TrainingGroupBlock>("G", object);
+        auto& empty = Block<TrainingGroupBlock>("Wait 4 seconds", object);
+        auto& jump = object.AddComponent<StartBlockBasedOnID>([&](StartBlockBasedOnID& j) {
+            j.BlockID = "J";
+            j._trainingBlockList = {&empty};
+        });
+        group.TrainingBlocks = {&empty, &jump};
+        loop = &object.AddComponent<TrainingBlockFlowManager>();
+        loop->_mainBlock = &group;
+    });
+    ASSERT_TRUE(world.StepUntil([&] { return world.Console().Count(LogType::Warning, "going on at the next frame") >= 2; },
+                                20));
+    EXPECT_TRUE(loop->Running());
+    loop->StopGameplayFlow();
+    world.Step(2);
+    EXPECT_FALSE(loop->Running());
+}
+
 }  // namespace
 }  // namespace Zyvo::Training

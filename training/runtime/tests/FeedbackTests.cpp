@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "training/runtime/DocentraSDKActionLibrary.hpp"
 #include "training/runtime/DocentraSDKExtensionMethods.hpp"
 #include "training/runtime/DocentraSDKReferenceManager.hpp"
+#include "training/runtime/ZyvoExtensionMethods.hpp"
 #include "training/runtime/tests/TrainingTestSupport.hpp"
 
 namespace Zyvo::Training {
@@ -233,6 +235,30 @@ TEST_F(AudioTest, ExhaustedPoolGrowsButDropsTheRequest) {
     EXPECT_FALSE(audio.IsPlaying("a"));
     audio.StopSFX("none");
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Have not found any sound with that ID"));
+}
+
+TEST(ExtensionMethodTest, RandomFloatsStayInTheirRangeAtAnyMagnitude) {
+    struct Case {
+        float min, max;
+    } cases[] = {{0.9f, 1.1f}, {-1.0f, 1.0f}, {2147.0f, 2148.0f}, {-5000.0f, -4000.0f}, {1e6f, 1e6f + 64.0f},
+                 {1e12f, 2e12f}, {-3e38f, 3e38f}, {0.5f, 0.5000001f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + " .. " + std::to_string(c.max));
+        bool spread = false;
+        float first = ZyvoExtensionMethods::GetRandomNumber(c.min, c.max);
+        for (int i = 0; i < 200; ++i) {
+            float drawn = ZyvoExtensionMethods::GetRandomNumber(c.min, c.max);
+            ASSERT_GE(drawn, c.min);
+            ASSERT_LT(drawn, c.max);
+            spread = spread || drawn != first;
+        }
+        if (c.max - c.min >= 1e-3f) {
+            EXPECT_TRUE(spread);
+        }
+    }
+    EXPECT_EQ(ZyvoExtensionMethods::GetRandomNumber(3.0f, 3.0f), 3.0f);
+    EXPECT_EQ(ZyvoExtensionMethods::GetRandomNumber(5.0f, 1.0f), 5.0f);
+    EXPECT_TRUE(std::isnan(ZyvoExtensionMethods::GetRandomNumber(std::nanf(""), 1.0f)));
 }
 
 }  // namespace

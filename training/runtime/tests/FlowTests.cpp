@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -169,6 +171,113 @@ TEST_F(FlowTest, SessionScoreClampsAndGuardsAZeroMaximum) {
     flow->SetRawScore(0);
     EXPECT_EQ(flow->SessionScore().raw, 1.0);
     EXPECT_EQ(flow->SessionScore().scaled, 0.0);
+}
+
+// A training whose content misbehaves: an action that throws, an object whose activation throws, and a
+// restart from inside one of its own steps.
+class FaultyObject : public DocentraSDKObject {
+    ZYVO_COMPONENT(FaultyObject, DocentraSDKObject)
+public:
+    FaultyObject() = default;
+    FaultyObject(const FaultyObject& other) : DocentraSDKObject(other) {}
+    void Activate() override {
+        DocentraSDKObject::Activate();
+        throw std::runtime_error("no renderer");
+    }
+};
+
+class FaultyTraining : public JobHandlerBase {
+    ZYVO_COMPONENT(FaultyTraining, JobHandlerBase)
+public:
+    FaultyTraining() = default;
+    FaultyTraining(const FaultyTraining& other) : JobHandlerBase(other) {}
+    int runs = 0;
+    int finishes = 0;
+    bool restartInside = false;
+    int delays = 0;
+    std::string TrainingName() const override { return "Faulty training"; }
+    void AddTrainingJobs() override {
+        ++runs;
+        MainJob()->AddJob(Action([] { throw std::runtime_error("boom"); }, "Explode"));
+        AddInteractJob(MainJob(), "faulty", "DONE", false);
+        if (restartInside && runs == 1) MainJob()->AddJob(Action([this] { StartGameplayFlow(); }, "Restart"));
+        for (int i = 0; i < delays; ++i) AddDelayJob(MainJob(), 0.01f);
+    }
+    void Awake() override {
+        TrainingFinish.Add([this](auto&) { ++finishes; });
+    }
+};
+
+TEST_F(FlowTest, ThrowingStepsAndHandlersAreLoggedWithTheStepAndTheRunGoesOn) {
+    FaultyTraining* faulty = nullptr;
+    DocentraSDKObject* object = nullptr;
+    world.Build([&] {
+        Engine::SceneObject& holder = world.Create("Faulty");
+        object = &holder.AddComponent<FaultyObject>([](FaultyObject& o) { o._id = "faulty"; });
+        faulty = &world.Create("Flow").AddComponent<FaultyTraining>();
+    });
+    faulty->StartGameplayFlow();
+    ASSERT_TRUE(Run([&] { return object->Job() != nullptr; }));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "The training step 'Explode' failed: boom"));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Handling the start of"));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "failed: no renderer"));
+    object->SetValue("DONE");
+    ASSERT_TRUE(Run([&] { return faulty->finishes == 1; }));
+}
+
+TEST_F(FlowTest, ASecondStartReplacesTheRunEvenFromInsideItsOwnStep) {
+    for (bool inside : {false, true}) {
+        SCOPED_TRACE(inside ? "restart from a step" : "restart from outside");
+        ResetState();
+        FaultyTraining* faulty = nullptr;
+        DocentraSDKObject* object = nullptr;
+        world.Build([&] {
+            object = &world.Create("Faulty").AddComponent<FaultyObject>([](FaultyObject& o) { o._id = "faulty"; });
+            faulty = &world.Create("Flow").AddComponent<FaultyTraining>();
+            faulty->restartInside = inside;
+        });
+        faulty->StartGameplayFlow();
+        ASSERT_TRUE(Run([&] { return object->Job() != nullptr; }));
+        if (inside) {
+            object->SetValue("DONE");
+        } else {
+            faulty->StartGameplayFlow();
+        }
+        ASSERT_TRUE(Run([&] { return faulty->runs == 2; }));
+        // The old run's jobs went with it.
+        EXPECT_EQ(object->Job(), nullptr);
+        object->SetValue("");
+        ASSERT_TRUE(Run([&] { return object->Job() != nullptr; }));
+        object->SetValue("DONE");
+        ASSERT_TRUE(Run([&] { return faulty->finishes == 1; }));
+        world.Step(5, 0.02);
+        EXPECT_EQ(faulty->finishes, 1);
+        world.Build([&] { Engine::Object::Destroy(&object->GetSceneObject()); });
+        world.Build([&] { Engine::Object::Destroy(&faulty->GetSceneObject()); });
+        world.Step(1);
+    }
+}
+
+TEST_F(FlowTest, FinishedJobsAreReleasedWhileTheRunGoesOn) {
+    FaultyTraining* faulty = nullptr;
+    DocentraSDKObject* object = nullptr;
+    world.Build([&] {
+        object = &world.Create("Faulty").AddComponent<FaultyObject>([](FaultyObject& o) { o._id = "faulty"; });
+        faulty = &world.Create("Flow").AddComponent<FaultyTraining>();
+        faulty->delays = 300;
+    });
+    faulty->StartGameplayFlow();
+    std::vector<std::weak_ptr<Simulator::Engine::IJob>> finished;
+    faulty->Model()->OnJobFinished.Add([&](auto&, const std::shared_ptr<Simulator::Engine::IJob>& job) {
+        if (!std::dynamic_pointer_cast<Simulator::Engine::InfoJob>(job)) finished.push_back(job);
+    });
+    ASSERT_TRUE(Run([&] { return object->Job() != nullptr; }));
+    object->SetValue("DONE");
+    ASSERT_TRUE(Run([&] { return faulty->finishes == 1; }));
+    ASSERT_GT(finished.size(), 300u);
+    std::size_t alive = std::count_if(finished.begin(), finished.end(), [](const auto& job) { return !job.expired(); });
+    // The main job holds the step it finished last until the next one would finish.
+    EXPECT_LE(alive, 2u);
 }
 
 // The statements of a run through a live portal session.
