@@ -1,6 +1,7 @@
 #include "training/runtime/ActivityPartSaveLoader.hpp"
 
 #include "core/Exceptions.hpp"
+#include "training/runtime/ActivityPartSaveCheck.hpp"
 #include "core/TextForm.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -28,7 +29,7 @@ void ActivityPartSaveLoader::LoadObjects(DocentraActivityPart* part) {
     ActivityPartSaveData* data = _savedActivityPartDictionary.Get(key).Get();
     if (!data) throw InvalidOperationException("The saved data of activity part " + part->Name() + " is gone.");
     data->FromSaveableData();
-    if (!data->ComponentDictionary()) throw FormatException("The saved data holds no component dictionary.");
+    ActivityPartSaveCheck::Check(*data, *_objectReferenceStructure);
     for (const auto& root : data->ReferenceStructureList()) CreateOrFind(*root, *data);
     for (const auto& root : data->ReferenceStructureList()) Restore(*root, *data);
     ObjectReferenceStructure& structure = *_objectReferenceStructure;

@@ -193,13 +193,18 @@ public:
             else Bad(name);
         }
     }
+    // Only a breaking limit may be infinite (never breaks); every other number must be finite.
     void Float(const char* name, float& value) override {
         if (auto text = Text(name)) {
-            if (*text == "INF") value = INFINITY;
-            else if (*text == "-INF") value = -INFINITY;
-            else if (*text == "NaN") value = NAN;
-            else if (auto parsed = ParseFloat(*text)) value = *parsed;
-            else Bad(name);
+            std::string_view member(name);
+            bool limit = member.starts_with("_break") || member.starts_with("_Break");
+            std::optional<float> parsed = *text == "INF" ? std::optional<float>(INFINITY) : ParseFloat(*text);
+            if (!parsed) Bad(name);
+            if (std::isnan(*parsed) || (std::isinf(*parsed) && !(limit && *parsed > 0))) {
+                throw FormatException("The saved component data holds a value of member '" + std::string(name) +
+                                      "' that is not a finite number: " + text->substr(0, 32));
+            }
+            value = *parsed;
         }
     }
     void Int(const char* name, int& value) override {

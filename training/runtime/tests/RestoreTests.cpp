@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/physics/ConfigurableJoint.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/testing/World.hpp"
+#include "portal/SessionManager.hpp"
 #include "training/runtime/ActivityPartSaveLoader.hpp"
 #include "training/runtime/DocentraSDKExtensionMethods.hpp"
 #include "training/runtime/DocentraSDKObject.hpp"
@@ -217,6 +219,104 @@ TEST_F(RestoreTest, BodyAndJointRecordsAreAppliedToTheSolver) {
     // Driven 0.3 m along x, through the wall it no longer meets, and not turned.
     EXPECT_NEAR(target->GetTransform().Position().x, 5.3f, 0.01f);
     EXPECT_NEAR(Engine::Quaternion::Angle(target->GetTransform().Rotation(), Engine::Quaternion::Identity()), 0, 0.01f);
+}
+
+// Saves that do not fit the scene are refused whole, before any scene object is touched.
+TEST_F(RestoreTest, SavesThatDoNotFitAreRefusedBeforeTheSceneChanges) {
+    struct Case {
+        const char* name;
+        const char* message;
+        // Adds to the save of a pump whose collider is mapped as "box" and whose object is "pump".
+        std::function<void(ActivityPartSaveData&, SceneObjectReferenceStructure& pumpNode)> edit;
+    };
+    auto node = [](const char* guid, const char* name, bool isNew) {
+        auto made = std::make_shared<SceneObjectReferenceStructure>();
+        made->_guid = guid;
+        made->_name = name;
+        made->_path = name;
+        made->_isNew = isNew;
+        made->_isActive = true;
+        return made;
+    };
+    auto transformRecord = [](float x) {
+        auto record = std::make_shared<ZyvoTransformSaveData>();
+        record->SetAssemblyQualifiedName(Engine::Transform::StaticType().FullName());
+        record->_position = {x, 0, 0};
+        record->_scale = {1, 1, 1};
+        return record;
+    };
+    const Case cases[] = {
+        {"a record of another kind", "is a 'Zyvo.Engine.BoxCollider' but its saved record is a ZyvoTransformSaveData",
+         [&](ActivityPartSaveData& data, SceneObjectReferenceStructure& pumpNode) {
+             pumpNode._componentGUIDList = {"box"};
+             data._componentDictionary->Add("box", transformRecord(1));
+         }},
+        {"a portal component added by the save", "is not a kind that a save may add",
+         [&](ActivityPartSaveData& data, SceneObjectReferenceStructure& pumpNode) {
+             auto record = std::make_shared<SceneBehaviourSaveData>();
+             record->SetAssemblyQualifiedName(Portal::SessionManager::StaticType().FullName());
+             pumpNode._componentGUIDList = {"session"};
+             data._componentDictionary->Add("session", record);
+         }},
+        {"an unknown kind", "of the unknown kind 'Elsewhere.Injected'",
+         [&](ActivityPartSaveData& data, SceneObjectReferenceStructure& pumpNode) {
+             auto record = std::make_shared<SceneBehaviourSaveData>();
+             record->SetAssemblyQualifiedName("Elsewhere.Injected");
+             pumpNode._componentGUIDList = {"c1"};
+             data._componentDictionary->Add("c1", record);
+         }},
+        {"an object that is not in the scene", "The scene object 'Ghost' (GUID 'ghost') is not in this scene.",
+         [&](ActivityPartSaveData& data, SceneObjectReferenceStructure&) {
+             data._referenceStructureList.push_back(node("ghost", "Ghost", false));
+         }},
+        {"a parent that is not in the scene", "The parent 'nowhere' of the scene object 'New'",
+         [&](ActivityPartSaveData& data, SceneObjectReferenceStructure&) {
+             auto made = node("new", "New", true);
+             made->_parentGUID = "nowhere";
+             data._referenceStructureList.push_back(made);
+         }},
+        {"a held component without a record", "has no entry in the saved records",
+         [&](ActivityPartSaveData&, SceneObjectReferenceStructure& pumpNode) { pumpNode._componentGUIDList = {"box"}; }},
+        {"a number that is not finite", "that is not a finite number: NaN",
+         [&](ActivityPartSaveData& data, SceneObjectReferenceStructure& pumpNode) {
+             pumpNode._componentGUIDList = {"transform"};
+             data._componentDictionary->Add("transform", transformRecord(NAN));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetState();
+        world.Console().Clear();
+        SceneObject& pump = BuildScene(world);
+        ActivityPartSaveLoader* loader = nullptr;
+        world.Build([&] { loader = &world.Create("Loader").AddComponent<ActivityPartSaveLoader>(); });
+        ObjectReferenceStructure& structure = *loader->_objectReferenceStructure;
+        structure._sceneObjectsIDDictionary.Add("pump", Engine::Ref<SceneObject>(pump));
+        structure._componentsIDDictionary.Add("box", Engine::Ref<Engine::Component>(pump.GetComponent<Engine::BoxCollider>()));
+        structure._componentsIDDictionary.Add("transform", Engine::Ref<Engine::Component>(&pump.GetTransform()));
+        auto& part = Engine::Assets::Create<DocentraActivityPart>("Part");
+        auto& data = Engine::Assets::Create<ActivityPartSaveData>("Save");
+        auto pumpNode = node("pump", "Pump", false);
+        pumpNode->_isActive = false;
+        // A change that must not happen: the pump switched off and a new object made.
+        data._referenceStructureList = {pumpNode, node("made", "Made", true)};
+        c.edit(data, *pumpNode);
+        data.ToSaveableData();
+        loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part), Engine::Ref<ActivityPartSaveData>(data));
+        try {
+            loader->LoadObjects(&part);
+            ADD_FAILURE() << "the save was restored";
+        } catch (const FormatException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(pump.ActiveSelf());
+        EXPECT_EQ(Engine::SceneObject::Find("Made"), nullptr);
+        world.Build([&] {
+            Engine::Object::Destroy(&pump);
+            Engine::Object::Destroy(&loader->GetSceneObject());
+        });
+        world.Step();
+    }
 }
 
 }  // namespace
