@@ -112,26 +112,41 @@ void TrainingGroupBlock::StartBlockInternal() {
     Advance(0);
 }
 
-void TrainingGroupBlock::Advance(std::size_t position) {
+void InstantBlockLoop::Advance(std::size_t position, const std::function<void(std::size_t)>& start,
+                               const std::string& who) {
     _pending = position;
-    // A child that ends inside its start lands here again; the loop below takes its successor.
+    // A block that ends inside its start lands here again; the loop below takes its successor.
     if (_advancing) return;
     _advancing = true;
     int budget = InstantBlocksPerFrame;
     while (_pending && budget-- > 0) {
         std::size_t at = *_pending;
         _pending.reset();
-        if (at >= TrainingBlocks.size()) {
-            _current.Reset();
-            EndBlock();
-        } else {
-            StartChild(at);
-        }
+        start(at);
     }
     _advancing = false;
     if (_pending) {
-        Engine::Console::LogWarning("Training Group Block '" + BlockID + "' ended " + ToText(std::int64_t{InstantBlocksPerFrame}) +
+        Engine::Console::LogWarning(who + " ended " + ToText(std::int64_t{InstantBlocksPerFrame}) +
                                     " blocks at once; going on at the next frame.");
+    }
+}
+
+bool InstantBlockLoop::Resume(const std::function<void(std::size_t)>& start, const std::string& who) {
+    if (!_pending || _advancing) return false;
+    Advance(*_pending, start, who);
+    return true;
+}
+
+void TrainingGroupBlock::Advance(std::size_t position) {
+    _loop.Advance(position, [this](std::size_t at) { Take(at); }, "Training Group Block '" + BlockID + "'");
+}
+
+void TrainingGroupBlock::Take(std::size_t at) {
+    if (at >= TrainingBlocks.size()) {
+        _current.Reset();
+        EndBlock();
+    } else {
+        StartChild(at);
     }
 }
 
@@ -163,16 +178,13 @@ void TrainingGroupBlock::OnChildCompleted() {
 }
 
 void TrainingGroupBlock::UpdateBlock() {
-    if (_pending && !_advancing) {
-        Advance(*_pending);
-        return;
-    }
+    if (_loop.Resume([this](std::size_t at) { Take(at); }, "Training Group Block '" + BlockID + "'")) return;
     if (BaseTrainingBlock* child = _current.Get()) child->UpdateBlock();
 }
 
 void TrainingGroupBlock::EndBlockInternal() {
     _current.Reset();
-    _pending.reset();
+    _loop.Reset();
 }
 
 void TrainingGroupBlock::AppendBlock(BaseTrainingBlock* block) { TrainingBlocks.emplace_back(block); }
@@ -221,36 +233,27 @@ void TrainingBlockFlowManager::StartNextBlock() {
 }
 
 void TrainingBlockFlowManager::Advance(std::size_t position) {
-    _pending = position;
-    if (_advancing) return;
-    _advancing = true;
-    int budget = InstantBlocksPerFrame;
-    while (_pending && budget-- > 0) {
-        std::size_t at = *_pending;
-        _pending.reset();
-        for (;; ++at) {
-            if (at >= _sequence.blocks.size()) {
-                _sequence.current.Reset();
-                StopGameplayFlow();
-                break;
-            }
-            BaseTrainingBlock* next = _sequence.blocks[at].Get();
-            if (!next) {
-                Engine::Console::Log("<color=red>TrainingBlockFlowManager is trying to start a training block but it is "
-                                     "null. Block has position '" + ToText(static_cast<std::int64_t>(at)) +
-                                     "' in the list. Skipping and trying to start next block...</color>");
-                continue;
-            }
-            _sequence.current = next;
-            Listen(*next);
-            next->StartBlock(this);
-            break;
+    _loop.Advance(position, [this](std::size_t at) { Take(at); }, "TrainingBlockFlowManager");
+}
+
+void TrainingBlockFlowManager::Take(std::size_t at) {
+    for (;; ++at) {
+        if (at >= _sequence.blocks.size()) {
+            _sequence.current.Reset();
+            StopGameplayFlow();
+            return;
         }
-    }
-    _advancing = false;
-    if (_pending) {
-        Engine::Console::LogWarning("TrainingBlockFlowManager ended " + ToText(std::int64_t{InstantBlocksPerFrame}) +
-                                    " blocks at once; going on at the next frame.");
+        BaseTrainingBlock* next = _sequence.blocks[at].Get();
+        if (!next) {
+            Engine::Console::Log("<color=red>TrainingBlockFlowManager is trying to start a training block but it is "
+                                 "null. Block has position '" + ToText(static_cast<std::int64_t>(at)) +
+                                 "' in the list. Skipping and trying to start next block...</color>");
+            continue;
+        }
+        _sequence.current = next;
+        Listen(*next);
+        next->StartBlock(this);
+        return;
     }
 }
 
@@ -264,10 +267,7 @@ void TrainingBlockFlowManager::StopGameplayFlow() {
 
 void TrainingBlockFlowManager::Update() {
     if (!_running) return;
-    if (_pending && !_advancing) {
-        Advance(*_pending);
-        return;
-    }
+    if (_loop.Resume([this](std::size_t at) { Take(at); }, "TrainingBlockFlowManager")) return;
     if (BaseTrainingBlock* block = _sequence.current.Get()) block->UpdateBlock();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,22 @@ protected:
 // such blocks that does not end by itself (a jump back to an empty group) goes on at the next frame after
 // this many starts, so the frame loop keeps running.
 inline constexpr int InstantBlocksPerFrame = 10000;
+
+// The loop of a container: a position asked for while a block starts is taken by the loop that is running,
+// so blocks that end at once follow each other without nesting.
+class InstantBlockLoop {
+public:
+    // Runs `start` for the position and every position asked for meanwhile; logs `who` when the budget of a
+    // frame runs out, leaving the rest to Resume.
+    void Advance(std::size_t position, const std::function<void(std::size_t)>& start, const std::string& who);
+    // Goes on where the budget stopped; false when nothing waits.
+    bool Resume(const std::function<void(std::size_t)>& start, const std::string& who);
+    void Reset() { _pending.reset(); }
+
+private:
+    std::optional<std::size_t> _pending;
+    bool _advancing = false;
+};
 
 // Shared by the flow manager and the group: the list of blocks and the one that runs.
 class BlockSequence {
@@ -116,9 +133,9 @@ private:
     void Advance(std::size_t position);
     void StartChild(std::size_t position);
     void OnChildCompleted();
+    void Take(std::size_t position);
     Engine::Ref<BaseTrainingBlock> _current;
-    std::optional<std::size_t> _pending;
-    bool _advancing = false;
+    InstantBlockLoop _loop;
 };
 
 // The flow controller of a block-built training: runs the main block and whatever is appended to its list.
@@ -154,9 +171,9 @@ private:
     void Advance(std::size_t position);
     void Listen(BaseTrainingBlock& block);
 
+    void Take(std::size_t position);
     BlockSequence _sequence;
-    std::optional<std::size_t> _pending;
-    bool _advancing = false;
+    InstantBlockLoop _loop;
     bool _started = false;
     bool _running = false;
 };
