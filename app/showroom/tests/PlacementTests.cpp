@@ -252,15 +252,16 @@ TEST_F(Placement, ContentChoicesAreReplayedToALateJoiner) {
 
     RoomClient& late = Join("Late");
     ASSERT_TRUE(PumpUntil([&] { return StandOf(late) != nullptr; }));
-    Settle();
-    world.Step();
     PlacableObject& atLate = *StandOf(late);
+    // The server paces what a joiner missed: wait for the last choice it replays.
+    ASSERT_TRUE(PumpUntil([&] { return Child(atLate, "3D/Pump").ActiveSelf() && Child(atLate, "Videos").ActiveSelf(); }))
+        << "the model choice is replayed too";
+    Settle();
     EXPECT_FALSE(atLate.isVideoPlaying);
     Engine::VideoPlayer* player = Child(atLate, "Videos/Player").GetComponent<Engine::VideoPlayer>();
     EXPECT_EQ(player->Clip(), film);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(player->GetTime(), 0);
-    EXPECT_TRUE(Child(atLate, "3D/Pump").ActiveSelf()) << "the model choice is replayed too";
 
     // Decks: pages are turned by the master; a second deck opens at the page that was current.
     Click(atOther, "Deck button");
