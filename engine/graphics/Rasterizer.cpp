@@ -1,6 +1,7 @@
 #include "engine/graphics/Rasterizer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/graphics/RenderTexture.hpp"
@@ -42,6 +43,27 @@ inline float Distance(int plane, const Vector4& p, float guard) {
 inline std::uint8_t ToByte(float v) {
     v = std::min(std::max(v * 255.0f + 0.5f, 0.0f), 255.0f);
     return static_cast<std::uint8_t>(static_cast<int>(v));
+}
+
+// Four channels at once (the compiler's vector extension, plain code where there is no vector unit).
+typedef float Float4 __attribute__((vector_size(16)));
+typedef int Int4 __attribute__((vector_size(16)));
+typedef std::uint8_t Bytes4 __attribute__((vector_size(4)));
+static_assert(sizeof(Color32) == 4);
+
+inline Color32 ToBytes(Float4 c) {
+    const Float4 zero = {0, 0, 0, 0}, top = {255, 255, 255, 255};
+    Float4 v = c * 255.0f + 0.5f;
+    v = v < zero ? zero : v;
+    v = v > top ? top : v;
+    Bytes4 b = __builtin_convertvector(__builtin_convertvector(v, Int4), Bytes4);
+    return std::bit_cast<Color32>(b);
+}
+
+// a x b / 255, rounded, for bytes.
+inline std::uint8_t Modulate(int a, int b) {
+    int p = a * b + 128;
+    return static_cast<std::uint8_t>((p + (p >> 8)) >> 8);
 }
 
 inline Color32 BlendOver(Color32 src, Color32 dst) {
@@ -241,7 +263,8 @@ void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const Scree
         }
         if (t.kind & Textured) {
             for (float ScreenVertex::*field : {&ScreenVertex::u, &ScreenVertex::v}) {
-                plane(a.*field * a.invW, b.*field * b.invW, c.*field * c.invW, t.attr0[k], t.attrx[k], t.attry[k]);
+                plane(a.*field * a.invW, b.*field * b.invW, c.*field * c.invW, t.attr0[k], t.attrx[k],
+                      t.attry[k]);
                 ++k;
             }
         }
@@ -274,7 +297,8 @@ void Rasterizer::Clear(bool clearColor, Color32 color, bool clearDepth) {
 void Rasterizer::ClearRows(const Setup& t, int rowMin, int rowMax) {
     const std::size_t count = static_cast<std::size_t>(t.maxX - t.minX + 1);
     for (int y = std::max(rowMin, t.minY); y <= std::min(rowMax, t.maxY); ++y) {
-        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(t.minX);
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(t.minX);
         if (t.clearColor) std::fill_n(_color + at, count, t.clearValue);
         if (t.clearDepth) std::fill_n(_depth + at, count, 1.0f);
     }
@@ -315,10 +339,9 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
 
     const Color flat = t.flat;
     const Color32 flat32{ToByte(flat.r), ToByte(flat.g), ToByte(flat.b), ToByte(flat.a)};
-    constexpr float byteScale = 1.0f / 255.0f;
-    // A flat colour scaled for the texture's bytes.
-    const float fr = flat.r * byteScale, fg = flat.g * byteScale, fb = flat.b * byteScale, fa = flat.a * byteScale;
-    const Color add = t.add;
+    // A flat colour on a texture modulates its bytes; white leaves them as they are.
+    const bool white = flat32 == Color32(255, 255, 255, 255);
+    const Color32 add32{ToByte(t.add.r), ToByte(t.add.g), ToByte(t.add.b), 0};
     detail::Sampler sampler;
     if constexpr (kTextured) sampler = detail::Sampler(*t.texture, t.texture->GetFilterMode());
     const bool depthTest = t.depthTest, depthWrite = t.depthWrite;
@@ -374,35 +397,28 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
                     out = flat32;
                 } else {
                     const float invW = 1.0f / w;
-                    float r, g, bl, al;
-                    int k = 0;
-                    if constexpr (kVarying) {
-                        r = attr[0] * invW;
-                        g = attr[1] * invW;
-                        bl = attr[2] * invW;
-                        al = attr[3] * invW;
-                        k = 4;
-                    }
+                    Float4 colour;
+                    if constexpr (kVarying) colour = Float4{attr[0], attr[1], attr[2], attr[3]} * invW;
                     if constexpr (kTextured) {
+                        constexpr int k = kVarying ? 4 : 0;
                         Color32 s = sampler.Sample(attr[k] * invW, attr[k + 1] * invW);
                         if constexpr (kVarying) {
-                            r *= s.r * byteScale;
-                            g *= s.g * byteScale;
-                            bl *= s.b * byteScale;
-                            al *= s.a * byteScale;
+                            out = ToBytes(colour * Float4{float(s.r), float(s.g), float(s.b), float(s.a)} *
+                                          (1.0f / 255.0f));
+                        } else if (white) {
+                            out = s;
                         } else {
-                            r = fr * s.r;
-                            g = fg * s.g;
-                            bl = fb * s.b;
-                            al = fa * s.a;
+                            out = {Modulate(s.r, flat32.r), Modulate(s.g, flat32.g), Modulate(s.b, flat32.b),
+                                   Modulate(s.a, flat32.a)};
                         }
                         if constexpr (kAdded) {
-                            r += add.r;
-                            g += add.g;
-                            bl += add.b;
+                            out.r = static_cast<std::uint8_t>(std::min(255, out.r + add32.r));
+                            out.g = static_cast<std::uint8_t>(std::min(255, out.g + add32.g));
+                            out.b = static_cast<std::uint8_t>(std::min(255, out.b + add32.b));
                         }
+                    } else {
+                        out = ToBytes(colour);
                     }
-                    out = {ToByte(r), ToByte(g), ToByte(bl), ToByte(al)};
                 }
                 if constexpr (kBlended) {
                     colorRow[x] = BlendOver(out, colorRow[x]);

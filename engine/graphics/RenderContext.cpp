@@ -17,10 +17,20 @@ RenderContext::RenderContext(Camera& camera, Rasterizer& rasterizer, std::vector
       _viewProjection(camera.ProjectionMatrix() * camera.WorldToCameraMatrix()),
       _cameraPosition(camera.GetTransform().Position()),
       _right(camera.GetTransform().Right()),
-      _up(camera.GetTransform().Up()) {}
+      _up(camera.GetTransform().Up()),
+      _ambient(RenderSettings::AmbientLight()) {
+    // The lights do not move while the camera draws: their poses are read once.
+    for (const Light* light : _lights) _lightData.push_back(Prepare(*light));
+}
 
 RenderContext::RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye, Vector3 right, Vector3 up)
-    : _camera(nullptr), _rasterizer(rasterizer), _viewProjection(viewProjection), _cameraPosition(eye), _right(right), _up(up) {}
+    : _camera(nullptr),
+      _rasterizer(rasterizer),
+      _viewProjection(viewProjection),
+      _cameraPosition(eye),
+      _right(right),
+      _up(up),
+      _ambient(RenderSettings::AmbientLight()) {}
 
 RenderContext::Surface RenderContext::Resolve(const Material* material, const MaterialPropertyBlock* block) {
     Surface s;
@@ -57,28 +67,39 @@ RenderContext::Surface RenderContext::Resolve(const Material* material, const Ma
     return s;
 }
 
+RenderContext::LightData RenderContext::Prepare(const Light& light) {
+    const Transform& t = light.GetTransform();
+    LightData d;
+    d.type = light.type;
+    d.forward = t.Forward();
+    d.position = t.Position();
+    d.color = light.color;
+    d.intensity = light.intensity;
+    d.range = light.range;
+    d.spotAngle = light.spotAngle;
+    return d;
+}
+
 Color RenderContext::Lighting(Vector3 position, Vector3 normal) const {
-    Color total = RenderSettings::AmbientLight();
-    for (const Light* light : _lights) {
-        const Transform& t = light->GetTransform();
+    Color total = _ambient;
+    for (const LightData& light : _lightData) {
         Vector3 toLight;
         float attenuation = 1.0f;
-        if (light->type == LightType::Directional) {
-            toLight = -t.Forward();
+        if (light.type == LightType::Directional) {
+            toLight = -light.forward;
         } else {
-            Vector3 d = t.Position() - position;
+            Vector3 d = light.position - position;
             float distance = d.Magnitude();
-            if (distance >= light->range || distance < 1e-6f) continue;
+            if (distance >= light.range || distance < 1e-6f) continue;
             toLight = d / distance;
-            float f = distance / light->range;
+            float f = distance / light.range;
             attenuation = std::clamp(1.0f - f * f, 0.0f, 1.0f);
-            if (light->type == LightType::Spot &&
-                Vector3::Angle(t.Forward(), -toLight) > light->spotAngle * 0.5f) {
+            if (light.type == LightType::Spot && Vector3::Angle(light.forward, -toLight) > light.spotAngle * 0.5f) {
                 continue;
             }
         }
-        float diffuse = std::max(0.0f, Vector3::Dot(normal, toLight)) * light->intensity * attenuation;
-        total = total + light->color * diffuse;
+        float diffuse = std::max(0.0f, Vector3::Dot(normal, toLight)) * light.intensity * attenuation;
+        total = total + light.color * diffuse;
     }
     total.a = 1.0f;
     return total;

@@ -5,6 +5,7 @@
 #include "engine/Matrix4x4.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Mesh.hpp"
+#include "engine/graphics/Light.hpp"
 #include "engine/graphics/Rasterizer.hpp"
 
 namespace Zyvo::Engine {
@@ -52,16 +53,27 @@ public:
     void DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld, const Surface& surface);
 
 private:
+    // What shading needs of a light, read once per camera.
+    struct LightData {
+        LightType type;
+        Vector3 forward, position;
+        Color color;
+        float intensity, range, spotAngle;
+    };
+    static LightData Prepare(const Light& light);
+    // Ambient light plus each light's Lambert term at a point with the given normal.
     Color Lighting(Vector3 position, Vector3 normal) const;
 
     Camera* _camera;
     Rasterizer& _rasterizer;
     std::vector<const Light*> _lights;
+    std::vector<LightData> _lightData;
     Matrix4x4 _viewProjection;
     Vector3 _cameraPosition;
     Vector3 _right, _up;
     std::vector<RasterVertex> _scratch;
     const Shader* _replacement = nullptr;
+    Color _ambient;
 };
 
 }  // namespace Zyvo::Engine

@@ -19,20 +19,22 @@ public:
           _width(texture.Width()),
           _height(texture.Height()),
           _wrap(texture.WrapMode()),
-          _point(filter == FilterMode::Point) {}
+          _point(filter == FilterMode::Point),
+          _maskX(PowerOfTwo(_width) ? _width - 1 : -1),
+          _maskY(PowerOfTwo(_height) ? _height - 1 : -1) {}
 
-    Color32 Sample(float u, float v) const {
+    [[gnu::always_inline]] Color32 Sample(float u, float v) const {
         float fx = u * static_cast<float>(_width), fy = v * static_cast<float>(_height);
         if (!std::isfinite(fx)) fx = 0;
         if (!std::isfinite(fy)) fy = 0;
-        if (_point) return Texel(Wrap(Floor(fx), _width), Wrap(Floor(fy), _height));
+        if (_point) return Texel(Wrap(Floor(fx), _width, _maskX), Wrap(Floor(fy), _height, _maskY));
         // Positions in 1/256ths of a texel from the first texel's centre.
         int px = Floor256(fx - 0.5f), py = Floor256(fy - 0.5f);
         int x0 = px >> 8, y0 = py >> 8;
         std::uint32_t wx = static_cast<std::uint32_t>(px & 255), wy = static_cast<std::uint32_t>(py & 255);
         int x1, y1;
-        Neighbours(x0, x1, _width);
-        Neighbours(y0, y1, _height);
+        Neighbours(x0, x1, _width, _maskX);
+        Neighbours(y0, y1, _height, _maskY);
         std::uint32_t a = Word(x0, y0), b = Word(x1, y0), c = Word(x0, y1), d = Word(x1, y1);
         std::uint32_t rb = Mix(Mix(a, b, wx, 0), Mix(c, d, wx, 0), wy, 0);
         std::uint32_t ga = Mix(Mix(a, b, wx, 8), Mix(c, d, wx, 8), wy, 0);
@@ -49,7 +51,8 @@ public:
         return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
     }
 
-    int Wrap(int i, int size) const {
+    // `mask` is size - 1 for a size that is a power of two, else -1.
+    int Wrap(int i, int size, int mask = -1) const {
         switch (_wrap) {
             case TextureWrapMode::Clamp:
                 return i < 0 ? 0 : (i >= size ? size - 1 : i);
@@ -61,6 +64,8 @@ public:
             }
             case TextureWrapMode::Repeat:
             default: {
+                if (mask >= 0) return i & mask;
+                if (static_cast<unsigned>(i) < static_cast<unsigned>(size)) return i;
                 int m = i % size;
                 return m < 0 ? m + size : m;
             }
@@ -78,9 +83,10 @@ private:
         double d = std::clamp(static_cast<double>(f), -double(Far), double(Far)) * 256.0;
         return static_cast<int>(d + 1073741824.0) - 1073741824;
     }
-    void Neighbours(int& first, int& second, int size) const {
+    static bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+    void Neighbours(int& first, int& second, int size, int mask) const {
         if (_wrap == TextureWrapMode::Repeat) {
-            first = Wrap(first, size);
+            first = Wrap(first, size, mask);
             second = first + 1 == size ? 0 : first + 1;
         } else {
             second = Wrap(first + 1, size);
@@ -103,6 +109,7 @@ private:
     int _width = 1, _height = 1;
     TextureWrapMode _wrap = TextureWrapMode::Repeat;
     bool _point = true;
+    int _maskX = -1, _maskY = -1;
 };
 
 }  // namespace Zyvo::Engine::detail
