@@ -48,7 +48,10 @@ void MarkerObject::SetMarkerType(MarkerFamily markerType) {
     }
     tip->GetSceneObject().SetActive(true);
     if (Renderer* renderer = tip->GetComponent<Renderer>()) {
-        if (Material* material = renderer->GetMaterial()) material->SetColor("_EmissionColor", BrushColor);
+        if (Material* material = renderer->GetMaterial()) {
+            material->SetColor("_EmissionColor", BrushColor);
+            material->EnableKeyword("_EMISSION");
+        }
     }
 }
 

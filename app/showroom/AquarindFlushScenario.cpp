@@ -85,7 +85,10 @@ void AquarindFlushScenario::ResetScenario() {
 
 void AquarindFlushScenario::SetValve(const Engine::Ref<Engine::MeshRenderer>& valve, Engine::Color32 colour) {
     if (!valve) return;
-    if (Engine::Material* material = valve->GetMaterial()) material->SetColor("_EmissionColor", colour.ToColor());
+    if (Engine::Material* material = valve->GetMaterial()) {
+        material->SetColor("_EmissionColor", colour.ToColor());
+        material->EnableKeyword("_EMISSION");
+    }
 }
 
 void AquarindFlushScenario::Click(const Engine::Ref<Engine::AudioSource>& source, const Engine::Ref<Engine::AudioSource>& clipOf) {

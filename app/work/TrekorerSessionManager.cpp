@@ -104,9 +104,11 @@ void TrekorerSessionManager::SendAnnotationStatement(std::string_view partName, 
     try {
         auto target = FindTarget();
         if (!target) return;
-        Portal::RestCallHelper::SendPostRequest(target->url,
-                                                ArrayText(target->factory->CreateAnnotationStatement(partName, noteText)),
-                                                nullptr, 3, 4);
+        Statement statement = target->factory->CreateAnnotationStatement(partName, noteText);
+        if (!statement.id) statement.id = Guid::NewGuid();
+        // Through the session's outbox, so a store that is down loses no note; without one, sent at once.
+        if (Portal::SessionManager::QueueStatement(statement, target->url)) return;
+        Portal::RestCallHelper::SendPostRequest(target->url, ArrayText(std::move(statement)), nullptr, 3, 4);
     } catch (const std::exception& error) {
         Engine::Console::LogException(error);
     }

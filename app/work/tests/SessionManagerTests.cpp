@@ -187,6 +187,21 @@ TEST_F(SessionManagerTest, AnnotationsReachTheRecordStore) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(SessionManagerTest, ANoteWaitsInTheSessionOutboxWhileTheStoreFails) {
+    Zyvo::Testing::ReferenceLrs lrs;
+    Launch(TestSupport::LaunchStatementJson(lrs.StatementsUrl()));
+    world->Build([&] { world->Create("Portal").AddComponent<Portal::SessionManager>(); });
+    TrekorerSessionManager& manager = CreateManager();
+    ASSERT_FALSE(manager.InitializeCurrentSession());
+    Portal::SessionManager::SetIsPlayingViaPortal(true);
+    ASSERT_TRUE(Portal::SessionManager::Instance() && Portal::SessionManager::Instance()->Queue());
+    // More failures than one send's attempts: a note posted directly would be lost.
+    lrs.InjectFault(Zyvo::Testing::Fault::WithStatus(503, 6));
+    TrekorerSessionManager::SendAnnotationStatement("Pump Housing", "Loose bolt");
+    ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 1; }, std::chrono::seconds(90)));
+    EXPECT_EQ(lrs.Statements()[0]["result"]["extensions"]["https://w3id.org/xapi/openlearning/extensions/comment"], "Loose bolt");
+}
+
 TEST(AnnotationHash, IsTheLowerCaseSha256OfTheBytes) {
     EXPECT_EQ(TrekorerXapiStatementFactory::ComputeSha256Hash({}),
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");

@@ -14,6 +14,8 @@ void IndicatorLamp::SetEmission(float exposure) {
     const float scale = std::pow(2.0f, exposure);
     const Engine::Color& c = _lampColor;
     material->SetColor("_EmissionColor", Engine::Color(c.r * scale, c.g * scale, c.b * scale, c.a * scale));
+    // The colour shows only with the keyword on.
+    material->EnableKeyword("_EMISSION");
     renderer->SetMaterial(material);
 }
 
