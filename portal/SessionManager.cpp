@@ -214,8 +214,11 @@ void SessionManager::ParseActivityDataFromStartupArguments() {
     };
     try {
         StartupArguments arguments = ZyvoAppLauncher::ReadStartupArguments();
-        if (arguments.status == StartupArguments::Status::Missing)
-            throw InvalidOperationException("The application was started without launch arguments.");
+        // Started on its own rather than by a lobby: a session without the portal, not a failure.
+        if (arguments.status == StartupArguments::Status::Missing) {
+            LogInfo("The application was started without launch arguments.");
+            return;
+        }
         if (arguments.status == StartupArguments::Status::Rejected)
             throw InvalidOperationException("launch token rejected: " + arguments.reason);
         SetActivityData(FullActivityData::FromJson(arguments.payload));

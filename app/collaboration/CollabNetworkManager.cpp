@@ -141,11 +141,16 @@ void CollabNetworkManager::ConnectToMasterServer(const Work::SessionInfo& si) {
     client.SetNickname(si.RelayPlayerID.value_or(""));
     client.SetLocalProperties({{std::string(PlayerRolesProperty),
                                 Value(static_cast<std::int32_t>(static_cast<std::uint32_t>(si.PlayerRoles)))}});
+    // Offline, the room service on this device is connected already.
+    if (client.OfflineMode()) return;
     // The build's settings; the session's own relay id, address and expected users are not applied.
     client.Connect(_connectionSettings);
 }
 
-void CollabNetworkManager::ConnectToRoom() { StartCoroutine(JoinRoutine()); }
+void CollabNetworkManager::ConnectToRoom() {
+    if (_joinRoutine) StopCoroutine(_joinRoutine);
+    _joinRoutine = StartCoroutine(JoinRoutine());
+}
 
 Engine::Coroutine CollabNetworkManager::JoinRoutine() {
     while (!_isConnectedToMaster || !Client().IsConnectedAndReady()) co_await Engine::NextFrame{};

@@ -144,6 +144,8 @@ private:
     inline static Engine::StaticInstance<CollabNetworkManager> _instance;
 
     bool _isConnectedToMaster = false;
+    // The join under way: a later ConnectToRoom (the fall-back to this device) replaces it.
+    Engine::CoroutineHandle _joinRoutine;
     bool _isApplicationQuitting = false;
     Platform::Room::RoomClient* _subscribed = nullptr;
     std::map<int, Engine::Ref<Shell::CollabConnectedEntityBase>> _connectedEntities;

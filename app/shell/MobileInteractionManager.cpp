@@ -38,7 +38,24 @@ void MobileInteractionManager::ReleaseObject() {
 }
 
 void MobileInteractionManager::Update() {
-    if (!_inputEnabled || Input::TouchCount() == 0) return;
+    if (!_inputEnabled) return;
+    const int count = Input::TouchCount();
+    if (count == 0) {
+        _multiFingerGesture = false;
+        return;
+    }
+    // A gesture of two fingers or more is ignored entirely, from the second finger's touch until the screen is
+    // free again: lifting its fingers one by one selects nothing either. Only the dragging finger's end still
+    // lets go of what it drags, whatever the other fingers do.
+    if (count > 1) _multiFingerGesture = true;
+    if (_multiFingerGesture) {
+        for (int i = 0; i < count; ++i) {
+            const Platform::Xr::Touch other = Input::GetTouch(i);
+            const bool lifted = other.phase == TouchPhase::Ended || other.phase == TouchPhase::Canceled;
+            if (lifted && other.fingerId == _dragObjectfingerID) ReleaseObject();
+        }
+        return;
+    }
     const Platform::Xr::Touch touch = Input::GetTouch(0);
     // Double taps and the like are left to the camera and the menus.
     if (touch.tapCount != 1) return;

@@ -37,6 +37,8 @@ private:
     bool _inputEnabled = false;
     int _dragObjectfingerID = -1;
     bool _wasPointerOverEventSystemObject = false;
+    // A second finger touched since the screen was last free of fingers.
+    bool _multiFingerGesture = false;
 };
 
 }  // namespace Zyvo::Shell

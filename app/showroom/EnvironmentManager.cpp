@@ -1,6 +1,7 @@
 #include "app/showroom/EnvironmentManager.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "app/collaboration/RoomCalls.hpp"
 #include "app/showroom/AssetBundleManager.hpp"
@@ -83,6 +84,7 @@ void EnvironmentManager::InitializeEnvironment() {
     SetInitialPositionAndRotation(
         GetRadialSpawnPosition(static_cast<float>(_joinRoomDistanceFromModel), Vector3::Zero(), SpawnAngleStep));
     if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->SetLoadingText("Loading Environment");
+    _keepJoinSpot = true;
     LoadEnvironment(_showroomIndex);
 }
 
@@ -134,13 +136,16 @@ void EnvironmentManager::LoadEnvironment(int environmentIndex) {
 
 void EnvironmentManager::ActivateSceneOnLoad(Engine::Scene scene) {
     if (scene.Name() != SceneNameAt(_currentEnvironmentIndex)) return;  // another scene's load
-    SavePlayerPosition();
+    // The load a join asks for keeps the join spot: the player, who follows the rig a frame late, may not
+    // have reached it yet, so there is nothing of the player's own to keep or put back.
+    const bool joining = std::exchange(_keepJoinSpot, false);
+    if (!joining) SavePlayerPosition();
     Engine::SceneManager::OnSceneLoaded().Remove(this, LoadedTag);
     Engine::SceneManager::SetActiveScene(scene);
     if (Shell::ICollabInteractionManager* interaction = Shell::ICollabInteractionManager::Registered()) {
         interaction->StopTractorBeam();
     }
-    SetPlayerPosition(scene);
+    if (!joining) SetPlayerPosition(scene);
 }
 
 void EnvironmentManager::SavePlayerPosition() {

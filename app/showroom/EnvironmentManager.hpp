@@ -43,6 +43,8 @@ public:
     int _conferenceRoomIndex = 0;
     int _joinRoomDistanceFromModel = 1;
     int _lastActiveEnvironmentIndex = 0;
+    // Set by a join's load until it has loaded.
+    bool _keepJoinSpot = false;
     // Per environment index: the built-in scene name or the bundle scene path.
     std::vector<std::string> _environmentNames;
     // The local player's last place per environment, by the environment's scene name.

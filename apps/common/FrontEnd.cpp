@@ -10,23 +10,27 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/CollabConnectedEntityBase.hpp"
-#include "app/shell/ui/BaseUIController.hpp"
 #include "apps/common/LaunchSession.hpp"
+#include "apps/common/Snapshot.hpp"
 #include "apps/common/StartupScene.hpp"
+#include "apps/common/Status.hpp"
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/graphics/RenderTexture.hpp"
+#include "engine/graphics/Screen.hpp"
 #include "platform/room/RoomClient.hpp"
+#include "portal/ZyvoAppLauncher.hpp"
 
 namespace Zyvo::FrontEnd {
 namespace {
 
-void Usage(const std::string& program) {
-    std::printf(
+void Usage(const std::string& program, std::FILE* out = stdout) {
+    std::fprintf(out,
         "%s [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline]\n"
-        "    [--mqtt HOST:PORT] [--mqtt-ca FILE] [--mqtt-crl FILE] [ZyvoArgs<token>]\n"
+        "    [--mqtt HOST:PORT] [--mqtt-ca FILE] [--mqtt-crl FILE] [--snapshot FILE.png [--at FRAME]]...\n"
+        "    [ZyvoArgs<token>]\n"
         "  --frames N        frames to run (600); a script's quit step ends sooner\n"
         "  --fps F           frame rate of the run (60)\n"
         "  --realtime        pace the frames on the wall clock (headless runs go as fast as they can, which leaves\n"
@@ -40,6 +44,9 @@ void Usage(const std::string& program) {
         "                    MqttBrokerHost and MqttBrokerPort otherwise)\n"
         "  --mqtt-ca FILE    the authorities that may sign the broker's certificate (MqttCaFile; the system's)\n"
         "  --mqtt-crl FILE   a revocation list the broker's certificate is checked against (MqttCrlFile)\n"
+        "  --snapshot FILE   writes what the player's camera shows, menus included, as PNG at the end of the run,\n"
+        "                    or at the end of frame FRAME (counted from 0, as the script counts) with --at FRAME;\n"
+        "                    may be given several times\n"
         "  ZyvoArgs<token>   the launch token a lobby passes (URL-encoded): the run is that portal session, which\n"
         "                    lasts until the application quits (SIGINT, SIGTERM, or the session's own end) and is\n"
         "                    paced in real time, unless --frames is given; the token is verified with the\n"
@@ -70,6 +77,7 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     double fps = 60;
     bool realtime = false;
     InputScript script;
+    Snapshots snapshots;
     std::vector<std::string> commandLine{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -113,8 +121,20 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             const std::string path = value();
             if (path.empty() || !std::ifstream(path)) return fail(arg + " takes a file that can be read");
             (arg == "--mqtt-ca" ? options.mqttCaFile : options.mqttCrlFile) = path;
+        } else if (arg == "--snapshot") {
+            const std::string file = value();
+            if (file.empty()) return fail("--snapshot takes the file to write");
+            snapshots.Add(file);
+        } else if (arg == "--at") {
+            const auto n = ParseInt32(value());
+            if (!n || *n < 0) return fail("--at takes a frame number of at least 0");
+            if (!snapshots.SetFrameOfLast(*n)) return fail("--at follows the --snapshot it gives the frame of");
+        } else if (arg.starts_with(Portal::ZyvoAppLauncher::CmdArgumentPrefix)) {
+            commandLine.push_back(arg);
         } else {
-            commandLine.push_back(arg);  // the launch token and anything else the engine's command line carries
+            std::fprintf(stderr, "%s: unknown option %s\n", kind.program.c_str(), arg.c_str());
+            Usage(kind.program, stderr);
+            return 2;
         }
     }
 
@@ -144,30 +164,31 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     const double delta = 1.0 / fps;
     auto next = std::chrono::steady_clock::now();
     int frame = 0;
+    std::vector<std::string> errors;
+    const RoomWatch watch(Platform::Room::RoomClient::Default());
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
         if (LaunchSession::QuitSignalled()) Engine::Application::Quit();
         if (script.Apply(frame, controllers ? &*controllers : nullptr)) break;
+        const bool snapshot = snapshots.DueAt(frame);
+        if (snapshot) Engine::Screen::SetRenderingEnabled(true);
         runtime.Frame(delta);
+        if (snapshot) {
+            snapshots.TakeAt(frame, *Engine::Screen::Framebuffer(), errors);
+            Engine::Screen::SetRenderingEnabled(false);
+        }
         if (realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
             std::this_thread::sleep_until(next);
         }
     }
 
+    if (snapshots.AnyWithoutFrame()) DrawScreen();
+    snapshots.Finish(frame, Engine::Screen::Framebuffer(), errors);
     LaunchSession::Finish(runtime, delta);
+    for (const std::string& error : errors) std::fprintf(stderr, "%s: %s\n", kind.program.c_str(), error.c_str());
 
-    Platform::Room::RoomClient& room = Platform::Room::RoomClient::Default();
-    const bool joined = room.InRoom() && Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE() != nullptr;
-    // The root menu the UI controller chose on the join.
-    const Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE();
-    const Shell::RootMenuBase* menu = ui ? ui->RootMenu() : nullptr;
-    std::printf("%s: %d frames; %s\n", kind.program.c_str(), frame,
-                joined ? ("in room \"" + room.RoomName() + "\" as actor " + std::to_string(room.LocalActorNumber()) +
-                          (room.OfflineMode() ? " (on this device)" : "") + ", menu " +
-                          (menu ? menu->GetSceneObject().Name() : std::string("none")))
-                             .c_str()
-                       : "not in a room");
-    const int code = runtime.QuitRequested() ? runtime.ExitCode() : 0;
+    for (const std::string& line : StatusLines(kind.program, frame, watch)) std::printf("%s\n", line.c_str());
+    const int code = runtime.QuitRequested() ? runtime.ExitCode() : errors.empty() ? 0 : 1;
     runtime.Shutdown();
     return code;
 }

@@ -9,6 +9,7 @@
 #include "app/shell/menus/SettingsMenu.hpp"
 #include "app/shell/menus/VRMenu.hpp"
 #include "app/review/IssuePreviewList.hpp"
+#include "apps/common/MenuLayout.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -58,6 +59,8 @@ Control& MenuControl(std::string name, Shell::MenuBase& panel, bool blueprint) {
 struct MenuKind {
     // The local player is a standalone (desktop or mobile) player, who may spectate a VR player.
     bool standalone = false;
+    // Where the menu shows.
+    MenuCanvas canvas = {};
 };
 
 // The settings menu: the microphone and the environment drop-downs and the movement keys' fields.

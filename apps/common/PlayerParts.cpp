@@ -5,10 +5,13 @@
 #include "app/shell/menus/SessionButtons.hpp"
 #include "engine/Assets.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "platform/room/NetworkView.hpp"
+#include "platform/room/RoomClient.hpp"
+#include "portal/SessionManager.hpp"
 
 namespace Zyvo::FrontEnd {
 
@@ -17,11 +20,22 @@ using Engine::SceneObject;
 UiParts UiParts::Create() {
     UiParts parts;
     parts.ui = &SceneObject::Create("UI");
+    // Over the menus.
+    MakeCanvas(*parts.ui, {.sortingOrder = 10});
     parts.loadingScreen = &Under("Loading screen", *parts.ui);
+    FillParent(*parts.loadingScreen);
+    parts.loadingScreen->AddComponent<Engine::Image>().color = {0.04f, 0.05f, 0.07f, 1};
     parts.loadingGroup = &parts.loadingScreen->AddComponent<Engine::CanvasGroup>();
-    parts.loadingText = &Under("Loading text", *parts.loadingScreen).AddComponent<Engine::Text>();
+    SceneObject& text = Under("Loading text", *parts.loadingScreen);
+    FillParent(text);
+    parts.loadingText = &text.AddComponent<Engine::Text>([](Engine::Text& t) {
+        t.fontSize = 28;
+        t.alignment = Engine::TextAnchor::MiddleCenter;
+    });
     parts.reconnectPanel = &Under("Reconnect panel", *parts.ui);
-    AddControl<Shell::ReconnectButton>("Reconnect", *parts.reconnectPanel);
+    auto& reconnect = AddControl<Shell::ReconnectButton>("Reconnect", *parts.reconnectPanel);
+    LayOutControl(*parts.reconnectPanel, {0, 0}, {320, 120});
+    LayOutControl(reconnect.GetSceneObject(), {0, -20}, {240, 40});
     parts.reconnectPanel->SetActive(false);
     return parts;
 }
@@ -31,6 +45,14 @@ void UiParts::AssignTo(Shell::BaseUIController& controller) const {
     controller._loadingScreenCanvasGroup = loadingGroup;
     controller._loadingText = loadingText;
     controller._reconnectPanel = reconnectPanel;
+}
+
+void ShowRootMenuOnThisDevice(const Shell::BaseUIController& controller) {
+    Shell::RootMenuBase* menu = controller.RootMenu();
+    if (!menu || !Platform::Room::RoomClient::Default().OfflineMode() || Portal::SessionManager::IsPlayingViaPortal()) {
+        return;
+    }
+    menu->GetSceneObject().SetActive(true);
 }
 
 namespace {
@@ -100,11 +122,11 @@ CameraRig CameraRig::Create() {
     return rig;
 }
 
-SceneObject& PlayerBlueprint(std::string name, SceneObject*& pivot) {
+SceneObject& PlayerBlueprint(std::string name, SceneObject*& pivot, float eyeHeight) {
     SceneObject& player = SceneObject::CreateBlueprint(std::move(name));
     player.AddComponent<Platform::Room::NetworkView>();
     pivot = &Under("Pivot", player, true);
-    pivot->GetTransform().SetLocalPosition({0, 1.6f, 0});
+    pivot->GetTransform().SetLocalPosition({0, eyeHeight, 0});
     return player;
 }
 
@@ -112,7 +134,8 @@ void RegisterBlueprint(SceneObject& blueprint) { Engine::Resources::Register("Bl
 
 SceneObject& StandalonePlayerBlueprint(std::string name) {
     SceneObject* pivot = nullptr;
-    SceneObject& player = PlayerBlueprint(std::move(name), pivot);
+    // The player object follows the camera itself: its pivot is its own place.
+    SceneObject& player = PlayerBlueprint(std::move(name), pivot, 0);
     SceneObject& model = Under("Model", player, true);
     player.AddComponent<Shell::CollabStandalonePlayer>([&](Shell::CollabStandalonePlayer& p) {
         p._pivotTransform = &pivot->GetTransform();

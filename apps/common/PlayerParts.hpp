@@ -35,6 +35,11 @@ Controller& AddUIController(std::function<void(Controller&)> configure = {}) {
     });
 }
 
+// After the shell's join handler: in the room on this device the shell keeps the root menu hidden (it stands
+// for a lost server there); a front end started on its own, not through the portal, shows it.
+void ShowRootMenuOnThisDevice(const Shell::BaseUIController& controller);
+inline constexpr std::string_view ShowRootMenuTag = "ShowRootMenuOnThisDevice";
+
 // The panels of a root menu: its fade group and its sub-menu toggles in "Toggles" (object menu, notes, people,
 // settings, session, camera, views, cross-sections), the participants list inside the people panel, and the
 // create-note panel. Blueprint parts under a blueprint.
@@ -67,11 +72,14 @@ Menu& AddRootMenu(std::string name, Engine::SceneObject* parent, bool blueprint 
     Engine::SceneObject& object = parent ? Under(std::move(name), *parent, blueprint)
                                   : blueprint ? Engine::SceneObject::CreateBlueprint(std::move(name))
                                               : Engine::SceneObject::Create(std::move(name));
+    MakeCanvas(object, kind.canvas);
     const RootMenuParts parts = RootMenuParts::Create(object, blueprint, kind);
-    return object.AddComponent<Menu>([&](Menu& menu) {
+    Menu& made = object.AddComponent<Menu>([&](Menu& menu) {
         parts.AssignTo(menu);
         if (configure) configure(menu, parts);
     });
+    LayOutMenu(object);
+    return made;
 }
 
 // The camera rig of the screen front ends: root, pivot and camera.
@@ -90,9 +98,9 @@ struct CameraRig {
     }
 };
 
-// A networked player blueprint: the root with its view and the pivot at eye height. Register it once its
-// player component is on.
-Engine::SceneObject& PlayerBlueprint(std::string name, Engine::SceneObject*& pivot);
+// A networked player blueprint: the root with its view and the pivot at `eyeHeight` above it. Register it once
+// its player component is on.
+Engine::SceneObject& PlayerBlueprint(std::string name, Engine::SceneObject*& pivot, float eyeHeight = 1.6f);
 // Lists the blueprint under "Blueprints/<name>", where the room instantiates it from.
 void RegisterBlueprint(Engine::SceneObject& blueprint);
 // A standalone (screen) player: pivot and model, registered.

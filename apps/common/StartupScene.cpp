@@ -18,6 +18,7 @@
 #include "app/steps/JobHandler.hpp"
 #include "app/steps/SessionInitializer.hpp"
 #include "apps/common/PlayerParts.hpp"
+#include "apps/common/SceneContent.hpp"
 #include "engine/Assets.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -45,6 +46,7 @@ constexpr int VoiceManagerViewId = 3;
 constexpr int ToolsManagerViewId = 4;
 constexpr int InteractionManagerViewId = 5;
 constexpr int EnvironmentManagerViewId = 6;
+constexpr int FirstShowpieceViewId = 20;
 
 // The built-in environments, each a floor that is also the area players stand in.
 struct BuiltInEnvironment {
@@ -116,6 +118,8 @@ void BuildEnvironment(const BuiltInEnvironment& environment) {
     floor.AddComponent<Engine::MeshFilter>().SetSharedMesh(
         &Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
     auto& area = floor.AddComponent<Engine::MeshRenderer>();
+    DressFloor(floor);
+    AddLights();
     SceneObject::Create("Environment").AddComponent<Collaboration::TrekorerEnvironment>(
         [&](Collaboration::TrekorerEnvironment& e) { e._playerBoundsMesh = &area; });
 }
@@ -129,6 +133,8 @@ void BuildEnvironmentManager() {
         for (const BuiltInEnvironment& environment : BuiltInEnvironments) {
             m._defaultEnvironments.emplace_back(environment.scene);
         }
+        // Players join a few steps back from the model, the pieces on show in view.
+        m._joinRoomDistanceFromModel = 4;
         m._showroomIndex = ShowroomIndex;
         m._conferenceRoomIndex = ConferenceRoomIndex;
     });
@@ -174,6 +180,7 @@ void BuildStartup(const RoomOptions& options) {
     interactions.AddComponent<Collaboration::CollabInteractionManager>(
         [&](Collaboration::CollabInteractionManager& m) { m._teleportParticleBlueprint = &particles; });
     BuildReviewTools();
+    BuildShowpieces(FirstShowpieceViewId);
 
     SceneObject::Create("Replay").AddComponent<ZyvoReplay::ZyvoReplayManager>([](ZyvoReplay::ZyvoReplayManager& r) {
         r._recordOnStart = false;  // nothing records a front end's run unless asked to

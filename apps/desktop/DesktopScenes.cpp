@@ -37,7 +37,12 @@ class DesktopUIController : public Shell::UIController {
 public:
     DesktopUIController() = default;
     DesktopUIController(const DesktopUIController& other) : UIController(other) {}
-    void Initialize() override { BindJoinHandler("SetDesktopMenuAsRoot", [this] { SetDesktopMenuAsRoot(); }); }
+    void Initialize() override {
+        BindJoinHandler("SetDesktopMenuAsRoot", [this] {
+            SetDesktopMenuAsRoot();
+            FrontEnd::ShowRootMenuOnThisDevice(*this);
+        });
+    }
     void OnDestroy() override { UnbindJoinHandler("SetDesktopMenuAsRoot"); }
 };
 
@@ -46,6 +51,7 @@ public:
 void BuildPlayerScene() {
     auto& menu = FrontEnd::AddRootMenu<Shell::DesktopMenu>("Desktop menu", nullptr, false, {.standalone = true});
     FrontEnd::AddUIController<DesktopUIController>([&](DesktopUIController& c) { c._desktopMenu = &menu; });
+    FrontEnd::AddEventSystem();
 
     const FrontEnd::CameraRig rig = FrontEnd::CameraRig::Create();
     rig.root->AddComponent<FrontEndDesktopController>([&](FrontEndDesktopController& c) { rig.AssignTo(c); });

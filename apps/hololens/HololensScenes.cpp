@@ -5,7 +5,9 @@
 #include "app/shell/Spatial_InteractionManager.hpp"
 #include "app/shell/ui/HololensUIController.hpp"
 #include "apps/common/Devices.hpp"
+#include "app/collaboration/CollabInteractableObjectBase.hpp"
 #include "apps/common/PlayerParts.hpp"
+#include "apps/hololens/AirTap.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "platform/xr/TrackedPoseDriver.hpp"
 
@@ -13,17 +15,40 @@ namespace Zyvo::Hololens {
 
 using Engine::SceneObject;
 
+namespace {
+
+// Every networked interactable the room holds now can be manipulated; a manipulation selects it.
+void BindManipulations(Shell::Spatial_InteractionManager& manager) {
+    for (Shell::ICollabInteractableObject* object : Engine::Object::FindObjectsOfType<Collaboration::CollabInteractableObjectBase>()) {
+        SceneObject* target = Shell::SceneObjectOf(object);
+        if (!target || target->GetComponent<Platform::Vr::MixedReality::ObjectManipulator>()) continue;
+        auto& manipulator = target->AddComponent<Platform::Vr::MixedReality::ObjectManipulator>();
+        manipulator.OnManipulationStarted.Add(
+            &manager, "Spatial_SelectObject",
+            [&manager](const Platform::Vr::MixedReality::ManipulationEventData& data) { manager.Spatial_SelectObject(data); });
+    }
+}
+
+}  // namespace
+
 void BuildPlayerScene() {
+    // A few steps back from the model: the environments do not place a HoloLens wearer.
     auto& playspace = SceneObject::Create("MixedRealityPlayspace");
+    playspace.GetTransform().SetPosition({0, 0, -4});
     auto& camera = FrontEnd::Under("Main Camera", playspace);
-    camera.AddComponent<Engine::Camera>();
+    auto& lens = camera.AddComponent<Engine::Camera>();
     camera.AddComponent<Platform::Xr::TrackedPoseDriver>();
     playspace.AddComponent<Shell::HololensReferenceAssigner>([&](Shell::HololensReferenceAssigner& r) {
         r._mixedRealityPlayspace = &playspace.GetTransform();
         r._cameraTransform = &camera.GetTransform();
     });
 
-    auto& menu = FrontEnd::AddRootMenu<Shell::WristMenu>("Hololens menu", nullptr);
+    // A panel in the room ahead of the wearer; the cursor (the hand's ray) points at it through the headset.
+    auto& menu = FrontEnd::AddRootMenu<Shell::WristMenu>(
+        "Hololens menu", &playspace, false, {.canvas = {.mode = Engine::RenderMode::WorldSpace, .unit = 0.0008f}});
+    menu.GetSceneObject().GetTransform().SetLocalPosition({0, 1.75f, 1.4f});
+    menu.GetSceneObject().GetComponent<Engine::Canvas>()->SetWorldCamera(&lens);
+    FrontEnd::AddEventSystem();
     FrontEnd::AddUIController<Shell::HololensUIController>([&](Shell::HololensUIController& c) { c._hololensMenu = &menu; });
 
     SceneObject* pivot = nullptr;
@@ -35,8 +60,11 @@ void BuildPlayerScene() {
     });
     FrontEnd::RegisterBlueprint(blueprint);
 
-    SceneObject::Create("Interactions").AddComponent<Shell::Spatial_InteractionManager>(
+    auto& interactions = SceneObject::Create("Interactions");
+    auto& manager = interactions.AddComponent<Shell::Spatial_InteractionManager>(
         [&](Shell::Spatial_InteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
+    BindManipulations(manager);
+    interactions.AddComponent<AirTap>([&](AirTap& tap) { tap._camera = &lens; });
 }
 
 void ConnectDevices() { FrontEnd::ConnectHeadset("HoloLens", 60); }

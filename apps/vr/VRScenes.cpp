@@ -7,6 +7,10 @@
 #include "app/shell/ui/VR_UIController.hpp"
 #include "apps/common/Devices.hpp"
 #include "apps/common/PlayerParts.hpp"
+#include "apps/common/UiInput.hpp"
+#include "apps/vr/LaserInputModule.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/Material.hpp"
@@ -24,6 +28,25 @@ using Engine::SceneObject;
 using FrontEnd::Under;
 using Platform::Vr::ControllerHand;
 using Platform::Xr::TrackedPoseSource;
+
+// The shell's controller, with the wrist menu shown in the room on this device too.
+class FrontEndVRUIController : public Shell::VR_UIController {
+    ZYVO_COMPONENT(FrontEndVRUIController, Shell::VR_UIController)
+public:
+    FrontEndVRUIController() = default;
+    FrontEndVRUIController(const FrontEndVRUIController& other) : VR_UIController(other) {}
+    void Initialize() override {
+        VR_UIController::Initialize();
+        BindJoinHandler(FrontEnd::ShowRootMenuTag, [this] { FrontEnd::ShowRootMenuOnThisDevice(*this); });
+    }
+    void OnDestroy() override {
+        UnbindJoinHandler(FrontEnd::ShowRootMenuTag);
+        VR_UIController::OnDestroy();
+    }
+};
+
+// The wrist menu in canvas units.
+constexpr Engine::Vector2 WristSize{1000, 700};
 
 SceneObject& Tracked(std::string name, SceneObject& playArea, TrackedPoseSource source) {
     SceneObject& object = Under(std::move(name), playArea);
@@ -54,7 +77,8 @@ void BuildRig() {
         s.leftController = &left;
         s.rightController = &right;
     });
-    SceneObject::Create("VR toolkit").AddComponent<Platform::Vr::Toolkit::SdkManager>(
+    // On the play area, which the environments place on a join.
+    playArea.AddComponent<Platform::Vr::Toolkit::SdkManager>(
         [&](Platform::Vr::Toolkit::SdkManager& m) { m.setups = {&setup}; });
     playArea.AddComponent<Shell::VRReferenceAssigner>([&](Shell::VRReferenceAssigner& r) {
         r._leftController = &left;
@@ -82,8 +106,16 @@ SceneObject& VRPlayerBlueprint() {
     SceneObject& beside = Under("Spectator beside", player, true);
     behind.GetTransform().SetLocalPosition({0, 2, -3});
     beside.GetTransform().SetLocalPosition({3, 2, 0});
-    // The wrist menu rides on the left hand; the UI controller takes the local player's one on a join.
-    auto& wrist = FrontEnd::AddRootMenu<Shell::WristMenu>("Wrist menu", &left, true);
+    // The wrist menu rides on the left hand, a panel in the world the laser points at (its collider is what
+    // the pointer's ray finds); the UI controller takes the local player's one on a join.
+    auto& wrist = FrontEnd::AddRootMenu<Shell::WristMenu>(
+        "Wrist menu", &left, true, {.canvas = {.mode = Engine::RenderMode::WorldSpace, .size = WristSize, .unit = 0.0004f}});
+    SceneObject& wristObject = wrist.GetSceneObject();
+    wristObject.GetTransform().SetLocalPosition({0.15f, 0.25f, 0.25f});
+    wristObject.AddComponent<Engine::BoxCollider>().SetSize({WristSize.x, WristSize.y, 10});
+    wrist._canvas = wristObject.GetComponent<Engine::Canvas>();
+    wrist._canvasHeightNormal = WristSize.y;
+    wrist._canvasHeightSubmenu = WristSize.y;
     player.AddComponent<Shell::CollabVRPlayer>([&](Shell::CollabVRPlayer& p) {
         p._wristMenu = &wrist;
         p._pivotTransform = &pivot->GetTransform();
@@ -113,9 +145,13 @@ Shell::DarkRoom& DarkRoomBlueprint() {
 
 void BuildPlayerScene() {
     SceneObject::Create("Controller input").AddComponent<Platform::Vr::ControllerInput>();
+    SceneObject& events = SceneObject::Create("EventSystem");
+    events.AddComponent<Engine::EventSystem>();
+    events.AddComponent<LaserInputModule>().SetInputOverride(&FrontEnd::UiInput::Instance());
     BuildRig();
     Shell::DarkRoom& darkroom = DarkRoomBlueprint();
-    FrontEnd::AddUIController<Shell::VR_UIController>([&](Shell::VR_UIController& c) { c._darkroomBlueprint = &darkroom; });
+    FrontEnd::AddUIController<FrontEndVRUIController>(
+        [&](FrontEndVRUIController& c) { c._darkroomBlueprint = &darkroom; });
     SceneObject& blueprint = VRPlayerBlueprint();
     SceneObject::Create("Interactions").AddComponent<Shell::VRInteractionManager>(
         [&](Shell::VRInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
@@ -129,7 +165,8 @@ FrontEnd::Controllers ConnectDevices() {
     FrontEnd::Controllers controllers{XrFeed::Connect("Left controller", hand | C::Left, {1, true, false}),
                                       XrFeed::Connect("Right controller", hand | C::Right, {1, true, false})};
     XrFeed::SetPose(controllers.left, {-0.3f, 1.2f, 0.3f}, Engine::Quaternion::Identity());
-    XrFeed::SetPose(controllers.right, {0.3f, 1.2f, 0.3f}, Engine::Quaternion::Identity());
+    // The right hand rests pointing a little down, at what stands on the floor a few steps ahead.
+    XrFeed::SetPose(controllers.right, {0.3f, 1.2f, 0.3f}, Engine::Quaternion::Euler(12, 0, 0));
     return controllers;
 }
 

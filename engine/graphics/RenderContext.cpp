@@ -38,6 +38,8 @@ RenderContext::Surface RenderContext::Resolve(const Material* material, const Ma
     bool emissive = false;
     if (material) {
         s.color = material->GetColor("_Color");
+        // The colour name of the newer lit shaders, which some components (the player colour) set instead.
+        if (auto base = material->Properties().FindColor("_BaseColor")) s.color = *base;
         s.texture = material->GetTexture("_MainTex");
         s.textureTransform = material->GetVector("_MainTex_ST");
         if (const Shader* shader = material->GetShader()) {
@@ -105,6 +107,67 @@ Color RenderContext::Lighting(Vector3 position, Vector3 normal) const {
     return total;
 }
 
+namespace {
+
+// Lit triangles whose corners lie farther apart than this are split before they are lit at their corners,
+// where a point or spot light reaches them: those lights change across a face, a directional light does not.
+constexpr float LightingStep = 0.5f;
+constexpr int MaxSplits = 16;
+
+}  // namespace
+
+bool RenderContext::LocalLightReaches(Vector3 centre, float radius) const {
+    for (const LightData& light : _lightData) {
+        if (light.type == LightType::Directional) continue;
+        if (Vector3::Distance(light.position, centre) < light.range + radius) return true;
+    }
+    return false;
+}
+
+void RenderContext::DrawLitTriangle(const LitCorner (&corner)[3], const RasterState& state) {
+    const float longest = std::max({Vector3::Distance(corner[0].position, corner[1].position),
+                                    Vector3::Distance(corner[1].position, corner[2].position),
+                                    Vector3::Distance(corner[2].position, corner[0].position)});
+    const Vector3 centre = (corner[0].position + corner[1].position + corner[2].position) / 3.0f;
+    int n = 1;
+    if (longest > LightingStep && LocalLightReaches(centre, longest)) {
+        n = std::min(MaxSplits, static_cast<int>(std::ceil(longest / LightingStep)));
+    }
+    // The corners of the n x n split, row by row: (i, j) is i steps from corner 0 toward corner 1 and j toward
+    // corner 2.
+    auto at = [&](int i, int j) {
+        const float u = static_cast<float>(i) / static_cast<float>(n), v = static_cast<float>(j) / static_cast<float>(n);
+        const float w = 1 - u - v;
+        const Vector3 position = corner[0].position * w + corner[1].position * u + corner[2].position * v;
+        const Vector3 normal = (corner[0].normal * w + corner[1].normal * u + corner[2].normal * v).Normalized();
+        RasterVertex vertex;
+        vertex.position = _viewProjection * Vector4(position, 1);
+        const Color albedo = corner[0].color * w + corner[1].color * u + corner[2].color * v;
+        const Color light = Lighting(position, normal);
+        vertex.color = {albedo.r * light.r, albedo.g * light.g, albedo.b * light.b, albedo.a};
+        vertex.u = corner[0].u * w + corner[1].u * u + corner[2].u * v;
+        vertex.v = corner[0].v * w + corner[1].v * u + corner[2].v * v;
+        return vertex;
+    };
+    _split.clear();
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i + j <= n; ++i) _split.push_back(at(i, j));
+    }
+    // Row j starts after the rows below it, which hold n + 1, n, ... corners.
+    auto index = [&](int i, int j) { return j * (n + 1) - j * (j - 1) / 2 + i; };
+    _splitIndices.clear();
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i + j < n; ++i) {
+            // Same winding as corners 0, 1, 2.
+            _splitIndices.insert(_splitIndices.end(), {index(i, j), index(i + 1, j), index(i, j + 1)});
+            if (i + j + 1 < n) {
+                _splitIndices.insert(_splitIndices.end(), {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
+            }
+        }
+    }
+    _rasterizer.DrawTriangles(_split, _splitIndices, state);
+}
+
 void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld,
                              const Surface& given) {
     Surface surface = given;
@@ -131,40 +194,39 @@ void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix
     state.cull = surface.cull;
     state.depthTest = surface.depthTest;
 
-    _scratch.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        RasterVertex& v = _scratch[i];
-        v.position = mvp * Vector4(mesh.vertices[i], 1);
-        Color c = surface.color;
-        if (hasColors) c = c * mesh.colors[i];
-        if (surface.lit && smooth) {
-            Vector3 n = normalMatrix.MultiplyVector(mesh.normals[i]).Normalized();
-            Color light = Lighting(localToWorld.MultiplyPoint3x4(mesh.vertices[i]), n);
-            c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+    if (!surface.lit) {
+        _scratch.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            RasterVertex& v = _scratch[i];
+            v.position = mvp * Vector4(mesh.vertices[i], 1);
+            v.color = hasColors ? surface.color * mesh.colors[i] : surface.color;
+            v.u = hasUv ? mesh.uv[i].x : 0;
+            v.v = hasUv ? mesh.uv[i].y : 0;
         }
-        v.color = c;
-        if (hasUv) {
-            v.u = mesh.uv[i].x;
-            v.v = mesh.uv[i].y;
-        } else {
-            v.u = v.v = 0;
-        }
-    }
-    if (!surface.lit || smooth) {
         _rasterizer.DrawTriangles(_scratch, indices, state);
         return;
     }
-    // Without normals a lit mesh is shaded flat, one light value per face.
+    // Lit: each triangle's corners in world space, lit where they are; without normals a face is shaded flat.
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        auto a = static_cast<std::size_t>(indices[i]), b = static_cast<std::size_t>(indices[i + 1]),
-             c = static_cast<std::size_t>(indices[i + 2]);
-        if (a >= count || b >= count || c >= count) continue;
-        Vector3 pa = localToWorld.MultiplyPoint3x4(mesh.vertices[a]), pb = localToWorld.MultiplyPoint3x4(mesh.vertices[b]),
-                pc = localToWorld.MultiplyPoint3x4(mesh.vertices[c]);
-        Color light = Lighting((pa + pb + pc) / 3.0f, Vector3::Cross(pb - pa, pc - pa).Normalized());
-        RasterVertex corners[3] = {_scratch[a], _scratch[b], _scratch[c]};
-        for (RasterVertex& v : corners) v.color = {v.color.r * light.r, v.color.g * light.g, v.color.b * light.b, v.color.a};
-        _rasterizer.DrawTriangle(corners[0], corners[1], corners[2], state);
+        const std::size_t ids[3] = {static_cast<std::size_t>(indices[i]), static_cast<std::size_t>(indices[i + 1]),
+                                    static_cast<std::size_t>(indices[i + 2])};
+        if (ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
+        LitCorner corner[3];
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t id = ids[k];
+            corner[k].position = localToWorld.MultiplyPoint3x4(mesh.vertices[id]);
+            if (smooth) corner[k].normal = normalMatrix.MultiplyVector(mesh.normals[id]).Normalized();
+            corner[k].color = hasColors ? surface.color * mesh.colors[id] : surface.color;
+            corner[k].u = hasUv ? mesh.uv[id].x : 0;
+            corner[k].v = hasUv ? mesh.uv[id].y : 0;
+        }
+        if (!smooth) {
+            const Vector3 face = Vector3::Cross(corner[1].position - corner[0].position,
+                                                corner[2].position - corner[0].position)
+                                     .Normalized();
+            for (LitCorner& c : corner) c.normal = face;
+        }
+        DrawLitTriangle(corner, state);
     }
 }
 

@@ -49,7 +49,8 @@ public:
     void SetReplacement(const Shader* shader) { _replacement = shader; }
 
     // One sub-mesh in world space by `localToWorld`, coloured per vertex by the surface colour, the mesh's
-    // colours (when it has them) and, for lit surfaces, the lights.
+    // colours (when it has them) and, for lit surfaces, the lights at the triangles' corners (a triangle a point
+    // or spot light reaches split first into pieces of about half a metre).
     void DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld, const Surface& surface);
 
 private:
@@ -61,8 +62,18 @@ private:
         float intensity, range, spotAngle;
     };
     static LightData Prepare(const Light& light);
+    // A corner of a lit triangle in world space, before lighting.
+    struct LitCorner {
+        Vector3 position, normal;
+        Color color;
+        float u = 0, v = 0;
+    };
     // Ambient light plus each light's Lambert term at a point with the given normal.
     Color Lighting(Vector3 position, Vector3 normal) const;
+    // A point or spot light's range reaches into the sphere.
+    bool LocalLightReaches(Vector3 centre, float radius) const;
+    // Lit at its corners, split first into smaller triangles where a point or spot light reaches it.
+    void DrawLitTriangle(const LitCorner (&corner)[3], const RasterState& state);
 
     Camera* _camera;
     Rasterizer& _rasterizer;
@@ -72,6 +83,8 @@ private:
     Vector3 _cameraPosition;
     Vector3 _right, _up;
     std::vector<RasterVertex> _scratch;
+    std::vector<RasterVertex> _split;
+    std::vector<int> _splitIndices;
     const Shader* _replacement = nullptr;
     Color _ambient;
 };

@@ -609,6 +609,7 @@ void RoomClient::Service() {
 
 void RoomClient::Lose(DisconnectCause cause, const std::string& why) {
     Log(RoomLogLevel::Warning, "connection ended (" + std::string(CauseName(cause)) + "): " + why);
+    _lastLoss = std::string(CauseName(cause)) + ": " + why;
     if (_inRoom && !_local && cause == DisconnectCause::ConnectionLost && _rejoinGraceMs > 0 && !_rejoinToken.empty()) {
         RejoinTicket ticket{_settings.host, _settings.port, _roomName, _localActor, _rejoinToken,
                             LocalTime() + _rejoinGraceMs / 1000.0, _nextViewNumber, {}};

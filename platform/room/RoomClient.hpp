@@ -104,6 +104,9 @@ public:
     bool IsConnected() const { return _state != State::Disconnected; }
     // The settings of the last Connect.
     const ConnectionSettings& Settings() const { return _settings; }
+    // Why the connection ended the last time it ended of its own ("ConnectFailed: Connection refused");
+    // empty before that.
+    const std::string& LastLoss() const { return _lastLoss; }
     // Welcomed by the server (or offline) and not busy joining or leaving.
     bool IsConnectedAndReady() const;
     // Offline mode runs the same API against a room on this device. Switching it on disconnects; switching it
@@ -270,6 +273,7 @@ private:
     static std::uint64_t NextInstanceId();
     std::uint64_t _generation = 0;
     State _state = State::Disconnected;
+    std::string _lastLoss;
     bool _welcomed = false;
     bool _offline = false;
     bool _local = false;  // the transport is the offline room

@@ -190,8 +190,9 @@ TEST_F(Session, StartIsRefusedWithoutStatementOrSessionOrParameters) {
     ::setenv("ZYVO_JWT_SECRET", "session-secret", 1);
 
     SessionManager& bare = Launch(std::nullopt);
-    EXPECT_EQ(Console().Count(LogType::Error, "Error parsing activity data from startup arguments. Exception below: "), 1u);
-    EXPECT_EQ(Console().Count(LogType::Exception, "The application was started without launch arguments."), 1u);
+    // Started without a lobby: told, and no error.
+    EXPECT_EQ(Console().Count(LogType::Error, "Error parsing activity data from startup arguments. Exception below: "), 0u);
+    EXPECT_EQ(Console().Count(LogType::Log, "The application was started without launch arguments."), 1u);
     EXPECT_EQ(Logged("launch token rejected"), 0u);
     EXPECT_FALSE(SessionManager::ActivityData()->ActivityStatement);
     EXPECT_EQ(Start(bare)->Message, "Cannot initialize session without activity statement.");

@@ -161,6 +161,48 @@ TEST(MobileInteractionManager, ASingleTapSelectsAndATouchOnTheSelectionDragsIt) 
                                                       "player Other", "player cleared"}));
 }
 
+// Two fingers are ignored from the second one's touch until the screen is free, also while they lift one by
+// one; a drag under way still ends with its own finger, and the next single tap selects again.
+TEST(MobileInteractionManager, ATwoFingerTouchIsIgnoredEntirely) {
+    ScreenScene scene;
+    MobileInteractionManager* manager = nullptr;
+    scene.world.Build([&] { manager = &scene.world.Create("Manager").AddComponent<MobileInteractionManager>(); });
+    scene.world.Step();
+    scene.room->joined.Raise();
+    scene.Record(*manager);
+    auto step = [&](auto&& feed) {
+        feed();
+        scene.world.Step();
+    };
+    scene.Aim(scene.cube);
+
+    // Both orders of lifting: the first finger down (touch 0) last, and first.
+    for (const bool firstLiftsLast : {true, false}) {
+        step([&] { InputFeed::BeginTouch(1, scene.Centre()); });
+        step([&] { InputFeed::BeginTouch(2, scene.Centre() + Engine::Vector2(30, 0)); });
+        step([&] { InputFeed::EndTouch(firstLiftsLast ? 2 : 1); });
+        step([&] { InputFeed::EndTouch(firstLiftsLast ? 1 : 2); });
+        step([] {});
+        EXPECT_TRUE(scene.events.empty()) << firstLiftsLast;
+        EXPECT_TRUE(scene.beam->calls.empty());
+    }
+
+    // A single tap selects; a drag of the selection goes on while a second finger comes and goes, and ends
+    // with its own finger, selecting nothing.
+    step([&] { InputFeed::BeginTouch(3, scene.Centre()); });
+    step([&] { InputFeed::EndTouch(3); });
+    ASSERT_EQ(manager->SelectedObject(), scene.cube);
+    step([&] { InputFeed::BeginTouch(4, scene.Centre()); });
+    ASSERT_EQ(manager->DragObjectFingerId(), 4);
+    step([&] { InputFeed::BeginTouch(5, scene.Centre()); });
+    step([&] { InputFeed::EndTouch(5); });
+    EXPECT_EQ(manager->DragObjectFingerId(), 4);
+    step([&] { InputFeed::EndTouch(4); });
+    EXPECT_EQ(manager->DragObjectFingerId(), -1);
+    EXPECT_EQ(scene.beam->calls, (std::vector<std::string>{"StartTractorBeam Cube no-grip", "StopTractorBeam"}));
+    EXPECT_EQ(scene.events, std::vector<std::string>{"object Cube"});
+}
+
 TEST(DesktopInteractionManager, ClicksSelectDragOrFireAndTheCursorMarksPointerTargets) {
     ScreenScene scene(Engine::RuntimePlatform::LinuxPlayer);
     DesktopInteractionManager* manager = nullptr;

@@ -179,6 +179,27 @@ TEST_F(Environments, AReturnVisitPutsThePlayerWhereItLeftThatEnvironment) {
     EXPECT_EQ(showroomBuilds, 2);
 }
 
+// A screen player's body follows the camera rig a frame late: the join spot holds even when the showroom
+// loads before the body has moved there.
+TEST_F(Environments, AScreenPlayerKeepsItsJoinSpotWhileItsBodyLagsBehindTheRig) {
+    RoomClient& a = Join("A");
+    Session();
+    world.AddScene("Env_Showroom", {});
+    world.AddScene("Env_Conference Room", {});
+    EnvironmentManager& manager = Manager(&a);
+    Engine::Transform* rigPivot = nullptr;
+    world.Build([&] {
+        SceneObject& body = world.Create("Player");
+        auto& player = body.AddComponent<PivotPlayer>([&](PivotPlayer& p) { p._pivotTransform = &body.GetTransform(); });
+        Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(&player);
+        rigPivot = &world.Create("Rig pivot").GetTransform();
+        world.Create("Rig").AddComponent<Shell::Testing::StillMover>().SetRig(nullptr, rigPivot, nullptr);
+    });
+    manager.InitializeEnvironment();
+    ASSERT_TRUE(PumpUntil([&] { return Engine::SceneManager::GetActiveScene().Name() == "Env_Showroom"; }));
+    EXPECT_NEAR(Vector3::Distance(rigPivot->Position(), Vector3(3, 1.6f, 0)), 0, 1e-4f);
+}
+
 TEST_F(Environments, TheModelIsScaledIntoTheRoomAndTurnedAlongItsLongerSide) {
     Engine::Transform* model = nullptr;
     world.Build([&] { model = &world.Create("Model").GetTransform(); });

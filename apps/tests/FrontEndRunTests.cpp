@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "apps/tests/RunProgram.hpp"
+#include "engine/graphics/ImageCodec.hpp"
+
+namespace Zyvo::FrontEnd::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Program(const std::string& name) { return std::string(ZYVO_FRONT_END_DIR) + "/zyvo-" + name; }
+std::string Script(const std::string& name) { return std::string(ZYVO_SCRIPTS) + "/" + name + ".script"; }
+
+// A folder of the test's own for the pictures it writes.
+fs::path Folder() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    fs::path folder = fs::temp_directory_path() / ("zyvo-front-end-" + std::to_string(::getpid())) / name;
+    fs::create_directories(folder);
+    return folder;
+}
+
+std::vector<std::uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The lines a console error or exception prints.
+std::vector<std::string> ErrorLines(const Finished& run) {
+    std::vector<std::string> found = run.Starting("[error]");
+    for (const std::string& line : run.Starting("[exception]")) found.push_back(line);
+    return found;
+}
+
+struct FrontEndCase {
+    const char* program;
+    const char* menu;
+    const char* player;
+    // A documented error line the run prints (the HoloLens rig the environments cannot place).
+    const char* knownError = nullptr;
+};
+
+class EveryFrontEnd : public ::testing::TestWithParam<FrontEndCase> {};
+
+// Finished on its own, each front end joins the room on this device, shows its root menu, stands in the showroom
+// and says so, line by line; it prints no error on the way.
+TEST_P(EveryFrontEnd, JoinsTheRoomOnThisDeviceAndReportsWhereItStands) {
+    const FrontEndCase& kind = GetParam();
+    const std::string p = std::string("zyvo-") + kind.program + ": ";
+    const Finished run = RunToEnd({Program(kind.program), "--offline", "--frames", "120"});
+    ASSERT_EQ(run.code, 0) << run.All();
+    EXPECT_NE(run.Out(p + "120 frames; in room \"Local Room\" as actor 1 (on this device)"), "") << run.All();
+    EXPECT_NE(run.Out(p + "position ("), "") << run.All();
+    EXPECT_NE(run.Out(p + "selected nothing"), "") << run.All();
+    EXPECT_NE(run.Out(p + "menu \"" + kind.menu + "\" shown"), "") << run.All();
+    EXPECT_NE(run.Out(p + "player 1 \"Anonymous user\" " + kind.player + " colour 0.90 0.30 0.24"), "") << run.All();
+    std::vector<std::string> errors = ErrorLines(run);
+    if (kind.knownError) std::erase_if(errors, [&](const std::string& l) { return l.find(kind.knownError) != l.npos; });
+    EXPECT_TRUE(errors.empty()) << run.All();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrontEnds, EveryFrontEnd,
+    ::testing::Values(FrontEndCase{"desktop", "Desktop menu", "DesktopPlayer"},
+                      FrontEndCase{"vr", "Wrist menu", "VRPlayer"},
+                      FrontEndCase{"mobile", "Mobile menu", "MobilePlayer", "ClassNotFoundException"},
+                      FrontEndCase{"hololens", "Hololens menu", "HololensPlayer", "No instance of VR player"}),
+    [](const auto& info) { return std::string(info.param.program); });
+
+// The command line: a word it does not know is refused with the usage before anything runs, and so is a value
+// it cannot take.
+TEST(FrontEndCommandLine, RefusesWhatItDoesNotKnowWithTheUsage) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--ofline"}, "zyvo-desktop: unknown option --ofline"},
+        {{"offline"}, "zyvo-desktop: unknown option offline"},
+        {{"--frames", "0"}, "--frames takes a whole number of at least 1"},
+        {{"--frames"}, "--frames takes a whole number of at least 1"},
+        {{"--room", "7070"}, "--room takes HOST:PORT"},
+        {{"--at", "3"}, "--at follows the --snapshot it gives the frame of"},
+        {{"--snapshot", "a.png", "--at", "-1"}, "--at takes a frame number of at least 0"},
+        {{"--script", "/nonexistent/run.script"}, "cannot read the input script /nonexistent/run.script"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv{Program("desktop")};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(c.message);
+        const Finished run = RunToEnd(argv);
+        EXPECT_EQ(run.code, 2) << run.All();
+        EXPECT_NE(run.Err(c.message), "") << run.All();
+        EXPECT_EQ(run.Out("frames;"), "") << "nothing ran";
+    }
+    const Finished unknown = RunToEnd({Program("vr"), "--ofline"});
+    EXPECT_NE(unknown.Err("  --frames N"), "") << "the usage follows: " << unknown.All();
+    const Finished help = RunToEnd({Program("mobile"), "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.Out("--snapshot FILE"), "");
+}
+
+// A script that cannot be run is refused before the first frame, naming its line.
+TEST(FrontEndScripts, AScriptThatCannotRunIsRefusedNamingItsLine) {
+    struct Case {
+        const char* program;
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"desktop", "bad", "input script line 1 (\"3 key nosuchkey down\"): no key is named \"nosuchkey\""},
+        {"mobile", "finger", "input script line 2: finger 2 is not down"},
+        {"desktop", "controllers", "this front end has no controllers"},
+        {"hololens", "controllers", "this front end has no controllers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Finished run = RunToEnd({Program(c.program), "--offline", "--script", Script(c.script)});
+        EXPECT_EQ(run.code, 2) << run.All();
+        EXPECT_NE(run.Err(c.message), "") << run.All();
+        EXPECT_EQ(run.Out("frames;"), "");
+    }
+}
+
+// A quit step ends the run at its frame, which the status counts.
+TEST(FrontEndScripts, AQuitStepEndsTheRun) {
+    const Finished run = RunToEnd({Program("desktop"), "--offline", "--frames", "600", "--script", Script("quit")});
+    EXPECT_EQ(run.code, 0) << run.All();
+    EXPECT_NE(run.Out("zyvo-desktop: 10 frames;"), "") << run.All();
+}
+
+// A click on the pump housing in front of the player selects it and opens the object menu; a click on the
+// empty floor clears the selection and closes the menu again.
+TEST(DesktopFrontEnd, AClickSelectsAnObjectAndOpensItsMenu) {
+    const Finished run = RunToEnd({Program("desktop"), "--offline", "--script", Script("click")});
+    ASSERT_EQ(run.code, 0) << run.All();
+    EXPECT_NE(run.Out("zyvo-desktop: selected \"Pump housing\""), "") << run.All();
+    EXPECT_NE(run.Out("zyvo-desktop: menu \"Desktop menu\" shown, panel \"Object menu\""), "") << run.All();
+    EXPECT_NE(run.Out("zyvo-desktop: position (4.00, 1.60, 0.00), facing 270"), "") << run.All();
+
+    const Finished again = RunToEnd({Program("desktop"), "--offline", "--script", Script("click-away")});
+    ASSERT_EQ(again.code, 0) << again.All();
+    EXPECT_NE(again.Out("zyvo-desktop: selected nothing"), "") << again.All();
+    EXPECT_EQ(again.Out("panel \"Object menu\""), "") << again.All();
+}
+
+// Scripted input reaches the menus through each front end's event system: a click or a tap on "To settings"
+// in the row opens the settings panel.
+TEST(FrontEndMenus, AScriptedClickOrTapOpensAPanelFromTheRow) {
+    const std::pair<const char*, const char*> runs[] = {{"desktop", "menu"}, {"mobile", "menu-touch"}};
+    for (const auto& [program, script] : runs) {
+        SCOPED_TRACE(program);
+        const Finished run = RunToEnd({Program(program), "--offline", "--script", Script(script)});
+        ASSERT_EQ(run.code, 0) << run.All();
+        EXPECT_NE(run.Out("menu \"" + std::string(program == std::string("desktop") ? "Desktop" : "Mobile") +
+                          " menu\" shown, panel \"Settings\""),
+                  "")
+            << run.All();
+    }
+}
+
+// A finger that pushes the mobile movement stick forward moves the player toward the model; an air tap on the
+// pump housing selects it on the HoloLens.
+TEST(FrontEndTouches, TheStickMovesTheMobilePlayerAndAnAirTapSelects) {
+    const Finished moved = RunToEnd({Program("mobile"), "--offline", "--script", Script("joystick")});
+    ASSERT_EQ(moved.code, 0) << moved.All();
+    const std::string position = moved.Out("zyvo-mobile: position (");
+    ASSERT_NE(position, "") << moved.All();
+    const float x = std::stof(position.substr(position.find('(') + 1));
+    EXPECT_LT(x, 3.5f) << position << " (from 4 m out, 3 m/s at full push)";
+    EXPECT_GT(x, 1.0f) << position;
+
+    const Finished tapped = RunToEnd({Program("hololens"), "--offline", "--script", Script("airtap")});
+    ASSERT_EQ(tapped.code, 0) << tapped.All();
+    EXPECT_NE(tapped.Out("zyvo-hololens: selected \"Pump housing\""), "") << tapped.All();
+}
+
+// The status says why the run is not in a room; paced on the clock, the run finds the server is down, falls
+// back to the room on this device and says that too.
+TEST(DesktopFrontEnd, AServerThatIsDownIsNamedInTheStatus) {
+    const Finished early = RunToEnd({Program("desktop"), "--room", "127.0.0.1:9", "--frames", "1"});
+    EXPECT_EQ(early.code, 0) << early.All();
+    EXPECT_NE(early.Out("zyvo-desktop: 1 frames; not in a room: the session has not asked for a room yet"), "")
+        << early.All();
+    EXPECT_NE(early.Out("zyvo-desktop: no menu"), "") << early.All();
+
+    const Finished paced = RunToEnd({Program("desktop"), "--room", "127.0.0.1:9", "--frames", "90", "--realtime"});
+    EXPECT_EQ(paced.code, 0) << paced.All();
+    EXPECT_NE(paced.Out("in room \"Local Room\" as actor 1 (on this device, the room server 127.0.0.1:9 was lost "
+                        "(ConnectFailed: "),
+              "")
+        << paced.All();
+    EXPECT_TRUE(ErrorLines(paced).empty()) << paced.All();
+}
+
+// The picture of the showroom at the join spot once the loading screen is gone: the floor's tiles, the three
+// pieces on show, lit from above and by the lamp over the model, and the desktop menu's row; it matches the golden image up to a few edge pixels. A snapshot at a frame the run
+// does not reach is an error.
+TEST(FrontEndSnapshots, TheShowroomMatchesTheGoldenImage) {
+    const fs::path folder = Folder();
+    const fs::path picture = folder / "showroom.png";
+    const Finished run = RunToEnd({Program("desktop"), "--offline", "--frames", "300", "--snapshot", picture.string(),
+                                   "--snapshot", (folder / "late.png").string(), "--at", "500"});
+    EXPECT_EQ(run.code, 1) << run.All();
+    EXPECT_NE(run.Err("no snapshot " + (folder / "late.png").string() + " at frame 500: the run ended after 300"),
+              "")
+        << run.All();
+    EXPECT_FALSE(fs::exists(folder / "late.png"));
+
+    const fs::path golden = fs::path(ZYVO_SOURCE_DIR) / "apps/tests/data/desktop-showroom.png";
+    if (std::getenv("ZYVO_UPDATE_GOLDEN")) fs::copy_file(picture, golden, fs::copy_options::overwrite_existing);
+    const auto expected = Engine::detail::DecodeImage(ReadFile(golden));
+    const auto written = Engine::detail::DecodeImage(ReadFile(picture));
+    ASSERT_TRUE(expected) << golden;
+    ASSERT_TRUE(written) << picture;
+    ASSERT_EQ(written->width, expected->width);
+    ASSERT_EQ(written->height, expected->height);
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < written->pixels.size(); ++i) {
+        const auto a = written->pixels[i], b = expected->pixels[i];
+        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8) ++off;
+    }
+    EXPECT_LE(off, written->pixels.size() / 1000) << "pixels that differ";
+}
+
+}  // namespace
+}  // namespace Zyvo::FrontEnd::Testing
