@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     FrontEnds, EveryFrontEnd,
     ::testing::Values(FrontEndCase{"desktop", "Desktop menu", "DesktopPlayer"},
                       FrontEndCase{"vr", "Wrist menu", "VRPlayer"},
-                      FrontEndCase{"mobile", "Mobile menu", "MobilePlayer", "ClassNotFoundException"},
+                      FrontEndCase{"mobile", "Mobile menu", "MobilePlayer"},
                       FrontEndCase{"hololens", "Hololens menu", "HololensPlayer", "No instance of VR player"}),
     [](const auto& info) { return std::string(info.param.program); });
 
