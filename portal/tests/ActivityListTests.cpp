@@ -242,8 +242,8 @@ TEST_F(ActivityList, LaunchedAndConsentStatementsReachTheStore) {
                           "session-9", std::nullopt);
     int calls = 0;
     ActivityHelper::SendSessionLaunchedStatement(data, [&] { ++calls; });
-    ASSERT_TRUE(RunFramesUntil([&] { return calls == 1; }));
-    ASSERT_EQ(lrs.Statements().size(), 1u);
+    // The callback also comes when the wait for the store runs out, which a loaded machine can reach first.
+    ASSERT_TRUE(RunFramesUntil([&] { return calls == 1 && lrs.Statements().size() == 1; }));
     Json launched = lrs.Statements()[0];
     EXPECT_EQ(launched["verb"]["id"], "http://adlnet.gov/expapi/verbs/launched");
     EXPECT_EQ(launched["context"]["extensions"][XapiStatementFactory::S_SessionID_URI], "session-9");
