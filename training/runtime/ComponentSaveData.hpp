@@ -29,9 +29,11 @@ using Engine::SoftJointLimitSpring;
 enum class LightShape { Cone = 0, Pyramid = 1, Box = 2 };
 
 // The state of one scene component in an activity part's saved scene state. Member names and their order
-// are the stored format.
+// are the stored format. Each record class binds its own fields once, in a table that the text, the capture
+// and the restore all walk (detail/RecordFields.hpp).
 class ZyvoComponentSaveData {
 public:
+    static constexpr std::string_view StaticClassName = "ZyvoComponentSaveData";
     virtual ~ZyvoComponentSaveData() = default;
 
     // The component's kind, as the engine's full type name.

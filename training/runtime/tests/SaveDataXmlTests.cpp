@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,6 +176,67 @@ TEST(SaveDataXml, BadTextIsRefusedWithAClearError) {
         FAIL();
     } catch (const ArgumentException& error) {
         EXPECT_STREQ(error.what(), "Duplicate key has been found");
+    }
+}
+
+// The stored form of a record: the classes it walks, then one line per own value with its path and text form.
+class StoredForm : public SaveDataVisitor {
+  public:
+    explicit StoredForm(std::string record) : _record(std::move(record)) {}
+    std::string classes;
+    std::vector<std::string> lines;
+    void BeginClass(std::string_view name) override {
+        classes.append(" ").append(name);
+        _class = name;
+    }
+    void Bool(const char* name, bool&) override { Add(name, "bool"); }
+    void Float(const char* name, float&) override { Add(name, "float"); }
+    void Int(const char* name, int&) override { Add(name, "int"); }
+    void Byte(const char* name, std::uint8_t&) override { Add(name, "byte"); }
+    void String(const char* name, std::optional<std::string>&) override { Add(name, "string"); }
+    void StringList(const char* name, std::vector<std::optional<std::string>>&) override {
+        Add(name, "strings");
+    }
+    void Enum(const char* name, int&, std::span<const EnumName> members) override {
+        std::string form = "enum";
+        for (const auto& [member, number] : members)
+            form.append(" ").append(member).append("=").append(std::to_string(number));
+        Add(name, form);
+    }
+    void Struct(const char* name, const std::function<void(SaveDataVisitor&)>& members) override {
+        std::string outer = _prefix;
+        _prefix.append(name).append(".");
+        members(*this);
+        _prefix = outer;
+    }
+
+  private:
+    void Add(const char* name, const std::string& form) {
+        if (_class == _record) lines.push_back(_prefix + name + "\t" + form);
+    }
+    std::string _record, _class, _prefix;
+};
+
+// Names and text forms are what stored files hold: tests/data/record-members.txt lists them all.
+TEST(SaveDataXml, EveryRecordKeepsTheStoredNamesAndFormsOfItsMembers) {
+    std::vector<std::string> actual;
+    for (const std::string& name : RecordClasses) {
+        StoredForm form(name);
+        ComponentSaveDataTypes::Create(name)->VisitMembers(form);
+        actual.push_back("record" + form.classes);
+        actual.insert(actual.end(), form.lines.begin(), form.lines.end());
+    }
+    std::ifstream in(std::string(ZYVO_SOURCE_DIR) + "/training/runtime/tests/data/record-members.txt");
+    ASSERT_TRUE(in);
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') expected.push_back(line);
+    }
+    std::string record;
+    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        const std::string want = i < expected.size() ? expected[i] : "(nothing)";
+        if (want.starts_with("record ")) record = want;
+        ASSERT_EQ(i < actual.size() ? actual[i] : "(nothing)", want) << "under " << record;
     }
 }
 
