@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/ComponentType.hpp"
 #include "engine/Object.hpp"
 
@@ -62,16 +63,17 @@ public:
 
 protected:
     Component() = default;
-    Component(const Component& other) : Object(other) {}
+    Component(const Component&) = default;
     bool IsAttached() const { return _sceneObject != nullptr; }
 
 private:
     friend class detail::Core;
     friend class SceneObject;
 
-    SceneObject* _sceneObject = nullptr;
-    bool _awoken = false;
-    bool _live = false;
+    // The engine's bookkeeping; a copy starts unattached, not awoken and not live.
+    NotCopied<SceneObject*> _sceneObject;
+    NotCopied<bool> _awoken;
+    NotCopied<bool> _live;
 };
 
 // A component that can be switched off without removing it.
@@ -83,7 +85,7 @@ public:
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
+    Behaviour(const Behaviour&) = default;
 
 private:
     bool _enabled = true;

@@ -74,6 +74,8 @@ class Object {
 public:
     Object();
     explicit Object(std::string name);
+    // Deliberate: a copy takes the name and hide flags but gets its own slot and instance id (the slot that
+    // Instantiate reserved for it, when there is one).
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object();

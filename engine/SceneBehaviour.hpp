@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <type_traits>
 
@@ -68,16 +69,17 @@ public:
 
 protected:
     SceneBehaviour() = default;
-    SceneBehaviour(const SceneBehaviour& other) : Behaviour(other) {}
+    SceneBehaviour(const SceneBehaviour&) = default;
 
 private:
     friend class detail::Core;
 
     static constexpr int UpdateListCount = 3;
-    int _listIndex[UpdateListCount] = {-1, -1, -1};
-    int _startIndex = -1;
-    bool _started = false;
-    std::uint32_t _coroutineCount = 0;
+    // The frame loop's bookkeeping; a copy is in no list, not started and runs no coroutines.
+    NotCopied<std::array<int, UpdateListCount>, -1, -1, -1> _listIndex;
+    NotCopied<int, -1> _startIndex;
+    NotCopied<bool> _started;
+    NotCopied<std::uint32_t> _coroutineCount;
 };
 
 }  // namespace Zyvo::Engine

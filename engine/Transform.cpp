@@ -9,12 +9,6 @@
 
 namespace Zyvo::Engine {
 
-Transform::Transform(const Transform& other)
-    : Component(other),
-      _localPosition(other._localPosition),
-      _localRotation(other._localRotation),
-      _localScale(other._localScale) {}
-
 Transform::~Transform() = default;
 
 namespace {

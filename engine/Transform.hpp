@@ -20,7 +20,6 @@ class Transform : public Component {
     ZYVO_COMPONENT(Transform, Component)
 public:
     Transform() = default;
-    Transform(const Transform& other);
     ~Transform() override;
 
     Vector3 LocalPosition() const { return _localPosition; }
@@ -107,12 +106,13 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    mutable Matrix4x4 _localToWorld;
-    mutable Quaternion _worldRotation;
-    mutable bool _dirty = true;
-    std::uint32_t _poseVersion = 0;
+    // The hierarchy (Instantiate links a copy's) and the cached world pose; a copy starts unlinked.
+    NotCopied<Transform*> _parent;
+    NotCopied<std::vector<Transform*>> _children;
+    mutable NotCopied<Matrix4x4> _localToWorld;
+    mutable NotCopied<Quaternion> _worldRotation;
+    mutable NotCopied<bool, true> _dirty;
+    NotCopied<std::uint32_t> _poseVersion;
 };
 
 }  // namespace Zyvo::Engine

@@ -43,7 +43,7 @@ class Collider : public Behaviour {
 
   protected:
     Collider() = default;
-    Collider(const Collider& other) : Behaviour(other), _isTrigger(other._isTrigger) {}
+    Collider(const Collider&) = default;
     // Called by the subclasses when a setting changes the shape.
     void ShapeChanged();
     virtual detail::WorldShape BuildShape(const Matrix4x4& localToWorld) const = 0;
@@ -52,15 +52,15 @@ class Collider : public Behaviour {
     friend class detail::PhysicsWorld;
 
     bool _isTrigger = false;
-    // Bookkeeping of the physics world while registered.
-    std::uint32_t _id = 0;
-    int _slot = -1;
-    detail::ColliderNative* _native = nullptr;
-    bool _shapeDirty = true;
-    const Transform* _poseTransform = nullptr;
-    std::uint32_t _poseVersion = 0;
-    Rigidbody* _body = nullptr;
-    detail::WorldShape _shape;
+    // Bookkeeping of the physics world while registered; a copy starts unregistered.
+    NotCopied<std::uint32_t> _id;
+    NotCopied<int, -1> _slot;
+    NotCopied<detail::ColliderNative*> _native;
+    NotCopied<bool, true> _shapeDirty;
+    NotCopied<const Transform*> _poseTransform;
+    NotCopied<std::uint32_t> _poseVersion;
+    NotCopied<Rigidbody*> _body;
+    NotCopied<detail::WorldShape> _shape;
 };
 
 }  // namespace Zyvo::Engine

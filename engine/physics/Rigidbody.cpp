@@ -8,20 +8,6 @@
 
 namespace Zyvo::Engine {
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      _mass(other._mass),
-      _drag(other._drag),
-      _angularDrag(other._angularDrag),
-      _useGravity(other._useGravity),
-      _isKinematic(other._isKinematic),
-      _interpolation(other._interpolation),
-      _constraints(other._constraints),
-      _detectCollisions(other._detectCollisions),
-      _velocity(other._velocity),
-      _angularVelocity(other._angularVelocity),
-      _maxAngularVelocity(other._maxAngularVelocity) {}
-
 Rigidbody::~Rigidbody() = default;
 
 namespace {

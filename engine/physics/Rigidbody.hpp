@@ -49,7 +49,6 @@ class Rigidbody : public Component {
     ZYVO_COMPONENT(Rigidbody, Component)
   public:
     Rigidbody() = default;
-    Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
     float Mass() const { return _mass; }
@@ -118,8 +117,9 @@ class Rigidbody : public Component {
     Vector3 _velocity;
     Vector3 _angularVelocity;
     float _maxAngularVelocity = 7;
-    int _slot = -1;
-    detail::BodyNative* _native = nullptr;
+    // Bookkeeping of the physics world while registered; a copy starts unregistered.
+    NotCopied<int, -1> _slot;
+    NotCopied<detail::BodyNative*> _native;
 };
 
 }  // namespace Zyvo::Engine

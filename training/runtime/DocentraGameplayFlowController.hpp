@@ -37,12 +37,13 @@ public:
 
 protected:
     DocentraGameplayFlowController() = default;
-    DocentraGameplayFlowController(const DocentraGameplayFlowController& other) : Engine::SceneBehaviour(other) {}
+    DocentraGameplayFlowController(const DocentraGameplayFlowController&) = default;
 
 private:
-    float _maxScore = 0;
-    float _minScore = 0;
-    float _rawScore = 0;
+    // The current run's score; a copy starts with none.
+    NotCopied<float> _maxScore;
+    NotCopied<float> _minScore;
+    NotCopied<float> _rawScore;
 };
 
 }  // namespace Zyvo::Training

@@ -86,7 +86,7 @@ public:
 
 protected:
     JobHandlerBase() = default;
-    JobHandlerBase(const JobHandlerBase& other) : DocentraGameplayFlowController(other) {}
+    JobHandlerBase(const JobHandlerBase&) = default;
 
     // An action job named after its step; a throw inside it is logged with the step and the job finishes.
     std::shared_ptr<Simulator::Engine::ActionJob> Action(std::function<void()> action, std::string step);
@@ -110,15 +110,16 @@ private:
     void Engine_OnRunFinished();
     void Unsubscribe();
 
-    std::unique_ptr<Simulator::Engine::SimContext> _context;
-    std::shared_ptr<Simulator::Engine::ISimEngine> _engine;
-    std::unique_ptr<Simulator::Model::SimModel> _theModel;
-    std::shared_ptr<Simulator::Engine::CombinedJobController> _mainJob;
+    // The current run; a copy has none.
+    NotCopied<std::unique_ptr<Simulator::Engine::SimContext>> _context;
+    NotCopied<std::shared_ptr<Simulator::Engine::ISimEngine>> _engine;
+    NotCopied<std::unique_ptr<Simulator::Model::SimModel>> _theModel;
+    NotCopied<std::shared_ptr<Simulator::Engine::CombinedJobController>> _mainJob;
     // Inside the context's clock step: a restart then waits until the step has returned.
-    bool _stepping = false;
-    bool _restartPending = false;
-    float _totalNumberOfInstructionJobs = 0;
-    std::vector<Engine::Collider*> _colliderBuffer;
+    NotCopied<bool> _stepping;
+    NotCopied<bool> _restartPending;
+    NotCopied<float> _totalNumberOfInstructionJobs;
+    NotCopied<std::vector<Engine::Collider*>> _colliderBuffer;
 };
 
 }  // namespace Zyvo::Training
