@@ -38,6 +38,9 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
         "  --script FILE     scripted input, one step a line: <frame> key <name> down|up, <frame> mouse <0-2> down|up,\n"
         "                    <frame> move <x> <y>, <frame> scroll <notches>, <frame> trigger|grip left|right down|up,\n"
         "                    <frame> button a|b|x|y down|up, <frame> touch <finger> begin|move|end <x> <y>, <frame> quit\n"
+        "                    VR also: <frame> thumbstick left|right down|up (click), <frame> thumbstick left|right\n"
+        "                    <x> <y> (push, -1 to 1), <frame> pose head|left|right <x> <y> <z> [turn <rx> <ry> <rz>]\n"
+        "                    [over <frames>] (metres in the play area, degrees; over N moves there in N frames)\n"
         "  --room HOST:PORT  the room server (127.0.0.1:7070); without one the session runs in a room on this device\n"
         "  --offline         the room on this device straight away\n"
         "  --mqtt HOST:PORT  the broker of a work session's step notices (MQTT over TLS; the stored settings\n"
@@ -157,6 +160,14 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     if (const InputStep* step = script.FirstControllerStep(); step && !controllers) {
         runtime.Shutdown();
         return fail("input script line " + std::to_string(step->line) + ": this front end has no controllers");
+    }
+    for (const auto& [at, step] : script.Steps()) {
+        if (!controllers || step.kind != InputStep::Kind::Pose || step.tracked != InputStep::Tracked::Head)
+            continue;
+        if (controllers->head.IsValid()) break;
+        runtime.Shutdown();
+        return fail("input script line " + std::to_string(step.line) +
+                    ": this front end has no headset to pose");
     }
     RegisterScenes(options, kind.buildPlayer);
     Engine::SceneManager::LoadScene(0);

@@ -1,7 +1,10 @@
 #include "apps/common/InputScript.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "core/Exceptions.hpp"
 #include "core/Text.hpp"
@@ -55,9 +58,67 @@ bool PhaseNamed(const std::string& word, InputStep::Phase& phase) {
     return false;
 }
 
+bool TrackedNamed(const std::string& word, InputStep::Tracked& tracked) {
+    if (word == "head") return tracked = InputStep::Tracked::Head, true;
+    if (word == "left") return tracked = InputStep::Tracked::Left, true;
+    if (word == "right") return tracked = InputStep::Tracked::Right, true;
+    return false;
+}
+
 bool IsControllerStep(const InputStep& step) {
-    return step.kind == InputStep::Kind::Trigger || step.kind == InputStep::Kind::Grip ||
-           step.kind == InputStep::Kind::Button;
+    using K = InputStep::Kind;
+    return step.kind == K::Trigger || step.kind == K::Grip || step.kind == K::Button ||
+           step.kind == K::Pose || step.kind == K::Thumbstick || step.kind == K::ThumbstickClick;
+}
+
+// "<x> <y> <z> [turn <rx> <ry> <rz>] [over <frames>]" after the device's name; the error, or empty.
+std::string ReadPose(const std::vector<std::string>& words, InputStep& step) {
+    auto number = [&](std::size_t i) { return i < words.size() ? ParseFloat(words[i]) : std::nullopt; };
+    const auto x = number(0), y = number(1), z = number(2);
+    if (!x || !y || !z) return "a pose gives x, y and z in metres";
+    step.at = {*x, *y, *z};
+    std::size_t i = 3;
+    if (i < words.size() && words[i] == "turn") {
+        const auto rx = number(i + 1), ry = number(i + 2), rz = number(i + 3);
+        if (!rx || !ry || !rz) return "a turn gives three angles in degrees";
+        step.rotation = Engine::Quaternion::Euler(*rx, *ry, *rz);
+        i += 4;
+    }
+    if (i < words.size() && words[i] == "over") {
+        const auto frames = i + 1 < words.size() ? ParseInt32(words[i + 1]) : std::nullopt;
+        if (!frames || *frames < 1) return "a move takes a whole number of at least 1 frame";
+        step.over = *frames;
+        i += 2;
+    }
+    if (i < words.size()) return "after a pose come only turn <rx> <ry> <rz> and over <frames>";
+    return {};
+}
+
+bool Finite(float value) { return std::isfinite(value); }
+
+// A pose that would move a device to infinity, or a stick past its ends, is an input no device gives.
+std::string CheckRange(const InputStep& step) {
+    if (step.kind == InputStep::Kind::Pose) {
+        if (!Finite(step.at.x) || !Finite(step.at.y) || !Finite(step.at.z)) return "a pose is a finite place";
+        if (step.rotation && !(Finite(step.rotation->x) && Finite(step.rotation->y) &&
+                               Finite(step.rotation->z) && Finite(step.rotation->w))) {
+            return "a turn is finite";
+        }
+    }
+    if (step.kind == InputStep::Kind::Thumbstick &&
+        !(std::abs(step.position.x) <= 1 && std::abs(step.position.y) <= 1)) {
+        return "a thumbstick is pushed from -1 to 1 on each axis";
+    }
+    return {};
+}
+
+// The pose of a move `k` frames after its start (its own frame is the first), from `from`.
+DevicePose Along(const InputStep& step, const DevicePose& from, int k) {
+    if (k < 0) return from;
+    const float t = std::min(1.0f, static_cast<float>(k + 1) / static_cast<float>(step.over));
+    const Engine::Quaternion to = step.rotation.value_or(from.rotation);
+    return {Engine::Vector3::Lerp(from.position, step.at, t),
+            Engine::Quaternion::Slerp(from.rotation, to, t)};
 }
 
 // The feed refuses a finger that goes down twice or lifts while up, so the script is checked in run order.
@@ -133,11 +194,33 @@ InputScript InputScript::Parse(std::istream& in) {
             const auto y = ParseFloat(d);
             if (!x || !y) throw fail("a touch gives x and y in pixels");
             step.position = {*x, *y};
+        } else if (kind == "thumbstick") {
+            if (!HandNamed(a, step.hand)) throw fail("a thumbstick is on the left or right controller");
+            if (UpDown(b, step.down)) {
+                step.kind = InputStep::Kind::ThumbstickClick;
+            } else {
+                step.kind = InputStep::Kind::Thumbstick;
+                const auto x = ParseFloat(b);
+                const auto y = ParseFloat(c);
+                if (!x || !y || !d.empty())
+                    throw fail("a thumbstick goes down or up, or is pushed to <x> <y>");
+                step.position = {*x, *y};
+            }
+        } else if (kind == "pose") {
+            step.kind = InputStep::Kind::Pose;
+            if (!TrackedNamed(a, step.tracked))
+                throw fail("a pose moves the head, the left or the right controller");
+            std::vector<std::string> rest;
+            std::istringstream all(trimmed);
+            for (std::string word; all >> word;) rest.push_back(word);
+            rest.erase(rest.begin(), rest.begin() + 3);  // frame, "pose", the device
+            if (const std::string why = ReadPose(rest, step); !why.empty()) throw fail(why);
         } else if (kind == "quit") {
             step.kind = InputStep::Kind::Quit;
         } else {
             throw fail("unknown step \"" + kind + "\"");
         }
+        if (const std::string why = CheckRange(step); !why.empty()) throw fail(why);
         script._steps.emplace(step.frame, step);
     }
     CheckFingers(script._steps);
@@ -151,11 +234,53 @@ const InputStep* InputScript::FirstControllerStep() const {
     return nullptr;
 }
 
+DevicePose InputScript::PoseAt(InputStep::Tracked tracked, int frame, DevicePose rest) const {
+    // Each pose step starts from where the one before it has brought the device by the frame before its own.
+    DevicePose start = rest;
+    const InputStep* moving = nullptr;
+    for (auto it = _steps.begin(); it != _steps.end() && it->first <= frame; ++it) {
+        const InputStep& s = it->second;
+        if (s.kind != InputStep::Kind::Pose || s.tracked != tracked) continue;
+        if (moving) start = Along(*moving, start, s.frame - 1 - moving->frame);
+        moving = &s;
+    }
+    return moving ? Along(*moving, start, frame - moving->frame) : start;
+}
+
+void InputScript::ApplyPoses(int frame, const Controllers* controllers) const {
+    for (const InputStep::Tracked tracked :
+         {InputStep::Tracked::Head, InputStep::Tracked::Left, InputStep::Tracked::Right}) {
+        // The device's latest pose step so far; the feed keeps the pose once the step has arrived.
+        const InputStep* latest = nullptr;
+        for (auto it = _steps.begin(); it != _steps.end() && it->first <= frame; ++it) {
+            if (it->second.kind == InputStep::Kind::Pose && it->second.tracked == tracked)
+                latest = &it->second;
+        }
+        if (!latest || frame >= latest->frame + latest->over) continue;
+        const std::string line = "input script line " + std::to_string(latest->line);
+        if (!controllers) throw InvalidOperationException(line + ": no controllers to pose");
+        const bool head = tracked == InputStep::Tracked::Head;
+        const bool left = tracked == InputStep::Tracked::Left;
+        const Platform::Xr::InputDevice& device = head   ? controllers->head
+                                                  : left ? controllers->left
+                                                         : controllers->right;
+        if (!device.IsValid())
+            throw InvalidOperationException(line +
+                                            (head ? ": no headset to pose" : ": no controller to pose"));
+        const DevicePose rest = head   ? controllers->headRest
+                                : left ? controllers->leftRest
+                                       : controllers->rightRest;
+        const DevicePose pose = PoseAt(tracked, frame, rest);
+        Platform::Xr::XrFeed::SetPose(device, pose.position, pose.rotation);
+    }
+}
+
 bool InputScript::Apply(int frame, const Controllers* controllers) const {
     using Platform::Xr::CommonUsages;
     using Platform::Xr::InputFeed;
     using Platform::Xr::XrFeed;
     bool quit = false;
+    ApplyPoses(frame, controllers);
     auto [first, last] = _steps.equal_range(frame);
     for (auto it = first; it != last; ++it) {
         const InputStep& s = it->second;
@@ -187,6 +312,14 @@ bool InputScript::Apply(int frame, const Controllers* controllers) const {
                     InputFeed::EndTouch(s.button);
                 }
                 break;
+            case InputStep::Kind::Thumbstick:
+                XrFeed::SetFeature(*hand, CommonUsages::primary2DAxis, s.position);
+                break;
+            case InputStep::Kind::ThumbstickClick:
+                XrFeed::SetFeature(*hand, CommonUsages::primary2DAxisClick, s.down);
+                break;
+            case InputStep::Kind::Pose:
+                break;  // with the moves above
             case InputStep::Kind::Quit: quit = true; break;
         }
     }

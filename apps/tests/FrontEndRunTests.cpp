@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "apps/tests/RunProgram.hpp"
+#include "engine/Vector3.hpp"
 #include "engine/graphics/ImageCodec.hpp"
 
 namespace Zyvo::FrontEnd::Testing {
@@ -121,6 +123,7 @@ TEST(FrontEndScripts, AScriptThatCannotRunIsRefusedNamingItsLine) {
         {"mobile", "finger", "input script line 2: finger 2 is not down"},
         {"desktop", "controllers", "this front end has no controllers"},
         {"hololens", "controllers", "this front end has no controllers"},
+        {"desktop", "teleport", "input script line 2: this front end has no controllers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -182,6 +185,28 @@ TEST(FrontEndTouches, TheStickMovesTheMobilePlayerAndAnAirTapSelects) {
     const Finished tapped = RunToEnd({Program("hololens"), "--offline", "--script", Script("airtap")});
     ASSERT_EQ(tapped.code, 0) << tapped.All();
     EXPECT_NE(tapped.Out("zyvo-hololens: selected \"Pump housing\""), "") << tapped.All();
+}
+
+// The player's view "position (x, y, z)" of a run's status.
+Engine::Vector3 ViewOf(const Finished& run) {
+    const std::string line = run.Out("position (");
+    Engine::Vector3 p;
+    if (std::sscanf(line.c_str() + line.find('('), "(%f, %f, %f)", &p.x, &p.y, &p.z) != 3)
+        ADD_FAILURE() << run.All();
+    return p;
+}
+
+// Held on the left thumbstick's click in the showroom and let go, the teleport arc takes the VR player a
+// couple of metres ahead across the floor, its eyes as high above the floor's top as before.
+TEST(VrFrontEnd, TheLeftThumbstickTeleportsThePlayerAhead) {
+    const Finished still = RunToEnd({Program("vr"), "--offline", "--frames", "230"});
+    const Finished moved = RunToEnd({Program("vr"), "--offline", "--script", Script("teleport")});
+    ASSERT_EQ(still.code, 0) << still.All();
+    ASSERT_EQ(moved.code, 0) << moved.All();
+    const Engine::Vector3 from = ViewOf(still), to = ViewOf(moved);
+    EXPECT_GT(Engine::Vector3::Distance(from, to), 1.0f) << still.All() << moved.All();
+    EXPECT_NEAR(from.y, to.y, 0.1f);
+    EXPECT_TRUE(ErrorLines(moved).empty()) << moved.All();
 }
 
 // The status says why the run is not in a room; paced on the clock, the run finds the server is down, falls

@@ -9,17 +9,24 @@
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/UiInput.hpp"
 #include "apps/vr/LaserInputModule.hpp"
-#include "engine/physics/BoxCollider.hpp"
-#include "engine/ui/EventSystem.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "platform/vr/ControllerInput.hpp"
-#include "platform/vr/Grabber.hpp"
+#include "platform/vr/GrabReach.hpp"
 #include "platform/vr/toolkit/SdkManager.hpp"
 #include "platform/xr/TrackedPoseDriver.hpp"
 #include "platform/xr/XrFeed.hpp"
+#include "training/interactions/ZyvoGrabber.hpp"
+#include "training/interactions/curves/BezierSpline.hpp"
+#include "training/interactions/teleport/ZyvoPlayerTeleport.hpp"
+#include "training/interactions/teleport/ZyvoPlayerTeleportCursor.hpp"
 
 namespace Zyvo::Vr {
 namespace {
@@ -45,6 +52,9 @@ public:
     }
 };
 
+// The reach of a hand round its controller, in metres.
+constexpr float ReachRadius = 0.1f;
+
 // The wrist menu in canvas units.
 constexpr Engine::Vector2 WristSize{1000, 700};
 
@@ -54,8 +64,44 @@ SceneObject& Tracked(std::string name, SceneObject& playArea, TrackedPoseSource 
     return object;
 }
 
-Platform::Vr::Grabber& AddGrabber(SceneObject& controller, ControllerHand hand) {
-    return controller.AddComponent<Platform::Vr::Grabber>([&](Platform::Vr::Grabber& g) { g.handSide = hand; });
+// Where the devices rest until a script poses them, in the play area.
+constexpr Engine::Vector3 HeadRest{0, 1.6f, 0};
+constexpr Engine::Vector3 LeftRest{-0.3f, 1.2f, 0.3f};
+constexpr Engine::Vector3 RightRest{0.3f, 1.2f, 0.3f};
+// The right hand rests pointing a little down, at what stands on the floor a few steps ahead.
+const Engine::Quaternion RightRestTurn = Engine::Quaternion::Euler(12, 0, 0);
+
+// The training's hand on a tracked controller: a kinematic body that carries the reach, a sphere round the
+// hand that rays pass through, so a grip takes the closest grabbable it touches.
+Interactions::ZyvoGrabber& AddGrabber(SceneObject& controller, ControllerHand hand) {
+    controller.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+    auto& grabber = controller.AddComponent<Interactions::ZyvoGrabber>([&](Interactions::ZyvoGrabber& g) {
+        g.handSide = hand;
+        g._controllerTracker = controller.GetComponent<Platform::Xr::TrackedPoseDriver>();
+    });
+    SceneObject& reach = Under(controller.Name() + " reach", controller);
+    reach.SetLayer(Engine::Physics::IgnoreRaycastLayer);
+    auto& sphere = reach.AddComponent<Engine::SphereCollider>();
+    sphere.SetRadius(ReachRadius);
+    sphere.SetIsTrigger(true);
+    reach.AddComponent<Platform::Vr::GrabReach>();
+    return grabber;
+}
+
+// The left controller's teleport aim, held with the thumbstick's click: the arc, drawn by a spline, and its
+// cursor.
+void AddTeleportAim(SceneObject& controller, Interactions::ZyvoTeleporter& teleporter) {
+    SceneObject& cursorBlueprint = SceneObject::CreateBlueprint("Teleport cursor");
+    auto& cursor = cursorBlueprint.AddComponent<Interactions::ZyvoPlayerTeleportCursor>();
+    SceneObject& aim = Under("Teleport aim", controller);
+    auto& spline = aim.AddComponent<Interactions::BezierSpline>(
+        [](Interactions::BezierSpline& s) { s._useSourceDestination = false; });
+    aim.AddComponent<Interactions::ZyvoPlayerTeleport>([&](Interactions::ZyvoPlayerTeleport& t) {
+        t._spline = &spline;
+        t._teleporter = &teleporter;
+        t._cursorBlueprint = &cursor;
+        t._button = Platform::Vr::ControllerBinding::LeftThumbstick;
+    });
 }
 
 void BuildRig() {
@@ -70,6 +116,7 @@ void BuildRig() {
         t._player = &playArea.GetTransform();
         t._headTransform = &head.GetTransform();
     });
+    AddTeleportAim(left, teleporter);
     // The toolkit's set-up names the headset the UI controller puts the dark room under.
     auto& setup = playArea.AddComponent<Platform::Vr::Toolkit::SdkSetup>([&](Platform::Vr::Toolkit::SdkSetup& s) {
         s.boundaries = &playArea;
@@ -160,13 +207,17 @@ void BuildPlayerScene() {
 FrontEnd::Controllers ConnectDevices() {
     using C = Platform::Xr::InputDeviceCharacteristics;
     using Platform::Xr::XrFeed;
-    FrontEnd::ConnectHeadset("Headset", 72);
+    const Platform::Xr::InputDevice head = FrontEnd::ConnectHeadset("Headset", 72, HeadRest.y);
     const C hand = C::HeldInHand | C::Controller | C::TrackedDevice;
-    FrontEnd::Controllers controllers{XrFeed::Connect("Left controller", hand | C::Left, {1, true, false}),
-                                      XrFeed::Connect("Right controller", hand | C::Right, {1, true, false})};
-    XrFeed::SetPose(controllers.left, {-0.3f, 1.2f, 0.3f}, Engine::Quaternion::Identity());
-    // The right hand rests pointing a little down, at what stands on the floor a few steps ahead.
-    XrFeed::SetPose(controllers.right, {0.3f, 1.2f, 0.3f}, Engine::Quaternion::Euler(12, 0, 0));
+    FrontEnd::Controllers controllers{
+        .left = XrFeed::Connect("Left controller", hand | C::Left, {1, true, false}),
+        .right = XrFeed::Connect("Right controller", hand | C::Right, {1, true, false}),
+        .head = head,
+        .leftRest = {LeftRest},
+        .rightRest = {RightRest, RightRestTurn},
+        .headRest = {HeadRest}};
+    XrFeed::SetPose(controllers.left, LeftRest, Engine::Quaternion::Identity());
+    XrFeed::SetPose(controllers.right, RightRest, RightRestTurn);
     return controllers;
 }
 
