@@ -3,7 +3,9 @@
 #include "app/showroom/CloneableGrabObject.hpp"
 #include "app/showroom/NetworkedGrabbableObject.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
+#include "training/interactions/tests/GrabRig.hpp"
 
 using namespace Zyvo;
 using namespace Zyvo::Collaboration;
@@ -17,20 +19,17 @@ using Platform::Room::RoomClient;
 
 namespace {
 
+// The members' objects share the fixture's world, each member's copy in a place of its own; the rig's hands
+// (whose part stays clear of them) take them by controller poses and the grip.
 class Grabbables : public Platform::Room::Testing::RoomFixture {
 protected:
-    ZyvoGrabber& Hand(const std::string& name) {
-        ZyvoGrabber* hand = nullptr;
-        world.Build([&] { hand = &world.Create(name).AddComponent<ZyvoGrabber>(); });
-        return *hand;
-    }
-
-    // One member's dispenser at (2, 1, 0) with its hidden cup template.
-    CloneableGrabObject& Dispenser(RoomClient& client) {
+    // One member's dispenser at `at` with its hidden cup template.
+    CloneableGrabObject& Dispenser(RoomClient& client, Vector3 at) {
         CloneableGrabObject* made = nullptr;
         world.Build([&] {
             SceneObject& o = world.Create("Cup dispenser");
-            o.GetTransform().SetPosition(Vector3(2, 1, 0));
+            o.GetTransform().SetPosition(at);
+            o.AddComponent<Engine::BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
             o.AddComponent<NetworkView>([&](NetworkView& v) {
                 v.SetClient(client);
                 v.SetViewId(20);
@@ -54,13 +53,16 @@ protected:
     static ZyvoGrabbable& CopyGrab(const CloneableGrabObject& d, std::size_t at = 0) {
         return *d._cloneViews.at(at)->GetComponent<ZyvoGrabbable>();
     }
+
+    Interactions::Testing::GrabRig rig{world};
 };
 
 TEST_F(Grabbables, AGrabbedCopyAppearsForEveryMemberUnderOneIdAndGoesWhenLetGo) {
     RoomClient& a = Join("A");  // the master
     RoomClient& b = Join("B");
-    CloneableGrabObject& atA = Dispenser(a);
-    CloneableGrabObject& atB = Dispenser(b);
+    const Vector3 placeA(2, 1, 0), placeB(2, 1, -1);
+    CloneableGrabObject& atA = Dispenser(a, placeA);
+    CloneableGrabObject& atB = Dispenser(b, placeB);
     EXPECT_TRUE(atA.Rigidbody()->IsKinematic());
     EXPECT_FALSE(atA._clone->ActiveSelf());
 
@@ -73,8 +75,9 @@ TEST_F(Grabbables, AGrabbedCopyAppearsForEveryMemberUnderOneIdAndGoesWhenLetGo) 
         CloneableGrabObject& grabber = c.master ? atA : atB;
         CloneableGrabObject& other = c.master ? atB : atA;
         RoomClient& client = c.master ? a : b;
-        ZyvoGrabber& hand = Hand(std::string("Hand of ") + c.who);
-        grabber.Grabbable()->OnObjectGrab.Raise(&hand, *grabber.Grabbable());
+        // The master's left hand, the member's right one; the grip closes on the dispenser.
+        ZyvoGrabber& hand = c.master ? *rig.left : *rig.right;
+        rig.GripOn(hand, *grabber.Grabbable());
         ASSERT_EQ(grabber._cloneViews.size(), 1u) << c.who;
         const int id = grabber._cloneViews[0]->ViewId();
         if (c.master) {
@@ -82,7 +85,7 @@ TEST_F(Grabbables, AGrabbedCopyAppearsForEveryMemberUnderOneIdAndGoesWhenLetGo) 
         } else {
             EXPECT_EQ(id / 1000, client.LocalActorNumber()) << id;  // one of the member's own
         }
-        EXPECT_EQ(grabber._cloneViews[0]->GetTransform().Position(), Vector3(2, 1, 0));
+        EXPECT_EQ(grabber._cloneViews[0]->GetTransform().Position(), c.master ? placeA : placeB);
         EXPECT_TRUE(grabber._cloneViews[0]->GetSceneObject().ActiveSelf());
         Settle();
         ASSERT_EQ(other._cloneViews.size(), 1u) << c.who;
@@ -94,7 +97,7 @@ TEST_F(Grabbables, AGrabbedCopyAppearsForEveryMemberUnderOneIdAndGoesWhenLetGo) 
         } else {
             world.Step();
             EXPECT_EQ(hand.HeldGrabbable(), &copy) << c.who;
-            hand.TryRelease();
+            rig.Ungrip(hand);
         }
         Settle();
         world.Step();
@@ -111,11 +114,13 @@ TEST_F(Grabbables, AGrabbedCopyAppearsForEveryMemberUnderOneIdAndGoesWhenLetGo) 
 TEST_F(Grabbables, TheGrabbingMemberTakesTheViewAndThePreviousHolderLetsGo) {
     RoomClient& a = Join("A");
     RoomClient& b = Join("B");
-    auto spawn = [&](RoomClient& client) {
+    const Vector3 placeA(0, 1, 0), placeB(0, 1, -1);
+    auto spawn = [&](RoomClient& client, Vector3 at) {
         NetworkedGrabbableObject* made = nullptr;
         world.Build([&] {
             SceneObject& o = world.Create("Torch");
-            o.GetTransform().SetPosition(Vector3(0, 1, 0));
+            o.GetTransform().SetPosition(at);
+            o.AddComponent<Engine::BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
             o.AddComponent<NetworkView>([&](NetworkView& v) {
                 v.SetClient(client);
                 v.SetViewId(30);
@@ -126,28 +131,29 @@ TEST_F(Grabbables, TheGrabbingMemberTakesTheViewAndThePreviousHolderLetsGo) {
         });
         return made;
     };
-    NetworkedGrabbableObject& atA = *spawn(a);
-    NetworkedGrabbableObject& atB = *spawn(b);
+    NetworkedGrabbableObject& atA = *spawn(a, placeA);
+    NetworkedGrabbableObject& atB = *spawn(b, placeB);
     world.Step();
-    ZyvoGrabber& handA = Hand("Hand A");
-    ZyvoGrabber& handB = Hand("Hand B");
+    ZyvoGrabber& handA = *rig.left;
+    ZyvoGrabber& handB = *rig.right;
     auto owners = [&](int actor) {
         return atA.View()->OwnerActorNumber() == actor && atB.View()->OwnerActorNumber() == actor;
     };
 
-    handA.GrabGrabbable(*atA._grabbable);
+    ASSERT_TRUE(rig.GripAt(handA, *atA._grabbable));
     ASSERT_TRUE(PumpUntil([&] { return owners(a.LocalActorNumber()); }));
-    handB.GrabGrabbable(*atB._grabbable);
+    ASSERT_TRUE(rig.GripAt(handB, *atB._grabbable));
     ASSERT_TRUE(PumpUntil([&] { return owners(b.LocalActorNumber()); }));
     EXPECT_FALSE(handA.HoldingItem());
     EXPECT_TRUE(handB.HoldingItem());
 
-    handB.TryRelease();
-    handB.GrabGrabbable(*atB._grabbable);
+    rig.Ungrip(handB);
+    ASSERT_TRUE(rig.GripAt(handB, *atB._grabbable));
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Not requesting ownership. Already mine."));
+    // Moved while held, then let go.
     atB.GetTransform().SetPosition(Vector3(3, 3, 3));
-    handB.TryRelease();
-    EXPECT_EQ(atB.GetTransform().Position(), Vector3(0, 1, 0));  // back where it started
+    rig.Ungrip(handB);
+    EXPECT_EQ(atB.GetTransform().Position(), placeB);  // back where it started
     Settle();
     EXPECT_TRUE(owners(b.LocalActorNumber()));
 }

@@ -17,14 +17,12 @@ namespace {
 using Engine::Quaternion;
 using Engine::Vector3;
 
-// The grab rig's part is the tool, with its target point and a trigger on children; the fixture at
-// (0, 1, 2) carries the application's joint and registry object and turns its anchor about z.
+// The grab rig's part is the tool (following the hand by velocity), with its target point and a trigger on
+// children; the fixture at (0, 1, 2) carries the application's joint and registry object and turns its
+// anchor about z.
 class TurnableJointCopyTest : public ::testing::Test {
 protected:
-    TurnableJointCopyTest()
-        : rig([](Interactions::ZyvoGrabbable& g) {
-              g.grabPhysics = Platform::Vr::GrabPhysics::None;
-          }) {
+    TurnableJointCopyTest() {
         rig.world.Build([&] {
             Engine::SceneObject& tip = rig.world.Create("Tip", &rig.part->GetTransform());
             tip.GetTransform().SetLocalPosition({0, 0, 0.1f});
@@ -62,11 +60,12 @@ protected:
 };
 
 TEST_F(TurnableJointCopyTest, SnapsTurnsAndReportsOnlySnappedOnTheApplicationsRegistry) {
+    // The hand carries the tool to the anchor, where it snaps in once the joint's delay (which counts from
+    // time 0) is over.
     auto& hand = *rig.right;
-    rig.MoveHand(hand, {0.05f, 1, 1.9f});
-    hand.GrabGrabbable(*rig.part);
-    joint->TrySnapTargetIn();
-    ASSERT_TRUE(joint->IsTargetSnapped);
+    ASSERT_TRUE(rig.GripAt(hand, *rig.part));
+    rig.Pose(hand, {0.05f, 1, 1.9f});
+    ASSERT_TRUE(rig.world.StepUntil([&] { return joint->IsTargetSnapped; }, 100));
     EXPECT_EQ(Value(), "SNAPPED");
     EXPECT_FALSE(rig.part->IsSnappedInSnapzoneOrJoint());
     const int handsOnly = Engine::LayerMask::NameToLayer("HandsOnly");
@@ -80,8 +79,13 @@ TEST_F(TurnableJointCopyTest, SnapsTurnsAndReportsOnlySnappedOnTheApplicationsRe
     EXPECT_GE(limits, 1);
     EXPECT_EQ(Value(), "SNAPPED");
 
-    joint->TrySnapTargetOut();
-    EXPECT_FALSE(joint->IsTargetSnapped);
+    // Pulled out by the hand.
+    ASSERT_TRUE(rig.world.StepUntil(
+        [&] {
+            rig.Pose(hand, {0.05f, 1, 1.4f}, hand.GetTransform().Rotation());
+            return !joint->IsTargetSnapped;
+        },
+        20));
     EXPECT_EQ(Value(), "SNAPPED");
     EXPECT_EQ(sensor->GetSceneObject().Layer(), 0);
 }

@@ -103,10 +103,10 @@ TEST_F(ClothTest, ADryingClothTurnsClean15SecondsAfterItWasLastLetGo) {
     cloth.SetClothState(ClothState::Wet);
     cloth.StartDrying();
     rig.world.StepSeconds(10, 0.1);
-    rig.right->GrabGrabbable(*cloth.GetComponent<ZyvoGrabbable>());
+    ASSERT_TRUE(rig.GripAt(*rig.right, *cloth.GetComponent<ZyvoGrabbable>()));
     rig.world.StepSeconds(20, 0.1);
     EXPECT_EQ(cloth.CurrentClothState(), ClothState::Wet);
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     rig.world.StepSeconds(14.5, 0.1);
     EXPECT_EQ(cloth.CurrentClothState(), ClothState::Wet);
     rig.world.StepSeconds(1, 0.1);
@@ -141,9 +141,9 @@ protected:
         rig.world.Step();
     }
     ZyvoGrabbable& Box() { return *dispenser->GetComponent<ZyvoGrabbable>(); }
-    // A frame follows, as between two grabs of a learner.
+    // The right hand's grip closes on the box; a frame follows, as between two grabs of a learner.
     void TakeCloth() {
-        rig.right->GrabGrabbable(Box());
+        rig.GripOn(*rig.right, Box());
         rig.world.Step();
     }
 
@@ -165,17 +165,17 @@ TEST_F(DispenserTest, GrabbingTheBoxPutsANewClothInTheHand) {
 
     cloth->SetClothState(ClothState::Used);
     EXPECT_EQ(ValueOf(*dispenser), "USED");
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     rig.world.Step();
-    rig.right->GrabGrabbable(*cloth->GetComponent<ZyvoGrabbable>());
+    ASSERT_TRUE(rig.GripAt(*rig.right, *cloth->GetComponent<ZyvoGrabbable>()));
     EXPECT_EQ(ValueOf(*dispenser), "USEDGRABBED");
 }
 
 TEST_F(DispenserTest, AFullDispenserWarnsUntilAClothIsThrownAway) {
     TakeCloth();
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     TakeCloth();
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     ASSERT_EQ(dispenser->SpawnedCloths().size(), 2u);
     TakeCloth();
     EXPECT_EQ(dispenser->SpawnedCloths().size(), 2u);
@@ -190,7 +190,7 @@ TEST_F(DispenserTest, AFullDispenserWarnsUntilAClothIsThrownAway) {
     rig.world.StepSeconds(3, 0.015);
     EXPECT_FALSE(text->Enabled());
 
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     dispenser->SpawnedCloths()[0]->OnDisposeInTrash();
     rig.world.Step();
     TakeCloth();
@@ -252,10 +252,11 @@ protected:
         rig.world.Step();
     }
     void Twist(ZyvoGrabber& hand, float degrees) { Testing::Twist(rig, hand, degrees); }
+    // The hand's grip takes the sleeve beside the anchor, where it snaps in once the joint's delay (which
+    // counts from time 0) is over.
     void GrabAndSnap(ZyvoGrabber& hand) {
-        rig.MoveHand(hand, {0.05f, 1, 1.9f});
-        hand.GrabGrabbable(*cloth->GetComponent<ZyvoGrabbable>());
-        joint->TrySnapTargetIn();
+        ASSERT_TRUE(rig.GripAt(hand, *cloth->GetComponent<ZyvoGrabbable>()));
+        ASSERT_TRUE(rig.world.StepUntil([&] { return joint->IsTargetSnapped; }, 100));
     }
 
     CleaningClothCylindrical* cloth = nullptr;

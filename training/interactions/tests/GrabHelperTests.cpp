@@ -40,6 +40,14 @@ struct IndicatorScene {
         head->SetPosition(indicator->GetTransform().Position() - Vector3(0, 0, distance));
         rig.world.Step();
     }
+    // The right controller brings its hand's reach onto the part, or takes it away: frames until the part
+    // has it as its closest hand or has none.
+    bool HandNear(bool near) {
+        return rig.world.StepUntil([&] {
+            rig.Pose(*rig.right, near ? rig.part->GetTransform().Position() : Vector3(1, 1, 0));
+            return rig.part->GetClosestGrabber() == (near ? rig.right : nullptr);
+        }, 50);
+    }
 };
 
 TEST(GrabberIndicator, ShowsWithinItsDistanceAndFadesBetweenTheTwoDistances) {
@@ -66,8 +74,8 @@ TEST(GrabberIndicator, AHandInReachBlendsTowardTheTouchedLookAndBack) {
     IndicatorScene scene;
     scene.HeadAt(1);
     float dt = Time::deltaTime();
-    scene.rig.part->AddValidGrabber(*scene.rig.right);
-    scene.rig.world.Step(2);  // the second frame shows the first frame's position
+    ASSERT_TRUE(scene.HandNear(true));
+    scene.rig.world.Step();  // the second frame shows the first frame's position
     EXPECT_EQ(scene.sprite->color, Color::Lerp(Color::White(), Color::Red(), dt / 0.25f));
     EXPECT_EQ(scene.sprite->GetTransform().LocalScale(), Vector3::Lerp({1, 1, 1}, {2, 2, 2}, dt / 0.25f));
     scene.rig.world.Step(20);
@@ -76,14 +84,13 @@ TEST(GrabberIndicator, AHandInReachBlendsTowardTheTouchedLookAndBack) {
     EXPECT_FLOAT_EQ(scene.indicator->t, 0.25f);
 
     // Held: hidden and the transition restarts, but the look stays as it was.
-    scene.rig.right->GrabGrabbable(*scene.rig.part);
-    scene.rig.world.Step();
+    ASSERT_TRUE(scene.rig.GripAt(*scene.rig.right, *scene.rig.part));
     EXPECT_FALSE(scene.sprite->Enabled());
     EXPECT_EQ(scene.indicator->t, 0);
     EXPECT_EQ(scene.sprite->color, Color::Red());
 
-    scene.rig.right->TryRelease();
-    scene.rig.part->RemoveValidGrabber(*scene.rig.right);
+    scene.rig.Ungrip(*scene.rig.right);
+    ASSERT_TRUE(scene.HandNear(false));
     scene.rig.part->GetTransform().SetPosition({0, 1, 0.5f});
     scene.HeadAt(1);
     EXPECT_EQ(scene.sprite->color, Color::White());
@@ -93,7 +100,7 @@ TEST(GrabberIndicator, AHandInReachBlendsTowardTheTouchedLookAndBack) {
 TEST(GrabberIndicator, EqualColoursNeverRunTheTransition) {
     IndicatorScene scene(Color::White());
     scene.HeadAt(1);
-    scene.rig.part->AddValidGrabber(*scene.rig.right);
+    ASSERT_TRUE(scene.HandNear(true));
     scene.rig.world.Step(20);
     EXPECT_EQ(scene.sprite->GetTransform().LocalScale(), Vector3(1, 1, 1));
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -82,9 +84,14 @@ std::shared_ptr<ValueLog> LogValues(Objects&... objects) {
 
 // Two tracked controllers with a ZyvoGrabber each (reach spheres of 0.1 m), an input bridge, and a part of
 // 0.2 m with a dynamic body, a ZyvoGrabbable and a registry object "Part" at (0, 1, 0.5). Hands sit on
-// their controller trackers, which the XR feed moves at the start of every frame.
+// their controller trackers, which the XR feed moves at the start of every frame. The rig makes its own world
+// unless it is given one.
 struct GrabRig {
-    Engine::Testing::World world;
+  private:
+    std::optional<Engine::Testing::World> _ownWorld;
+
+  public:
+    Engine::Testing::World& world;
     Xr::InputDevice leftDevice, rightDevice;
     Vr::ControllerInput* input = nullptr;
     ZyvoGrabber* left = nullptr;
@@ -95,7 +102,14 @@ struct GrabRig {
 
     // `configure` sets the grabbable's fields before it wakes; `prepare` adds components to the part first.
     explicit GrabRig(const std::function<void(ZyvoGrabbable&)>& configure = {},
-                     const std::function<void(SceneObject&)>& prepare = {}) {
+                     const std::function<void(SceneObject&)>& prepare = {})
+        : GrabRig(nullptr, configure, prepare) {}
+    explicit GrabRig(Engine::Testing::World& in, const std::function<void(ZyvoGrabbable&)>& configure = {},
+                     const std::function<void(SceneObject&)>& prepare = {})
+        : GrabRig(&in, configure, prepare) {}
+    GrabRig(Engine::Testing::World* in, const std::function<void(ZyvoGrabbable&)>& configure,
+            const std::function<void(SceneObject&)>& prepare)
+        : world(in ? *in : _ownWorld.emplace()) {
         Training::DocentraConfiguration::Reset();
         Training::DocentraSDKObject::DisposeAllDocentraSDKObjects();
         using C = Xr::InputDeviceCharacteristics;
@@ -126,15 +140,17 @@ struct GrabRig {
         Utils::Environment::SetCurrentEnvironment(nullptr);
     }
 
-    ZyvoGrabber& Hand(const char* name, Vr::ControllerHand side) {
+    // A hand on the side's controller; call it inside a Build. `Kind` may be the framework's plain hand.
+    template <class Kind = ZyvoGrabber>
+    Kind& Hand(const char* name, Vr::ControllerHand side) {
         SceneObject& hand = world.Create(name);
         auto& tracker = hand.AddComponent<Xr::TrackedPoseDriver>();
         tracker.poseSource = side == Vr::ControllerHand::Left ? Xr::TrackedPoseSource::LeftHand
                                                               : Xr::TrackedPoseSource::RightHand;
         hand.AddComponent<Rigidbody>().SetIsKinematic(true);
-        ZyvoGrabber& grabber = hand.AddComponent<ZyvoGrabber>([&](ZyvoGrabber& g) {
+        Kind& grabber = hand.AddComponent<Kind>([&](Kind& g) {
             g.handSide = side;
-            g._controllerTracker = &tracker;
+            if constexpr (std::is_base_of_v<ZyvoGrabber, Kind>) g._controllerTracker = &tracker;
         });
         SceneObject& reach = world.Create(std::string(name) + "Reach", &hand.GetTransform());
         auto& sphere = reach.AddComponent<SphereCollider>();
@@ -161,16 +177,31 @@ struct GrabRig {
     // As a front end feeds a hand: the controller carries the hand onto the part (following it while it
     // moves; its reach sees what it touches from the next physics step), then the grip closes and the hand
     // takes what its reach finds closest. True when the hand then holds the part.
-    bool GripAt(ZyvoGrabber& hand, const Vr::Grabbable& part, Quaternion rotation = Quaternion::Identity()) {
+    bool GripAt(Vr::Grabber& hand, const Vr::Grabbable& part, Quaternion rotation = Quaternion::Identity()) {
         return Grip(hand, part, std::nullopt, rotation);
     }
     // The same with the controller held at `at` (a handle away from the part's origin).
-    bool GripAt(ZyvoGrabber& hand, const Vr::Grabbable& part, Vector3 at,
+    bool GripAt(Vr::Grabber& hand, const Vr::Grabbable& part, Vector3 at,
                 Quaternion rotation = Quaternion::Identity()) {
         return Grip(hand, part, at, rotation);
     }
+    // The hand's grip takes the part where it is and carries it to the point (the part follows it by
+    // velocity).
+    void Carry(Vr::Grabber& hand, Vr::Grabbable& part, Vector3 to) {
+        if (hand.HeldGrabbable() != &part) {
+            ASSERT_TRUE(GripAt(hand, part));
+        }
+        Pose(hand, to);
+        world.StepUntil([&] { return Vector3::Distance(part.GetTransform().Position(), to) < 1e-3f; }, 20);
+        // Held still there for as long as the hand averages its speed over, so that letting go puts the part
+        // down instead of throwing it.
+        world.Step(5);
+    }
+    // The same press on a part that may put something else into the hand; what the hand holds then is
+    // left to the caller to check.
+    void GripOn(Vr::Grabber& hand, const Vr::Grabbable& part) { Press(hand, part, std::nullopt, {}); }
     // The grip opens: the hand lets go as it does on the controller's release.
-    void Ungrip(ZyvoGrabber& hand) { SetGrip(hand, 0); }
+    void Ungrip(Vr::Grabber& hand) { SetGrip(hand, 0); }
     // Every grab event of the grabbable into the journal, as "<event> <hand or null>".
     void Listen(ZyvoGrabbable& grabbable) {
         auto add = [&](ZyvoGrabbable::GrabDelegate& event, std::string name) {
@@ -190,7 +221,11 @@ struct GrabRig {
     Rigidbody& Body() { return *part->RigidBody(); }
 
   private:
-    bool Grip(ZyvoGrabber& hand, const Vr::Grabbable& part, std::optional<Vector3> at, Quaternion rotation) {
+    bool Grip(Vr::Grabber& hand, const Vr::Grabbable& part, std::optional<Vector3> at, Quaternion rotation) {
+        Press(hand, part, at, rotation);
+        return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
+    }
+    void Press(Vr::Grabber& hand, const Vr::Grabbable& part, std::optional<Vector3> at, Quaternion rotation) {
         SetGrip(hand, 0);  // a press needs a frame with the grip open first
         world.StepUntil(
             [&] {
@@ -200,7 +235,6 @@ struct GrabRig {
             },
             50);
         SetGrip(hand, 1);
-        return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;
     }
 };
 

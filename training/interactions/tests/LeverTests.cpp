@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <string>
 
 #include "engine/SceneObject.hpp"
@@ -8,6 +9,7 @@
 #include "platform/vr/Grabber.hpp"
 #include "training/interactions/rotating/ZyvoLever.hpp"
 #include "training/interactions/rotating/ZyvoSteeringWheel.hpp"
+#include "training/interactions/tests/GrabRig.hpp"
 
 namespace Zyvo::Interactions {
 namespace {
@@ -18,6 +20,7 @@ using Engine::Vector3;
 
 enum class JointKind { Hinge, Configurable, None };
 
+// Levers pivot at (0, 1, -1.5), clear of the rig's part.
 class LeverTest : public ::testing::Test {
   protected:
     ~LeverTest() override { Training::DocentraSDKObject::DisposeAllDocentraSDKObjects(); }
@@ -25,6 +28,7 @@ class LeverTest : public ::testing::Test {
     ZyvoLever& MakeLever(JointKind kind = JointKind::Hinge) {
         world.Build([&] {
             Engine::SceneObject& object = world.Create("Lever");
+            object.GetTransform().SetPosition(pivot);
             object.AddComponent<Engine::Rigidbody>().SetUseGravity(false);
             if (kind == JointKind::Hinge) {
                 auto& hinge = object.AddComponent<Engine::HingeJoint>();
@@ -43,7 +47,6 @@ class LeverTest : public ::testing::Test {
                 l.AllowPhysicsForces = false;
                 l.ReturnToCenter = false;
             });
-            hand = &world.Create("Hand").AddComponent<Platform::Vr::Grabber>();
         });
         lever->onLeverDown.Add([this] { ++downs; });
         lever->onLeverUp.Add([this] { ++ups; });
@@ -57,7 +60,24 @@ class LeverTest : public ::testing::Test {
         return lever->Value().has_value() ? std::any_cast<std::string>(lever->Value()) : "";
     }
 
-    Engine::Testing::World world;
+    // A handle the hand's reach finds, 1 m out along the lever's forward axis, and the framework's own hand
+    // on the rig's right controller in place of the rig's hands.
+    Platform::Vr::Grabbable& Handle() {
+        world.Build([&] {
+            auto& handle = lever->GetSceneObject().AddComponent<Engine::BoxCollider>();
+            handle.SetCenter({0, 0, 0.5f});
+            handle.SetSize({0.05f, 0.05f, 1.1f});
+            rig.left->GetSceneObject().SetActive(false);
+            rig.right->GetSceneObject().SetActive(false);
+            hand = &rig.Hand<Platform::Vr::Grabber>("Hand", Platform::Vr::ControllerHand::Right);
+        });
+        world.Step();
+        return *lever->GetComponent<Platform::Vr::Grabbable>();
+    }
+
+    Testing::GrabRig rig;
+    Engine::Testing::World& world = rig.world;
+    const Vector3 pivot{0, 1, -1.5f};
     ZyvoLever* lever = nullptr;
     Platform::Vr::Grabber* hand = nullptr;
     int downs = 0, ups = 0;
@@ -119,8 +139,10 @@ TEST_F(LeverTest, HeldLeverTurnsOnlyAboutItsXAxisTowardTheHand) {
     MakeLever();
     lever->SnapToGrabber = true;
     lever->UseSmoothLook = false;
-    hand->GetTransform().SetPosition({0.3f, 1, 1});
-    hand->GrabGrabbable(*lever->GetComponent<Platform::Vr::Grabbable>());
+    Platform::Vr::Grabber* bare = nullptr;
+    world.Build([&] { bare = &world.Create("Bare hand").AddComponent<Platform::Vr::Grabber>(); });
+    bare->GetTransform().SetPosition(pivot + Vector3(0.3f, 1, 1));
+    bare->GrabGrabbable(*lever->GetComponent<Platform::Vr::Grabbable>());
     world.Step();
     EXPECT_FALSE(lever->GetComponent<Engine::Rigidbody>()->IsKinematic());
     Engine::Transform& own = lever->GetTransform();
@@ -128,7 +150,7 @@ TEST_F(LeverTest, HeldLeverTurnsOnlyAboutItsXAxisTowardTheHand) {
     EXPECT_NEAR(own.Right().x, 1, 1e-4f);
     // Released with physics forces off: kinematic, and back toward the identity when asked to return.
     lever->ReturnToCenter = true;
-    hand->TryRelease();
+    bare->TryRelease();
     world.Step(80);
     EXPECT_TRUE(lever->GetComponent<Engine::Rigidbody>()->IsKinematic());
     EXPECT_LT(Quaternion::Angle(own.LocalRotation(), Quaternion::Identity()), 1);
@@ -139,61 +161,60 @@ TEST_F(LeverTest, AHandPullingTheLeverUnderVelocityGrabReachesBothEnds) {
     // hand each fixed step, and the two must not fight.
     MakeLever();
     lever->UseSmoothLook = false;
-    auto* grabbable = lever->GetComponent<Platform::Vr::Grabbable>();
-    ASSERT_EQ(grabbable->grabPhysics, Platform::Vr::GrabPhysics::Velocity);
-    world.Step();
-    hand->GetTransform().SetPosition({0, 0, 1});
-    hand->GrabGrabbable(*grabbable);
+    Platform::Vr::Grabbable& grabbable = Handle();
+    ASSERT_EQ(grabbable.grabPhysics, Platform::Vr::GrabPhysics::Velocity);
+    ASSERT_TRUE(rig.GripAt(*hand, grabbable, pivot + Vector3(0, 0, 1)));
     // The hand sweeps over the lever's end, up and then down, a degree per frame.
-    for (int degrees = 0; degrees <= 80 && ups == 0; ++degrees) {
+    auto at = [&](int degrees) {
         float a = degrees * Engine::Mathf::Deg2Rad;
-        hand->GetTransform().SetPosition({0, std::sin(a), std::cos(a)});
-        world.Step();
-    }
+        return pivot + Vector3(0, std::sin(a), std::cos(a));
+    };
+    for (int degrees = 0; degrees <= 80 && ups == 0; ++degrees) rig.MoveHand(*hand, at(degrees));
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(Value(), "UP");
-    for (int degrees = 80; degrees >= -80 && downs == 0; --degrees) {
-        float a = degrees * Engine::Mathf::Deg2Rad;
-        hand->GetTransform().SetPosition({0, std::sin(a), std::cos(a)});
-        world.Step();
-    }
+    for (int degrees = 80; degrees >= -80 && downs == 0; --degrees) rig.MoveHand(*hand, at(degrees));
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(Value(), "DOWN");
 }
 
+// A wheel of 1 m radius at (0, 1, -1.5), clear of the rig's part and facing the hands; the framework's own
+// hands on the rig's controllers, in place of the rig's hands, hold it on its rim.
 class SteeringWheelTest : public ::testing::Test {
   protected:
     SteeringWheelTest() {
         world.Build([&] {
             Engine::SceneObject& object = world.Create("Wheel");
+            object.GetTransform().SetPosition(centre);
+            object.AddComponent<Engine::BoxCollider>().SetSize({2.2f, 2.2f, 0.05f});
             auto& grabbable = object.AddComponent<Platform::Vr::Grabbable>();
             grabbable.grabPhysics = Platform::Vr::GrabPhysics::None;
             grabbable.secondaryGrabBehavior = Platform::Vr::SecondaryGrabBehavior::DualGrab;
             rotator = &world.Create("Rim", &object.GetTransform()).GetTransform();
             wheel = &object.AddComponent<ZyvoSteeringWheel>(
                 [&](ZyvoSteeringWheel& w) { w.RotatorObject = rotator; });
-            right = &Hand("Right", Platform::Vr::ControllerHand::Right, {1, 0, 0});
-            left = &Hand("Left", Platform::Vr::ControllerHand::Left, {-1, 0, 0});
+            rig.left->GetSceneObject().SetActive(false);
+            rig.right->GetSceneObject().SetActive(false);
+            right = &rig.Hand<Platform::Vr::Grabber>("Right", Platform::Vr::ControllerHand::Right);
+            left = &rig.Hand<Platform::Vr::Grabber>("Left", Platform::Vr::ControllerHand::Left);
         });
         wheel->onAngleChange.Add([this](float a) { angles.push_back(a); });
         wheel->onValueChange.Add([this](float v) { lastValue = v; });
+        rig.Pose(*right, centre + Vector3(1, 0, 0));
+        rig.Pose(*left, centre + Vector3(-1, 0, 0));
         world.Step();
     }
-    Platform::Vr::Grabber& Hand(const char* name, Platform::Vr::ControllerHand side, Vector3 at) {
-        auto& hand = world.Create(name).AddComponent<Platform::Vr::Grabber>();
-        hand.handSide = side;
-        hand.GetTransform().SetPosition(at);
-        return hand;
-    }
+    ~SteeringWheelTest() override { Training::DocentraSDKObject::DisposeAllDocentraSDKObjects(); }
+    // The grip closes where the hand is.
     void Grab(Platform::Vr::Grabber& hand) {
-        hand.GrabGrabbable(*wheel->GetComponent<Platform::Vr::Grabbable>());
+        ASSERT_TRUE(
+            rig.GripAt(hand, *wheel->GetComponent<Platform::Vr::Grabbable>(), hand.GetTransform().Position()));
     }
-    void Move(Platform::Vr::Grabber& hand, Vector3 to) {
-        hand.GetTransform().SetPosition(to);
-        world.Step();
-    }
+    // The controller goes to a point given about the wheel's centre.
+    void Move(Platform::Vr::Grabber& hand, Vector3 to) { rig.MoveHand(hand, centre + to); }
 
-    Engine::Testing::World world;
+    Testing::GrabRig rig;
+    Engine::Testing::World& world = rig.world;
+    const Vector3 centre{0, 1, -1.5f};
     ZyvoSteeringWheel* wheel = nullptr;
     Engine::Transform* rotator = nullptr;
     Platform::Vr::Grabber* right = nullptr;
@@ -252,7 +273,7 @@ TEST_F(SteeringWheelTest, ClampReturnAndScale) {
     EXPECT_NEAR(wheel->ScaleValueInverted(), -0.25f, 1e-4f);
 
     wheel->ReturnToCenter = true;
-    right->TryRelease();
+    rig.Ungrip(*right);
     world.StepSeconds(0.2, 0.05);
     EXPECT_GT(wheel->Angle(), 0);
     world.StepSeconds(0.1, 0.05);

@@ -13,6 +13,7 @@
 #include "training/interactions/Marking.hpp"
 #include "training/interactions/Nameplate.hpp"
 #include "training/interactions/TrashCan.hpp"
+#include "training/interactions/tests/GrabRig.hpp"
 #include "training/runtime/ActivityPartSaveData.hpp"
 #include "training/runtime/ComponentSaveData.hpp"
 #include "training/runtime/DocentraConfiguration.hpp"
@@ -41,9 +42,9 @@ class Disposable : public DocentraSDKObject {
     void OnDisposeInTrash() override { ++disposed; }
 };
 
+// The rig's hands (its part stays clear of the props); the rig starts from an empty configuration and registry.
 class PropsTest : public ::testing::Test {
   protected:
-    PropsTest() { Reset(); }
     ~PropsTest() override { Reset(); }
     static void Reset() {
         Training::DocentraConfiguration::Reset();
@@ -79,7 +80,8 @@ class PropsTest : public ::testing::Test {
         world.Step();
     }
 
-    Engine::Testing::World world;
+    Testing::GrabRig rig;
+    Engine::Testing::World& world = rig.world;
 };
 
 class MarkingTest : public PropsTest {
@@ -186,7 +188,6 @@ class TrashCanTest : public PropsTest {
             });
             cup = &Item("Cup", TrashType::PMD);
             paper = &Item("Paper", TrashType::Rest);
-            hand = &world.Create("Hand").AddComponent<Platform::Vr::Grabber>();
         });
         world.Step();
     }
@@ -205,12 +206,15 @@ class TrashCanTest : public PropsTest {
     TrashCan* can = nullptr;
     Disposable* cup = nullptr;
     Disposable* paper = nullptr;
-    Platform::Vr::Grabber* hand = nullptr;
+    Platform::Vr::Grabber* hand = rig.right;
 };
 
 TEST_F(TrashCanTest, ItemsOfItsTypeAreHiddenAndDisposedOf) {
-    hand->GrabGrabbable(*cup->GetComponent<Platform::Vr::Grabbable>());
-    Throw(*cup);
+    // The hand takes the cup (which it carries as its child) and puts it into the can.
+    auto& grabbable = *cup->GetComponent<Platform::Vr::Grabbable>();
+    grabbable.grabPhysics = Platform::Vr::GrabPhysics::Kinematic;
+    ASSERT_TRUE(rig.GripAt(*hand, grabbable));
+    rig.Carry(*hand, grabbable, can->GetTransform().Position());
     EXPECT_EQ(hand->HeldGrabbable(), nullptr);
     EXPECT_FALSE(cup->GetSceneObject().ActiveSelf());
     EXPECT_EQ(ValueOf(*cup), "CLEANEDUP");
@@ -248,6 +252,7 @@ class BoundariesTest : public PropsTest {
             spawn.AddComponent<DocentraSDKObject>([](DocentraSDKObject& o) { o._id = "Spawn"; });
             Engine::SceneObject& itemObject = world.Create("Item");
             itemObject.GetTransform().SetPosition({10, 1, 0});
+            itemObject.AddComponent<Engine::BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
             body = &itemObject.AddComponent<Engine::Rigidbody>();
             body->SetUseGravity(false);
             itemObject.AddComponent<Platform::Vr::Grabbable>().grabPhysics = Platform::Vr::GrabPhysics::None;
@@ -255,13 +260,12 @@ class BoundariesTest : public PropsTest {
                 s._boundsDocentraID = "Box";
                 s._respawnPointDocentraID = "Spawn";
             });
-            hand = &world.Create("Hand").AddComponent<Platform::Vr::Grabber>();
         });
         world.Step();
     }
     StayInItemBoundaries* item = nullptr;
     Engine::Rigidbody* body = nullptr;
-    Platform::Vr::Grabber* hand = nullptr;
+    Platform::Vr::Grabber* hand = rig.right;
 };
 
 TEST_F(BoundariesTest, ALooseItemOutsideTheBoxIsPutBackAtOnceAndStopped) {
@@ -275,11 +279,13 @@ TEST_F(BoundariesTest, ALooseItemOutsideTheBoxIsPutBackAtOnceAndStopped) {
 }
 
 TEST_F(BoundariesTest, AHeldItemIsPutBackWhenItIsLetGo) {
-    hand->GrabGrabbable(*item->GetComponent<Platform::Vr::Grabbable>());
-    item->GetTransform().SetPosition({20, 0, 0});
+    // The hand carries the item (as its child) out of the box and holds it there.
+    auto& grabbable = *item->GetComponent<Platform::Vr::Grabbable>();
+    grabbable.grabPhysics = Platform::Vr::GrabPhysics::Kinematic;
+    rig.Carry(*hand, grabbable, {20, 0, 0});
     world.Step(3);
-    EXPECT_EQ(item->GetTransform().Position(), Vector3(20, 0, 0));
-    hand->TryRelease();
+    EXPECT_NEAR(Vector3::Distance(item->GetTransform().Position(), {20, 0, 0}), 0, 1e-4f);
+    rig.Ungrip(*hand);
     world.Step();
     EXPECT_EQ(item->GetTransform().Position(), Vector3(10, 1, 1));
 }

@@ -101,6 +101,9 @@ protected:
             });
             Engine::SceneObject& headObject = rig.world.Create("Head");
             headObject.GetTransform().SetPosition({0, 1.7f, 0});
+            auto& reach = headObject.AddComponent<Engine::BoxCollider>();
+            reach.SetSize({0.4f, 0.4f, 0.4f});
+            reach.SetIsTrigger(true);
             zone = &headObject.AddComponent<ZyvoSnapzone>([&](ZyvoSnapzone& z) {
                 z._targets = {rig.part};
                 z._snapTransform = &headObject.GetTransform();
@@ -123,17 +126,18 @@ protected:
 };
 
 TEST_F(HeadwearTest, PuttingOnAndTakingOffSwapsTheModelsAndTheHandForgetsTheHiddenOne) {
-    rig.MoveHand(*rig.right, {0, 1, 0.5f});
-    rig.world.Step();
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
     ASSERT_TRUE(InReach(normalCollider));
-    rig.right->GrabGrabbable(*rig.part);
-    zone->ForceSnapObjectToZone(*rig.part);
+    // Worn: carried onto the head and let go there.
+    rig.Carry(*rig.right, *rig.part, zone->GetTransform().Position());
+    rig.Ungrip(*rig.right);
     ASSERT_EQ(zone->CurrentSnappedObject(), rig.part);
     EXPECT_FALSE(helmet->_normalModel->ActiveSelf());
     EXPECT_TRUE(helmet->_headModel->ActiveSelf());
     EXPECT_FALSE(InReach(normalCollider));
 
-    rig.right->GrabGrabbable(*rig.part);
+    // Taken off by the grip.
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
     EXPECT_EQ(zone->CurrentSnappedObject(), nullptr);
     EXPECT_TRUE(helmet->_normalModel->ActiveSelf());
     EXPECT_FALSE(helmet->_headModel->ActiveSelf());

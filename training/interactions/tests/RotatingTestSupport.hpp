@@ -7,7 +7,7 @@
 namespace Zyvo::Interactions::Testing {
 
 // Turns the hand's controller about the world z axis to `degrees`, in place, for the next frame.
-inline void Twist(GrabRig& rig, ZyvoGrabber& hand, float degrees) {
+inline void Twist(GrabRig& rig, Platform::Vr::Grabber& hand, float degrees) {
     rig.MoveHand(hand, hand.GetTransform().Position(), Engine::Quaternion::Euler(0, 0, degrees));
 }
 

@@ -56,7 +56,7 @@ TEST_F(RotatorTest, TheShownHandleTurnsThePartUntilTheTurnIsComplete) {
     EXPECT_FALSE(rig.part->GetSceneObject().ActiveSelf());
     rotator->Activate();
     EXPECT_TRUE(rig.part->GetSceneObject().ActiveSelf());
-    rig.right->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
     EXPECT_TRUE(rotator->CanRotate());
     Twist(*rig.right, 30);
     Twist(*rig.right, 60);
@@ -65,18 +65,21 @@ TEST_F(RotatorTest, TheShownHandleTurnsThePartUntilTheTurnIsComplete) {
     Twist(*rig.right, 95);
     EXPECT_NEAR(rotator->TotalRotationDifference, 95, 1e-2f);
     EXPECT_EQ(ValueOf(*rotator), "ROTATIONACHIEVED");
-    ASSERT_EQ(fractions.size(), 3u);
+    // Every held frame reports, the grip's own first.
+    ASSERT_EQ(fractions.size(), 4u);
+    EXPECT_EQ(fractions[0], 0);
+    EXPECT_NEAR(fractions[1], 30.0f / 90, 1e-3f);
     EXPECT_NEAR(fractions.back(), 95.0f / 90, 1e-3f);
     // The handle stays on its anchor, which turned with the wheel.
     EXPECT_NEAR(Vector3::Distance(rig.part->GetTransform().Position(), grip->Position()), 0, 1e-4f);
-    rig.right->TryRelease();
+    rig.Ungrip(*rig.right);
     Twist(*rig.right, 120);
     EXPECT_NEAR(rotator->TotalRotationDifference, 95, 1e-2f);
 }
 
 TEST_F(RotatorTest, DeactivationStopsTheTurningButLeavesTheHandleShown) {
     rotator->Activate();
-    rig.right->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
     rotator->Deactivate();
     Twist(*rig.right, 30);
     EXPECT_EQ(rotator->TotalRotationDifference, 0);
@@ -86,7 +89,7 @@ TEST_F(RotatorTest, DeactivationStopsTheTurningButLeavesTheHandleShown) {
 TEST_F(RotatorTest, SpeedLimitCapsForwardStepsOnly) {
     rotator->_rotationMode = RotationMode::SpeedRestricted;
     rotator->Activate();
-    rig.right->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
     rig.Pose(*rig.right, rig.right->GetTransform().Position(), Quaternion::Euler(0, 0, 30));
     rig.world.Step(1, 1.0 / 60);
     EXPECT_NEAR(rotator->TotalRotationDifference, 1.0f / 60, 1e-4f);
@@ -98,7 +101,7 @@ TEST_F(RotatorTest, SpeedLimitCapsForwardStepsOnly) {
 TEST_F(RotatorTest, LimitsClampTheTotalInEveryFramePastThem) {
     rotator->_maxRotationAngle = 45;
     rotator->Activate();
-    rig.right->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
     Twist(*rig.right, 40);
     Twist(*rig.right, 50);
     Twist(*rig.right, 60);
@@ -109,13 +112,13 @@ TEST_F(RotatorTest, LimitsClampTheTotalInEveryFramePastThem) {
 
 TEST_F(RotatorTest, TwoHandsTurnByTheirMeanAndEitherReleaseStopsIt) {
     rotator->Activate();
-    rig.right->GrabGrabbable(*rig.part);
-    rig.left->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
+    ASSERT_TRUE(rig.GripAt(*rig.left, *rig.part));
     ASSERT_EQ(rotator->Hands().size(), 2u);
     rig.Pose(*rig.left, rig.left->GetTransform().Position(), Quaternion::Euler(0, 0, 10));
     Twist(*rig.right, 30);
     EXPECT_NEAR(rotator->TotalRotationDifference, 20, 1e-2f);
-    rig.left->TryRelease();
+    rig.Ungrip(*rig.left);
     EXPECT_FALSE(rotator->CanRotate());
     Twist(*rig.right, 60);
     EXPECT_NEAR(rotator->TotalRotationDifference, 20, 1e-2f);
@@ -132,7 +135,7 @@ TEST_F(RotatorTest, ThePartSlidesWithTheTurn) {
     rotator->_sourceTransform = from;
     rotator->_destinationTransform = to;
     rotator->Activate();
-    rig.right->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*rig.right, *rig.part));
     Twist(*rig.right, 45);
     EXPECT_NEAR(wheel->Position().z, 2.5f, 1e-3f);
     Twist(*rig.right, 120);
@@ -140,11 +143,15 @@ TEST_F(RotatorTest, ThePartSlidesWithTheTurn) {
 }
 
 TEST_F(RotatorTest, AHandOfAnotherKindTurnsNothing) {
+    // The framework's own hand on the left controller, in place of the rig's.
     Platform::Vr::Grabber* plain = nullptr;
-    rig.world.Build([&] { plain = &rig.world.Create("Plain").AddComponent<Platform::Vr::Grabber>(); });
+    rig.world.Build([&] {
+        rig.left->GetSceneObject().SetActive(false);
+        plain = &rig.Hand<Platform::Vr::Grabber>("Plain", Platform::Vr::ControllerHand::Left);
+    });
     rotator->Activate();
-    plain->GrabGrabbable(*rig.part);
-    rig.world.Step();
+    ASSERT_TRUE(rig.GripAt(*plain, *rig.part));
+    Testing::Twist(rig, *plain, 30);
     EXPECT_TRUE(rotator->Hands().empty());
     EXPECT_EQ(rotator->TotalRotationDifference, 0);
 }

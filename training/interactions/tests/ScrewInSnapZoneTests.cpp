@@ -11,6 +11,7 @@
 #include "engine/testing/World.hpp"
 #include "platform/vr/Grabber.hpp"
 #include "training/interactions/rotating/TurnableJointSnapZone.hpp"
+#include "training/interactions/tests/GrabRig.hpp"
 
 namespace Zyvo::Interactions {
 namespace {
@@ -18,7 +19,9 @@ namespace {
 using Engine::Quaternion;
 using Engine::Vector3;
 
-// A zone at the origin with its hinge, the part it accepts 2 m away, a stranger part and a hand.
+// A zone at the origin with its hinge, the part it accepts 2 m away and a stranger part, with the rig's
+// hands (whose own part stays clear of the zone). The parts do not follow the hand that holds them: the
+// counting tests turn them in place, step by step.
 class ScrewInSnapZoneTest : public ::testing::Test {
   protected:
     ScrewInSnapZoneTest() {
@@ -40,7 +43,6 @@ class ScrewInSnapZoneTest : public ::testing::Test {
                 z._totalRotation = 95;
                 z._screwObject = screw;
             });
-            hand = &world.Create("Hand").AddComponent<Platform::Vr::Grabber>();
         });
         zone->_OnSnapObjectAttached.Add([this](TurnableJointSnapZone&) { ++attached; });
         zone->_OnTotalRotationAchieved.Add([this](TurnableJointSnapZone&) { ++achieved; });
@@ -71,13 +73,17 @@ class ScrewInSnapZoneTest : public ::testing::Test {
         }
     }
 
-    Engine::Testing::World world;
+    // The right hand's grip takes the part where it is.
+    void Grip() { ASSERT_TRUE(rig.GripAt(*hand, *part->Grabbable())); }
+
+    Testing::GrabRig rig;
+    Engine::Testing::World& world = rig.world;
+    Platform::Vr::Grabber* hand = rig.right;
     Engine::Transform* jointPoint = nullptr;
     Engine::SceneObject* screw = nullptr;
     TurnableJointSnapObject* part = nullptr;
     TurnableJointSnapObject* stranger = nullptr;
     TurnableJointSnapZone* zone = nullptr;
-    Platform::Vr::Grabber* hand = nullptr;
     int attached = 0, achieved = 0;
     std::vector<float> values;
 };
@@ -104,7 +110,7 @@ TEST_F(ScrewInSnapZoneTest, CountsForwardTurnsOfTheHeldPartUpToTheTotal) {
     Turn(20, 2);
     EXPECT_EQ(zone->CountedRotation(), 0);
     // The first held step sees the whole unheld turn as one jump.
-    hand->GrabGrabbable(*part->Grabbable());
+    Grip();
     world.Step();
     EXPECT_EQ(zone->CountedRotation(), 0);
     // A jump of 30 degrees or more in one step, and any backward turn, count nothing.
@@ -127,7 +133,7 @@ TEST_F(ScrewInSnapZoneTest, CountsForwardTurnsOfTheHeldPartUpToTheTotal) {
 TEST_F(ScrewInSnapZoneTest, ScrewTravelsWithTheUnclampedFractionAndFadesOutAfterTheEnd) {
     zone->_hasScrew = true;
     Enter(*part);
-    hand->GrabGrabbable(*part->Grabbable());
+    Grip();
     world.Step();
     Turn(10, 10);
     ASSERT_EQ(achieved, 1);
@@ -148,7 +154,7 @@ TEST_F(ScrewInSnapZoneTest, CounterClockwiseZoneCountsAFallingMeasure) {
     zone->_clockwise = false;
     part->GetTransform().SetLocalEulerAngles({0, 200, 0});
     Enter(*part);
-    hand->GrabGrabbable(*part->Grabbable());
+    Grip();
     world.Step();
     Turn(10, 3);
     EXPECT_EQ(zone->CountedRotation(), 0);
@@ -161,17 +167,15 @@ TEST_F(ScrewInSnapZoneTest, CompanionTurnsThePartOneWayAfterTheHand) {
     world.Build(
         [&] { companion = &zone->GetSceneObject().AddComponent<TurnableJointLimitRotationDirection>(); });
     world.Step();
-    hand->GetTransform().SetPosition({0, 0, 1});
-    hand->GrabGrabbable(*part->Grabbable());
+    Grip();
+    rig.MoveHand(*hand, {0, 0, 1});
     Enter(*part);
     EXPECT_TRUE(part->GetComponent<Engine::Rigidbody>()->IsKinematic());
     // From in front to above: a quarter turn about x.
-    hand->GetTransform().SetPosition({0, 1, 0});
-    world.Step();
+    rig.MoveHand(*hand, {0, 1, 0});
     EXPECT_NEAR(companion->CurrentRotationValue(), 90, 1e-2f);
     const Quaternion turned = part->GetTransform().Rotation();
-    hand->GetTransform().SetPosition({0, 0, 1});
-    world.Step();
+    rig.MoveHand(*hand, {0, 0, 1});
     EXPECT_NEAR(companion->CurrentRotationValue(), 90, 1e-2f);
     EXPECT_TRUE(part->GetTransform().Rotation() == turned);
     EXPECT_EQ(part->GetTransform().Position(), zone->GetTransform().Position());

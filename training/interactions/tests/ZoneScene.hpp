@@ -103,19 +103,7 @@ struct ZoneScene {
         add(zone.GroupSnappedEvent, "group");
         add(zone.RemovedEvent, "removed");
     }
-    // The hand's grip takes the part where it is and carries it to the point (the part follows it by
-    // velocity).
-    void Carry(ZyvoGrabber& hand, ZyvoGrabbable& part, Vector3 to) {
-        if (hand.HeldGrabbable() != &part) {
-            ASSERT_TRUE(rig.GripAt(hand, part));
-        }
-        rig.Pose(hand, to);
-        rig.world.StepUntil([&] { return Vector3::Distance(part.GetTransform().Position(), to) < 1e-3f; },
-                            20);
-        // Held still there for as long as the hand averages its speed over, so that letting go puts the part
-        // down instead of throwing it.
-        rig.world.Step(5);
-    }
+    void Carry(ZyvoGrabber& hand, ZyvoGrabbable& part, Vector3 to) { rig.Carry(hand, part, to); }
     Training::DocentraSDKObject& Registry(const Component& component) {
         return *component.GetComponent<Training::DocentraSDKObject>();
     }
