@@ -20,8 +20,8 @@ using Engine::Quaternion;
 using Engine::Vector3;
 
 // A zone at the origin with its hinge, the part it accepts 2 m away and a stranger part, with the rig's
-// hands (whose own part stays clear of the zone). The parts do not follow the hand that holds them: the
-// counting tests turn them in place, step by step.
+// hands (whose own part stays clear of the zone). The parts do not follow the hand that holds them unless a
+// test has the hand carry the part.
 class ScrewInSnapZoneTest : public ::testing::Test {
   protected:
     ScrewInSnapZoneTest() {
@@ -66,15 +66,34 @@ class ScrewInSnapZoneTest : public ::testing::Test {
         which.GetTransform().SetPosition({0, 0, 0});
         world.Step();
     }
+    // Turns about the part's own up axis, a frame each: by the controller of the hand that carries it, or
+    // on the part itself while nothing holds it.
+    // The hand poses the part after the physics steps of its frame, so the zone reads the hand's last turn
+    // in the frame after it.
     void Turn(float degrees, int steps) {
+        const bool held = part->Grabbable()->BeingHeld();
         for (int i = 0; i < steps; ++i) {
-            part->GetTransform().Rotate(Vector3::Up(), degrees, Engine::Space::Self);
-            world.Step();
+            if (held) {
+                Engine::Transform& at = hand->GetTransform();
+                rig.MoveHand(*hand, at.Position(), at.Rotation() * Quaternion::AngleAxis(degrees, Vector3::Up()));
+            } else {
+                part->GetTransform().Rotate(Vector3::Up(), degrees, Engine::Space::Self);
+                world.Step();
+            }
         }
+        if (held) world.Step();
     }
 
     // The right hand's grip takes the part where it is.
     void Grip() { ASSERT_TRUE(rig.GripAt(*hand, *part->Grabbable())); }
+    // The same with the part carried by the hand (kinematic, posed on the hand each frame, not its child:
+    // the zone reads the part's own local turn): the controller's turns turn it. The hand comes with the
+    // part's own rotation, so the grip itself turns nothing.
+    void GripToTurn() {
+        part->Grabbable()->grabPhysics = Platform::Vr::GrabPhysics::Kinematic;
+        part->Grabbable()->parentToHands = false;
+        ASSERT_TRUE(rig.GripAt(*hand, *part->Grabbable(), part->GetTransform().Rotation()));
+    }
 
     Testing::GrabRig rig;
     Engine::Testing::World& world = rig.world;
@@ -110,7 +129,7 @@ TEST_F(ScrewInSnapZoneTest, CountsForwardTurnsOfTheHeldPartUpToTheTotal) {
     Turn(20, 2);
     EXPECT_EQ(zone->CountedRotation(), 0);
     // The first held step sees the whole unheld turn as one jump.
-    Grip();
+    GripToTurn();
     world.Step();
     EXPECT_EQ(zone->CountedRotation(), 0);
     // A jump of 30 degrees or more in one step, and any backward turn, count nothing.
@@ -133,7 +152,7 @@ TEST_F(ScrewInSnapZoneTest, CountsForwardTurnsOfTheHeldPartUpToTheTotal) {
 TEST_F(ScrewInSnapZoneTest, ScrewTravelsWithTheUnclampedFractionAndFadesOutAfterTheEnd) {
     zone->_hasScrew = true;
     Enter(*part);
-    Grip();
+    GripToTurn();
     world.Step();
     Turn(10, 10);
     ASSERT_EQ(achieved, 1);
@@ -154,7 +173,7 @@ TEST_F(ScrewInSnapZoneTest, CounterClockwiseZoneCountsAFallingMeasure) {
     zone->_clockwise = false;
     part->GetTransform().SetLocalEulerAngles({0, 200, 0});
     Enter(*part);
-    Grip();
+    GripToTurn();
     world.Step();
     Turn(10, 3);
     EXPECT_EQ(zone->CountedRotation(), 0);
