@@ -308,12 +308,19 @@ TEST(RoomServer, HostileRoomsThatOneConnectionCreatesAreCapped) {
 
 TEST(RoomServer, HostileConnectionFloodsThatExhaustDescriptorsMakeAcceptPauseNotSpin) {
     std::mutex logLock;
+    std::vector<std::string> lines;
     std::vector<std::chrono::steady_clock::time_point> failures;
     RoomServerOptions options;
     options.log = [&](std::string_view text) {
-        if (text.find("accept failed") == std::string_view::npos) return;
         std::lock_guard guard(logLock);
-        failures.push_back(std::chrono::steady_clock::now());
+        lines.emplace_back(text);
+        if (text.find("accept failed") != std::string_view::npos) failures.push_back(std::chrono::steady_clock::now());
+    };
+    auto serverLog = [&] {
+        std::lock_guard guard(logLock);
+        std::string all;
+        for (const auto& line : lines) all += "\n  " + line;
+        return all;
     };
     RoomServer server(options);
     server.Start();
@@ -335,17 +342,23 @@ TEST(RoomServer, HostileConnectionFloodsThatExhaustDescriptorsMakeAcceptPauseNot
     };
     bool sawFailures = WaitFor([&] { return failed(6); });
     ::setrlimit(RLIMIT_NOFILE, &saved);
-    ASSERT_TRUE(sawFailures);
+    ASSERT_TRUE(sawFailures) << "server log:" << serverLog();
     {
-        // Pauses of 10, 20, 40, 80 and 160 ms lie between the first six failures.
+        // Each failure doubles the pause before the next try: 10, 20, 40, 80 and 160 ms between the first six.
         std::lock_guard guard(logLock);
+        std::vector<std::string> pauses;
+        for (const auto& line : lines) {
+            auto at = line.find("trying again in ");
+            if (at != std::string::npos && pauses.size() < 5) pauses.push_back(line.substr(at + 16));
+        }
+        EXPECT_EQ(pauses, (std::vector<std::string>{"10 ms", "20 ms", "40 ms", "80 ms", "160 ms"}));
         EXPECT_GE(failures[5] - failures[0], std::chrono::milliseconds(300));
     }
     // With descriptors back the waiting connections are served.
-    for (auto& raw : pending) {
-        ASSERT_TRUE(raw->connected);
-        raw->Hello();
-        EXPECT_TRUE(raw->Next({Opcode::Welcome}));
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        ASSERT_TRUE(pending[i]->connected) << "connection " << i;
+        pending[i]->Hello();
+        EXPECT_TRUE(pending[i]->Next({Opcode::Welcome})) << "connection " << i << "; server log:" << serverLog();
     }
 }
 
