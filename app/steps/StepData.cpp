@@ -17,6 +17,7 @@
 #include "core/TextForm.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "isa95/b2mml/WorkInstructionDocuments.hpp"
 #include "isa95/b2mml/generated/Common.hpp"
 
 namespace Zyvo::Work {
@@ -240,25 +241,12 @@ ARStepProperty StepData::MovieOrNone() {
 }
 
 std::string StepData::FindObjectUIDInMaterialSpecification(const std::string& prefix) {
-    const Isa95::B2MML::v0600::OpMaterialSpecificationType* found = nullptr;
-    if (_workDirectiveType.MaterialSpecification) {
-        for (const auto& specification : *_workDirectiveType.MaterialSpecification) {
-            if (specification.ID && specification.ID->Value && specification.ID->Value->starts_with(prefix)) {
-                found = &specification;
-                break;
-            }
-        }
-    }
-    if (!found) throw KeyNotFoundException("Could not find materialSpecification with ID: " + prefix);
-    std::string definition;
-    if (found->MaterialDefinitionID && !found->MaterialDefinitionID->empty()) {
-        definition = found->MaterialDefinitionID->front().Value.value_or("");
-    }
-    std::size_t at = definition.find("uID");
-    if (at == std::string::npos) {
-        throw FormatException("The material definition '" + definition + "' of " + prefix + " names no uID.");
-    }
-    std::string identifier = definition.substr(at);
+    // An identifier that another begins with ("MS1" beside "MS10") names its own specification.
+    if (!Isa95::B2MML::v0600::FindMaterialSpecification(_workDirectiveType, prefix))
+        throw KeyNotFoundException("Could not find materialSpecification with ID: " + prefix);
+    auto found = Isa95::B2MML::v0600::PartObjectId(_workDirectiveType, prefix);
+    if (!found) throw FormatException("The " + found.error() + ".");
+    const std::string& identifier = *found;
     Engine::SceneObject* object = WorkStepHooks::SceneObjectByIdentifier(identifier);
     if (!object) throw KeyNotFoundException("Local file does not contain the part uID from this step. (" + identifier + ")");
     if (!object->GetComponent<DocentraSDKObject>()) object->AddComponent<DocentraSDKObject>().Initialize(identifier);

@@ -120,17 +120,19 @@ TEST_F(StepTemplateTest, PartsAreFoundThroughTheirMaterialSpecification) {
         return &static_cast<AssembleStepData&>(StepData::WorkDirectiveToStepData(Directive("S1", "assemble", properties, materials)));
     };
     AssembleStepData* step = assemble({{"Part", {"MS1"}, {{"strategy", {"MovingAnimation"}}, {"move_distance", {"0.1"}}, {"move_direction", {"0", "1"}}}},
-                                       {"Part", {"MS1"}, {{"strategy", {"StaticAnimation"}}}}});
+                                       {"Part", {"MS10"}, {{"strategy", {"StaticAnimation"}}}}});
     ASSERT_TRUE(step->partIDs.has_value());
     ASSERT_EQ(step->partIDs->size(), 2u);
-    // The first specification whose id begins with the prefix.
-    EXPECT_EQ(step->partIDs->at(0).partID, "uID10");
+    // "MS1" is its own specification, not "MS10" listed before it, which begins with it.
+    EXPECT_EQ(step->partIDs->at(0).partID, "uID1");
+    EXPECT_EQ(step->partIDs->at(1).partID, "uID10");
     EXPECT_EQ(step->partIDs->at(0).arPartStrategy, AR_PartStrategy::MovingAnimation);
     EXPECT_FLOAT_EQ(step->partIDs->at(0).moveDistance, 0.1f);
     EXPECT_EQ(step->partIDs->at(0).moveDirection, Engine::Vector3(0, 1, 0));
     EXPECT_EQ(step->location, "Table 2");
     EXPECT_EQ(step->movie.value, "");
-    // The part's scene object got its registry object.
+    // The parts' scene objects got their registry objects.
+    EXPECT_TRUE(DocentraSDKObject::IsIDPresent("uID1"));
     EXPECT_TRUE(DocentraSDKObject::IsIDPresent("uID10"));
 
     struct Broken {
