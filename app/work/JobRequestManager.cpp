@@ -150,6 +150,13 @@ void JobRequestManager::OnCurrentStepReply(const WebRequest& request) {
     CancelPoll();
     switch (reply->Kind) {
         case B2MML::StepReplyKind::Step:
+            // A reply sent before the step was completed can come after the news of it: the step is not
+            // received again, and the next one is asked for in a while.
+            if (!_completedStepId.empty() && reply->Directive.ID && reply->Directive.ID->Value == _completedStepId) {
+                Console::Log("Ignored a reply naming step \"" + _completedStepId + "\", which is completed", this);
+                _pollRoutine = StartCoroutine(PollAfterInterval());
+                break;
+            }
             _currentStep = std::move(reply->Directive);
             Console::Log("1. Recieved workdirective step with id " + _currentStep->ID->Value.value_or(""), this);
             OnStepRecieved.Raise(*_currentStep);
@@ -190,7 +197,7 @@ void JobRequestManager::SendStepCompleteRESTCall(const std::string& stepId) {
     Engine::Ref<JobRequestManager> self(this);
     Portal::RestCallHelper::SendPostRequest(
         *session->WorkAlertsURL, std::move(body),
-        [self](const WebRequest& request) {
+        [self, stepId](const WebRequest& request) {
             JobRequestManager* manager = self.Get();
             if (!manager) return;
             if (auto failure = ReplyFailure(request)) {
@@ -198,6 +205,7 @@ void JobRequestManager::SendStepCompleteRESTCall(const std::string& stepId) {
                 return;
             }
             Console::Log("Complete Step REST call succes: " + request.Text(), manager);
+            manager->_completedStepId = stepId;
             manager->GetCurrentStep();
         },
         RestAttempts, RestTimeoutSeconds);
@@ -300,6 +308,7 @@ void JobRequestManager::OnStepCompletedNotice(const std::string& workDirective, 
                      this);
         return;
     }
+    _completedStepId = activeStep;
     if (StepExecutorHooks::FinishJob) StepExecutorHooks::FinishJob();
     GetCurrentStep();
 }

@@ -97,6 +97,8 @@ private:
     std::function<void(bool)> _jobStartResponseCallback;
     std::optional<Isa95::JobOrder::JobOrderStartDto> _currentJobOrder;
     std::optional<WorkDirectiveType> _currentStep;
+    // The last step reported completed, by this client or by a notice; a reply naming it is stale.
+    std::string _completedStepId;
     WorkDirectiveType _baseStartJobWorkDirective;
     WorkAlertType _baseWorkAlert;
     std::unique_ptr<MqttClient> _mqttClient;

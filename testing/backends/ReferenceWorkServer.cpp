@@ -28,7 +28,7 @@ std::string TextAt(const nlohmann::ordered_json& body, std::initializer_list<std
 
 }  // namespace
 
-ReferenceWorkServer::ReferenceWorkServer() {
+ReferenceWorkServer::ReferenceWorkServer(int port) {
     Route("PUT", Api + R"(/joborder/([^/]+)/run)", [this](const httplib::Request& request, httplib::Response& response) {
         if (PlayBody(request, response)) return;
         std::string jobId = request.matches[1].str();
@@ -59,6 +59,7 @@ ReferenceWorkServer::ReferenceWorkServer() {
         if (job == _jobs.end()) return Reply(response, 404, R"({"error":"no such job order"})");
         if (!job->second.started) return Reply(response, 409, R"({"error":"the job order has not been started"})");
         if (job->second.index >= job->second.steps.size()) return Reply(response, 200, PollReply(_finishedFlag).dump(2));
+        if (job->second.held == job->second.index) return Reply(response, 200, PollReply(_notReadyFlag).dump(2));
         if (job->second.notReadyLeft > 0) {
             --job->second.notReadyLeft;
             return Reply(response, 200, PollReply(_notReadyFlag).dump(2));
@@ -103,14 +104,19 @@ ReferenceWorkServer::ReferenceWorkServer() {
             caFile = _brokerCaFile;
         }
         if (!host.empty()) {
-            const std::string directive = property(0, nullptr);
-            bool sent = PublishOnce(host, port, caFile, "workalert/step_completed/" + directive, request.body);
-            std::lock_guard guard(_dataMutex);
-            ++(sent ? _noticesPublished : _noticesFailed);
+            const std::string topic = "workalert/step_completed/" + property(0, nullptr);
+            bool sent = PublishOnce(host, port, caFile, topic, request.body);
+            std::function<void(const std::string&, bool)> noticed;
+            {
+                std::lock_guard guard(_dataMutex);
+                ++(sent ? _noticesPublished : _noticesFailed);
+                noticed = _onNotice;
+            }
+            if (noticed) noticed(topic, sent);
         }
         response.status = 200;
     });
-    Start();
+    Start(port);
 }
 
 ReferenceWorkServer::~ReferenceWorkServer() { Stop(); }
@@ -125,7 +131,10 @@ std::string ReferenceWorkServer::WorkAlertsUrl() const { return ApiBase() + "/wo
 
 void ReferenceWorkServer::AddJob(const std::string& jobOrderId, const std::string& workDirectiveId, std::vector<Json> steps) {
     std::lock_guard guard(_dataMutex);
-    _jobs[jobOrderId] = Job{workDirectiveId, std::move(steps)};
+    Job job;
+    job.workDirectiveId = workDirectiveId;
+    job.steps = std::move(steps);
+    _jobs[jobOrderId] = std::move(job);
 }
 
 void ReferenceWorkServer::SetNotReadyPolls(int polls) {
@@ -155,6 +164,21 @@ void ReferenceWorkServer::SetNoticeBroker(std::string host, int port, std::strin
     _brokerHost = std::move(host);
     _brokerPort = port;
     _brokerCaFile = std::move(caFile);
+}
+
+void ReferenceWorkServer::SetOnNotice(std::function<void(const std::string&, bool)> handler) {
+    std::lock_guard guard(_dataMutex);
+    _onNotice = std::move(handler);
+}
+
+void ReferenceWorkServer::HoldStep(const std::string& jobOrderId, std::size_t index) {
+    std::lock_guard guard(_dataMutex);
+    _jobs.at(jobOrderId).held = index;
+}
+
+void ReferenceWorkServer::Release(const std::string& jobOrderId) {
+    std::lock_guard guard(_dataMutex);
+    _jobs.at(jobOrderId).held.reset();
 }
 
 int ReferenceWorkServer::NoticesPublished() const {

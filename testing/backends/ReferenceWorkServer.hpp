@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ namespace Zyvo::Testing {
 //                                     starts of later room members answer the same run, at the step it is at
 //  GET  "joborder/<job>/currentstep"  409 before the start; then each step in turn, after `NotReadyPolls`
 //                                     "poll again" replies (no id, flag true); after the last step "finished"
-//                                     (no id, flag false)
+//                                     (no id, flag false); a step held back answers "poll again" too
 //  POST "workalert"                   a "Step Completed" alert naming a job's work directive and its current step
 //                                     moves that job on (200, empty body) and, with a notice broker set, publishes
 //                                     the alert on "workalert/step_completed/<work directive>"; 400 for any other
@@ -26,7 +27,7 @@ class ReferenceWorkServer : public ReferenceServer {
 public:
     using Json = nlohmann::ordered_json;
 
-    ReferenceWorkServer();
+    explicit ReferenceWorkServer(int port = 0);
     ~ReferenceWorkServer() override;
 
     std::string ApiBase() const;
@@ -45,12 +46,18 @@ public:
     void SetOnStepCompleted(std::function<void(const std::string& job, const std::string& step)> handler);
     // The MQTT broker (over TLS, its authority in `caFile`) that hears of every completed step.
     void SetNoticeBroker(std::string host, int port, std::string caFile);
+    // Called on the server's thread after each notice, with its topic and whether the broker took it.
+    void SetOnNotice(std::function<void(const std::string& topic, bool published)> handler);
     // Notices published, and those the broker did not take.
     int NoticesPublished() const;
     int NoticesFailed() const;
     // The next `times` requests whose path begins with the prefix answer 200 with this body (-1: all).
     void InjectBody(std::string pathPrefix, std::string body, int times = -1);
     void ClearBodies();
+
+    // The step of this index is not served ("poll again") until another index is held or the job released.
+    void HoldStep(const std::string& jobOrderId, std::size_t index);
+    void Release(const std::string& jobOrderId);
 
     bool IsStarted(const std::string& jobOrderId) const;
     // The index of the step the job serves; the step count once it is finished.
@@ -66,6 +73,7 @@ private:
         std::size_t index = 0;
         int notReadyLeft = 0;
         bool started = false;
+        std::optional<std::size_t> held;
     };
     struct BodyFault {
         std::string pathPrefix;
@@ -83,6 +91,7 @@ private:
     std::string _finishedFlag = "false";
     std::string _selfLink;
     std::function<void(const std::string&, const std::string&)> _onStepCompleted;
+    std::function<void(const std::string&, bool)> _onNotice;
     std::string _brokerHost;
     int _brokerPort = 0;
     std::string _brokerCaFile;

@@ -271,6 +271,20 @@ TEST_F(JobConversationTest, AFailedAlertDoesNotFetchTheNextStep) {
     EXPECT_EQ(server.StepIndex("JOB_1"), 0u);
 }
 
+// A reply the back end sent before the alert moved it on can come after the alert's answer (or a notice): the
+// completed step is not received a second time, and the next one is asked for.
+TEST_F(JobConversationTest, AReplyNamingTheCompletedStepIsNotReceivedAgain) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitForSteps(1));
+    server.InjectBody("/quaylink-edm/bridge/rest/v1" + CurrentStep, ReferenceWorkServer::Step("S1").dump(), 1);
+    jobs->SendStepCompleteRESTCall();
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged("Ignored a reply naming step \"S1\", which is completed") == 1; }));
+    EXPECT_TRUE(jobs->IsPollPending());
+    ASSERT_TRUE(WaitForSteps(2));
+    EXPECT_EQ(steps, (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_EQ(Logged("1. Recieved workdirective step with id S1"), 1u);
+}
+
 TEST_F(JobConversationTest, TriggersDuringAWaitKeepOnePollGoing) {
     server.SetNotReadyPolls(1000);
     ASSERT_TRUE(Start());
@@ -361,12 +375,14 @@ TEST_F(StepCompletedNotices, OnlyANoticeOfTheRunningStepFinishesItAndFetchesTheC
     ASSERT_TRUE(broker->Publish(Topic, R"({"category": {"value": "Step Completed"}, "property": []})"));
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_8", "S1")));
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S0")));
-    // Two notices of the running step each finish it and fetch it again; the back end has not moved on.
+    // Two notices of the running step each finish it and ask for the current step; the back end has not moved on,
+    // and the completed step it still names is not received again.
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
-    ASSERT_TRUE(RunFramesUntil([&] { return steps.size() == 3; }));
-    EXPECT_EQ(finishJobs, 2);
-    EXPECT_EQ(steps, (std::vector<std::string>{"S1", "S1", "S1"}));
+    ASSERT_TRUE(RunFramesUntil([&] {
+        return finishJobs == 2 && Logged("Ignored a reply naming step \"S1\", which is completed") >= 2;
+    }));
+    EXPECT_EQ(steps, (std::vector<std::string>{"S1"}));
     EXPECT_EQ(Logged("RECEIVED MQTT MESSAGE"), 8u);
     EXPECT_EQ(Logged("+ Topic = " + Topic), 8u);
     EXPECT_EQ(Logged("+ Payload = step done"), 1u);
@@ -378,12 +394,12 @@ TEST_F(StepCompletedNotices, OnlyANoticeOfTheRunningStepFinishesItAndFetchesTheC
 
     // After the back end moved on, a late notice of the step before changes nothing.
     jobs->SendStepCompleteRESTCall();
-    ASSERT_TRUE(WaitForSteps(4));
+    ASSERT_TRUE(WaitForSteps(2));
     EXPECT_EQ(steps.back(), "S2");
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
     ASSERT_TRUE(RunFramesUntil([&] { return Logged("Ignored a notice for step \"S1\" of \"WD_7\": the running step is \"S2\"") == 1; }));
     EXPECT_EQ(finishJobs, 2);
-    EXPECT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps.size(), 2u);
 }
 
 TEST_F(StepCompletedNotices, ANoticePastTheSizeLimitIsRefusedBeforeItIsRead) {

@@ -1,6 +1,7 @@
 // The reference back ends as a program of their own, for tests that run real processes:
 //   zyvo-reference-backend lrs [--port N] [--data FILE]
 //   zyvo-reference-backend portal [--port N] [--config FILE]
+//   zyvo-reference-backend work [--port N] [--jobs FILE] [--broker HOST:PORT --broker-ca FILE]
 // It prints "listening <port>" once it serves, then "request <method> <path> <status>" for every request it
 // has answered. Commands on standard input, one a line, each answered "ok" (or "error <text>"):
 //   fault status <code> [times]             answer with this status
@@ -8,9 +9,15 @@
 //   fault delay <milliseconds> [times]      wait, then answer normally (a client's time-out)
 //   fault close [times]                     drop the connection mid-answer
 //   clear                                   no more faults
+//   hold <job> <step index>                 (work) that step of the job answers "poll again" until released
+//   release <job>                           (work) the job's steps are served again
 // The end of standard input, SIGINT or SIGTERM stops it. The portal's configuration file is a JSON object
 // {"launchParameters": [{"activity": "a1", "session": "s1", "parameters": {...}}, ...],
 //  "certification": [{"session": "s1", "parameters": {...}}, ...]}.
+// The work back end's jobs file is {"jobs": [{"jobOrder": "J1", "workDirective": "WD1", "steps": [...]}, ...]},
+// each step a work directive. With a broker it publishes a notice of every completed step there (MQTT over TLS,
+// its authority in the --broker-ca file), and prints "step completed <job> <step>" for each step an alert moved on
+// and "notice published <topic>" or "notice failed <topic>" after each notice.
 #include <signal.h>
 #include <unistd.h>
 
@@ -27,6 +34,7 @@
 
 #include "testing/backends/ReferenceLrs.hpp"
 #include "testing/backends/ReferencePortal.hpp"
+#include "testing/backends/ReferenceWorkServer.hpp"
 
 namespace {
 
@@ -45,7 +53,8 @@ void Say(const std::string& line) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zyvo-reference-backend lrs [--port N] [--data FILE]\n"
-                 "       zyvo-reference-backend portal [--port N] [--config FILE]\n");
+                 "       zyvo-reference-backend portal [--port N] [--config FILE]\n"
+                 "       zyvo-reference-backend work [--port N] [--jobs FILE] [--broker HOST:PORT --broker-ca FILE]\n");
     return 2;
 }
 
@@ -62,6 +71,22 @@ std::string Apply(Zyvo::Testing::ReferenceServer& server, const std::string& lin
     std::vector<std::string> words;
     for (std::string word; in >> word;) words.push_back(word);
     if (words.empty()) return "error empty command";
+    if (auto* work = dynamic_cast<Zyvo::Testing::ReferenceWorkServer*>(&server);
+        work && (words[0] == "hold" || words[0] == "release")) {
+        auto index = words.size() == 3 ? Number(words[2]) : std::nullopt;
+        try {
+            if (words[0] == "hold" && index && *index >= 0) {
+                work->HoldStep(words[1], static_cast<std::size_t>(*index));
+            } else if (words[0] == "release" && words.size() == 2) {
+                work->Release(words[1]);
+            } else {
+                return "error cannot read the command: " + line;
+            }
+        } catch (const std::out_of_range&) {
+            return "error no such job order: " + words[1];
+        }
+        return "ok";
+    }
     if (words[0] == "clear" && words.size() == 1) {
         server.ClearFaults();
         return "ok";
@@ -112,14 +137,32 @@ void Configure(Zyvo::Testing::ReferencePortal& portal, const Json& config) {
         portal.SetCertificationParameters(entry.at("session").get<std::string>(), entry.at("parameters"));
 }
 
+void Configure(Zyvo::Testing::ReferenceWorkServer& work, const Json& config) {
+    for (const Json& entry : config.value("jobs", Json::array())) {
+        std::vector<Zyvo::Testing::ReferenceWorkServer::Json> steps(entry.at("steps").begin(), entry.at("steps").end());
+        work.AddJob(entry.at("jobOrder").get<std::string>(), entry.at("workDirective").get<std::string>(),
+                    std::move(steps));
+    }
+}
+
+// "HOST:PORT" with a port from 1 to 65535.
+std::optional<std::pair<std::string, int>> HostAndPort(const std::string& text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    auto port = Number(text.substr(colon + 1));
+    if (!port || *port < 1 || *port > 65535) return std::nullopt;
+    return std::pair(text.substr(0, colon), *port);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     std::string kind = argv[1];
-    if (kind != "lrs" && kind != "portal") return Usage();
+    if (kind != "lrs" && kind != "portal" && kind != "work") return Usage();
     int port = 0;
-    std::string data, config;
+    std::string data, config, brokerCa;
+    std::optional<std::pair<std::string, int>> broker;
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value = i + 1 < argc ? argv[i + 1] : "";
@@ -129,13 +172,19 @@ int main(int argc, char** argv) {
             port = *n;
         } else if (arg == "--data" && kind == "lrs" && i + 1 < argc) {
             data = value;
-        } else if (arg == "--config" && kind == "portal" && i + 1 < argc) {
+        } else if (((arg == "--config" && kind == "portal") || (arg == "--jobs" && kind == "work")) && i + 1 < argc) {
             config = value;
+        } else if (arg == "--broker" && kind == "work" && i + 1 < argc) {
+            broker = HostAndPort(value);
+            if (!broker) return Usage();
+        } else if (arg == "--broker-ca" && kind == "work" && i + 1 < argc) {
+            brokerCa = value;
         } else {
             return Usage();
         }
         ++i;
     }
+    if (broker.has_value() != !brokerCa.empty()) return Usage();
 
     // Signals are taken by a thread of their own, which ends the wait for commands.
     sigset_t signals;
@@ -148,6 +197,17 @@ int main(int argc, char** argv) {
     try {
         if (kind == "lrs") {
             server = std::make_unique<Zyvo::Testing::ReferenceLrs>(port, data);
+        } else if (kind == "work") {
+            auto work = std::make_unique<Zyvo::Testing::ReferenceWorkServer>(port);
+            if (!config.empty()) Configure(*work, ReadConfig(config));
+            if (broker) work->SetNoticeBroker(broker->first, broker->second, brokerCa);
+            work->SetOnStepCompleted([](const std::string& job, const std::string& step) {
+                Say("step completed " + job + " " + step);
+            });
+            work->SetOnNotice([](const std::string& topic, bool published) {
+                Say(std::string(published ? "notice published " : "notice failed ") + topic);
+            });
+            server = std::move(work);
         } else {
             auto portal = std::make_unique<Zyvo::Testing::ReferencePortal>(port);
             if (!config.empty()) Configure(*portal, ReadConfig(config));
