@@ -262,6 +262,8 @@ protected:
         master.Pause(false);
         ASSERT_TRUE(work->WaitForLine("step completed " + kJob + " " + step, kWithin, workFrom)) << Text(work->Output());
         ASSERT_TRUE(work->WaitForLine("notice ", kWithin, workFrom)) << Text(work->Output());
+        // The request is printed once it is answered.
+        ASSERT_TRUE(work->WaitForLine(kAlerts, kWithin, workFrom)) << Text(work->Output());
     }
     // Waits until the member, done with its step, asks for the next one (or learns that the flow is done).
     void WaitAsking(Member& member, std::size_t from, const std::string& what = "2. poll for next step") {
