@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Zyvo {
 
@@ -12,28 +13,46 @@ public:
     std::string Message() const { return what(); }
 };
 
+// Argument errors carry a parameter name beside the text. Those that name one are made by For(paramName,
+// message), always in that order; the constructors that take both are not public.
 class ArgumentException : public Exception {
 public:
-    explicit ArgumentException(const std::string& message, std::string paramName = {})
-        : Exception(message), _paramName(std::move(paramName)) {}
+  explicit ArgumentException(const std::string& message) : Exception(message) {}
+  static ArgumentException For(std::string paramName, const std::string& message) {
+      return ArgumentException(message, std::move(paramName));
+  }
     const std::string& ParamName() const { return _paramName; }
 
-private:
+  protected:
+    ArgumentException(const std::string& message, std::string paramName)
+        : Exception(message), _paramName(std::move(paramName)) {}
+
+  private:
     std::string _paramName;
 };
 
 class ArgumentNullException : public ArgumentException {
 public:
-    explicit ArgumentNullException(const std::string& paramName,
-                                   const std::string& message = "Value cannot be null.")
-        : ArgumentException(message, paramName) {}
+  static constexpr const char* DefaultMessage = "Value cannot be null.";
+  static ArgumentNullException For(std::string paramName, const std::string& message = DefaultMessage) {
+      return ArgumentNullException(message, std::move(paramName));
+  }
+
+private:
+  ArgumentNullException(const std::string& message, std::string paramName)
+      : ArgumentException(message, std::move(paramName)) {}
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
-    explicit ArgumentOutOfRangeException(const std::string& paramName,
-                                         const std::string& message = "Specified argument was out of the range of valid values.")
-        : ArgumentException(message, paramName) {}
+  static constexpr const char* DefaultMessage = "Specified argument was out of the range of valid values.";
+  static ArgumentOutOfRangeException For(std::string paramName, const std::string& message = DefaultMessage) {
+      return ArgumentOutOfRangeException(message, std::move(paramName));
+  }
+
+private:
+  ArgumentOutOfRangeException(const std::string& message, std::string paramName)
+      : ArgumentException(message, std::move(paramName)) {}
 };
 
 class InvalidOperationException : public Exception {

@@ -48,7 +48,8 @@ std::string LayerMask::LayerToName(int layer) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    if (layer < 0 || layer > 31) throw ArgumentOutOfRangeException("layer", "A layer must be in the range 0 to 31.");
+    if (layer < 0 || layer > 31)
+        throw ArgumentOutOfRangeException::For("layer", "A layer must be in the range 0 to 31.");
     Names& table = TheNames();
     std::lock_guard guard(table.mutex);
     table.names[static_cast<std::size_t>(layer)] = std::move(name);

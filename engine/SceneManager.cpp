@@ -131,7 +131,7 @@ Scene SceneManager::GetSceneAt(int index) {
         if (scene->kind != SceneData::Kind::Normal || !scene->loaded) continue;
         if (at++ == index) return Scene(scene->handle);
     }
-    throw ArgumentOutOfRangeException("index", "The scene index is out of range.");
+    throw ArgumentOutOfRangeException::For("index", "The scene index is out of range.");
 }
 
 void SceneManager::MoveSceneObjectToScene(SceneObject& object, Scene scene) {

@@ -27,7 +27,8 @@ SceneObject& SceneObject::CreateBlueprint(std::string name) {
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) throw ArgumentOutOfRangeException("layer", "A layer must be in the range 0 to 31.");
+    if (layer < 0 || layer > 31)
+        throw ArgumentOutOfRangeException::For("layer", "A layer must be in the range 0 to 31.");
     _layer = layer;
 }
 

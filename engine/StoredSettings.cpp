@@ -27,7 +27,8 @@ int StoredSettings::GetInt(std::string_view key, int defaultValue) {
 }
 
 void StoredSettings::SetFloat(std::string_view key, float value) {
-    if (!std::isfinite(value)) throw ArgumentException("A stored setting cannot hold a float that is not finite.", "value");
+    if (!std::isfinite(value))
+        throw ArgumentException::For("value", "A stored setting cannot hold a float that is not finite.");
     Store().Set(key, value);
 }
 

@@ -15,12 +15,14 @@ float Time::deltaTime() {
 float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (!(seconds > 0)) throw ArgumentOutOfRangeException("seconds", "The fixed time step must be positive.");
+    if (!(seconds > 0))
+        throw ArgumentOutOfRangeException::For("seconds", "The fixed time step must be positive.");
     State().fixedDeltaTime = seconds;
 }
 float Time::maximumDeltaTime() { return State().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) {
-    if (!(seconds > 0)) throw ArgumentOutOfRangeException("seconds", "The maximum time step must be positive.");
+    if (!(seconds > 0))
+        throw ArgumentOutOfRangeException::For("seconds", "The maximum time step must be positive.");
     State().maximumDeltaTime = seconds;
 }
 float Time::time() { return static_cast<float>(timeAsDouble()); }
@@ -32,7 +34,8 @@ float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
 float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
 float Time::timeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0)) throw ArgumentOutOfRangeException("scale", "The time scale must not be negative.");
+    if (!(scale >= 0))
+        throw ArgumentOutOfRangeException::For("scale", "The time scale must not be negative.");
     State().timeScale = scale;
 }
 float Time::realtimeSinceStartup() { return static_cast<float>(State().realtime); }

@@ -148,7 +148,8 @@ Transform& Transform::Root() {
 }
 
 Transform& Transform::GetChild(std::size_t index) const {
-    if (index >= _children.size()) throw ArgumentOutOfRangeException("index", "Transform child out of bounds.");
+    if (index >= _children.size())
+        throw ArgumentOutOfRangeException::For("index", "Transform child out of bounds.");
     return *_children[index];
 }
 

@@ -218,7 +218,7 @@ BasicActivityData ActivityHelper::ParseBaseActivityData(const Statement& stateme
 // ----- full data -----
 
 void ActivityHelper::RequestFullActivityData(std::shared_ptr<const BasicActivityData> basic, FullDataCallback callback) {
-    if (!basic) return Deliver(callback, std::unexpected(Failure(ArgumentNullException("basic"))));
+    if (!basic) return Deliver(callback, std::unexpected(Failure(ArgumentNullException::For("basic"))));
     std::string url = basic->_ActivityURL + "?pin=" + EscapeDataString(basic->_LoginToken.value_or(""));
     bool allowed = false;
     try {

@@ -34,7 +34,8 @@ void AppLibraryList::AddElement(std::string title, Engine::Texture* thumbnail) {
 }
 
 void AppLibraryList::SetElementThumbnailAndDeleteOldOne(int index, Engine::Texture* thumbnail) {
-    if (index < 0 || index >= static_cast<int>(_dataContainer->size())) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || index >= static_cast<int>(_dataContainer->size()))
+        throw ArgumentOutOfRangeException::For("index");
     Entry& entry = (*_dataContainer)[static_cast<std::size_t>(index)];
     if (Engine::Texture* old = entry.second.Get()) Destroy(old);
     entry.second = thumbnail;

@@ -22,7 +22,7 @@ std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(by
 }  // namespace
 
 std::string JsonWebToken::EncodeHs256(const Json& payload, std::span<const std::uint8_t> key) {
-    if (key.empty()) throw ArgumentException("The signing key must not be empty.", "key");
+    if (key.empty()) throw ArgumentException::For("key", "The signing key must not be empty.");
     static const std::string kHeader = Base64UrlEncode(std::string_view(R"({"alg":"HS256","typ":"JWT"})"));
     std::string signingInput = kHeader + "." + Base64UrlEncode(payload.dump());
     Sha256Digest mac = HmacSha256(key, signingInput);

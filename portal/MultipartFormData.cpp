@@ -9,7 +9,8 @@ namespace {
 
 void CheckHeaderText(std::string_view text, const char* what) {
     if (text.find_first_of("\r\n\"") != std::string_view::npos)
-        throw ArgumentException(std::string("The multipart ") + what + " must not hold quotes or line breaks.", what);
+        throw ArgumentException::For(
+            what, std::string("The multipart ") + what + " must not hold quotes or line breaks.");
 }
 
 void Append(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
@@ -17,7 +18,8 @@ void Append(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(
 }  // namespace
 
 MultipartFormData::MultipartFormData(std::string boundary) : _boundary(std::move(boundary)) {
-    if (_boundary.empty() || _boundary.size() > 70) throw ArgumentException("Invalid multipart boundary.", "boundary");
+    if (_boundary.empty() || _boundary.size() > 70)
+        throw ArgumentException::For("boundary", "Invalid multipart boundary.");
     CheckHeaderText(_boundary, "boundary");
 }
 

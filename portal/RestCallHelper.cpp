@@ -63,7 +63,7 @@ private:
     bool StartAttempt() {
         ++_attempt;
         try {
-            if (!_maker) throw ArgumentNullException("requestMaker");
+            if (!_maker) throw ArgumentNullException::For("requestMaker");
             _request = _maker();
             if (!_request) throw InvalidOperationException("The request maker gave no request.");
         } catch (const std::exception& error) {
@@ -182,7 +182,8 @@ void RestCallHelper::FillMultiPartDataContent(MultipartFormData& content, const 
                                               const std::string& attachmentMediaType, const std::string& sha256) {
     std::size_t dot = attachmentName.rfind('.');
     if (dot == std::string::npos)
-        throw ArgumentException("The attachment name " + attachmentName + " has no extension.", "attachmentName");
+        throw ArgumentException::For("attachmentName",
+                                     "The attachment name " + attachmentName + " has no extension.");
     content.Add({"xapi", "xapi.json", "application/json", {}, Bytes(json)});
     content.Add({attachmentName.substr(0, dot),
                  attachmentName,

@@ -59,7 +59,7 @@ Statement WithScore(Statement statement, const Xapi::Score& score, std::optional
 
 void AddUnique(Xapi::Extensions& extensions, const std::string& key, Json value) {
     if (extensions.find(key) != extensions.end())
-        throw ArgumentException("An extension with the key " + key + " has already been added.", "key");
+        throw ArgumentException::For("key", "An extension with the key " + key + " has already been added.");
     extensions[key] = std::move(value);
 }
 
@@ -159,12 +159,15 @@ Activity XapiStatementFactory::CreateCustomActivity(std::string_view activityID,
 
 Xapi::Score XapiStatementFactory::CreateScore(float value) {
     if (!(value >= 0.0f && value <= 1.0f))
-        throw ArgumentOutOfRangeException("value", "A score must lie in 0 ... 1; it was " + ToText(value) + ".");
+        throw ArgumentOutOfRangeException::For("value",
+                                               "A score must lie in 0 ... 1; it was " + ToText(value) + ".");
     return Xapi::Score{Widen(value), Hundredfold(value), 0.0, 100.0};
 }
 
 void XapiStatementFactory::CheckScore(const Xapi::Score& score) {
-    auto fail = [](const std::string& what) { throw ArgumentException("The score is not valid: " + what + ".", "score"); };
+    auto fail = [](const std::string& what) {
+        throw ArgumentException::For("score", "The score is not valid: " + what + ".");
+    };
     for (const auto& [name, value] : {std::pair{"scaled", score.scaled}, std::pair{"raw", score.raw},
                                       std::pair{"min", score.min}, std::pair{"max", score.max}}) {
         if (value && !std::isfinite(*value)) fail(std::string(name) + " is not a finite number");
@@ -283,8 +286,8 @@ Statement XapiStatementFactory::CreateCompoundExperiencedStatement(std::string_v
     if (!applicationID)
         throw InvalidOperationException("The launch statement's application activity names no application ID.");
     if (!Xapi::IsLanguageTag(languageCode))
-        throw ArgumentException("The language code \"" + std::string(languageCode) + "\" is no language tag.",
-                                "languageCode");
+        throw ArgumentException::For(
+            "languageCode", "The language code \"" + std::string(languageCode) + "\" is no language tag.");
     Xapi::ActivityDefinition definition;
     definition.type = Vocabulary::MediaType;
     definition.name[std::string(languageCode)] = std::string(activityText);

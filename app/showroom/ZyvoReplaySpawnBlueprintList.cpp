@@ -72,7 +72,8 @@ void ZyvoReplaySpawnBlueprintList::Initialize() {
 
 void ZyvoReplaySpawnBlueprintList::CheckIndex(int index) const {
     if (index < 0 || index >= GetCount())
-        throw ArgumentOutOfRangeException("index", "No spawn-list entry " + std::to_string(index) + " of " + std::to_string(GetCount()));
+        throw ArgumentOutOfRangeException::For(
+            "index", "No spawn-list entry " + std::to_string(index) + " of " + std::to_string(GetCount()));
 }
 
 Engine::SceneObject* ZyvoReplaySpawnBlueprintList::GetBlueprint(int index) const {

@@ -45,7 +45,7 @@ void DocentraSDKObject::Initialize(const std::string& id) {
 }
 
 void DocentraSDKObject::Initialize() {
-    if (_id.empty()) throw ArgumentException("A DocentraSDKObject needs an ID to be registered.", "_id");
+    if (_id.empty()) throw ArgumentException::For("_id", "A DocentraSDKObject needs an ID to be registered.");
     // One entry per object: an object initialised again moves to its new ID instead of staying listed twice.
     LeaveLists();
     Objects()[_id].emplace_back(this);
@@ -79,7 +79,7 @@ void DocentraSDKObject::LeaveLists() {
 }
 
 void DocentraSDKObject::SetJob(const std::shared_ptr<Simulator::Engine::InteractJob>& job) {
-    if (!job) throw ArgumentNullException("value");
+    if (!job) throw ArgumentNullException::For("value");
     _job = job;
     job->UpdateTarget(_id, _value);
 }

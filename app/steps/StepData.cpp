@@ -86,7 +86,7 @@ template <class Parse>
 Engine::Vector3 VectorOf(const std::vector<std::string>& values, Parse parse) {
     Engine::Vector3 vector = Engine::Vector3::Zero();
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 2) throw ArgumentOutOfRangeException("index", "Invalid Vector3 index!");
+        if (i > 2) throw ArgumentOutOfRangeException::For("index", "Invalid Vector3 index!");
         std::optional<float> component = parse(values[i]);
         // "NaN" and "Infinity" parse, but place nothing anywhere.
         if (!component || !std::isfinite(*component)) throw FormatException("The value '" + values[i] + "' is not a number.");

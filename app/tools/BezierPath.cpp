@@ -19,12 +19,12 @@ void BezierPath::SetControlPoints(std::vector<Vector3> points) {
 }
 
 Vector3 BezierPath::GetPoint(int index) const {
-    if (index < 0 || index >= NumPoints()) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || index >= NumPoints()) throw ArgumentOutOfRangeException::For("index");
     return _points[static_cast<std::size_t>(index)];
 }
 
 void BezierPath::SetPoint(int index, Vector3 localPosition) {
-    if (index < 0 || index >= NumPoints()) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || index >= NumPoints()) throw ArgumentOutOfRangeException::For("index");
     _points[static_cast<std::size_t>(index)] = localPosition;
     Regenerate();
 }

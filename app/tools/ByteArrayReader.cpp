@@ -9,7 +9,9 @@
 namespace Zyvo::Tools {
 namespace {
 
-[[noreturn]] void OutOfRange() { throw ArgumentOutOfRangeException("index", "Index was outside the bounds of the array."); }
+[[noreturn]] void OutOfRange() {
+    throw ArgumentOutOfRangeException::For("index", "Index was outside the bounds of the array.");
+}
 
 }  // namespace
 

@@ -156,7 +156,8 @@ MP4Recorder::MP4Recorder(int width, int height, int frameRate, int sampleRate, i
     if (width < 2 || height < 2 || width % 2 || height % 2) {
         throw ArgumentException("The video size must be even and positive.");
     }
-    if (frameRate < 1) throw ArgumentOutOfRangeException("frameRate", "The frame rate must be at least 1.");
+    if (frameRate < 1)
+        throw ArgumentOutOfRangeException::For("frameRate", "The frame rate must be at least 1.");
     if ((sampleRate > 0) != (channelCount > 0) || sampleRate < 0 || channelCount < 0 || channelCount > 8) {
         throw ArgumentException("Audio needs both a sample rate and 1 to 8 channels, or neither.");
     }

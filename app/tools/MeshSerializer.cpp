@@ -206,13 +206,15 @@ MeshData MeshSerializer::ReadMeshData(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> MeshSerializer::WriteMesh(const Engine::Mesh* mesh, bool saveTangents) {
-    if (!mesh) throw ArgumentNullException("mesh", "No mesh given!");
+    if (!mesh) throw ArgumentNullException::For("mesh", "No mesh given!");
     const auto& vertices = mesh->vertices;
     const std::size_t vc = vertices.size();
     // A mesh with no index at all has no submesh.
     const std::size_t submeshCount = mesh->subMeshes.empty() && mesh->triangles.empty() ? 0 : mesh->SubMeshCount();
-    if (vc > 65535) throw ArgumentException("A mesh of more than 65535 vertices does not fit a mesh blob.", "mesh");
-    if (submeshCount > 65535) throw ArgumentException("A mesh of more than 65535 submeshes does not fit a mesh blob.", "mesh");
+    if (vc > 65535)
+        throw ArgumentException::For("mesh", "A mesh of more than 65535 vertices does not fit a mesh blob.");
+    if (submeshCount > 65535)
+        throw ArgumentException::For("mesh", "A mesh of more than 65535 submeshes does not fit a mesh blob.");
     RequireLength(mesh->normals, vc, "normals");
     RequireLength(mesh->tangents, vc, "tangents");
     RequireLength(mesh->uv, vc, "texture coordinates");
@@ -248,7 +250,7 @@ std::vector<std::uint8_t> MeshSerializer::WriteMesh(const Engine::Mesh* mesh, bo
         for (std::size_t i = 0; i < run.indexCount; ++i) {
             int index = mesh->triangles[run.indexStart + i];
             if (index < 0 || static_cast<std::size_t>(index) >= vc) {
-                throw ArgumentException("A triangle index of the mesh is outside its vertices.", "mesh");
+                throw ArgumentException::For("mesh", "A triangle index of the mesh is outside its vertices.");
             }
             PutU16(out, static_cast<std::uint16_t>(index));
         }

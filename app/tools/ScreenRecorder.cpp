@@ -24,7 +24,8 @@ std::int64_t Ticks(double seconds, int rate) { return static_cast<std::int64_t>(
 ScreenRecorder::~ScreenRecorder() { StopEncoder(false); }
 
 void ScreenRecorder::StartCapturing(Engine::Camera& camera) {
-    if (frameRate < 1) throw ArgumentOutOfRangeException("frameRate", "The capture rate must be at least 1.");
+    if (frameRate < 1)
+        throw ArgumentOutOfRangeException::For("frameRate", "The capture rate must be at least 1.");
     persistentDataPath = Engine::Application::PersistentDataPath() + "/ScreenRecorder";
     Engine::Console::Log("Capturing to: " + persistentDataPath + "/");
     std::error_code error;

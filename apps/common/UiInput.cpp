@@ -22,7 +22,8 @@ bool UiInput::TouchSupported() const { return Input::TouchSupported(); }
 int UiInput::TouchCount() const { return Input::TouchCount(); }
 
 Engine::BaseInput::TouchPoint UiInput::GetTouch(int index) const {
-    if (index < 0 || index >= Input::TouchCount()) throw ArgumentOutOfRangeException("No touch of that index.");
+    if (index < 0 || index >= Input::TouchCount())
+        throw ArgumentOutOfRangeException::For("No touch of that index.");
     const Platform::Xr::Touch touch = Input::GetTouch(index);
     using Phase = TouchPoint::Phase;
     Phase phase = Phase::Began;

@@ -9,12 +9,14 @@ namespace Zyvo::Engine {
 void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<std::size_t>(std::max(0, count))); }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
-    if (index < 0 || index >= PositionCount()) throw ArgumentOutOfRangeException("The line position index is out of range.");
+    if (index < 0 || index >= PositionCount())
+        throw ArgumentOutOfRangeException::For("The line position index is out of range.");
     _positions[static_cast<std::size_t>(index)] = position;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount()) throw ArgumentOutOfRangeException("The line position index is out of range.");
+    if (index < 0 || index >= PositionCount())
+        throw ArgumentOutOfRangeException::For("The line position index is out of range.");
     return _positions[static_cast<std::size_t>(index)];
 }
 

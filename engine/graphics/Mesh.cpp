@@ -23,7 +23,7 @@ void Mesh::CheckIndices(const std::vector<int>& indices) const {
     if (indices.size() % 3 != 0) throw ArgumentException("The number of triangle indices must be a multiple of 3.");
     for (int index : indices) {
         if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
-            throw ArgumentOutOfRangeException("A triangle index is outside the vertices.");
+            throw ArgumentOutOfRangeException::For("A triangle index is outside the vertices.");
         }
         if (_indexFormat == IndexFormat::UInt16 && index > 65535) {
             throw InvalidOperationException("A triangle index does not fit 16-bit indices.");
@@ -63,7 +63,8 @@ void Mesh::SetTriangles(const std::vector<int>& indices, std::size_t subMesh) {
 }
 
 SubMeshDescriptor Mesh::GetSubMesh(std::size_t subMesh) const {
-    if (subMesh >= SubMeshCount()) throw ArgumentOutOfRangeException("The sub-mesh index is out of range.");
+    if (subMesh >= SubMeshCount())
+        throw ArgumentOutOfRangeException::For("The sub-mesh index is out of range.");
     if (subMeshes.empty()) return {0, triangles.size()};
     SubMeshDescriptor d = subMeshes[subMesh];
     // Guards against a sub-mesh table that no longer matches triangles edited directly.

@@ -19,7 +19,8 @@ int Screen::width() { return screenWidth; }
 int Screen::height() { return screenHeight; }
 
 void Screen::SetResolution(int width, int height) {
-    if (width < 1 || height < 1) throw ArgumentOutOfRangeException("The screen size must be at least 1 x 1.");
+    if (width < 1 || height < 1)
+        throw ArgumentOutOfRangeException::For("The screen size must be at least 1 x 1.");
     screenWidth = width;
     screenHeight = height;
 }

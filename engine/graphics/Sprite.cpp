@@ -14,7 +14,7 @@ Sprite::Sprite(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit
       _pivot(pivot),
       _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f),
       _border(border) {
-    if (!texture) throw ArgumentNullException("texture");
+    if (!texture) throw ArgumentNullException::For("texture");
     if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
         rect.x + rect.width > static_cast<float>(texture->Width()) ||
         rect.y + rect.height > static_cast<float>(texture->Height())) {

@@ -13,7 +13,7 @@ Texture::Texture(std::string name, int width, int height) : Object(std::move(nam
 
 void Texture::Allocate(int width, int height, Color32 fill) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        throw ArgumentOutOfRangeException("A texture's width and height must be between 1 and 16384.");
+        throw ArgumentOutOfRangeException::For("A texture's width and height must be between 1 and 16384.");
     }
     _width = width;
     _height = height;

@@ -45,7 +45,8 @@ std::unique_ptr<PdfDocument> PdfDocument::Load(std::span<const std::uint8_t> dat
 int PdfDocument::PageCount() const { return _impl->document->pages(); }
 
 Vector2 PdfDocument::PageSize(int page) const {
-    if (page < 0 || page >= PageCount()) throw ArgumentOutOfRangeException("The PDF page index is out of range.");
+    if (page < 0 || page >= PageCount())
+        throw ArgumentOutOfRangeException::For("The PDF page index is out of range.");
     std::unique_ptr<poppler::page> p(_impl->document->create_page(page));
     if (!p) throw IOException("The PDF page cannot be read.");
     poppler::rectf box = p->page_rect();
@@ -54,7 +55,7 @@ Vector2 PdfDocument::PageSize(int page) const {
 
 void PdfDocument::RenderPage(int page, Texture2D& into, int width, int height) const {
     if (width < 1 || height < 1 || width > 16384 || height > 16384) {
-        throw ArgumentOutOfRangeException("The page's pixel size must be between 1 and 16384.");
+        throw ArgumentOutOfRangeException::For("The page's pixel size must be between 1 and 16384.");
     }
     Vector2 size = PageSize(page);
     std::unique_ptr<poppler::page> p(_impl->document->create_page(page));

@@ -24,7 +24,8 @@ void CapsuleCollider::SetHeight(float height) {
 
 void CapsuleCollider::SetDirection(int direction) {
     if (direction < 0 || direction > 2) {
-        throw ArgumentOutOfRangeException("direction", "A capsule's direction is 0 (X), 1 (Y) or 2 (Z).");
+        throw ArgumentOutOfRangeException::For("direction",
+                                               "A capsule's direction is 0 (X), 1 (Y) or 2 (Z).");
     }
     _direction = direction;
     ShapeChanged();

@@ -9,7 +9,8 @@ namespace Zyvo::Engine {
 
 const ContactPoint& Collision::GetContact(int index) const {
     if (index < 0 || index >= ContactCount()) {
-        throw ArgumentOutOfRangeException("index", "The collision has no contact point with that index.");
+        throw ArgumentOutOfRangeException::For("index",
+                                               "The collision has no contact point with that index.");
     }
     return contacts[static_cast<std::size_t>(index)];
 }

@@ -25,7 +25,7 @@ void Changed(Rigidbody& body) {
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0) || !std::isfinite(mass)) {
-        throw ArgumentOutOfRangeException("mass", "A rigid body's mass must be positive and finite.");
+        throw ArgumentOutOfRangeException::For("mass", "A rigid body's mass must be positive and finite.");
     }
     if (_mass == mass) return;
     _mass = mass;
@@ -155,20 +155,22 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::SetDrag(float drag) {
-    if (!(drag >= 0)) throw ArgumentOutOfRangeException("drag", "A rigid body's drag cannot be negative.");
+    if (!(drag >= 0))
+        throw ArgumentOutOfRangeException::For("drag", "A rigid body's drag cannot be negative.");
     _drag = drag;
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
     if (!(drag >= 0))
-        throw ArgumentOutOfRangeException("angularDrag", "A rigid body's angular drag cannot be negative.");
+        throw ArgumentOutOfRangeException::For("angularDrag",
+                                               "A rigid body's angular drag cannot be negative.");
     _angularDrag = drag;
 }
 
 void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
     if (!(radiansPerSecond >= 0)) {
-        throw ArgumentOutOfRangeException("maxAngularVelocity",
-                                          "A rigid body's largest angular velocity cannot be negative.");
+        throw ArgumentOutOfRangeException::For("maxAngularVelocity",
+                                               "A rigid body's largest angular velocity cannot be negative.");
     }
     _maxAngularVelocity = radiansPerSecond;
 }

@@ -34,7 +34,8 @@ std::string BaseInput::InputString() const { return scripted.typed; }
 int BaseInput::TouchCount() const { return static_cast<int>(scripted.touches.size()); }
 
 BaseInput::TouchPoint BaseInput::GetTouch(int index) const {
-    if (index < 0 || index >= TouchCount()) throw ArgumentOutOfRangeException("The touch index is out of range.");
+    if (index < 0 || index >= TouchCount())
+        throw ArgumentOutOfRangeException::For("The touch index is out of range.");
     return scripted.touches[static_cast<std::size_t>(index)];
 }
 

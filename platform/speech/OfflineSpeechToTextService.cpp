@@ -45,7 +45,7 @@ OfflineSpeechToTextService::OfflineSpeechToTextService(std::shared_ptr<const IAu
     : _authenticator(std::move(authenticator)) {}
 
 bool OfflineSpeechToTextService::StartListening(RecognizeCallback onRecognize, SpeakerCallback onRecognizeSpeaker) {
-    if (!onRecognize) throw ArgumentNullException("onRecognize");
+    if (!onRecognize) throw ArgumentNullException::For("onRecognize");
     if (_listening) return false;
     if (_authenticator && !_authenticator->CanAuthenticate()) {
         ReportError("The client cannot authenticate.");

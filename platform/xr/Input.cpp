@@ -14,7 +14,8 @@ namespace {
 constexpr float AxisSensitivity = 0.1f;
 
 KeyCode MouseKey(int button) {
-    if (button < 0 || button > 6) throw ArgumentOutOfRangeException("button", "Mouse buttons are 0 to 6.");
+    if (button < 0 || button > 6)
+        throw ArgumentOutOfRangeException::For("button", "Mouse buttons are 0 to 6.");
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
 }
 }  // namespace
@@ -68,7 +69,7 @@ int Input::TouchCount() { return static_cast<int>(XrSystem::Get().touches.size()
 Touch Input::GetTouch(int index) {
     const std::vector<Touch>& touches = XrSystem::Get().touches;
     if (index < 0 || static_cast<std::size_t>(index) >= touches.size()) {
-        throw ArgumentOutOfRangeException("index", "There is no touch with that index in this frame.");
+        throw ArgumentOutOfRangeException::For("index", "There is no touch with that index in this frame.");
     }
     return touches[static_cast<std::size_t>(index)];
 }

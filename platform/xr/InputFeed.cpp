@@ -32,7 +32,8 @@ void InputFeed::SetKey(KeyCode key, bool down) {
 }
 
 void InputFeed::SetMouseButton(int button, bool down) {
-    if (button < 0 || button > 6) throw ArgumentOutOfRangeException("button", "Mouse buttons are 0 to 6.");
+    if (button < 0 || button > 6)
+        throw ArgumentOutOfRangeException::For("button", "Mouse buttons are 0 to 6.");
     SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button), down);
 }
 

@@ -23,7 +23,7 @@ float XrSettings::EyeTextureResolutionScale() { return XrSystem::Get().eyeTextur
 
 void XrSettings::SetEyeTextureResolutionScale(float scale) {
     if (!(scale > 0))
-        throw ArgumentOutOfRangeException("scale", "The eye-texture resolution scale must be positive.");
+        throw ArgumentOutOfRangeException::For("scale", "The eye-texture resolution scale must be positive.");
     XrSystem::Get().eyeTextureScale = scale;
 }
 

@@ -316,10 +316,11 @@ public:
     // Checks for room before writing anything.
     void CopyTo(std::vector<T>* array, int index) override { CopyTo(array, index, TraversalMethod::Inorder); }
     void CopyTo(std::vector<T>* array, int index, TraversalMethod method) {
-        if (array == nullptr) throw Zyvo::ArgumentNullException("array", "array is null");
+        if (array == nullptr) throw Zyvo::ArgumentNullException::For("array", "array is null");
         if (index < 0 || static_cast<std::size_t>(index) > array->size() ||
             array->size() - static_cast<std::size_t>(index) < static_cast<std::size_t>(count)) {
-            throw Zyvo::ArgumentOutOfRangeException("index", "Index was outside the bounds of the array.");
+            throw Zyvo::ArgumentOutOfRangeException::For("index",
+                                                         "Index was outside the bounds of the array.");
         }
         std::size_t cell = static_cast<std::size_t>(index);
         for (auto it = GetEnumerator(method); it != end(); ++it) (*array)[cell++] = *it;

@@ -17,7 +17,8 @@ std::shared_ptr<IMotor> MotorFactory::Create(Engine::SimContext* context, const 
 }
 
 std::shared_ptr<IMotor> MotorFactory::Create(const std::string& motortype) {
-    if (_context == nullptr) throw ArgumentNullException("context", "MotorFactory Create expects a valid Context");
+    if (_context == nullptr)
+        throw ArgumentNullException::For("context", "MotorFactory Create expects a valid Context");
     return Create(_context, motortype);
 }
 

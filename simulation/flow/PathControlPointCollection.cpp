@@ -43,8 +43,8 @@ bool PathControlPointCollection::Remove(const Point& item) {
 }
 
 void PathControlPointCollection::CopyTo(std::vector<Point>* array, int index) {
-    if (array == nullptr) throw Zyvo::ArgumentNullException("array", "array is null");
-    if (index < 0) throw Zyvo::ArgumentOutOfRangeException("index", "index is less than 0");
+    if (array == nullptr) throw Zyvo::ArgumentNullException::For("array", "array is null");
+    if (index < 0) throw Zyvo::ArgumentOutOfRangeException::For("index", "index is less than 0");
     if (static_cast<std::size_t>(index) > array->size() ||
         array->size() - static_cast<std::size_t>(index) < _controlpoints.size()) {
         throw Zyvo::ArgumentException("insufficient space in array to store the control points starting at specified index");

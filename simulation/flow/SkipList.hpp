@@ -203,8 +203,8 @@ public:
 
     void CopyTo(std::vector<T>* array) { CopyTo(array, 0); }
     void CopyTo(std::vector<T>* array, int index) override {
-        if (array == nullptr) throw Zyvo::ArgumentNullException("array", "array is null");
-        if (index < 0) throw Zyvo::ArgumentOutOfRangeException("index", "index is less than 0");
+        if (array == nullptr) throw Zyvo::ArgumentNullException::For("array", "array is null");
+        if (index < 0) throw Zyvo::ArgumentOutOfRangeException::For("index", "index is less than 0");
         if (static_cast<std::size_t>(index) > array->size()) {
             throw ArithmeticException("index is greater than the length of array");
         }

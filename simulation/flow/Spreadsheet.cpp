@@ -16,9 +16,9 @@ std::string SpreadsheetCell::DisplayText() const {
 
 SpreadsheetCell& Worksheet::Cell(int row, int column) {
     if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns) {
-        throw Zyvo::ArgumentOutOfRangeException("row", "Cell (" + Zyvo::ToText(static_cast<std::int64_t>(row)) + ", " +
-                                                           Zyvo::ToText(static_cast<std::int64_t>(column)) +
-                                                           ") lies outside the sheet");
+        throw Zyvo::ArgumentOutOfRangeException::For(
+            "row", "Cell (" + Zyvo::ToText(static_cast<std::int64_t>(row)) + ", " +
+                       Zyvo::ToText(static_cast<std::int64_t>(column)) + ") lies outside the sheet");
     }
     return _cells[{row, column}];
 }

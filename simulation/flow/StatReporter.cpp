@@ -22,8 +22,9 @@ std::string Grouped2(double value) { return Util::GroupThousands(Fixed2(value));
 int BucketIndex(double time, int bucketsize, int numberofbuckets) {
     double index = std::trunc(time / bucketsize);
     if (!(index >= 0) || index >= numberofbuckets) {
-        throw ArgumentOutOfRangeException("incrementtime", "Index was out of range. Must be non-negative and less than "
-                                                           "the size of the collection.");
+        throw ArgumentOutOfRangeException::For("incrementtime",
+                                               "Index was out of range. Must be non-negative and less than "
+                                               "the size of the collection.");
     }
     return static_cast<int>(index);
 }
@@ -163,7 +164,7 @@ void TimeBucketCountOccurencesStat::IncrementOccurence(double incrementtime) {
 
 int TimeBucketCountOccurencesStat::GetCount(int bucketindex) const {
     if (bucketindex < 0 || bucketindex >= _numberofbuckets) {
-        throw ArgumentOutOfRangeException("bucketindex", "Index was out of range.");
+        throw ArgumentOutOfRangeException::For("bucketindex", "Index was out of range.");
     }
     return _count[static_cast<std::size_t>(bucketindex)];
 }
@@ -192,13 +193,14 @@ void TimeBucketValueStat::DecrementValue(double decrementtime) {
 
 int TimeBucketValueStat::GetDeltaValue(int bucketindex) const {
     if (bucketindex < 0 || bucketindex >= _numberofbuckets) {
-        throw ArgumentOutOfRangeException("bucketindex", "Index was out of range.");
+        throw ArgumentOutOfRangeException::For("bucketindex", "Index was out of range.");
     }
     return _count[static_cast<std::size_t>(bucketindex)];
 }
 
 int TimeBucketValueStat::GetValue(int bucketindex) const {
-    if (bucketindex >= _numberofbuckets) throw ArgumentOutOfRangeException("bucketindex", "Index was out of range.");
+    if (bucketindex >= _numberofbuckets)
+        throw ArgumentOutOfRangeException::For("bucketindex", "Index was out of range.");
     int sum = 0;
     for (int i = 0; i <= bucketindex; ++i) sum += _count[static_cast<std::size_t>(i)];
     return sum;

@@ -8,7 +8,7 @@
 namespace Zyvo::Simulator::Engine {
 
 ClaimJob::ClaimJob(std::shared_ptr<IClaimable> claimable_) : claimable(std::move(claimable_)) {
-    if (!claimable) throw ArgumentNullException("claimable");
+    if (!claimable) throw ArgumentNullException::For("claimable");
 }
 
 std::shared_ptr<ClaimJob> ClaimJob::Self() {

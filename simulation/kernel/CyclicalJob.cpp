@@ -161,8 +161,9 @@ std::shared_ptr<IJob> CyclicalJob::NextJob() {
 std::shared_ptr<IJob> CyclicalJob::GetNthJob(std::int32_t index) const {
     std::lock_guard guard(cjlock);
     if (index < 0 || static_cast<std::size_t>(index) >= jobqueue.size()) {
-        throw ArgumentOutOfRangeException("GetNthJob(" + ToText(index) + ") index should be between 0.." +
-                                          ToText(static_cast<std::int64_t>(jobqueue.size()) - 1));
+        throw ArgumentOutOfRangeException::For("GetNthJob(" + ToText(index) +
+                                               ") index should be between 0.." +
+                                               ToText(static_cast<std::int64_t>(jobqueue.size()) - 1));
     }
     return jobqueue[static_cast<std::size_t>(index)];
 }

@@ -6,8 +6,8 @@
 namespace Zyvo::Util::Distributions {
 
 ArgumentOutOfRangeException RangeError(const std::string& parameter, double value, const std::string& text) {
-    return ArgumentOutOfRangeException(parameter, text + " (Parameter '" + parameter + "')\nActual value was " +
-                                                      ToText(value) + ".");
+    return ArgumentOutOfRangeException::For(
+        parameter, text + " (Parameter '" + parameter + "')\nActual value was " + ToText(value) + ".");
 }
 
 void ThrowNoStream(const char* owner) {

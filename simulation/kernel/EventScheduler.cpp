@@ -33,13 +33,14 @@ constexpr double NoRenderInterval = 2147483647.0;
 }
 
 SimContext* RequireContext(SimContext* context) {
-    if (context == nullptr) throw ArgumentNullException("context", "Eventscheduler context cannot be null");
+    if (context == nullptr)
+        throw ArgumentNullException::For("context", "Eventscheduler context cannot be null");
     return context;
 }
 }  // namespace
 
 EventScheduler::EventScheduler(SimContext* context) : JobInvoker(RequireContext(context)), renderdelay(Infinity) {
-    if (_engine == nullptr) throw ArgumentException("Eventscheduler context has no engine", "context");
+    if (_engine == nullptr) throw ArgumentException::For("context", "Eventscheduler context has no engine");
     _engine->OnTimeScaleChanged.Add(this, TimeScaleTag, [this] { TimeScaleChanged(); });
     if (IRenderClock* clock = RenderClock()) {
         clock->SetInterval(renderdelay);

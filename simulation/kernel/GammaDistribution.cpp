@@ -13,7 +13,8 @@ GammaDistribution::GammaDistribution() : GammaDistribution(1, 1, std::make_share
 GammaDistribution::GammaDistribution(double alpha_, double beta_, std::shared_ptr<IRNG> stream_)
     : DistributionStream(std::move(stream_), "GammaDistribution"), alpha(alpha_), beta(beta_) {
     if (!(beta > 0)) {
-        throw ArgumentOutOfRangeException("beta", "For Gamma distribution beta  should> 0 , was " + ToText(beta));
+        throw ArgumentOutOfRangeException::For(
+            "beta", "For Gamma distribution beta  should> 0 , was " + ToText(beta));
     }
     if (!(alpha > 0)) throw RangeError("Alpha", alpha, "Gamma requires alpha > 0");
     theta = 1 / beta;

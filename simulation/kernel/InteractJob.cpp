@@ -60,13 +60,15 @@ const InteractJob::State* InteractJob::StateOf(const std::string& id) const {
 }
 
 void InteractJob::AddTarget(const std::string& id, const std::string& target) {
-    if (IsTarget(id)) throw ArgumentException("An item with the same key has already been added. Key: " + id, "id");
+    if (IsTarget(id))
+        throw ArgumentException::For("id", "An item with the same key has already been added. Key: " + id);
     InteractableTargets.emplace_back(id, target);
     currentInteractableState.push_back({id, {}});
 }
 
 void InteractJob::AddTarget(const std::string& id, Predicate predicate) {
-    if (IsTarget(id)) throw ArgumentException("An item with the same key has already been added. Key: " + id, "id");
+    if (IsTarget(id))
+        throw ArgumentException::For("id", "An item with the same key has already been added. Key: " + id);
     InteractablePredicateTargets.emplace_back(id, std::move(predicate));
     currentInteractableState.push_back({id, {}});
 }

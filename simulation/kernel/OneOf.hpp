@@ -18,7 +18,9 @@ public:
 
     OneOf(std::shared_ptr<Weights> keys_, std::shared_ptr<IRNG> stream)
         : DistributionStream<T>(std::move(stream), "OneOf"), keys(std::move(keys_)) {
-        if (!keys) throw ArgumentNullException("keys", "Dictionary argument of OneOf distribution cannot be null");
+        if (!keys)
+            throw ArgumentNullException::For("keys",
+                                             "Dictionary argument of OneOf distribution cannot be null");
         if (keys->Empty()) {
             throw ArgumentException("Dictionary argument of OneOf distribution should at least contain 1 key");
         }

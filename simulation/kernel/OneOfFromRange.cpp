@@ -17,12 +17,15 @@ OneOfFromRange::OneOfFromRange(std::shared_ptr<std::vector<double>> percentages,
       _fractions(std::move(percentages)),
       _zones(std::move(zones)) {
     if (!_fractions) {
-        throw ArgumentNullException("percentages", "percentages argument of OneOfFromRange distribution cannot be null");
+        throw ArgumentNullException::For(
+            "percentages", "percentages argument of OneOfFromRange distribution cannot be null");
     }
     if (_fractions->empty()) {
         throw ArgumentException("percentages argument of OneOfFromRange distribution should at least contain 1 key");
     }
-    if (!_zones) throw ArgumentNullException("zones", "zones argument of OneOfFromRange distribution cannot be null");
+    if (!_zones)
+        throw ArgumentNullException::For("zones",
+                                         "zones argument of OneOfFromRange distribution cannot be null");
     if (_zones->empty()) {
         throw ArgumentException("zones argument of OneOfFromRange distribution should at least contain 1 key");
     }

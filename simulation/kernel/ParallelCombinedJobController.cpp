@@ -32,7 +32,8 @@ void ParallelCombinedJobController::AddJob(std::shared_ptr<IJob> job) { _allJobs
 
 void ParallelCombinedJobController::AddJob(std::shared_ptr<IJob> job, double delay) {
     if (!(delay >= 0)) {
-        throw ArgumentOutOfRangeException("delay", "The start delay of a parallel sub-job cannot be negative");
+        throw ArgumentOutOfRangeException::For("delay",
+                                               "The start delay of a parallel sub-job cannot be negative");
     }
     if (_delayedJobs.contains(job.get())) throw ArgumentException("An item with the same key has already been added.");
     auto timer = std::make_shared<SimEngineTimer>(_context, delay);

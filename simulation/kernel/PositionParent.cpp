@@ -5,7 +5,7 @@
 namespace Zyvo::Simulator::Model {
 
 PositionParent::PositionParent(std::shared_ptr<IPositionedEntity> parent) : _parent(std::move(parent)) {
-    if (!_parent) throw ArgumentNullException("parent");
+    if (!_parent) throw ArgumentNullException::For("parent");
     _parent->OnPositionChanged.Add(this, "parent_OnPositionChanged",
                                    [this](IPositionedEntity&, const auto&) { parent_OnPositionChanged(); });
 }

@@ -15,8 +15,8 @@ namespace Zyvo::Simulator::Engine {
 namespace {
 void CheckPeriod(double period) {
     if (!(period > 0)) {
-        throw ArgumentOutOfRangeException("thePeriod", "The period of a pseudo event must be greater than 0, was " +
-                                                           ToText(period));
+        throw ArgumentOutOfRangeException::For(
+            "thePeriod", "The period of a pseudo event must be greater than 0, was " + ToText(period));
     }
 }
 }  // namespace

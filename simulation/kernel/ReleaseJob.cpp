@@ -9,11 +9,11 @@
 namespace Zyvo::Simulator::Engine {
 
 ReleaseJob::ReleaseJob(std::shared_ptr<IClaimable> claimed_) : claimed(std::move(claimed_)) {
-    if (!claimed) throw ArgumentNullException("claimed");
+    if (!claimed) throw ArgumentNullException::For("claimed");
 }
 
 ReleaseJob::ReleaseJob(std::shared_ptr<ClaimByClaimerJob> job_) : job(std::move(job_)) {
-    if (!job) throw ArgumentNullException("ReleaseJob called with null Claimer");
+    if (!job) throw ArgumentNullException::For("ReleaseJob called with null Claimer");
     claimed = job->Claimable();
 }
 

@@ -16,11 +16,13 @@ RepeatingActionJob::RepeatingActionJob(SimContext* context, std::function<void()
                                        std::int32_t maxRepeats)
     : _action(std::move(action)), _repeatDelay(repeatDelay), _maxRepeats(maxRepeats), _context(context) {
     if (!(repeatDelay >= 0)) {
-        throw ArgumentOutOfRangeException("repeatDelay", "The repeat delay of a repeating action job cannot be negative");
+        throw ArgumentOutOfRangeException::For(
+            "repeatDelay", "The repeat delay of a repeating action job cannot be negative");
     }
     if (repeatDelay == 0 && maxRepeats < 0) {
-        throw ArgumentException("A repeating action job without a bound on its repeats needs a positive repeat delay",
-                                "repeatDelay");
+        throw ArgumentException::For(
+            "repeatDelay",
+            "A repeating action job without a bound on its repeats needs a positive repeat delay");
     }
 }
 

@@ -16,7 +16,7 @@ public:
     explicit RoundRobin(const Sequence& sequence) : _list(std::begin(sequence), std::end(sequence)) {}
 
     const T& next() {
-        if (_list.empty()) throw ArgumentException("RoundRobin has no element to choose from", "_list");
+        if (_list.empty()) throw ArgumentException::For("_list", "RoundRobin has no element to choose from");
         ++current;
         if (current > static_cast<int>(_list.size()) - 1) current = 0;
         return _list[static_cast<std::size_t>(current)];

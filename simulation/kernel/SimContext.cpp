@@ -17,8 +17,8 @@ constexpr const char* ContextTag = "SimContext";
 
 void RequireClock(const std::shared_ptr<IRenderClock>& clock) {
     if (!clock) {
-        throw ArgumentException("The time master EXPERIOR has no render clock, and the engine needs one",
-                                "timeMaster");
+        throw ArgumentException::For(
+            "timeMaster", "The time master EXPERIOR has no render clock, and the engine needs one");
     }
 }
 }  // namespace

@@ -37,7 +37,7 @@ SimModelTimeValueInitializer::SimModelTimeValueInitializer(Model::ISimModel* mod
                                                            std::shared_ptr<Engine::ISimEngine> engine)
     : _model(nullptr), _engine(std::move(engine)) {
     if (model == nullptr || !_engine) {
-        throw ArgumentNullException("model", "model and engine are not allowed to be null");
+        throw ArgumentNullException::For("model", "model and engine are not allowed to be null");
     }
     _model = &dynamic_cast<Model::SimModel&>(*model);
     _model->SetTimeValueInitializer(this);

@@ -143,7 +143,7 @@ template <class T>
 T& DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject(const std::string& id) {
     auto found = Objects().find(id);
     if (found == Objects().end()) {
-        throw ArgumentOutOfRangeException("id", "No DocentraSDKObjects found with the ID: " + id);
+        throw ArgumentOutOfRangeException::For("id", "No DocentraSDKObjects found with the ID: " + id);
     }
     for (const auto& entry : *found->second) {
         if (DocentraSDKObject* object = entry.Get()) {
@@ -152,8 +152,8 @@ T& DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject(const std::string&
     }
     std::string typeName = Engine::detail::QualifiedTypeName(typeid(T));
     typeName = typeName.substr(typeName.rfind('.') + 1);
-    throw ArgumentOutOfRangeException("id", "No component of type " + typeName +
-                                                " exists on DocentraSDKObjects found with the ID: " + id);
+    throw ArgumentOutOfRangeException::For(
+        "id", "No component of type " + typeName + " exists on DocentraSDKObjects found with the ID: " + id);
 }
 
 }  // namespace Zyvo::Training

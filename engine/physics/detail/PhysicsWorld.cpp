@@ -535,9 +535,9 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SetIgnoreLayers(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31)
-        throw ArgumentOutOfRangeException("layer1", "A layer must lie within 0..31.");
+        throw ArgumentOutOfRangeException::For("layer1", "A layer must lie within 0..31.");
     if (layer2 < 0 || layer2 > 31)
-        throw ArgumentOutOfRangeException("layer2", "A layer must lie within 0..31.");
+        throw ArgumentOutOfRangeException::For("layer2", "A layer must lie within 0..31.");
     auto set = [ignore](std::uint32_t& row, int bit) {
         if (ignore) {
             row &= ~(1u << bit);
@@ -551,9 +551,9 @@ void PhysicsWorld::SetIgnoreLayers(int layer1, int layer2, bool ignore) {
 
 bool PhysicsWorld::IgnoresLayers(int layer1, int layer2) const {
     if (layer1 < 0 || layer1 > 31)
-        throw ArgumentOutOfRangeException("layer1", "A layer must lie within 0..31.");
+        throw ArgumentOutOfRangeException::For("layer1", "A layer must lie within 0..31.");
     if (layer2 < 0 || layer2 > 31)
-        throw ArgumentOutOfRangeException("layer2", "A layer must lie within 0..31.");
+        throw ArgumentOutOfRangeException::For("layer2", "A layer must lie within 0..31.");
     return (_layerCollides[static_cast<std::size_t>(layer1)] & (1u << layer2)) == 0;
 }
 

@@ -20,7 +20,7 @@ void ByteWriter::F64(double v) { U64(std::bit_cast<std::uint64_t>(v)); }
 
 namespace {
 std::uint32_t Length(std::size_t size) {
-    if (size > 0xFFFFFFFFu) throw ArgumentOutOfRangeException("value too large to encode");
+    if (size > 0xFFFFFFFFu) throw ArgumentOutOfRangeException::For("value too large to encode");
     return static_cast<std::uint32_t>(size);
 }
 }  // namespace

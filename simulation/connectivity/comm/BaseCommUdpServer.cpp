@@ -184,11 +184,12 @@ void BaseCommUdpServer::Send(const std::vector<std::uint8_t>& buffer,
         [&] {
             std::optional<IPEndPoint> target = destination ? destination : _lastEndPoint;
             if (!target)
-                throw Zyvo::ArgumentNullException("remoteEP", "No destination and no datagram received yet.");
+                throw Zyvo::ArgumentNullException::For("remoteEP",
+                                                       "No destination and no datagram received yet.");
             auto ip = detail::ResolveIPv4(target->Address);
-            if (!ip) throw Zyvo::ArgumentException("No IPv4 address for " + target->Address, "remoteEP");
+            if (!ip) throw Zyvo::ArgumentException::For("remoteEP", "No IPv4 address for " + target->Address);
             if (target->Port < 0 || target->Port > 65535)
-                throw Zyvo::ArgumentOutOfRangeException("remoteEP", "The port is out of range.");
+                throw Zyvo::ArgumentOutOfRangeException::For("remoteEP", "The port is out of range.");
             std::lock_guard socketGuard(session->lock);
             if (session->stopped) throw detail::ClosedError();
             std::error_code error;

@@ -359,7 +359,7 @@ ClassDataMapper::Outcome ClassDataMapper::TryReadValues(std::span<const std::uin
 int ClassDataMapper::WriteValuesIntoData(std::span<std::uint8_t> data, int offset,
                                          const BaseMessageDataStructure* record) {
     try {
-        if (record == nullptr) throw Zyvo::ArgumentNullException("record");
+        if (record == nullptr) throw Zyvo::ArgumentNullException::For("record");
         for (Field& field : _fields) {
             int count = Truncated(field.rep->Get());
             for (int index = 0; index < count; ++index) {

@@ -25,7 +25,7 @@ void ThrowCannotConvert(FieldValue::Kind from, FieldValue::Kind to, const std::s
                                   " cannot be converted to the " + KindName(to) + " member " + member + ".");
 }
 void ThrowIndexOutOfRange() {
-    throw Zyvo::ArgumentOutOfRangeException(
+    throw Zyvo::ArgumentOutOfRangeException::For(
         "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
 }
 void ThrowWrongRecord(const std::string& member) {

@@ -26,9 +26,9 @@ int HexDigitsCodec::Write(std::span<std::uint8_t> data, int offset, const FieldV
     std::int32_t number = GetAsInt(value);
     const std::int32_t limit = 1 << (4 * _digits);
     if (number < 0 || number >= limit) {
-        throw Zyvo::ArgumentOutOfRangeException("value", "The value " + std::to_string(number) +
-                                                             " does not fit in " + std::to_string(_digits) +
-                                                             " hexadecimal digits.");
+        throw Zyvo::ArgumentOutOfRangeException::For(
+            "value", "The value " + std::to_string(number) + " does not fit in " + std::to_string(_digits) +
+                         " hexadecimal digits.");
     }
     CheckRange(data.size(), offset, _digits);
     static constexpr char Digits[] = "0123456789ABCDEF";

@@ -43,7 +43,8 @@ void MessageBaseBuilder::addIMessageHandler(std::shared_ptr<IMessageHandler> han
 
 void MessageBaseBuilder::SetMaxTelegramLength(int value) {
     if (value < 1) {
-        throw Zyvo::ArgumentOutOfRangeException("value", "The longest telegram must be at least 1 byte.");
+        throw Zyvo::ArgumentOutOfRangeException::For("value",
+                                                     "The longest telegram must be at least 1 byte.");
     }
     _maxTelegramLength = value;
 }

@@ -27,7 +27,7 @@ std::int32_t GetInt(std::istream& in, const std::filesystem::path& file) {
 
 BitVector::BitVector(int size) : _size(size) {
     if (size < 0)
-        throw Zyvo::ArgumentOutOfRangeException("size", "The size of a bit vector cannot be negative.");
+        throw Zyvo::ArgumentOutOfRangeException::For("size", "The size of a bit vector cannot be negative.");
     bits.assign(static_cast<std::size_t>(size / 8 + 1), 0);
 }
 

@@ -100,14 +100,15 @@ GeoCoordinates::GeoCoordinates(double latitude, double longitude) {
 
 void GeoCoordinates::SetLatitude(double value) {
     if (!(value >= -90.0 && value <= 90.0)) {
-        throw Zyvo::ArgumentOutOfRangeException("Latitude", "Latitude must be between -90.0 and 90.0.");
+        throw Zyvo::ArgumentOutOfRangeException::For("Latitude", "Latitude must be between -90.0 and 90.0.");
     }
     _latitude = value;
 }
 
 void GeoCoordinates::SetLongitude(double value) {
     if (!(value >= -180.0 && value <= 180.0)) {
-        throw Zyvo::ArgumentOutOfRangeException("Longitude", "Longitude must be between -180.0 and 180.0.");
+        throw Zyvo::ArgumentOutOfRangeException::For("Longitude",
+                                                     "Longitude must be between -180.0 and 180.0.");
     }
     _longitude = value;
 }
@@ -118,18 +119,18 @@ std::string GeoCoordinates::ToString(std::string_view format) const {
         return DegreesMinutes(_latitude, 2) + (_latitude > 0 ? " N" : " S") + ", " +
                DegreesMinutes(_longitude, 3) + (_longitude > 0 ? " E" : " W");
     }
-    throw Zyvo::ArgumentOutOfRangeException("format",
-                                            "The format " + std::string(format) + " is not supported.");
+    throw Zyvo::ArgumentOutOfRangeException::For("format",
+                                                 "The format " + std::string(format) + " is not supported.");
 }
 
 GeoCoordinates GeoCoordinates::FromNMEA0183(std::string_view degrees) {
-    if (degrees.empty()) throw Zyvo::ArgumentNullException("degrees");
+    if (degrees.empty()) throw Zyvo::ArgumentNullException::For("degrees");
     std::vector<std::string> pieces;
     for (std::string& piece : Zyvo::Split(degrees, ',')) {
         if (!piece.empty()) pieces.push_back(std::move(piece));
     }
     if (pieces.size() < 2)
-        throw Zyvo::ArgumentException("Not a coordinate pair: " + std::string(degrees), "degrees");
+        throw Zyvo::ArgumentException::For("degrees", "Not a coordinate pair: " + std::string(degrees));
     auto trimmed = [](const std::string& piece) {
         std::string_view view = piece;
         while (!view.empty() && view.front() == ' ') view.remove_prefix(1);
