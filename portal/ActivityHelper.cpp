@@ -22,8 +22,8 @@ using Xapi::Json;
 using Xapi::Statement;
 
 template <class T>
-std::exception_ptr Failure(T exception) {
-    return std::make_exception_ptr(std::move(exception));
+std::unexpected<Error> Failure(ErrorKind kind, T exception) {
+    return Fail(Error::Of(kind, std::move(exception)));
 }
 
 template <class Callback, class Value>
@@ -36,22 +36,26 @@ void Deliver(const Callback& callback, Value value) {
     }
 }
 
-// Runs `work` on a worker; its result, or what it threw, goes to `done` on the main thread.
-// A pool that cannot take the work hands its failure to `done` at once.
+// Runs `work`, a reader of a reply, on a worker; its result, or what it threw (as unreadable input), goes
+// to `done` on the main thread. A pool that cannot take the work hands its failure to `done` at once.
 template <class T>
-void OnWorker(std::function<T()> work, std::function<void(std::expected<T, std::exception_ptr>)> done) {
+void OnWorker(std::function<T()> work, std::function<void(std::expected<T, Error>)> done) {
+    auto failed = [](ErrorKind kind) {
+        std::exception_ptr cause = std::current_exception();
+        return Fail(kind, ExceptionText(cause), cause);
+    };
     try {
-        Engine::WorkerPool::Shared().Run([work, done](const Engine::CancellationToken&) {
-            auto result = std::make_shared<std::expected<T, std::exception_ptr>>(std::unexpected(std::exception_ptr{}));
+        Engine::WorkerPool::Shared().Run([work, done, failed](const Engine::CancellationToken&) {
+            auto result = std::make_shared<std::expected<T, Error>>(Fail(ErrorKind::Unknown, ""));
             try {
                 *result = work();
             } catch (...) {
-                *result = std::unexpected(std::current_exception());
+                *result = failed(ErrorKind::InvalidInput);
             }
             PortalHost().Post([result, done] { done(std::move(*result)); });
         });
     } catch (...) {
-        done(std::unexpected(std::current_exception()));
+        done(failed(ErrorKind::State));
     }
 }
 
@@ -106,17 +110,19 @@ const std::string ActivityHelper::_englishLanguageKey = "en-US";
 
 void ActivityHelper::RequestPinActivities(std::string_view pin, ActivitiesCallback callback) {
     LogInfo("Requesting the activities for the entered PIN.");
-    if (pin.empty()) return Deliver(callback, std::unexpected(Failure(NoPinException())));
+    if (pin.empty()) return Deliver(callback, Failure(ErrorKind::InvalidInput, NoPinException()));
     std::optional<std::string> url;
     try {
         url = PortalURL::TryGetPinURL(pin, 2);
     } catch (const std::exception& error) {
         // The device bridge failed: there is no portal address to ask.
         LogException(error);
-        return Deliver(callback, std::unexpected(Failure(PortalURLNotFoundException(
-                                     std::string("The device reports no portal address: ") + error.what()))));
+        return Deliver(callback,
+                       Failure(ErrorKind::NotFound,
+                               PortalURLNotFoundException(
+                                   std::string("The device reports no portal address: ") + error.what())));
     }
-    if (!url) return Deliver(callback, std::unexpected(Failure(PortalURLNotFoundException())));
+    if (!url) return Deliver(callback, Failure(ErrorKind::NotFound, PortalURLNotFoundException()));
     RestCallHelper::SendGetRequest(*url, [pin = std::string(pin), callback](const WebRequest& request) {
         if (request.Outcome() != WebRequestOutcome::Success)
             return Deliver(callback, std::unexpected(GetUserIdentificationFailedError(request)));
@@ -124,13 +130,15 @@ void ActivityHelper::RequestPinActivities(std::string_view pin, ActivitiesCallba
     });
 }
 
-std::exception_ptr ActivityHelper::GetUserIdentificationFailedError(const WebRequest& request) {
+Error ActivityHelper::GetUserIdentificationFailedError(const WebRequest& request) {
     switch (request.Outcome()) {
         case WebRequestOutcome::ProtocolError:
-            if (request.ResponseCode() == 401) return Failure(WrongPinException());
-            return Failure(ServerException());
-        case WebRequestOutcome::ConnectionError: return Failure(ConnectionException());
-        default: return Failure(UnknownException());
+            if (request.ResponseCode() == 401) return Error::Of(ErrorKind::Refused, WrongPinException());
+            return Error::Of(ErrorKind::Server, ServerException());
+        case WebRequestOutcome::ConnectionError:
+            return Error::Of(ErrorKind::Connection, ConnectionException());
+        default:
+            return Error::Of(ErrorKind::Unknown, UnknownException());
     }
 }
 
@@ -144,8 +152,10 @@ void ActivityHelper::DeserializeActivitiesData(std::string pin, std::string text
             for (const Json& element : json) statements.push_back(Statement::FromJsonText(element.dump()));
             return statements;
         },
-        [pin = std::move(pin), callback](std::expected<std::vector<Statement>, std::exception_ptr> read) {
-            if (!read) return Deliver(callback, std::unexpected(Failure(ActivityParsingException(read.error()))));
+        [pin = std::move(pin), callback](std::expected<std::vector<Statement>, Error> read) {
+            if (!read)
+                return Deliver(callback, Failure(ErrorKind::InvalidInput,
+                                                 ActivityParsingException(read.error().Exception)));
             Deliver(callback, ParseActivitiesResponseStatements(*read, pin));
         });
 }
@@ -218,20 +228,21 @@ BasicActivityData ActivityHelper::ParseBaseActivityData(const Statement& stateme
 // ----- full data -----
 
 void ActivityHelper::RequestFullActivityData(std::shared_ptr<const BasicActivityData> basic, FullDataCallback callback) {
-    if (!basic) return Deliver(callback, std::unexpected(Failure(ArgumentNullException::For("basic"))));
+    if (!basic) return Deliver(callback, Failure(ErrorKind::State, ArgumentNullException::For("basic")));
     std::string url = basic->_ActivityURL + "?pin=" + EscapeDataString(basic->_LoginToken.value_or(""));
     bool allowed = false;
     try {
         allowed = PortalURL::IsPinDestinationAllowed(url);
     } catch (const std::exception& error) {
         LogException(error);
-        return Deliver(callback, std::unexpected(Failure(CouldNotGetPortalUrl())));
+        return Deliver(callback, Failure(ErrorKind::NotFound, CouldNotGetPortalUrl()));
     }
     if (!allowed) {
         LogError("Refusing to send the PIN to " + MaskUrl(url) + ": it is not the portal's address.");
-        return Deliver(callback, std::unexpected(Failure(
-                                     InvalidOperationException("Failed to launch activity.\nThe activity address is "
-                                                               "not the portal's."))));
+        return Deliver(
+            callback, Failure(ErrorKind::Refused,
+                              InvalidOperationException("Failed to launch activity.\nThe activity address is "
+                                                        "not the portal's.")));
     }
     RestCallHelper::SendGetRequest(url, [basic, callback](const WebRequest& request) {
         OnFullActivityStatementReceived(request, basic, callback);
@@ -246,7 +257,7 @@ void ActivityHelper::RequestFullActivityData(std::string_view activityID, std::s
     } catch (const std::exception& error) {
         LogException(error);
     }
-    if (!url) return Deliver(callback, std::unexpected(Failure(CouldNotGetPortalUrl())));
+    if (!url) return Deliver(callback, Failure(ErrorKind::NotFound, CouldNotGetPortalUrl()));
     RestCallHelper::SendGetRequest(*url, [callback](const WebRequest& request) {
         OnFullActivityStatementReceived(request, nullptr, callback);
     });
@@ -256,17 +267,25 @@ void ActivityHelper::OnFullActivityStatementReceived(const WebRequest& request,
                                                      std::shared_ptr<const BasicActivityData> basic,
                                                      FullDataCallback callback) {
     if (request.Outcome() != WebRequestOutcome::Success)
-        return Deliver(callback, std::unexpected(Failure(
-                                     Exception("Could not get activity statement. Error:\n" + request.Error()))));
+        return Deliver(callback,
+                       Failure(request.Outcome() == WebRequestOutcome::ConnectionError ? ErrorKind::Connection
+                                                                                       : ErrorKind::Server,
+                               Exception("Could not get activity statement. Error:\n" + request.Error())));
     OnWorker<Statement>([text = request.Text()] { return Statement::FromJsonText(text); },
-                        [basic, callback](std::expected<Statement, std::exception_ptr> read) {
-                            try {
-                                if (!read) std::rethrow_exception(read.error());
-                                Deliver(callback, ParseFullActivityData(*read, basic.get()));
-                            } catch (const std::exception& error) {
-                                LogException(error);
-                                Deliver(callback, std::unexpected(Failure(Exception("Could not parse activity statement."))));
+                        [basic, callback](std::expected<Statement, Error> read) {
+                            std::shared_ptr<FullActivityData> data;
+                            std::exception_ptr cause = read ? nullptr : read.error().Exception;
+                            if (read) {
+                                try {
+                                    data = ParseFullActivityData(*read, basic.get());
+                                } catch (...) {
+                                    cause = std::current_exception();
+                                }
                             }
+                            if (data) return Deliver(callback, std::move(data));
+                            LogException(cause);
+                            Deliver(callback, Failure(ErrorKind::InvalidInput,
+                                                      Exception("Could not parse activity statement.")));
                         });
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Error.hpp"
 #include "portal/ActivityExceptions.hpp"
 #include "portal/BasicActivityData.hpp"
 #include "portal/ConsentMessageData.hpp"
@@ -20,12 +21,13 @@ namespace Zyvo::Portal {
 // A learner's activities by PIN, the full data of a chosen activity, the "launched" statement, the start of
 // the activity's application, and consent answers. Every request makes 3 attempts of 4 s; replies are read
 // on a worker and every callback runs on the main thread, exactly once. Failures reach the callback, never
-// the caller: the exception types of ActivityExceptions.hpp, or an Exception with a fixed text.
+// the caller, as an Error whose cause is one of the exception types of ActivityExceptions.hpp, or an
+// Exception with a fixed text.
 class ActivityHelper {
 public:
     using Entries = std::vector<std::shared_ptr<IActivitiesResponseData>>;
-    using ActivitiesCallback = std::function<void(std::expected<Entries, std::exception_ptr>)>;
-    using FullDataCallback = std::function<void(std::expected<std::shared_ptr<FullActivityData>, std::exception_ptr>)>;
+    using ActivitiesCallback = std::function<void(std::expected<Entries, Error>)>;
+    using FullDataCallback = std::function<void(std::expected<std::shared_ptr<FullActivityData>, Error>)>;
 
     static const std::string _startTimeUri;
     static const std::string _endTimeUri;
@@ -34,8 +36,9 @@ public:
     static const std::string _englishLanguageKey;
 
     static void RequestPinActivities(std::string_view pin, ActivitiesCallback callback);
-    // WrongPinException (401), ServerException (another status), ConnectionException, UnknownException.
-    static std::exception_ptr GetUserIdentificationFailedError(const WebRequest& request);
+    // Refused with WrongPinException (401), Server with ServerException (another status), Connection with
+    // ConnectionException, Unknown with UnknownException.
+    static Error GetUserIdentificationFailedError(const WebRequest& request);
     static void DeserializeActivitiesData(std::string pin, std::string text, ActivitiesCallback callback);
     // An entry that cannot be read is logged with its index and left out.
     static Entries ParseActivitiesResponseStatements(const std::vector<Xapi::Statement>& statements,

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <exception>
-#include <string>
+#include "core/Error.hpp"
 
 namespace Zyvo::Portal {
 
-// The error that the portal client hands to its callbacks: a fixed text and, optionally, the failure.
-struct ErrorMessage {
-    ErrorMessage(std::string message, std::exception_ptr exception = nullptr)
-        : Message(std::move(message)), Exception(std::move(exception)) {}
-
-    std::string Message;
-    std::exception_ptr Exception;  // null when there is none
-
-    std::string ToString() const { return Message; }
-};
+// The error that the portal client hands to its callbacks: the code base's error record, whose Message is a
+// fixed text and whose Exception, when set, is the failure behind it.
+using ErrorMessage = Zyvo::Error;
 
 }  // namespace Zyvo::Portal

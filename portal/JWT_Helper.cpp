@@ -18,9 +18,17 @@ const WallClock& Clock() {
     return clock ? *clock : WallClock::System();
 }
 
-std::string SecretOrThrow() {
-    std::string secret = KeysPlugin::GetJwtSecret();
-    if (secret.empty()) throw InvalidOperationException("The launch-token secret is empty; refusing to use it.");
+std::expected<std::string, Error> Secret() {
+    std::string secret;
+    try {
+        secret = KeysPlugin::GetJwtSecret();
+    } catch (const std::exception& error) {
+        return Fail(ErrorKind::NotFound, error.what(), std::current_exception());
+    }
+    if (secret.empty())
+        return Fail(
+            Error::Of(ErrorKind::NotFound,
+                      InvalidOperationException("The launch-token secret is empty; refusing to use it.")));
     return secret;
 }
 
@@ -29,10 +37,15 @@ std::string SecretOrThrow() {
 void JWT_Helper::SetClock(const WallClock* clock) { g_clock.store(clock); }
 
 std::optional<std::string> JWT_Helper::EncodeToken(const Xapi::Json& payload) {
+    auto secret = Secret();
+    if (!secret) {
+        LogException(secret.error().Exception);
+        return std::nullopt;
+    }
     try {
-        std::string secret = SecretOrThrow();
-        return JsonWebToken::EncodeHs256(payload, AsBytes(secret));
+        return JsonWebToken::EncodeHs256(payload, AsBytes(*secret));
     } catch (const std::exception& error) {
+        // A payload whose text is no valid UTF-8 cannot be written.
         LogException(error);
         return std::nullopt;
     }
@@ -41,19 +54,14 @@ std::optional<std::string> JWT_Helper::EncodeToken(const Xapi::Json& payload) {
 std::optional<Xapi::Json> JWT_Helper::DecodeToken(std::string_view encodedArguments) {
     auto payload = VerifyToken(encodedArguments);
     if (payload) return std::move(*payload);
-    LogException(Exception(payload.error()));
+    LogException(Exception(payload.error().Message));
     return std::nullopt;
 }
 
-std::expected<Xapi::Json, std::string> JWT_Helper::VerifyToken(std::string_view encodedArguments) {
-    try {
-        std::string secret = SecretOrThrow();
-        auto decoded = JsonWebToken::DecodeHs256(encodedArguments, AsBytes(secret), Clock());
-        if (!decoded) return std::unexpected(decoded.error().message);
-        return std::move(*decoded);
-    } catch (const std::exception& error) {
-        return std::unexpected(std::string(error.what()));
-    }
+std::expected<Xapi::Json, Error> JWT_Helper::VerifyToken(std::string_view encodedArguments) {
+    auto secret = Secret();
+    if (!secret) return Fail(std::move(secret.error()));
+    return JsonWebToken::DecodeHs256(encodedArguments, AsBytes(*secret), Clock());
 }
 
 }  // namespace Zyvo::Portal

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Error.hpp"
 #include "core/WallClock.hpp"
 #include "portal/xapi/Json.hpp"
 
@@ -17,7 +18,7 @@ public:
     static std::optional<std::string> EncodeToken(const Xapi::Json& payload);
     static std::optional<Xapi::Json> DecodeToken(std::string_view encodedArguments);
     // The payload, or why the token was refused ("Token has expired", a missing secret, ...); logs nothing.
-    static std::expected<Xapi::Json, std::string> VerifyToken(std::string_view encodedArguments);
+    static std::expected<Xapi::Json, Error> VerifyToken(std::string_view encodedArguments);
 
     // The clock that "exp" and "nbf" are checked against; null restores the system clock.
     static void SetClock(const WallClock* clock);

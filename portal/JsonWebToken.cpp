@@ -13,13 +13,28 @@ namespace {
 
 using Xapi::Json;
 
-std::unexpected<JsonWebToken::Error> Fail(JsonWebToken::Failure failure, std::string message) {
-    return std::unexpected(JsonWebToken::Error{failure, std::move(message)});
+std::unexpected<Error> Fail(JsonWebToken::Failure failure, std::string message) {
+    using enum JsonWebToken::Failure;
+    bool unreadable = failure == Malformed || failure == PayloadNotObject || failure == InvalidTimeClaim ||
+                      failure == EmptyKey;
+    return Zyvo::Fail(Error::Of(unreadable ? ErrorKind::InvalidInput : ErrorKind::Refused,
+                                JsonWebToken::InvalidTokenException(failure, message)));
 }
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 }  // namespace
+
+std::optional<JsonWebToken::Failure> JsonWebToken::FailureOf(const Error& error) {
+    if (!error.Exception) return std::nullopt;
+    try {
+        std::rethrow_exception(error.Exception);
+    } catch (const InvalidTokenException& refused) {
+        return refused.failure;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 std::string JsonWebToken::EncodeHs256(const Json& payload, std::span<const std::uint8_t> key) {
     if (key.empty()) throw ArgumentException::For("key", "The signing key must not be empty.");
@@ -29,9 +44,9 @@ std::string JsonWebToken::EncodeHs256(const Json& payload, std::span<const std::
     return signingInput + "." + Base64UrlEncode(mac);
 }
 
-std::expected<Json, JsonWebToken::Error> JsonWebToken::DecodeHs256(std::string_view token,
-                                                                   std::span<const std::uint8_t> key,
-                                                                   const WallClock& clock) {
+std::expected<Json, Error> JsonWebToken::DecodeHs256(std::string_view token,
+                                                     std::span<const std::uint8_t> key,
+                                                     const WallClock& clock) {
     std::size_t first = token.find('.');
     std::size_t second = first == std::string_view::npos ? first : token.find('.', first + 1);
     if (second == std::string_view::npos || token.find('.', second + 1) != std::string_view::npos)

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/Error.hpp"
+#include "core/Exceptions.hpp"
 #include "core/WallClock.hpp"
 #include "portal/xapi/Json.hpp"
 
@@ -26,13 +29,19 @@ public:
         InvalidTimeClaim,  // "exp" or "nbf" that is not a number
         PayloadNotObject,
     };
-    struct Error {
+    // The cause of a refused token: which check failed.
+    class InvalidTokenException : public Exception {
+      public:
+        InvalidTokenException(Failure failure, const std::string& message)
+            : Exception(message), failure(failure) {}
         Failure failure;
-        std::string message;
     };
+    // Which check refused the token; none when the error is no token's.
+    static std::optional<Failure> FailureOf(const Error& error);
 
     // Throws ArgumentException for an empty key.
     static std::string EncodeHs256(const Xapi::Json& payload, std::span<const std::uint8_t> key);
+    // Malformed, non-object and bad time claims are InvalidInput; the rest Refused.
     static std::expected<Xapi::Json, Error> DecodeHs256(std::string_view token, std::span<const std::uint8_t> key,
                                                         const WallClock& clock = WallClock::System());
 };

@@ -227,26 +227,28 @@ void RestCallHelper::PostMultipartData(std::string postURL, std::vector<std::uin
         std::move(callback), attempts, timeout);
 }
 
-std::expected<HttpResponse, std::exception_ptr> RestCallHelper::PostRequestAsyncAttempt(const std::string& url,
-                                                                                        const std::string& postData,
-                                                                                        int timeout) {
+std::expected<HttpResponse, Error> RestCallHelper::PostRequestAsyncAttempt(const std::string& url,
+                                                                           const std::string& postData,
+                                                                           int timeout) {
+    HttpResponse response;
     try {
-        HttpResponse response = HttpClient::Shared().Send(
+        response = HttpClient::Shared().Send(
             "POST", url, postData,
             {{"Content-Type", "application/json; charset=utf-8"}, {XapiVersionHeader, XapiVersion}}, timeout);
-        if (!response.IsSuccessStatusCode())
-            throw HttpRequestException("Http request to " + MaskUrl(url) + " failed.\n Error " +
-                                       StatusCodeName(response.StatusCode));
-        return response;
-    } catch (...) {
-        return std::unexpected(std::current_exception());
+    } catch (const std::exception& error) {
+        return Fail(ErrorKind::Connection, error.what(), std::current_exception());
     }
+    if (!response.IsSuccessStatusCode())
+        return Fail(Error::Of(ErrorKind::Server,
+                              HttpRequestException("Http request to " + MaskUrl(url) + " failed.\n Error " +
+                                                   StatusCodeName(response.StatusCode))));
+    return response;
 }
 
 std::optional<HttpResponse> RestCallHelper::SendPostRequestAsync(std::string url, std::string postData, int attempts,
                                                                  int timeout) {
     if (attempts <= 0) attempts = 1;
-    std::expected<HttpResponse, std::exception_ptr> result = std::unexpected(std::exception_ptr{});
+    std::expected<HttpResponse, Error> result = Fail(ErrorKind::Unknown, "");
     for (int n = 1; n <= attempts; ++n) {
         LogInfo(Format("Http request attempt {0} to: {1}", {std::to_string(n), MaskUrl(url)}));
         result = PostRequestAsyncAttempt(url, postData, timeout);
@@ -256,7 +258,7 @@ std::optional<HttpResponse> RestCallHelper::SendPostRequestAsync(std::string url
         LogInfo("Http request to " + MaskUrl(url) + " successful.\n Result: " + RedactBody(result->Body));
         return std::move(*result);
     }
-    LogException(result.error());
+    LogException(result.error().Exception);
     return std::nullopt;
 }
 

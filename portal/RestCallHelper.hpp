@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Error.hpp"
 #include "portal/HttpClient.hpp"
 #include "portal/ImageData.hpp"
 #include "portal/MultipartFormData.hpp"
@@ -66,9 +67,11 @@ public:
     static std::future<std::optional<HttpResponse>> SendPostRequestAsyncTask(std::string url, std::string postData,
                                                                             int attempts = DEFAULT_ATTEMPTS,
                                                                             int timeout = DEFAULT_TIMEOUT);
-    static std::expected<HttpResponse, std::exception_ptr> PostRequestAsyncAttempt(const std::string& url,
-                                                                                   const std::string& postData,
-                                                                                   int timeout);
+    // Connection when no answer came, Server for a status that is no success; the cause is the
+    // HttpRequestException (or the transport's failure) the log shows.
+    static std::expected<HttpResponse, Error> PostRequestAsyncAttempt(const std::string& url,
+                                                                      const std::string& postData,
+                                                                      int timeout);
 };
 
 }  // namespace Zyvo::Portal

@@ -72,17 +72,25 @@ SharedState& State() {
 
 std::atomic<bool> g_playing{false};
 
-void Call(const SessionManager::ErrorCallback& callback, std::optional<ErrorMessage> error) {
+void Call(const SessionManager::ErrorCallback& callback, std::expected<void, ErrorMessage> result = {}) {
     if (!callback) return;
     try {
-        callback(std::move(error));
+        callback(std::move(result));
     } catch (const std::exception& failure) {
         LogException(failure);
     }
 }
 
-std::optional<ErrorMessage> Error(std::string message, std::exception_ptr exception = nullptr) {
-    return ErrorMessage(std::move(message), std::move(exception));
+// The failure of a request: Connection when no answer came, Server for an answer that is no success.
+std::unexpected<ErrorMessage> RequestFailed(const WebRequest& request, std::string message) {
+    return Fail(
+        request.Outcome() == WebRequestOutcome::ConnectionError ? ErrorKind::Connection : ErrorKind::Server,
+        std::move(message));
+}
+
+template <class E>
+std::exception_ptr Cause(E exception) {
+    return std::make_exception_ptr(std::move(exception));
 }
 
 // A flat JSON object of key -> value, each value as text ("True" for true, numbers in their shortest form).
@@ -108,9 +116,15 @@ Json ParseJson(const std::string& text) {
     return json;
 }
 
+// Why the address may not be used, or none when it may.
+std::optional<InvalidOperationException> UnsafeAddress(const std::string& url, const char* what) {
+    if (IsSafeTransport(url)) return std::nullopt;
+    return InvalidOperationException(std::string(what) +
+                                     " must be an https address (or one of this machine).");
+}
+
 std::string RequireSafe(std::string url, const char* what) {
-    if (!IsSafeTransport(url))
-        throw InvalidOperationException(std::string(what) + " must be an https address (or one of this machine).");
+    if (auto unsafe = UnsafeAddress(url, what)) throw std::move(*unsafe);
     return url;
 }
 
@@ -251,21 +265,28 @@ void SessionManager::OnUserPresenceChanged(bool isPresent) {
 
 void SessionManager::InitializePortalSession(ErrorCallback callback) {
     std::shared_ptr<FullActivityData> data = ActivityData();
-    if (!data->ActivityStatement) return Call(callback, Error("Cannot initialize session without activity statement."));
-    if (!data->SessionID) return Call(callback, Error("Cannot initialize session without session id."));
+    if (!data->ActivityStatement)
+        return Call(callback,
+                    Fail(ErrorKind::State, "Cannot initialize session without activity statement."));
+    if (!data->SessionID)
+        return Call(callback, Fail(ErrorKind::State, "Cannot initialize session without session id."));
 
-    std::string url;
-    try {
-        const Xapi::Activity* activity = XapiExtensions::GetMainActivity(*data->ActivityStatement);
-        if (!activity) throw InvalidOperationException("The activity statement's object is no activity.");
-        url = RequireSafe(activity->id + "/session/" + EscapeDataString(*data->SessionID), "The session address");
-    } catch (...) {
-        return Call(callback, Error("Could not request launch parameters. Invalid url.", std::current_exception()));
-    }
+    const std::string invalidUrl = "Could not request launch parameters. Invalid url.";
+    const Xapi::Activity* activity = XapiExtensions::GetMainActivity(*data->ActivityStatement);
+    if (!activity)
+        return Call(
+            callback,
+            Fail(ErrorKind::InvalidInput, invalidUrl,
+                 Cause(InvalidOperationException("The activity statement's object is no activity."))));
+    std::string url = activity->id + "/session/" + EscapeDataString(*data->SessionID);
+    if (auto unsafe = UnsafeAddress(url, "The session address"))
+        return Call(callback, Fail(ErrorKind::InvalidInput, invalidUrl, Cause(std::move(*unsafe))));
     Engine::Ref<SessionManager> self(this);
     RestCallHelper::SendGetRequest(url, [self, data, callback](const WebRequest& request) {
         if (request.Outcome() != WebRequestOutcome::Success)
-            return Call(callback, Error("Failed to retrieve launch parameters. Error in request."));
+            return Call(callback,
+                        RequestFailed(request, "Failed to retrieve launch parameters. Error in request."));
+        // The reply is outside input: what its parser throws is the cause of a refused reply.
         try {
             Json reply = ParseJson(request.Text());
             if (!reply.is_object() || !reply.contains("launchParameters"))
@@ -274,16 +295,20 @@ void SessionManager::InitializePortalSession(ErrorCallback callback) {
             std::lock_guard guard(State().mutex);
             State().launchParameters = std::move(parameters);
         } catch (...) {
-            return Call(callback, Error("Could not parse launch parameters.", std::current_exception()));
+            return Call(callback, Fail(ErrorKind::InvalidInput, "Could not parse launch parameters.",
+                                       std::current_exception()));
         }
+        const std::string failed = "Failed to initialize portal session.";
+        if (!self.Get())
+            return Call(callback, Fail(ErrorKind::State, failed,
+                                       Cause(InvalidOperationException("The session manager is gone."))));
         try {
-            if (!self.Get()) throw InvalidOperationException("The session manager is gone.");
             self->OpenSession(*data);
         } catch (...) {
             SetIsPlayingViaPortal(false);
-            return Call(callback, Error("Failed to initialize portal session.", std::current_exception()));
+            return Call(callback, Fail(ErrorKind::InvalidInput, failed, std::current_exception()));
         }
-        Call(callback, std::nullopt);
+        Call(callback);
     });
 }
 
@@ -338,27 +363,35 @@ void SessionManager::InitializeStreaming(const Xapi::Statement& statement) {
 }
 
 void SessionManager::InitializeCertification(ErrorCallback callback) {
+    const std::string invalidUrl = "Could not request certification parameters. Invalid url.";
+    auto sessionID = ActivityData()->SessionID;
+    if (!sessionID)
+        return Call(callback, Fail(ErrorKind::State, invalidUrl,
+                                   Cause(InvalidOperationException("There is no session ID."))));
     std::optional<std::string> url;
     try {
-        auto sessionID = ActivityData()->SessionID;
-        if (!sessionID) throw InvalidOperationException("There is no session ID.");
         url = PortalURL::TryGetCertificationParametersURL(*sessionID);
-        if (!url) throw InvalidOperationException("There is no portal address.");
     } catch (...) {
-        return Call(callback,
-                    Error("Could not request certification parameters. Invalid url.", std::current_exception()));
+        // The device bridge failed.
+        return Call(callback, Fail(ErrorKind::NotFound, invalidUrl, std::current_exception()));
     }
+    if (!url)
+        return Call(callback, Fail(ErrorKind::NotFound, invalidUrl,
+                                   Cause(InvalidOperationException("There is no portal address."))));
     RestCallHelper::SendGetRequest(*url, [callback](const WebRequest& request) {
         if (request.Outcome() != WebRequestOutcome::Success)
-            return Call(callback, Error("Failed to retrieve certification parameters. Error in request."));
+            return Call(
+                callback,
+                RequestFailed(request, "Failed to retrieve certification parameters. Error in request."));
         try {
             ParameterMap parameters = ReadFlatObject(ParseJson(request.Text()));
             std::lock_guard guard(State().mutex);
             State().certificationParameters = std::move(parameters);
         } catch (...) {
-            return Call(callback, Error("Error in parsing certification parameters.", std::current_exception()));
+            return Call(callback, Fail(ErrorKind::InvalidInput, "Error in parsing certification parameters.",
+                                       std::current_exception()));
         }
-        Call(callback, std::nullopt);
+        Call(callback);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,32 +36,33 @@ namespace Zyvo::Portal {
 class SessionManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SessionManager, Engine::SceneBehaviour)
 public:
-    using ErrorCallback = std::function<void(std::optional<ErrorMessage>)>;
-    using StatementBuilder = std::function<Xapi::Statement(const XapiStatementFactory&)>;
+  // Success, or the error with its fixed text (and its cause, for the log).
+  using ErrorCallback = std::function<void(std::expected<void, ErrorMessage>)>;
+  using StatementBuilder = std::function<Xapi::Statement(const XapiStatementFactory&)>;
 
-    static inline const std::string OutboxFileName = "statement-outbox.json";
-    // How long a caller waiting for a statement ("terminated", "launched") waits before it goes on; the
-    // statement stays in the outbox (seconds of real time).
-    static constexpr double StatementWaitSeconds = 15;
-    // How long quitting waits for the outbox to empty (seconds of real time).
-    static constexpr double QuitWaitSeconds = 15;
-    // Bounds of the ping period; launch parameters outside them are clamped.
-    static constexpr float MinimumPingPeriod = 1;
-    static constexpr float MaximumPingPeriod = 86400;
+  static inline const std::string OutboxFileName = "statement-outbox.json";
+  // How long a caller waiting for a statement ("terminated", "launched") waits before it goes on; the
+  // statement stays in the outbox (seconds of real time).
+  static constexpr double StatementWaitSeconds = 15;
+  // How long quitting waits for the outbox to empty (seconds of real time).
+  static constexpr double QuitWaitSeconds = 15;
+  // Bounds of the ping period; launch parameters outside them are clamped.
+  static constexpr float MinimumPingPeriod = 1;
+  static constexpr float MaximumPingPeriod = 86400;
 
-    SessionManager();
+  SessionManager();
 
-    static std::shared_ptr<FullActivityData> ActivityData();
-    static void SetActivityData(std::shared_ptr<FullActivityData> record);
-    static bool IsPlayingViaPortal();
-    static void SetIsPlayingViaPortal(bool playing);
-    static SessionManager* Instance() { return _instance.Get(); }
+  static std::shared_ptr<FullActivityData> ActivityData();
+  static void SetActivityData(std::shared_ptr<FullActivityData> record);
+  static bool IsPlayingViaPortal();
+  static void SetIsPlayingViaPortal(bool playing);
+  static SessionManager* Instance() { return _instance.Get(); }
 
-    void InitializePortalSession(ErrorCallback callback);
-    void InitializeCertification(ErrorCallback callback);
-    template <class T>
-    static std::optional<T> GetLaunchParameter(const LaunchParameterKeys& key) {
-        return GetParameter<T>(LaunchParameters(), key.Key);
+  void InitializePortalSession(ErrorCallback callback);
+  void InitializeCertification(ErrorCallback callback);
+  template <class T>
+  static std::optional<T> GetLaunchParameter(const LaunchParameterKeys& key) {
+      return GetParameter<T>(LaunchParameters(), key.Key);
     }
     template <class T>
     static std::optional<T> GetCertificationParameter(const CertificationParameterKeys& key) {

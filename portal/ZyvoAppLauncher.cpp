@@ -150,8 +150,8 @@ StartupArguments ZyvoAppLauncher::ReadStartupArguments() {
     if (!raw) return {};
     auto payload = JWT_Helper::VerifyToken(*raw);
     if (!payload) {
-        LogError("launch token rejected: " + payload.error());
-        return {StartupArguments::Status::Rejected, {}, payload.error()};
+        LogError("launch token rejected: " + payload.error().Message);
+        return {StartupArguments::Status::Rejected, {}, payload.error().Message};
     }
     return {StartupArguments::Status::Verified, payload->dump(), {}};
 }

@@ -65,8 +65,8 @@ Engine::Coroutine SessionInitializer::SetUp() {
     }
     std::shared_ptr<SessionInfo> session = sessions->CurrentSessionInfo();
     if (Portal::SessionManager* portal = Portal::SessionManager::Instance()) {
-        portal->InitializePortalSession([](std::optional<Portal::ErrorMessage> error) {
-            if (error && error->Exception) Engine::Console::LogException(error->Exception);
+        portal->InitializePortalSession([](std::expected<void, Portal::ErrorMessage> result) {
+            if (!result) Engine::Console::LogException(result.error().Exception);
         });
     }
     if (!session->IsActivityJob()) {

@@ -22,14 +22,8 @@ using Zyvo::Testing::ReferenceLrs;
 using Zyvo::Testing::ReferencePortal;
 
 template <class T>
-bool Holds(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const T&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+bool Holds(const Error& error) {
+    return error.Holds<T>();
 }
 
 class ActivityList : public Testing::PortalTest {
@@ -54,17 +48,18 @@ protected:
             {ActivityHelper::_thumbnailUri, portal.BaseUrl() + "/files/" + id + ".png"}};
         return statement;
     }
-    std::expected<ActivityHelper::Entries, std::exception_ptr> List(std::string_view pin) {
-        std::optional<std::expected<ActivityHelper::Entries, std::exception_ptr>> result;
+    std::expected<ActivityHelper::Entries, Error> List(std::string_view pin) {
+        std::optional<std::expected<ActivityHelper::Entries, Error>> result;
         ActivityHelper::RequestPinActivities(pin, [&](auto answer) { result = std::move(answer); });
         EXPECT_TRUE(RunFramesUntil([&] { return result.has_value(); }));
-        return result.value_or(std::unexpected(std::exception_ptr{}));
+        return result.value_or(std::unexpected(Error()));
     }
-    std::expected<std::shared_ptr<FullActivityData>, std::exception_ptr> Full(std::shared_ptr<const BasicActivityData> basic) {
-        std::optional<std::expected<std::shared_ptr<FullActivityData>, std::exception_ptr>> result;
+    std::expected<std::shared_ptr<FullActivityData>, Error> Full(
+        std::shared_ptr<const BasicActivityData> basic) {
+        std::optional<std::expected<std::shared_ptr<FullActivityData>, Error>> result;
         ActivityHelper::RequestFullActivityData(std::move(basic), [&](auto answer) { result = std::move(answer); });
         EXPECT_TRUE(RunFramesUntil([&] { return result.has_value(); }));
-        return result.value_or(std::unexpected(std::exception_ptr{}));
+        return result.value_or(std::unexpected(Error()));
     }
 
     ReferencePortal portal;
@@ -79,15 +74,16 @@ TEST_F(ActivityList, FailedRequestsMapToTheirErrorKinds) {
     struct Case {
         std::optional<Fault> fault;
         bool unreachable;
-        bool (*kind)(const std::exception_ptr&);
+        bool (*cause)(const Error&);
+        ErrorKind kind;
         std::size_t requests;
     };
     const Case cases[] = {
-        {Fault::WithStatus(401), false, Holds<WrongPinException>, 3},
-        {Fault::WithStatus(500), false, Holds<ServerException>, 3},
-        {Fault::WithStatus(404), false, Holds<ServerException>, 3},
-        {std::nullopt, true, Holds<ConnectionException>, 0},
-        {Fault::Malformed(), false, Holds<ActivityParsingException>, 1},
+        {Fault::WithStatus(401), false, Holds<WrongPinException>, ErrorKind::Refused, 3},
+        {Fault::WithStatus(500), false, Holds<ServerException>, ErrorKind::Server, 3},
+        {Fault::WithStatus(404), false, Holds<ServerException>, ErrorKind::Server, 3},
+        {std::nullopt, true, Holds<ConnectionException>, ErrorKind::Connection, 0},
+        {Fault::Malformed(), false, Holds<ActivityParsingException>, ErrorKind::InvalidInput, 1},
     };
     for (const Case& c : cases) {
         portal.ClearFaults();
@@ -96,7 +92,8 @@ TEST_F(ActivityList, FailedRequestsMapToTheirErrorKinds) {
         UseDevice(c.unreachable ? "http://127.0.0.1:" + std::to_string(Testing::ClosedPort()) + "/trekora/" : portal.RootUrl());
         auto answer = List("1234");
         ASSERT_FALSE(answer);
-        EXPECT_TRUE(c.kind(answer.error())) << ExceptionText(answer.error());
+        EXPECT_TRUE(c.cause(answer.error())) << answer.error().Message;
+        EXPECT_EQ(answer.error().Kind, c.kind) << answer.error().Message;
         EXPECT_EQ(portal.RequestCount(), c.requests);
     }
     UseDevice(std::nullopt);
@@ -109,17 +106,17 @@ TEST_F(ActivityList, AFailingDeviceBridgeReachesTheCallback) {
     Platform::Android::JavaClass::Unregister(AppManagement::AndroidDevice::pluginName);
     auto list = List("1234");
     ASSERT_FALSE(list);
-    EXPECT_TRUE(Holds<PortalURLNotFoundException>(list.error())) << ExceptionText(list.error());
-    EXPECT_NE(ExceptionText(list.error()).find("ClassNotFoundException"), std::string::npos);
+    EXPECT_TRUE(Holds<PortalURLNotFoundException>(list.error())) << list.error().Message;
+    EXPECT_NE(list.error().Message.find("ClassNotFoundException"), std::string::npos);
 
     auto basic = std::make_shared<BasicActivityData>();
     basic->_ActivityURL = portal.ActivityIri("a1");
     basic->_LoginToken = "1234";
-    EXPECT_EQ(ExceptionText(Full(basic).error()), "Failed to launch activity.\nCould not get portal url.");
-    std::optional<std::expected<std::shared_ptr<FullActivityData>, std::exception_ptr>> byId;
+    EXPECT_EQ(Full(basic).error().Message, "Failed to launch activity.\nCould not get portal url.");
+    std::optional<std::expected<std::shared_ptr<FullActivityData>, Error>> byId;
     ActivityHelper::RequestFullActivityData("a1", "device-7", [&](auto answer) { byId = std::move(answer); });
     ASSERT_TRUE(byId);
-    EXPECT_EQ(ExceptionText(byId->error()), "Failed to launch activity.\nCould not get portal url.");
+    EXPECT_EQ(byId->error().Message, "Failed to launch activity.\nCould not get portal url.");
     EXPECT_EQ(portal.RequestCount(), 0u);
     EXPECT_EQ(Logged("1234"), 0u);
 }
@@ -137,7 +134,7 @@ TEST_F(ActivityList, ABadEntryCostsOnlyItself) {
     portal.SetActivities("1234", Json::array({Activity("a1"), noContext, consent, noInstructor}));
 
     auto answer = List("1234");
-    ASSERT_TRUE(answer) << ExceptionText(answer.error());
+    ASSERT_TRUE(answer) << answer.error().Message;
     ASSERT_EQ(answer->size(), 3u);
     EXPECT_EQ(Console().Count(LogType::Error, "Failed to parse activities response data at index "), 1u);
     EXPECT_EQ(Console().Count(LogType::Error, "Failed to parse activities response data at index 1. See exception below:"), 1u);
@@ -187,7 +184,7 @@ TEST_F(ActivityList, FullDataOfAnEntryReadsItsContextActivities) {
     ASSERT_TRUE(entries);
     auto basic = std::dynamic_pointer_cast<BasicActivityData>(entries->at(0));
     auto record = Full(basic);
-    ASSERT_TRUE(record) << ExceptionText(record.error());
+    ASSERT_TRUE(record) << record.error().Message;
     const FullActivityData& data = **record;
     EXPECT_EQ(data.PlayerLoginToken, "1234");
     EXPECT_EQ(data.ActivityID, portal.ActivityIri("a1"));
@@ -208,11 +205,11 @@ TEST_F(ActivityList, FullDataOfAnEntryReadsItsContextActivities) {
     // Without the store's address the whole record fails.
     full["context"]["extensions"].erase(Vocabulary::LrsUrlExtension);
     portal.SetFullStatement("a1", "1234", full);
-    EXPECT_EQ(ExceptionText(Full(basic).error()), "Could not parse activity statement.");
+    EXPECT_EQ(Full(basic).error().Message, "Could not parse activity statement.");
     // A wrong PIN fails the request.
     auto wrongPin = std::make_shared<BasicActivityData>(*basic);
     wrongPin->_LoginToken = "9999";
-    EXPECT_TRUE(ExceptionText(Full(wrongPin).error()).starts_with("Could not get activity statement. Error:\n"));
+    EXPECT_TRUE(Full(wrongPin).error().Message.starts_with("Could not get activity statement. Error:\n"));
 }
 
 TEST_F(ActivityList, ThePinGoesOnlyToThePortal) {
@@ -223,13 +220,13 @@ TEST_F(ActivityList, ThePinGoesOnlyToThePortal) {
         basic->_ActivityURL = url;
         auto record = Full(basic);
         ASSERT_FALSE(record);
-        EXPECT_NE(ExceptionText(record.error()).find("not the portal's"), std::string::npos) << url;
+        EXPECT_NE(record.error().Message.find("not the portal's"), std::string::npos) << url;
     }
     EXPECT_EQ(portal.RequestCount(), 0u);
     EXPECT_EQ(Logged("1234"), 0u);
 
     portal.SetFullStatement("a1", "1234", Activity("a1"));
-    std::optional<std::expected<std::shared_ptr<FullActivityData>, std::exception_ptr>> byDevice;
+    std::optional<std::expected<std::shared_ptr<FullActivityData>, Error>> byDevice;
     ActivityHelper::RequestFullActivityData("a1", "device-7", [&](auto answer) { byDevice = std::move(answer); });
     ASSERT_TRUE(RunFramesUntil([&] { return byDevice.has_value(); }));
     ASSERT_TRUE(*byDevice);

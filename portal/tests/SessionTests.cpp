@@ -78,9 +78,9 @@ protected:
     std::optional<ErrorMessage> Start(SessionManager& manager) {
         bool called = false;
         std::optional<ErrorMessage> error;
-        manager.InitializePortalSession([&](std::optional<ErrorMessage> e) {
+        manager.InitializePortalSession([&](std::expected<void, ErrorMessage> e) {
             called = true;
-            error = std::move(e);
+            if (!e) error = std::move(e.error());
         });
         EXPECT_TRUE(RunFramesUntil([&] { return called; }));
         return error;
@@ -453,9 +453,9 @@ TEST_F(Session, CertificationParameters) {
     auto certify = [&] {
         bool called = false;
         std::optional<ErrorMessage> error;
-        manager.InitializeCertification([&](std::optional<ErrorMessage> e) {
+        manager.InitializeCertification([&](std::expected<void, ErrorMessage> e) {
             called = true;
-            error = std::move(e);
+            if (!e) error = std::move(e.error());
         });
         EXPECT_TRUE(RunFramesUntil([&] { return called; }));
         return error;

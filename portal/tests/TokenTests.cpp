@@ -43,15 +43,15 @@ TEST(JsonWebTokenCodec, VerifiesTheRfcExampleBeforeItsExpiry) {
     ASSERT_TRUE(key);
     ManualWallClock before(system_clock::time_point(seconds(1300819379)));
     auto payload = JsonWebToken::DecodeHs256(kRfcToken, *key, before);
-    ASSERT_TRUE(payload) << payload.error().message;
+    ASSERT_TRUE(payload) << payload.error().Message;
     EXPECT_EQ((*payload)["iss"], "joe");
     EXPECT_EQ((*payload)["http://example.com/is_root"], true);
 
     ManualWallClock atExpiry(system_clock::time_point(seconds(1300819380)));
     auto expired = JsonWebToken::DecodeHs256(kRfcToken, *key, atExpiry);
     ASSERT_FALSE(expired);
-    EXPECT_EQ(expired.error().failure, JsonWebToken::Failure::Expired);
-    EXPECT_EQ(expired.error().message, "Token has expired");
+    EXPECT_EQ(JsonWebToken::FailureOf(expired.error()), JsonWebToken::Failure::Expired);
+    EXPECT_EQ(expired.error().Message, "Token has expired");
 }
 
 TEST(JsonWebTokenCodec, RefusesTokensThatAreNotSignedHs256) {
@@ -85,11 +85,13 @@ TEST(JsonWebTokenCodec, RefusesTokensThatAreNotSignedHs256) {
     for (const Case& c : cases) {
         auto result = JsonWebToken::DecodeHs256(c.token, key);
         ASSERT_FALSE(result) << c.token;
-        EXPECT_EQ(result.error().failure, c.failure) << c.token << ": " << result.error().message;
+        EXPECT_EQ(JsonWebToken::FailureOf(result.error()), c.failure)
+            << c.token << ": " << result.error().Message;
     }
     EXPECT_TRUE(JsonWebToken::DecodeHs256(signedWith(R"({"alg":"HS256","typ":"jwt"})"), key));
-    EXPECT_EQ(JsonWebToken::DecodeHs256(signedWith(R"({"alg":"HS256"})"), {}).error().failure,
-              JsonWebToken::Failure::EmptyKey);
+    EXPECT_EQ(
+        JsonWebToken::FailureOf(JsonWebToken::DecodeHs256(signedWith(R"({"alg":"HS256"})"), {}).error()),
+        JsonWebToken::Failure::EmptyKey);
     EXPECT_THROW(JsonWebToken::EncodeHs256(Json::object(), {}), ArgumentException);
 }
 
@@ -114,7 +116,7 @@ TEST(JsonWebTokenCodec, ChecksTimeClaimsAfterTheSignature) {
         auto result = JsonWebToken::DecodeHs256(JsonWebToken::EncodeHs256(c.payload, key), key, clock);
         if (c.failure) {
             ASSERT_FALSE(result) << c.payload.dump();
-            EXPECT_EQ(result.error().failure, *c.failure) << c.payload.dump();
+            EXPECT_EQ(JsonWebToken::FailureOf(result.error()), *c.failure) << c.payload.dump();
         } else {
             EXPECT_TRUE(result) << c.payload.dump();
         }

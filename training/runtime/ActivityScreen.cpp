@@ -151,12 +151,12 @@ void ActivityScreenController::TryStartActivity(std::shared_ptr<Portal::BasicAct
     Engine::Ref<ActivityScreenController> self(this);
     try {
         Portal::ActivityHelper::RequestFullActivityData(
-            activity, [self](std::expected<std::shared_ptr<Portal::FullActivityData>, std::exception_ptr> result) {
+            activity, [self](std::expected<std::shared_ptr<Portal::FullActivityData>, Error> result) {
                 if (!self) return;
                 if (result) {
                     self->StartSelectedActivity(*result);
                 } else {
-                    self->ShowStartError(result.error());
+                    self->ShowStartError(result.error().Exception);
                 }
             });
     } catch (const std::exception&) {

@@ -48,17 +48,17 @@ void LaunchSceneManager::StartFlow() {
             Fatal("Failed to initialize portal session.");
             return;
         }
-        session->InitializePortalSession([this](std::optional<Portal::ErrorMessage> error) {
-            OnSessionInitialized(std::move(error));
+        session->InitializePortalSession([this](std::expected<void, Portal::ErrorMessage> result) {
+            OnSessionInitialized(std::move(result));
         });
         return;
     }
     StartDocentraLaunchMode(DocentraLaunchMode::Browse, DocentraLaunchStrategy::TrustedByAuthority, "");
 }
 
-void LaunchSceneManager::OnSessionInitialized(std::optional<Portal::ErrorMessage> error) {
-    if (error) {
-        if (_uiController) _uiController->ShowFatalErrorPanel(*error);
+void LaunchSceneManager::OnSessionInitialized(std::expected<void, Portal::ErrorMessage> result) {
+    if (!result) {
+        if (_uiController) _uiController->ShowFatalErrorPanel(result.error());
         return;
     }
     StartDocentraLaunchModeFromLaunchParameters();
@@ -130,9 +130,9 @@ void LaunchSceneManager::HandleCertificationLaunchMode(SceneReference scene) {
         Fatal("Failed to initialize certification.");
         return;
     }
-    session->InitializeCertification([this, scene](std::optional<Portal::ErrorMessage> error) {
-        if (error) {
-            if (_uiController) _uiController->ShowFatalErrorPanel(*error);
+    session->InitializeCertification([this, scene](std::expected<void, Portal::ErrorMessage> result) {
+        if (!result) {
+            if (_uiController) _uiController->ShowFatalErrorPanel(result.error());
             return;
         }
         int allowed = SessionManager::GetCertificationParameter<int>(Portal::CertificationParameterKeys::AllowedTime)

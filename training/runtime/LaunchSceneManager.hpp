@@ -1,5 +1,6 @@
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ public:
     Engine::Ref<LaunchSceneUIController> _uiController;
 
     void StartFlow();
-    void OnSessionInitialized(std::optional<Portal::ErrorMessage> error);
+    void OnSessionInitialized(std::expected<void, Portal::ErrorMessage> result);
     void StartDocentraLaunchModeFromLaunchParameters();
     void StartDocentraLaunchMode(DocentraLaunchMode mode, DocentraLaunchStrategy strategy, const std::string& key);
     void HandleCertificationLaunchMode(SceneReference scene);

@@ -82,7 +82,7 @@ void PortalCommunicationSceneManager::OnSessionTerminated() {
     _uiManager->ShowConfirmationScreen("Activity ended.", options);
 }
 
-void PortalCommunicationSceneManager::OnActivitiesRequested(std::expected<ActivityEntries, std::exception_ptr> result) {
+void PortalCommunicationSceneManager::OnActivitiesRequested(std::expected<ActivityEntries, Error> result) {
     if (result) {
         if (_uiManager) _uiManager->ShowActivityScreen(*result);
         return;
@@ -90,26 +90,31 @@ void PortalCommunicationSceneManager::OnActivitiesRequested(std::expected<Activi
     ShowError(result.error());
 }
 
-void PortalCommunicationSceneManager::ShowError(std::exception_ptr error) {
-    if (error) Engine::Console::LogException(error);
+void PortalCommunicationSceneManager::ShowError(const Error& error) {
+    Engine::Console::LogException(error.Exception);
     if (!_uiManager) return;
     auto toLobby = [] { SessionManager::ReturnToLobbyOrQuit(); };
     const std::string start = "You have reached the end of your training.\n";
     const std::string end = " we could not load your other activities. You can return to the lobby to try again.";
-    try {
-        if (error) std::rethrow_exception(error);
-        throw Portal::UnknownException();
-    } catch (const Portal::WrongPinException&) {
-        std::vector<ConfirmationOption> options{{toLobby, "Return to the lobby."},
-                                                {[] { Engine::Application::Quit(); }, "Quit"}};
-        _uiManager->ShowConfirmationScreen(
-            start + "If you have received other training invites you can return to the lobby to sign in.", options);
-    } catch (const Portal::ConnectionException&) {
-        _uiManager->ShowErrorScreen(start + "Due to a connection error" + end, toLobby, "Return to the lobby.");
-    } catch (const Portal::ServerException&) {
-        _uiManager->ShowErrorScreen(start + "Due to a server error" + end, toLobby, "Return to the lobby.");
-    } catch (...) {
-        _uiManager->ShowErrorScreen(start + "Due to an error" + end, toLobby, "Return to the lobby.");
+    switch (error.Kind) {
+        case ErrorKind::Refused: {  // a wrong PIN
+            std::vector<ConfirmationOption> options{{toLobby, "Return to the lobby."},
+                                                    {[] { Engine::Application::Quit(); }, "Quit"}};
+            _uiManager->ShowConfirmationScreen(
+                start + "If you have received other training invites you can return to the lobby to sign in.",
+                options);
+            break;
+        }
+        case ErrorKind::Connection:
+            _uiManager->ShowErrorScreen(start + "Due to a connection error" + end, toLobby,
+                                        "Return to the lobby.");
+            break;
+        case ErrorKind::Server:
+            _uiManager->ShowErrorScreen(start + "Due to a server error" + end, toLobby,
+                                        "Return to the lobby.");
+            break;
+        default:
+            _uiManager->ShowErrorScreen(start + "Due to an error" + end, toLobby, "Return to the lobby.");
     }
 }
 

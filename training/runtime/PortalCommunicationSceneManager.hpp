@@ -51,7 +51,7 @@ public:
     Engine::Ref<PortalCommunicationUIManager> _uiManager;
 
     void OnSessionTerminated();
-    void OnActivitiesRequested(std::expected<ActivityEntries, std::exception_ptr> result);
+    void OnActivitiesRequested(std::expected<ActivityEntries, Error> result);
     // Starts the activity in this application from its launch scene, or its own application; the failure
     // action hears of a launch that did not happen.
     void ActivityLaunchSequense(std::shared_ptr<Portal::FullActivityData> data,
@@ -60,7 +60,7 @@ public:
     void Start() override;
 
 private:
-    void ShowError(std::exception_ptr error);
+  void ShowError(const Error& error);
 };
 
 }  // namespace Zyvo::Training

@@ -127,21 +127,24 @@ TEST_F(EndOfPartTest, ThePortalSceneSaysHowTheTrainingEnded) {
 
     const std::string end = "You have reached the end of your training.\n";
     struct Case {
-        std::exception_ptr error;
+        Error error;
         std::string text;
         std::vector<std::string> options;
     } cases[] = {
-        {std::make_exception_ptr(Portal::WrongPinException("401")),
+        {Error::Of(ErrorKind::Refused, Portal::WrongPinException("401")),
          end + "If you have received other training invites you can return to the lobby to sign in.",
          {"Return to the lobby.", "Quit"}},
-        {std::make_exception_ptr(Portal::ConnectionException("down")),
-         end + "Due to a connection error we could not load your other activities. You can return to the lobby to try again.",
+        {Error::Of(ErrorKind::Connection, Portal::ConnectionException("down")),
+         end + "Due to a connection error we could not load your other activities. You can return to the "
+               "lobby to try again.",
          {"Return to the lobby."}},
-        {std::make_exception_ptr(Portal::ServerException("500")),
-         end + "Due to a server error we could not load your other activities. You can return to the lobby to try again.",
+        {Error::Of(ErrorKind::Server, Portal::ServerException("500")),
+         end + "Due to a server error we could not load your other activities. You can return to the lobby "
+               "to try again.",
          {"Return to the lobby."}},
-        {std::make_exception_ptr(std::runtime_error("odd")),
-         end + "Due to an error we could not load your other activities. You can return to the lobby to try again.",
+        {Error::Of(ErrorKind::Unknown, std::runtime_error("odd")),
+         end + "Due to an error we could not load your other activities. You can return to the lobby to try "
+               "again.",
          {"Return to the lobby."}},
     };
     for (const Case& c : cases) {

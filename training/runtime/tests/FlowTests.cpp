@@ -341,8 +341,8 @@ TEST_F(FlowWithPortalTest, StepAndCompletionStatementsReachTheStore) {
     Portal::SessionManager* manager = nullptr;
     world.Build([&] { manager = &world.Create("Session").AddComponent<Portal::SessionManager>(); });
     bool ready = false;
-    manager->InitializePortalSession([&](std::optional<Portal::ErrorMessage> error) {
-        EXPECT_FALSE(error);
+    manager->InitializePortalSession([&](std::expected<void, Portal::ErrorMessage> result) {
+        EXPECT_TRUE(result);
         ready = true;
     });
     ASSERT_TRUE(Frames([&] { return ready; }));
