@@ -52,15 +52,13 @@ Engine::Coroutine SessionInitializer::SetUp() {
 
     ui = Shell::BaseUIController::INSTANCE();
     TrekorerSessionManager* sessions = TrekorerSessionManager::Instance();
-    std::optional<std::exception_ptr> failure;
-    if (!sessions) {
-        failure = std::make_exception_ptr(InvalidOperationException("No session manager is loaded."));
-    } else {
-        failure = sessions->InitializeCurrentSession();
-    }
-    if (failure) {
+    std::expected<void, Error> started =
+        sessions
+            ? sessions->InitializeCurrentSession()
+            : Fail(Error::Of(ErrorKind::State, InvalidOperationException("No session manager is loaded.")));
+    if (!started) {
         if (ui) ui->SetLoadingText("Failed to retrieve session info.");
-        Engine::Console::LogException(*failure, this);
+        Engine::Console::LogException(started.error().Exception, this);
         co_return;
     }
     std::shared_ptr<SessionInfo> session = sessions->CurrentSessionInfo();

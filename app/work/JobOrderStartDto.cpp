@@ -49,8 +49,10 @@ std::optional<std::string> JobOrderStartDto::WorkDirectiveID() const {
     return workDirectiveID->Value;
 }
 
-std::expected<JobOrderStartDto, std::string> JobOrderStartDto::Read(std::string_view body) {
-    if (body.size() > MaxBytes) return std::unexpected("the reply is longer than " + std::to_string(MaxBytes) + " bytes");
+std::expected<JobOrderStartDto, Error> JobOrderStartDto::Read(std::string_view body) {
+    auto refused = [](std::string message) { return Fail(ErrorKind::InvalidInput, std::move(message)); };
+    if (body.size() > MaxBytes)
+        return refused("the reply is longer than " + std::to_string(MaxBytes) + " bytes");
     Json root;
     try {
         root = Json::parse(body, [](int depth, Json::parse_event_t, Json&) {
@@ -58,9 +60,9 @@ std::expected<JobOrderStartDto, std::string> JobOrderStartDto::Read(std::string_
             return true;
         });
     } catch (const ReadError& error) {
-        return std::unexpected(error.message);
+        return refused(error.message);
     } catch (const Json::exception& error) {
-        return std::unexpected(std::string("the reply is no JSON: ") + error.what());
+        return refused(std::string("the reply is no JSON: ") + error.what());
     }
     try {
         JobOrderStartDto dto;
@@ -84,7 +86,7 @@ std::expected<JobOrderStartDto, std::string> JobOrderStartDto::Read(std::string_
         }
         return dto;
     } catch (const ReadError& error) {
-        return std::unexpected(error.message);
+        return refused(error.message);
     }
 }
 

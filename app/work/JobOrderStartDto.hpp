@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Error.hpp"
 #include "isa95/b2mml/generated/CoreComponents.hpp"
 
 namespace Zyvo::Isa95::JobOrder {
@@ -25,9 +26,10 @@ public:
     std::optional<std::string> QuaylinkUrl() const;
     std::optional<std::string> WorkDirectiveID() const;
 
-    // Member names are matched exactly, else ignoring case; unknown members are skipped and null leaves a member
-    // unset. A value of another shape than its member fails the whole read, with a message naming it.
-    static std::expected<JobOrderStartDto, std::string> Read(std::string_view body);
+    // Member names are matched exactly, else ignoring case; unknown members are skipped and null leaves a
+    // member unset. A value of another shape than its member fails the whole read (InvalidInput), with a
+    // message naming it.
+    static std::expected<JobOrderStartDto, Error> Read(std::string_view body);
 };
 
 }  // namespace Zyvo::Isa95::JobOrder

@@ -101,7 +101,7 @@ void JobRequestManager::StartJob(std::function<void(bool)> callback) {
             Console::Log("Job Start REST call succes: " + reply, manager);
             auto jobOrder = Isa95::JobOrder::JobOrderStartDto::Read(reply);
             if (!jobOrder || !jobOrder->QuaylinkUrl()) {
-                manager->FailJobStart(jobOrder ? "the reply has no \"self\" link" : jobOrder.error());
+                manager->FailJobStart(jobOrder ? "the reply has no \"self\" link" : jobOrder.error().Message);
                 return;
             }
             manager->_currentJobOrder = std::move(*jobOrder);

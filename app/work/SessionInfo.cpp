@@ -90,12 +90,13 @@ std::shared_ptr<SessionInfo> TestRecord() {
 
 }  // namespace
 
-std::expected<std::shared_ptr<SessionInfo>, std::exception_ptr> SessionInfo::FromActivityStatement(
+std::expected<std::shared_ptr<SessionInfo>, Error> SessionInfo::FromActivityStatement(
     const Statement& statement) {
+    // The statement is outside input; what its readers throw is why it is refused.
     try {
         return std::make_shared<SessionInfo>(Read(statement));
-    } catch (...) {
-        return std::unexpected(std::current_exception());
+    } catch (const std::exception& error) {
+        return Fail(ErrorKind::InvalidInput, error.what(), std::current_exception());
     }
 }
 

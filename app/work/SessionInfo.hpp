@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/work/PlayerRoles.hpp"
+#include "core/Error.hpp"
 #include "engine/Color.hpp"
 #include "portal/xapi/Statement.hpp"
 
@@ -47,8 +48,8 @@ public:
     bool IsActivityJob() const { return JobOrderID && !JobOrderID->empty(); }
 
     // The record of a launch statement; any piece that is missing or unreadable makes the whole result the
-    // error (never a partly filled record).
-    static std::expected<std::shared_ptr<SessionInfo>, std::exception_ptr> FromActivityStatement(
+    // error (InvalidInput, never a partly filled record), whose cause names the piece.
+    static std::expected<std::shared_ptr<SessionInfo>, Error> FromActivityStatement(
         const Portal::Xapi::Statement& statement);
     // The built-in record of a start without launch statement.
     static std::shared_ptr<SessionInfo> FromDefault();

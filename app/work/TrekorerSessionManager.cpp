@@ -79,25 +79,37 @@ void TrekorerSessionManager::SetPaths(const std::optional<Statement>& statement)
         CreateFolder(*path);
 }
 
-std::optional<std::exception_ptr> TrekorerSessionManager::InitializeCurrentSession() {
+std::expected<void, Error> TrekorerSessionManager::InitializeCurrentSession() {
     std::shared_ptr<Portal::FullActivityData> data = Portal::SessionManager::ActivityData();
+    auto fail = [this](Error error) {
+        _currentSessionInfo = std::make_shared<SessionInfo>();
+        return Fail(std::move(error));
+    };
     try {
         SetPaths(data->ActivityStatement);
-        if (!data->ActivityStatement) {
-            _currentSessionInfo = SessionInfo::FromDefault();
-            return std::nullopt;
-        }
-        if (!data->SessionID) throw InvalidOperationException("The activity data has no session ID.");
+    } catch (const IOException& error) {
+        return fail(Error(ErrorKind::IO, error.what(), std::current_exception()));
+    } catch (const std::exception& error) {
+        // No registration to name the folder by.
+        return fail(Error(ErrorKind::InvalidInput, error.what(), std::current_exception()));
+    }
+    if (!data->ActivityStatement) {
+        _currentSessionInfo = SessionInfo::FromDefault();
+        return {};
+    }
+    if (!data->SessionID)
+        return fail(Error::Of(ErrorKind::InvalidInput,
+                              InvalidOperationException("The activity data has no session ID.")));
+    try {
         _statementFactory = std::make_shared<const TrekorerXapiStatementFactory>(
             data->ActivityStatement, data->SessionID, AppManagement::Device::GetDeviceUUID());
-        auto info = SessionInfo::FromActivityStatement(*data->ActivityStatement);
-        if (!info) std::rethrow_exception(info.error());
-        _currentSessionInfo = std::move(*info);
-        return std::nullopt;
-    } catch (...) {
-        _currentSessionInfo = std::make_shared<SessionInfo>();
-        return std::current_exception();
+    } catch (const std::exception& error) {
+        return fail(Error(ErrorKind::InvalidInput, error.what(), std::current_exception()));
     }
+    auto info = SessionInfo::FromActivityStatement(*data->ActivityStatement);
+    if (!info) return fail(std::move(info.error()));
+    _currentSessionInfo = std::move(*info);
+    return {};
 }
 
 void TrekorerSessionManager::SendAnnotationStatement(std::string_view partName, std::string_view noteText) {

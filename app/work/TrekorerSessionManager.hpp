@@ -43,9 +43,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Creates the session folders and reads the session information of the portal's activity data; none on
-    // success, else the error. The session information is a record even then (the empty one).
-    std::optional<std::exception_ptr> InitializeCurrentSession();
+    // Creates the session folders and reads the session information of the portal's activity data. On an
+    // error (IO for a folder, InvalidInput for the activity data) the session information is a record even
+    // then (the empty one).
+    std::expected<void, Error> InitializeCurrentSession();
     // Computes the session folders of the launch statement (or of the test session without one) and creates
     // those that are missing. Throws when the statement has no registration or a folder cannot be created.
     void SetPaths(const std::optional<Portal::Xapi::Statement>& statement);

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     auto reply = Zyvo::Isa95::JobOrder::JobOrderStartDto::Read(text);
-    if (!reply && reply.error().empty()) std::abort();
+    if (!reply && reply.error().Message.empty()) std::abort();
     if (auto color = Zyvo::Work::ParseHtmlColor(text)) {
         for (float channel : {color->r, color->g, color->b, color->a})
             if (!(channel >= 0.0f && channel <= 1.0f)) std::abort();

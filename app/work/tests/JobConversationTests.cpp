@@ -53,7 +53,7 @@ protected:
             ui._loadingText = &world->Create("Loading").AddComponent<Engine::Text>();
             loadingText = ui._loadingText.Get();
         });
-        ASSERT_FALSE(session->InitializeCurrentSession());
+        ASSERT_TRUE(session->InitializeCurrentSession());
         jobs->OnStepRecieved.Add([this](const JobRequestManager::WorkDirectiveType& step) {
             steps.push_back(step.ID->Value.value_or(""));
         });
@@ -311,7 +311,7 @@ TEST_F(JobConversationTest, TriggersDuringAWaitKeepOnePollGoing) {
 
 TEST_F(JobConversationTest, WithoutAJobOrderNothingIsSent) {
     Portal::SessionManager::SetActivityData(nullptr);
-    ASSERT_FALSE(session->InitializeCurrentSession());
+    ASSERT_TRUE(session->InitializeCurrentSession());
     EXPECT_FALSE(Start());
     EXPECT_EQ(Logged(LogType::Error, "Failed to send JobStart REST Call: the session has no job order"), 1u);
     jobs->SendStepCompleteRESTCall();

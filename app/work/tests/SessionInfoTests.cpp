@@ -23,11 +23,7 @@ Json& RelayExtensions(Json& statement) { return Other(statement, 2)["definition"
 std::shared_ptr<SessionInfo> Read(const Json& statement) {
     auto info = SessionInfo::FromActivityStatement(Statement::FromJson(statement));
     if (!info) {
-        try {
-            std::rethrow_exception(info.error());
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
+        ADD_FAILURE() << info.error().Message;
         return nullptr;
     }
     return *info;
@@ -123,7 +119,8 @@ TEST_F(SessionInfoTest, AMissingOrUnreadablePieceMakesTheWholeResultAnError) {
         auto info = SessionInfo::FromActivityStatement(Statement::FromJson(statement));
         EXPECT_FALSE(info.has_value()) << c.what;
         if (!info) {
-            EXPECT_TRUE(info.error()) << c.what;
+            EXPECT_EQ(info.error().Kind, ErrorKind::InvalidInput) << c.what;
+            EXPECT_TRUE(info.error().Exception) << c.what;
         }
     }
 }

@@ -35,13 +35,8 @@ protected:
             Statement::FromJson(statement), std::nullopt, std::nullopt, std::move(sessionId), std::nullopt));
     }
 
-    static std::string ErrorText(const std::optional<std::exception_ptr>& error) {
-        if (!error) return {};
-        try {
-            std::rethrow_exception(*error);
-        } catch (const std::exception& e) {
-            return e.what();
-        }
+    static std::string ErrorText(const std::expected<void, Error>& result) {
+        return result ? std::string() : result.error().Message;
     }
 
     fs::path Persistent() const { return Engine::Application::PersistentDataPath(); }
@@ -55,7 +50,7 @@ TEST_F(SessionManagerTest, WithoutALaunchStatementTheTestSessionRuns) {
     EXPECT_EQ(manager.EnvironmentsPath, (Persistent() / "Environments").string());
     EXPECT_TRUE(fs::is_directory(manager.EnvironmentsPath));
 
-    EXPECT_FALSE(manager.InitializeCurrentSession());
+    EXPECT_TRUE(manager.InitializeCurrentSession());
     EXPECT_EQ(manager.SessionDataPath, (Persistent() / "TestSession").string());
     for (const char* sub : SubFolders) EXPECT_TRUE(fs::is_directory(Persistent() / "TestSession" / sub)) << sub;
     EXPECT_EQ(manager.DownloadsPath, (Persistent() / "TestSession" / "Downloads").string());
@@ -73,7 +68,7 @@ TEST_F(SessionManagerTest, TheSessionFolderIsTheRegistrationAndIsFoundAgainOnThe
     Launch(TestSupport::LaunchStatementJson());
     {
         TrekorerSessionManager& manager = CreateManager();
-        ASSERT_FALSE(manager.InitializeCurrentSession());
+        ASSERT_TRUE(manager.InitializeCurrentSession());
         // The registration in its lower-case form, whatever case the statement wrote.
         EXPECT_EQ(manager.SessionDataPath, (Persistent() / Registration).string());
         for (const char* sub : SubFolders) EXPECT_TRUE(fs::is_directory(Persistent() / Registration / sub)) << sub;
@@ -86,7 +81,7 @@ TEST_F(SessionManagerTest, TheSessionFolderIsTheRegistrationAndIsFoundAgainOnThe
     }
     EXPECT_EQ(TrekorerSessionManager::Instance(), nullptr);
     TrekorerSessionManager& again = CreateManager();
-    ASSERT_FALSE(again.InitializeCurrentSession());
+    ASSERT_TRUE(again.InitializeCurrentSession());
     EXPECT_TRUE(fs::exists(fs::path(again.ViewsPath) / "view1.json"));
 }
 
@@ -111,7 +106,8 @@ TEST_F(SessionManagerTest, FailuresLeaveTheEmptyRecord) {
         Launch(c.statement, c.sessionId);
         TrekorerSessionManager& manager = CreateManager();
         auto error = manager.InitializeCurrentSession();
-        ASSERT_TRUE(error) << c.what;
+        ASSERT_FALSE(error) << c.what;
+        EXPECT_EQ(error.error().Kind, ErrorKind::InvalidInput) << c.what;
         EXPECT_NE(ErrorText(error).find(c.message), std::string::npos) << c.what << ": " << ErrorText(error);
         ASSERT_TRUE(manager.CurrentSessionInfo()) << c.what;
         EXPECT_FALSE(manager.CurrentSessionInfo()->RelayRoomName) << c.what;
@@ -123,7 +119,8 @@ TEST_F(SessionManagerTest, FailuresLeaveTheEmptyRecord) {
     std::ofstream(Persistent() / Registration) << "a file in the way";
     TrekorerSessionManager& manager = CreateManager();
     auto error = manager.InitializeCurrentSession();
-    ASSERT_TRUE(error);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(error.error().Kind, ErrorKind::IO);
     EXPECT_NE(ErrorText(error).find("Cannot create the folder"), std::string::npos) << ErrorText(error);
 }
 
@@ -131,7 +128,7 @@ TEST_F(SessionManagerTest, AnnotationsReachTheRecordStore) {
     Zyvo::Testing::ReferenceLrs lrs;
     Launch(TestSupport::LaunchStatementJson(lrs.StatementsUrl()));
     TrekorerSessionManager& manager = CreateManager();
-    ASSERT_FALSE(manager.InitializeCurrentSession());
+    ASSERT_TRUE(manager.InitializeCurrentSession());
     Portal::SessionManager::SetIsPlayingViaPortal(true);
 
     TrekorerSessionManager::SendAnnotationStatement("Pump Housing", "Loose bolt");
@@ -192,7 +189,7 @@ TEST_F(SessionManagerTest, ANoteWaitsInTheSessionOutboxWhileTheStoreFails) {
     Launch(TestSupport::LaunchStatementJson(lrs.StatementsUrl()));
     world->Build([&] { world->Create("Portal").AddComponent<Portal::SessionManager>(); });
     TrekorerSessionManager& manager = CreateManager();
-    ASSERT_FALSE(manager.InitializeCurrentSession());
+    ASSERT_TRUE(manager.InitializeCurrentSession());
     Portal::SessionManager::SetIsPlayingViaPortal(true);
     ASSERT_TRUE(Portal::SessionManager::Instance() && Portal::SessionManager::Instance()->Queue());
     // More failures than one send's attempts: a note posted directly would be lost.
@@ -213,7 +210,7 @@ TEST(AnnotationHash, IsTheLowerCaseSha256OfTheBytes) {
 TEST_F(SessionManagerTest, AnnotationsGoOnlyOverASafeTransport) {
     Launch(TestSupport::LaunchStatementJson("http://lrs.zyvo.example/trekora/api/v1/statements"));
     TrekorerSessionManager& manager = CreateManager();
-    ASSERT_FALSE(manager.InitializeCurrentSession());
+    ASSERT_TRUE(manager.InitializeCurrentSession());
     Portal::SessionManager::SetIsPlayingViaPortal(true);
     TrekorerSessionManager::SendAnnotationStatement("Part", "Note");
     EXPECT_EQ(Logged(Engine::LogType::Exception, "https"), 1u);
