@@ -75,7 +75,8 @@ void NetworkView::TransferOwnership(int actorNumber) {
     Client().SendOwnershipTransfer(_viewId, actorNumber);
 }
 
-bool NetworkView::SendCall(std::string_view method, CallTarget target, const ValueArray& arguments) {
+std::expected<void, Error> NetworkView::SendCall(std::string_view method, CallTarget target,
+                                                 const ValueArray& arguments) {
     return Client().SendCall(*this, method, target, arguments);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <expected>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Error.hpp"
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 #include "platform/room/Conversion.hpp"
@@ -58,13 +60,14 @@ public:
     void TransferOwnership(int actorNumber);
     void TransferOwnership(const RoomMember& member) { TransferOwnership(member.actorNumber); }
 
-    // Sends the call to the handlers named `method` of this view on the target's members. False (with an error)
-    // outside a room or without an id.
+    // Sends the call to the handlers named `method` of this view on the target's members. A State error
+    // (logged) outside a room or without an id, InvalidInput for arguments past the send limit.
     template <class... Args>
-    bool Call(std::string_view method, CallTarget target, const Args&... args) {
+    std::expected<void, Error> Call(std::string_view method, CallTarget target, const Args&... args) {
         return SendCall(method, target, ValueArray{ToValue(args)...});
     }
-    bool SendCall(std::string_view method, CallTarget target, const ValueArray& arguments);
+    std::expected<void, Error> SendCall(std::string_view method, CallTarget target,
+                                        const ValueArray& arguments);
 
     // Registers a handler of the call `method` for a component (or other object) of this view. The parameters
     // are typed; a call whose arguments do not match them in number and kind is refused with an error in the

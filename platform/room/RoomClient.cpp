@@ -107,15 +107,9 @@ void RoomClient::DetachFromEngine() {
 
 // ---- connection
 
-bool RoomClient::Connect(const ConnectionSettings& settings) {
-    if (_offline) {
-        Log(RoomLogLevel::Error, "cannot connect to a server in offline mode");
-        return false;
-    }
-    if (_state != State::Disconnected) {
-        Log(RoomLogLevel::Error, "connect while connected already");
-        return false;
-    }
+RoomClient::Result RoomClient::Connect(const ConnectionSettings& settings) {
+    if (_offline) return Refuse(ErrorKind::State, "cannot connect to a server in offline mode");
+    if (_state != State::Disconnected) return Refuse(ErrorKind::State, "connect while connected already");
     AttachToEngine();
     _settings = settings;
     _transport = detail::ConnectTcp(settings.host, settings.port, settings.maxFrameBytes, _inbox, ++_generation);
@@ -124,7 +118,7 @@ bool RoomClient::Connect(const ConnectionSettings& settings) {
     _connectStarted = LocalTime();
     SendUnchecked(MakeFrame(Opcode::Hello, {Value(settings.applicationId), Value(settings.version), Value(_nickname)}));
     Log(RoomLogLevel::Informational, "connecting to " + settings.host + ":" + std::to_string(settings.port));
-    return true;
+    return {};
 }
 
 void RoomClient::CloseTransport() {
@@ -171,11 +165,9 @@ void RoomClient::SetOfflineMode(bool offline) {
 
 // ---- rooms
 
-bool RoomClient::JoinOrCreateRoom(const std::string& name, const RoomOptions& options) {
-    if (_state != State::Connected || _joining || _leaving || _inRoom) {
-        Log(RoomLogLevel::Error, "join of \"" + name + "\" needs a ready connection outside a room");
-        return false;
-    }
+RoomClient::Result RoomClient::JoinOrCreateRoom(const std::string& name, const RoomOptions& options) {
+    if (_state != State::Connected || _joining || _leaving || _inRoom)
+        return Refuse(ErrorKind::State, "join of \"" + name + "\" needs a ready connection outside a room");
     int rejoinActor = 0;
     std::string token;
     if (CanRejoin(name)) {
@@ -190,9 +182,9 @@ bool RoomClient::JoinOrCreateRoom(const std::string& name, const RoomOptions& op
          Value(ToDictionary(_localProperties)), Value(std::move(calls)),
          Value(ByteArray(options.masterOnlyEvents.begin(), options.masterOnlyEvents.end())), Value(rejoinActor),
          Value(std::move(token))});
-    if (!Send(frame, "join of \"" + name + "\"")) return false;
+    if (auto sent = Send(frame, "join of \"" + name + "\""); !sent) return sent;
     _joining = true;
-    return true;
+    return {};
 }
 
 bool RoomClient::CanRejoin(std::string_view room) const {
@@ -200,15 +192,12 @@ bool RoomClient::CanRejoin(std::string_view room) const {
            _rejoin->port == _settings.port && LocalTime() < _rejoin->validUntil;
 }
 
-bool RoomClient::LeaveRoom() {
-    if (!_inRoom || _leaving) {
-        Log(RoomLogLevel::Error, "leave outside a room");
-        return false;
-    }
+RoomClient::Result RoomClient::LeaveRoom() {
+    if (!_inRoom || _leaving) return Refuse(ErrorKind::State, "leave outside a room");
     _leaving = true;
     if (!_local) _rejoin.reset();
     SendUnchecked(MakeFrame(Opcode::Leave, {}));
-    return true;
+    return {};
 }
 
 std::vector<const RoomMember*> RoomClient::Members() const {
@@ -229,24 +218,23 @@ RoomMember* RoomClient::FindMember(int actorNumber) {
 
 RoomMember* RoomClient::LocalMember() { return _inRoom ? FindMember(_localActor) : nullptr; }
 
-bool RoomClient::RequireRoom(std::string_view what) const {
-    if (_inRoom) return true;
-    Log(RoomLogLevel::Error, std::string(what) + " outside a room");
-    return false;
+RoomClient::Result RoomClient::Refuse(ErrorKind kind, std::string text) const {
+    Log(RoomLogLevel::Error, text);
+    return Fail(kind, std::move(text));
 }
 
-bool RoomClient::SetMasterClient(int actorNumber) {
-    if (!RequireRoom("master hand-over")) return false;
-    if (!IsMasterClient()) {
-        Log(RoomLogLevel::Error, "only the master client can hand the role on");
-        return false;
-    }
-    if (!FindMember(actorNumber)) {
-        Log(RoomLogLevel::Error, "actor " + std::to_string(actorNumber) + " is not in the room");
-        return false;
-    }
+RoomClient::Result RoomClient::RequireRoom(std::string_view what) const {
+    if (_inRoom) return {};
+    return Refuse(ErrorKind::State, std::string(what) + " outside a room");
+}
+
+RoomClient::Result RoomClient::SetMasterClient(int actorNumber) {
+    if (auto inRoom = RequireRoom("master hand-over"); !inRoom) return inRoom;
+    if (!IsMasterClient()) return Refuse(ErrorKind::State, "only the master client can hand the role on");
+    if (!FindMember(actorNumber))
+        return Refuse(ErrorKind::NotFound, "actor " + std::to_string(actorNumber) + " is not in the room");
     SendUnchecked(MakeFrame(Opcode::SetMaster, {Value(actorNumber)}));
-    return true;
+    return {};
 }
 
 void RoomClient::SetNickname(std::string nickname) {
@@ -259,23 +247,26 @@ void RoomClient::SetNickname(std::string nickname) {
     if (_state == State::Connected) SendUnchecked(MakeFrame(Opcode::SetNickname, {Value(_nickname)}));
 }
 
-bool RoomClient::SetRoomProperties(const Properties& changes) {
-    if (!RequireRoom("room properties")) return false;
+RoomClient::Result RoomClient::SetRoomProperties(const Properties& changes) {
+    if (auto inRoom = RequireRoom("room properties"); !inRoom) return inRoom;
     return Send(MakeFrame(Opcode::SetProperties, {Value(0), Value(ToDictionary(changes))}), "room properties");
 }
 
-bool RoomClient::SetLocalProperties(const Properties& changes) {
+RoomClient::Result RoomClient::SetLocalProperties(const Properties& changes) {
     ValueDictionary dictionary = ToDictionary(changes);
-    if (_inRoom && !Send(MakeFrame(Opcode::SetProperties, {Value(_localActor), Value(dictionary)}), "member properties")) {
-        return false;
+    if (_inRoom) {
+        auto sent = Send(MakeFrame(Opcode::SetProperties, {Value(_localActor), Value(dictionary)}),
+                         "member properties");
+        if (!sent) return sent;
     }
     Apply(_localProperties, dictionary);
-    return true;
+    return {};
 }
 
-bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, EventReceivers receivers, EventCache cache) {
+RoomClient::Result RoomClient::RaiseEvent(std::uint8_t code, const Value& content, EventReceivers receivers,
+                                          EventCache cache) {
     std::string what = "event " + std::to_string(code);
-    if (!RequireRoom(what)) return false;
+    if (auto inRoom = RequireRoom(what); !inRoom) return inRoom;
     return Send(MakeFrame(Opcode::RaiseEvent, {Value(code), Value(static_cast<std::uint8_t>(receivers)),
                                                Value(static_cast<std::uint8_t>(cache)), Value(Encode(content))}),
                 what);
@@ -418,22 +409,18 @@ Engine::SceneObject* RoomClient::Spawn(const std::string& name, const Engine::Ve
     return &copy;
 }
 
-bool RoomClient::Destroy(Engine::SceneObject& object) {
-    if (!RequireRoom("destroy of \"" + object.Name() + "\"")) return false;
+RoomClient::Result RoomClient::Destroy(Engine::SceneObject& object) {
+    if (auto inRoom = RequireRoom("destroy of \"" + object.Name() + "\""); !inRoom) return inRoom;
     NetworkView* view = object.GetComponent<NetworkView>();
     auto found = view ? _instantiated.find(view->ViewId()) : _instantiated.end();
-    if (found == _instantiated.end()) {
-        Log(RoomLogLevel::Error, "\"" + object.Name() + "\" was not instantiated over the room");
-        return false;
-    }
-    if (found->second.creator != _localActor && !view->IsMine() && !IsMasterClient()) {
-        Log(RoomLogLevel::Error, "\"" + object.Name() + "\" is not this client's to destroy");
-        return false;
-    }
+    if (found == _instantiated.end())
+        return Refuse(ErrorKind::NotFound, "\"" + object.Name() + "\" was not instantiated over the room");
+    if (found->second.creator != _localActor && !view->IsMine() && !IsMasterClient())
+        return Refuse(ErrorKind::Refused, "\"" + object.Name() + "\" is not this client's to destroy");
     int root = found->first;
     SendUnchecked(MakeFrame(Opcode::Destroy, {Value(root)}));
     DestroyInstantiated(root);
-    return true;
+    return {};
 }
 
 void RoomClient::DestroyInstantiated(int rootViewId) {
@@ -487,13 +474,13 @@ void RoomClient::ClearRoom() {
 
 // ---- calls, streams, voice
 
-bool RoomClient::SendCall(NetworkView& view, std::string_view method, CallTarget target, const ValueArray& arguments) {
+RoomClient::Result RoomClient::SendCall(NetworkView& view, std::string_view method, CallTarget target,
+                                        const ValueArray& arguments) {
     std::string name(method);
-    if (!RequireRoom("call \"" + name + "\"")) return false;
-    if (view.ViewId() <= 0) {
-        Log(RoomLogLevel::Error, "call \"" + name + "\" through a view without an id on \"" + view.Name() + "\"");
-        return false;
-    }
+    if (auto inRoom = RequireRoom("call \"" + name + "\""); !inRoom) return inRoom;
+    if (view.ViewId() <= 0)
+        return Refuse(ErrorKind::State,
+                      "call \"" + name + "\" through a view without an id on \"" + view.Name() + "\"");
     bool runHere = target == CallTarget::All || target == CallTarget::AllBuffered ||
                    (target == CallTarget::MasterClient && IsMasterClient());
     FrameBytes frame;
@@ -501,11 +488,11 @@ bool RoomClient::SendCall(NetworkView& view, std::string_view method, CallTarget
         frame = MakeFrame(Opcode::Call, {Value(view.ViewId()), Value(name), Value(static_cast<std::uint8_t>(target)),
                                          Value(Encode(Value(arguments)))});
         // Refused before it runs here, so no member runs a call the others never get.
-        if (!Fits(frame, "call \"" + name + "\"")) return false;
+        if (auto fits = Fits(frame, "call \"" + name + "\""); !fits) return fits;
     }
     if (runHere) view.DispatchCall(name, arguments, DeliveryInfo{_localActor, IsMasterClient(), Time()});
     if (frame) SendUnchecked(frame);
-    return true;
+    return {};
 }
 
 void RoomClient::SendOwnershipRequest(int viewId) {
@@ -548,8 +535,9 @@ void RoomClient::SendStreams() {
     if (!entries.empty()) Send(MakeFrame(Opcode::Streams, {Value(info.sentTime), Value(std::move(entries))}), "streams");
 }
 
-bool RoomClient::SendVoice(int sequence, int sampleRate, std::span<const float> samples) {
-    if (!_inRoom) return false;
+RoomClient::Result RoomClient::SendVoice(int sequence, int sampleRate, std::span<const float> samples) {
+    // Voice outside a room is dropped quietly: the recorder runs before the join.
+    if (!_inRoom) return Fail(ErrorKind::State, "voice frame outside a room");
     ByteArray bytes;
     bytes.reserve(samples.size() * 2);
     for (float s : samples) {
@@ -562,18 +550,18 @@ bool RoomClient::SendVoice(int sequence, int sampleRate, std::span<const float> 
 
 double RoomClient::Time() const { return LocalTime() + (_state == State::Connected ? _timeOffset : 0.0); }
 
-bool RoomClient::Fits(const FrameBytes& frame, std::string_view what) const {
+RoomClient::Result RoomClient::Fits(const FrameBytes& frame, std::string_view what) const {
     std::size_t limit = _settings.maxFrameBytes > RelayHeadroom ? _settings.maxFrameBytes - RelayHeadroom : 0;
-    if (frame->size() <= limit) return true;
-    Log(RoomLogLevel::Error, std::string(what) + " takes " + std::to_string(frame->size()) +
-                                 " bytes, more than the " + std::to_string(limit) + " a frame may carry; not sent");
-    return false;
+    if (frame->size() <= limit) return {};
+    return Refuse(ErrorKind::InvalidInput, std::string(what) + " takes " + std::to_string(frame->size()) +
+                                               " bytes, more than the " + std::to_string(limit) +
+                                               " a frame may carry; not sent");
 }
 
-bool RoomClient::Send(const FrameBytes& frame, std::string_view what) {
-    if (!Fits(frame, what)) return false;
+RoomClient::Result RoomClient::Send(const FrameBytes& frame, std::string_view what) {
+    if (auto fits = Fits(frame, what); !fits) return fits;
     SendUnchecked(frame);
-    return true;
+    return {};
 }
 
 void RoomClient::SendUnchecked(const FrameBytes& frame) {

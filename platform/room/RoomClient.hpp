@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Error.hpp"
 #include "core/Event.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Ref.hpp"
@@ -54,24 +56,27 @@ struct RoomOptions {
 // How much the client writes to the console besides errors.
 enum class RoomLogLevel { Error, Warning, Informational, Full };
 
-// The room networking client: connection, join-or-create, offline mode ("a room on the device"), members and the
-// master client, remote calls by view and name, room events, network instantiation, view ids, ownership,
+// The room networking client: connection, join-or-create, offline mode ("a room on the device"), members and
+// the master client, remote calls by view and name, room events, network instantiation, view ids, ownership,
 // observed streams with the room clock, and voice frames.
 //
 // Everything it reports happens on the thread that calls Service(): with an engine running, the client hooks
 // itself into the frame (Service after the posted closures, observed streams at the end of the frame), so
-// callbacks, calls and events arrive on the main thread once per frame, in the server's order. Its socket runs
-// on a thread of its own. Several clients may live in one process (tests); an application uses Default().
-// A client outlives the views and components bound to it.
+// callbacks, calls and events arrive on the main thread once per frame, in the server's order. Its socket
+// runs on a thread of its own. Several clients may live in one process (tests); an application uses
+// Default(). A client outlives the views and components bound to it.
 //
-// A frame larger than the send limit (ConnectionSettings::maxFrameBytes less RelayHeadroom) is never sent: the
-// call that would send it logs an error and returns false (or null).
+// A call that fails logs an error (as "Room: ..." on the console) and returns it: the Error's text is the
+// logged text, its kind State for a call that does not fit the client's state (not connected, outside a
+// room, not the master), NotFound and Refused for a member or object it may not use, and InvalidInput for
+// a frame larger than the send limit (ConnectionSettings::maxFrameBytes less RelayHeadroom), which is never
+// sent. Calls that make something return null (or 0) instead.
 //
-// Rejoin: when the connection of a member drops (ConnectionLost), the server keeps its place for a grace period
-// (30 s by default). Connecting to the same server again and joining the same room within it rejoins with the
-// same actor number; the member's objects, buffered calls and cached events are still in the room, and the
-// member's own objects that the application kept are taken back (those it destroyed come back from the replay).
-// For a rejoin OnJoinedRoom follows the room's replay. Offline mode in between keeps the chance.
+// Rejoin: when the connection of a member drops (ConnectionLost), the server keeps its place for a grace
+// period (30 s by default). Connecting to the same server again and joining the same room within it rejoins
+// with the same actor number; the member's objects, buffered calls and cached events are still in the room,
+// and the member's own objects that the application kept are taken back (those it destroyed come back from
+// the replay). For a rejoin OnJoinedRoom follows the room's replay. Offline mode in between keeps the chance.
 class RoomClient {
 public:
     struct Options {
@@ -89,6 +94,9 @@ public:
     RoomClient(const RoomClient&) = delete;
     RoomClient& operator=(const RoomClient&) = delete;
 
+    // Done, or why not.
+    using Result = std::expected<void, Error>;
+
     // The application's client; views use it unless given another.
     static RoomClient& Default();
     // A number no other client of this process has had, so that state kept per client is never inherited by
@@ -96,9 +104,9 @@ public:
     std::uint64_t InstanceId() const { return _instanceId; }
 
     // ---- connection
-    // Starts connecting; OnConnected follows once the server has welcomed the client. False (with an error in
-    // the log) while connected or in offline mode.
-    bool Connect(const ConnectionSettings& settings);
+    // Starts connecting; OnConnected follows once the server has welcomed the client. A State error while
+    // connected or in offline mode.
+    Result Connect(const ConnectionSettings& settings);
     // Leaves the room (for good: no rejoin) without OnLeftRoom and raises OnDisconnected(ClientRequest) at once.
     void Disconnect();
     bool IsConnected() const { return _state != State::Disconnected; }
@@ -115,10 +123,10 @@ public:
     bool OfflineMode() const { return _offline; }
 
     // ---- rooms
-    // False (with an error in the log) unless connected and ready and outside a room. Within the grace period
-    // after a lost connection to this server's room of that name, it rejoins as the same member.
-    bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options = {});
-    bool LeaveRoom();
+    // A State error unless connected and ready and outside a room. Within the grace period after a lost
+    // connection to this server's room of that name, it rejoins as the same member.
+    Result JoinOrCreateRoom(const std::string& name, const RoomOptions& options = {});
+    Result LeaveRoom();
     bool InRoom() const { return _inRoom; }
     // A join of this room on the server of the current settings would rejoin as the member whose connection
     // dropped.
@@ -137,20 +145,20 @@ public:
     const RoomMember* MasterClient() const { return FindMember(_master); }
     bool IsMasterClient() const { return _inRoom && _master == _localActor; }
     // Only the master client can hand the role on; the server refuses anyone else.
-    bool SetMasterClient(int actorNumber);
+    Result SetMasterClient(int actorNumber);
     const std::string& Nickname() const { return _nickname; }
     void SetNickname(std::string nickname);
     const Properties& RoomProperties() const { return _roomProperties; }
     // Merged into the room's (or the local member's) properties; a null value removes a key. Every member,
     // this one included, hears of it.
-    bool SetRoomProperties(const Properties& changes);
-    bool SetLocalProperties(const Properties& changes);
+    Result SetRoomProperties(const Properties& changes);
+    Result SetLocalProperties(const Properties& changes);
 
     // ---- events
-    // Raised to `receivers`; the room keeps events added to its cache for later joiners. False (and an error
-    // in the log) outside a room.
-    bool RaiseEvent(std::uint8_t code, const Value& content, EventReceivers receivers = EventReceivers::Others,
-                    EventCache cache = EventCache::None);
+    // Raised to `receivers`; the room keeps events added to its cache for later joiners. A State error
+    // outside a room.
+    Result RaiseEvent(std::uint8_t code, const Value& content,
+                      EventReceivers receivers = EventReceivers::Others, EventCache cache = EventCache::None);
 
     // ---- views
     // A new view id from the local member's range (actor × 1000 + 1 .. 999); 0 with an error when there is none.
@@ -163,7 +171,7 @@ public:
     Engine::SceneObject* Instantiate(std::string_view blueprintName, const Engine::Vector3& position,
                                      const Engine::Quaternion& rotation);
     // Destroys a network-instantiated object here and on every member. Its creator, owner or the master may.
-    bool Destroy(Engine::SceneObject& object);
+    Result Destroy(Engine::SceneObject& object);
     NetworkView* FindView(int viewId) const;
     int OwnerOf(int viewId) const;
 
@@ -178,8 +186,8 @@ public:
     void SetLogLevel(RoomLogLevel level) { _logLevel = level; }
 
     // ---- voice
-    // One frame of the local voice to the other members.
-    bool SendVoice(int sequence, int sampleRate, std::span<const float> samples);
+    // One frame of the local voice to the other members; outside a room a State error that is not logged.
+    Result SendVoice(int sequence, int sampleRate, std::span<const float> samples);
     // The recorder whose voice this client sends; with none set, any recording recorder sends.
     const VoiceRecorder* PrimaryRecorder() const { return _primaryRecorder.Get(); }
     void SetPrimaryRecorder(VoiceRecorder* recorder) { _primaryRecorder = recorder; }
@@ -214,7 +222,8 @@ public:
     // Engine side: views register themselves when they get an id.
     void RegisterView(NetworkView& view);
     void UnregisterView(NetworkView& view);
-    bool SendCall(NetworkView& view, std::string_view method, CallTarget target, const ValueArray& arguments);
+    Result SendCall(NetworkView& view, std::string_view method, CallTarget target,
+                    const ValueArray& arguments);
     void SendOwnershipRequest(int viewId);
     void SendOwnershipTransfer(int viewId, int newOwner);
     void Log(RoomLogLevel level, std::string_view message) const;
@@ -241,14 +250,16 @@ private:
     };
 
     double LocalTime() const { return _clock(); }
-    // False, with an error naming `what`, when the frame is larger than the send limit.
-    bool Fits(const FrameBytes& frame, std::string_view what) const;
-    bool Send(const FrameBytes& frame, std::string_view what);
+    // Logs the text as an error and returns it.
+    Result Refuse(ErrorKind kind, std::string text) const;
+    // An InvalidInput error naming `what` when the frame is larger than the send limit.
+    Result Fits(const FrameBytes& frame, std::string_view what) const;
+    Result Send(const FrameBytes& frame, std::string_view what);
     void SendUnchecked(const FrameBytes& frame);
     // Tells the server the ownership option of views in the local member's range and of the room's views.
     void RegisterOptions(const std::vector<NetworkView*>& views);
     bool RegistersOptionOf(int viewId) const;
-    bool RequireRoom(std::string_view what) const;
+    Result RequireRoom(std::string_view what) const;
     void Process(detail::Incoming& item);
     void Handle(Opcode op, Fields& f);
     void OnJoined(Fields& f);

@@ -254,8 +254,11 @@ TEST_F(RoomCalls, CachedEventsReachTheSenderAndLaterJoinersUntilTheSenderLeaves)
     EXPECT_EQ(atD, 0);
 
     a.OnRoomEvent.RemoveAll(nullptr);
-    EXPECT_FALSE(a.RaiseEvent(3, Value("late")));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "event 3 outside a room"));
+    auto late = a.RaiseEvent(3, Value("late"));
+    ASSERT_FALSE(late);
+    EXPECT_EQ(late.error().Kind, Zyvo::ErrorKind::State);
+    EXPECT_EQ(late.error().Message, "event 3 outside a room");
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Room: event 3 outside a room"));
 }
 
 TEST_F(RoomCalls, ASendLargerThanAFrameMayCarryIsRefusedByTheClientAndTheConnectionStays) {
@@ -266,7 +269,10 @@ TEST_F(RoomCalls, ASendLargerThanAFrameMayCarryIsRefusedByTheClientAndTheConnect
     std::vector<DisconnectCause> causes;
     a.OnDisconnected.Add([&](DisconnectCause cause) { causes.push_back(cause); });
     // Within 1 MiB as a request, but the relay would not fit: refused here, with the reason in the log.
-    EXPECT_FALSE(a.RaiseEvent(3, Value(ByteArray(1048555, 0)), EventReceivers::All, EventCache::AddToRoomCache));
+    auto big = a.RaiseEvent(3, Value(ByteArray(1048555, 0)), EventReceivers::All, EventCache::AddToRoomCache);
+    ASSERT_FALSE(big);
+    EXPECT_EQ(big.error().Kind, Zyvo::ErrorKind::InvalidInput);
+    EXPECT_TRUE(big.error().Message.starts_with("event 3 takes")) << big.error().Message;
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "event 3 takes"));
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "a frame may carry; not sent"));
     EXPECT_FALSE(atA.View()->SendCall("Note", CallTarget::All, {Value(ByteArray(2u << 20, 0))}));

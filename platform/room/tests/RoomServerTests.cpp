@@ -88,7 +88,7 @@ struct Member {
         settings.port = port;
         client.OnDisconnected.Add([this](DisconnectCause cause) { causes.push_back(cause); });
         client.OnRoomEvent.Add([this](const RoomEvent&) { ++events; });
-        started = client.Connect(settings);
+        started = client.Connect(settings).has_value();
     }
     RoomClient client;
     std::vector<DisconnectCause> causes;
