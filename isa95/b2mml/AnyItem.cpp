@@ -1,7 +1,7 @@
 #include "isa95/b2mml/AnyItem.hpp"
 
 #include "core/Exceptions.hpp"
-#include "isa95/b2mml/JsonText.hpp"
+#include "isa95/b2mml/detail/JsonText.hpp"
 
 namespace Zyvo::Isa95::B2MML::v0600 {
 

@@ -9,7 +9,7 @@
 #include "isa95/b2mml/ClassLayout.hpp"
 #include "isa95/b2mml/DateTime.hpp"
 #include "isa95/b2mml/Decimal.hpp"
-#include "isa95/b2mml/JsonText.hpp"
+#include "isa95/b2mml/detail/JsonText.hpp"
 #include "isa95/b2mml/generated/Forward.hpp"
 
 namespace Zyvo::Isa95::B2MML::v0600 {

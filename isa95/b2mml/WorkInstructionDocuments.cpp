@@ -5,7 +5,7 @@
 #include "core/Exceptions.hpp"
 #include "core/Text.hpp"
 #include "core/TextForm.hpp"
-#include "isa95/b2mml/JsonText.hpp"
+#include "isa95/b2mml/detail/JsonText.hpp"
 
 namespace Zyvo::Isa95::B2MML::v0600 {
 

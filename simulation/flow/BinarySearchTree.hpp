@@ -10,7 +10,7 @@
 #include "core/Exceptions.hpp"
 #include "simulation/flow/BinaryTreeNode.hpp"
 #include "simulation/flow/ISortedCollection.hpp"
-#include "simulation/flow/ItemText.hpp"
+#include "simulation/flow/detail/ItemText.hpp"
 #include "simulation/flow/NoSuchItemException.hpp"
 #include "simulation/kernel/Environment.hpp"
 

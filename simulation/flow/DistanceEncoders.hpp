@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Exceptions.hpp"
-#include "simulation/flow/ItemText.hpp"
+#include "simulation/flow/detail/ItemText.hpp"
 
 namespace Zyvo::Util::Calc {
 

@@ -14,7 +14,7 @@
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
-#include "simulation/flow/NumberFormat.hpp"
+#include "simulation/flow/detail/NumberFormat.hpp"
 #include "simulation/flow/Spreadsheet.hpp"
 
 namespace Zyvo::Util::Spreadsheet {

@@ -10,7 +10,7 @@
 #include "simulation/flow/IPathConnector.hpp"
 #include "simulation/flow/IPathSegment.hpp"
 #include "simulation/flow/PathControlPoint.hpp"
-#include "simulation/flow/PathControlPointComparers.hpp"
+#include "simulation/flow/detail/PathControlPointComparers.hpp"
 #include "simulation/flow/SkipList.hpp"
 #include "simulation/kernel/SimWorldObject.hpp"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Exceptions.hpp"
-#include "simulation/flow/ItemText.hpp"
+#include "simulation/flow/detail/ItemText.hpp"
 #include "simulation/flow/NoSuchItemException.hpp"
-#include "simulation/flow/PathControlPointComparers.hpp"
+#include "simulation/flow/detail/PathControlPointComparers.hpp"
 
 namespace Zyvo::Simulator::PathMovement {
 

@@ -5,7 +5,7 @@
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
-#include "simulation/flow/NumberFormat.hpp"
+#include "simulation/flow/detail/NumberFormat.hpp"
 
 namespace Zyvo::Util::Spreadsheet {
 

@@ -6,7 +6,7 @@
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
-#include "simulation/flow/NumberText.hpp"
+#include "simulation/flow/detail/NumberText.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
 #include "simulation/kernel/SimContext.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "isa95/b2mml/Json.hpp"
-#include "isa95/b2mml/JsonText.hpp"
+#include "isa95/b2mml/detail/JsonText.hpp"
 #include "isa95/b2mml/generated/Common.hpp"
 #include "isa95/b2mml/generated/BatchProductionRecord.hpp"
 #include "isa95/b2mml/generated/Equipment.hpp"

@@ -1,4 +1,4 @@
-#include "simulation/flow/NumberFormat.hpp"
+#include "simulation/flow/detail/NumberFormat.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/TextForm.hpp"
-#include "simulation/flow/NumberText.hpp"
+#include "simulation/flow/detail/NumberText.hpp"
 
 namespace Zyvo::Util::Spreadsheet {
 

@@ -1,4 +1,4 @@
-#include "simulation/flow/NumberText.hpp"
+#include "simulation/flow/detail/NumberText.hpp"
 
 #include <charconv>
 
