@@ -238,9 +238,18 @@ TEST_F(ActivityList, LaunchedAndConsentStatementsReachTheStore) {
     FullActivityData data(Testing::LaunchStatement(portal.ActivityIri("a1"), lrs.StatementsUrl()), "1234", std::nullopt,
                           "session-9", std::nullopt);
     int calls = 0;
+    // What the requests said, for a wait that runs out.
+    auto told = [&] {
+        std::string text = "\nstatements at the store: " + std::to_string(lrs.Statements().size()) + ", callbacks: " +
+                           std::to_string(calls);
+        for (LogType type : {LogType::Error, LogType::Exception, LogType::Warning}) {
+            for (const std::string& line : Console().Messages(type)) text += "\n  " + line;
+        }
+        return text;
+    };
     ActivityHelper::SendSessionLaunchedStatement(data, [&] { ++calls; });
     // The callback also comes when the wait for the store runs out, which a loaded machine can reach first.
-    ASSERT_TRUE(RunFramesUntil([&] { return calls == 1 && lrs.Statements().size() == 1; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return calls == 1 && lrs.Statements().size() == 1; })) << told();
     Json launched = lrs.Statements()[0];
     EXPECT_EQ(launched["verb"]["id"], "http://adlnet.gov/expapi/verbs/launched");
     EXPECT_EQ(launched["context"]["extensions"][XapiStatementFactory::S_SessionID_URI], "session-9");
@@ -251,7 +260,7 @@ TEST_F(ActivityList, LaunchedAndConsentStatementsReachTheStore) {
     consent.Activity = Xapi::Activity::FromJson(Json::parse(R"({"id":"https://portal.zyvo.example/consent/1",
         "definition":{"name":{"en-US":"Recording"},"description":{"en-US":"May we?"},"type":"http://adlnet.gov/expapi/activities/cmi.interaction"}})"));
     ActivityHelper::SendConsentMessageRejected(consent, data);
-    ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 2; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 2; })) << told();
     Json answered = lrs.Statements()[1];
     EXPECT_EQ(answered["result"]["response"], "Reject");
     EXPECT_FALSE(answered["object"]["definition"].contains("description"));
@@ -262,7 +271,7 @@ TEST_F(ActivityList, LaunchedAndConsentStatementsReachTheStore) {
     lrs.InjectFault(Fault::WithStatus(500));
     ActivityHelper::SendSessionLaunchedStatement(data, [&] { ++calls; });
     ActivityHelper::SendConsentMessageAccepted(consent, data);
-    ASSERT_TRUE(RunFramesUntil([&] { return calls == 2 && Logged("Failed to send the consent answer") == 1; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return calls == 2 && Logged("Failed to send the consent answer") == 1; })) << told();
     EXPECT_EQ(Console().Count(LogType::Exception, "Failed to send Session Launched REST Call: "), 1u);
 
     struct Case {
