@@ -1,9 +1,12 @@
 #include "apps/common/FrontEnd.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,10 +31,14 @@ namespace {
 
 void Usage(const std::string& program, std::FILE* out = stdout) {
     std::fprintf(out,
-        "%s [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline]\n"
+        "%s [--headless] [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline]\n"
         "    [--mqtt HOST:PORT] [--mqtt-ca FILE] [--mqtt-crl FILE] [--snapshot FILE.png [--at FRAME]]...\n"
-        "    [ZyvoArgs<token>]\n"
-        "  --frames N        frames to run (600); a script's quit step ends sooner\n"
+        "    [--window-snapshot FILE.png [--at FRAME]]... [ZyvoArgs<token>]\n"
+        "  --headless        no window: the frames are drawn only for snapshots. The desktop front end opens a\n"
+        "                    window on the display DISPLAY or WAYLAND_DISPLAY names (and runs headless when none\n"
+        "                    is named); the window shows the player's camera at the frame rate, takes the keyboard,\n"
+        "                    mouse and its size, and closing it ends the run. The other front ends run headless\n"
+        "  --frames N        frames to run (600; with a window, until it is closed); a script's quit step ends sooner\n"
         "  --fps F           frame rate of the run (60)\n"
         "  --realtime        pace the frames on the wall clock (headless runs go as fast as they can, which leaves\n"
         "                    a room server too little time to answer)\n"
@@ -50,6 +57,7 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
         "  --snapshot FILE   writes what the player's camera shows, menus included, as PNG at the end of the run,\n"
         "                    or at the end of frame FRAME (counted from 0, as the script counts) with --at FRAME;\n"
         "                    may be given several times\n"
+        "  --window-snapshot FILE  writes what the window shows, read back from the X11 display, as --snapshot does\n"
         "  ZyvoArgs<token>   the launch token a lobby passes (URL-encoded): the run is that portal session, which\n"
         "                    lasts until the application quits (SIGINT, SIGTERM, or the session's own end) and is\n"
         "                    paced in real time, unless --frames is given; the token is verified with the\n"
@@ -67,6 +75,14 @@ std::optional<std::pair<std::string, int>> HostAndPort(const std::string& text) 
     return std::pair(text.substr(0, colon), *port);
 }
 
+// What the window shows, read back for the window snapshots of that frame; null (with an error) when it cannot be.
+std::unique_ptr<Engine::RenderTexture> ReadBack(FrameWindow& window, std::vector<std::string>& errors) {
+    std::string error;
+    std::unique_ptr<Engine::RenderTexture> shown = window.ReadBack(error);
+    if (!shown) errors.push_back("cannot read the window back: " + error);
+    return shown;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv, const FrontEndKind& kind) {
@@ -81,6 +97,9 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     bool realtime = false;
     InputScript script;
     Snapshots snapshots;
+    Snapshots windowShots;
+    Snapshots* lastShots = nullptr;  // the one --at gives the frame of
+    bool headless = false;
     std::vector<std::string> commandLine{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -97,6 +116,8 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             const auto f = ParseDouble(value());
             if (!f || *f < 1 || *f > 1000) return fail("--fps takes a rate from 1 to 1000");
             fps = *f;
+        } else if (arg == "--headless") {
+            headless = true;
         } else if (arg == "--realtime") {
             realtime = true;
         } else if (arg == "--script") {
@@ -128,10 +149,18 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             const std::string file = value();
             if (file.empty()) return fail("--snapshot takes the file to write");
             snapshots.Add(file);
+            lastShots = &snapshots;
+        } else if (arg == "--window-snapshot") {
+            const std::string file = value();
+            if (file.empty()) return fail("--window-snapshot takes the file to write");
+            windowShots.Add(file);
+            lastShots = &windowShots;
         } else if (arg == "--at") {
             const auto n = ParseInt32(value());
             if (!n || *n < 0) return fail("--at takes a frame number of at least 0");
-            if (!snapshots.SetFrameOfLast(*n)) return fail("--at follows the --snapshot it gives the frame of");
+            if (!lastShots || !lastShots->SetFrameOfLast(*n)) {
+                return fail("--at follows the --snapshot it gives the frame of");
+            }
         } else if (arg.starts_with(Portal::ZyvoAppLauncher::CmdArgumentPrefix)) {
             commandLine.push_back(arg);
         } else {
@@ -141,11 +170,37 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
         }
     }
 
-    const LaunchSession launch(commandLine);
-    if (launch.Launched() && !framesGiven) {
-        frames = std::numeric_limits<int>::max();
-        realtime = true;
+    // A window when there is a display to open it on; the user is told when there is none.
+    const bool display = [] {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (const char* value = std::getenv(name); value && *value) return true;
+        }
+        return false;
+    }();
+    if (!windowShots.Empty()) {
+        if (!kind.openWindow) return fail("--window-snapshot: this front end has no window");
+        if (headless) return fail("--window-snapshot reads the window back, which --headless does not open");
+        if (!display) return fail("--window-snapshot reads the window back, and no display is named (DISPLAY)");
     }
+    std::unique_ptr<FrameWindow> window;
+    if (kind.openWindow && !headless) {
+        if (!display) {
+            std::fprintf(stderr, "%s: no display is named (DISPLAY, WAYLAND_DISPLAY), so the run is headless\n",
+                         kind.program.c_str());
+        } else {
+            std::string error;
+            window = kind.openWindow(kind.program, error);
+            if (!window) {
+                std::fprintf(stderr, "%s: cannot open a window: %s (--headless runs without one)\n",
+                             kind.program.c_str(), error.c_str());
+                return 1;
+            }
+        }
+    }
+
+    const LaunchSession launch(commandLine);
+    if ((launch.Launched() || window) && !framesGiven) frames = std::numeric_limits<int>::max();
+    if (launch.Launched() || window) realtime = true;
 
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.commandLine = commandLine;
@@ -171,6 +226,8 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     }
     RegisterScenes(options, kind.buildPlayer);
     Engine::SceneManager::LoadScene(0);
+    // The window is drawn every frame.
+    if (window) Engine::Screen::SetRenderingEnabled(true);
 
     const double delta = 1.0 / fps;
     auto next = std::chrono::steady_clock::now();
@@ -179,26 +236,39 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     const RoomWatch watch(Platform::Room::RoomClient::Default());
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
         if (LaunchSession::QuitSignalled()) Engine::Application::Quit();
+        if (window && !window->Poll()) Engine::Application::Quit();
         if (script.Apply(frame, controllers ? &*controllers : nullptr)) break;
         const bool snapshot = snapshots.DueAt(frame);
-        if (snapshot) Engine::Screen::SetRenderingEnabled(true);
+        if (snapshot && !window) Engine::Screen::SetRenderingEnabled(true);
         runtime.Frame(delta);
-        if (snapshot) {
-            snapshots.TakeAt(frame, *Engine::Screen::Framebuffer(), errors);
-            Engine::Screen::SetRenderingEnabled(false);
+        if (snapshot) snapshots.TakeAt(frame, *Engine::Screen::Framebuffer(), errors);
+        if (snapshot && !window) Engine::Screen::SetRenderingEnabled(false);
+        if (window) {
+            window->Show(*Engine::Screen::Framebuffer());
+            if (windowShots.DueAt(frame)) {
+                if (const auto shown = ReadBack(*window, errors)) windowShots.TakeAt(frame, *shown, errors);
+            }
         }
         if (realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
+            // A window that falls behind shows the frames as they come rather than hurrying to catch up.
+            if (window) next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
             std::this_thread::sleep_until(next);
         }
     }
 
     if (snapshots.AnyWithoutFrame()) DrawScreen();
     snapshots.Finish(frame, Engine::Screen::Framebuffer(), errors);
+    const auto shownLast = window && windowShots.AnyWithoutFrame() ? ReadBack(*window, errors) : nullptr;
+    windowShots.Finish(frame, shownLast.get(), errors);
     LaunchSession::Finish(runtime, delta);
     for (const std::string& error : errors) std::fprintf(stderr, "%s: %s\n", kind.program.c_str(), error.c_str());
 
     for (const std::string& line : StatusLines(kind.program, frame, watch)) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    // Out of the room for good, so that the others see the player leave now.
+    Platform::Room::RoomClient::Default().Disconnect();
+    window.reset();
     const int code = runtime.QuitRequested() ? runtime.ExitCode() : errors.empty() ? 0 : 1;
     runtime.Shutdown();
     return code;

@@ -1,8 +1,12 @@
-// The desktop front end: the engine with the start-up scene and the desktop player scene, run headless for a
-// frame budget with scripted input. Every console line goes to standard output.
+// The desktop front end: the engine with the start-up scene and the desktop player scene, in a window on the
+// display (or headless for a frame budget) with scripted input. Every console line goes to standard output.
 #include "apps/common/FrontEnd.hpp"
+#include "apps/common/Window.hpp"
 #include "apps/desktop/DesktopScenes.hpp"
 
 int main(int argc, char** argv) {
-    return Zyvo::FrontEnd::Run(argc, argv, {.program = "zyvo-desktop", .buildPlayer = Zyvo::Desktop::BuildPlayerScene});
+    return Zyvo::FrontEnd::Run(argc, argv,
+                               {.program = "zyvo-desktop",
+                                .buildPlayer = Zyvo::Desktop::BuildPlayerScene,
+                                .openWindow = Zyvo::FrontEnd::OpenWindow});
 }

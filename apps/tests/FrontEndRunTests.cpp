@@ -58,7 +58,7 @@ class EveryFrontEnd : public ::testing::TestWithParam<FrontEndCase> {};
 TEST_P(EveryFrontEnd, JoinsTheRoomOnThisDeviceAndReportsWhereItStands) {
     const FrontEndCase& kind = GetParam();
     const std::string p = std::string("zyvo-") + kind.program + ": ";
-    const Finished run = RunToEnd({Program(kind.program), "--offline", "--frames", "120"});
+    const Finished run = RunToEnd({Program(kind.program), "--headless", "--offline", "--frames", "120"});
     ASSERT_EQ(run.code, 0) << run.All();
     EXPECT_NE(run.Out(p + "120 frames; in room \"Local Room\" as actor 1 (on this device)"), "") << run.All();
     EXPECT_NE(run.Out(p + "position ("), "") << run.All();
@@ -96,7 +96,7 @@ TEST(FrontEndCommandLine, RefusesWhatItDoesNotKnowWithTheUsage) {
         {{"--script", "/nonexistent/run.script"}, "cannot read the input script /nonexistent/run.script"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> argv{Program("desktop")};
+        std::vector<std::string> argv{Program("desktop"), "--headless"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
         SCOPED_TRACE(c.message);
         const Finished run = RunToEnd(argv);
@@ -136,7 +136,8 @@ TEST(FrontEndScripts, AScriptThatCannotRunIsRefusedNamingItsLine) {
 
 // A quit step ends the run at its frame, which the status counts.
 TEST(FrontEndScripts, AQuitStepEndsTheRun) {
-    const Finished run = RunToEnd({Program("desktop"), "--offline", "--frames", "600", "--script", Script("quit")});
+    const Finished run = RunToEnd(
+        {Program("desktop"), "--headless", "--offline", "--frames", "600", "--script", Script("quit")});
     EXPECT_EQ(run.code, 0) << run.All();
     EXPECT_NE(run.Out("zyvo-desktop: 10 frames;"), "") << run.All();
 }
@@ -144,13 +145,13 @@ TEST(FrontEndScripts, AQuitStepEndsTheRun) {
 // A click on the pump housing in front of the player selects it and opens the object menu; a click on the
 // empty floor clears the selection and closes the menu again.
 TEST(DesktopFrontEnd, AClickSelectsAnObjectAndOpensItsMenu) {
-    const Finished run = RunToEnd({Program("desktop"), "--offline", "--script", Script("click")});
+    const Finished run = RunToEnd({Program("desktop"), "--headless", "--offline", "--script", Script("click")});
     ASSERT_EQ(run.code, 0) << run.All();
     EXPECT_NE(run.Out("zyvo-desktop: selected \"Pump housing\""), "") << run.All();
     EXPECT_NE(run.Out("zyvo-desktop: menu \"Desktop menu\" shown, panel \"Object menu\""), "") << run.All();
     EXPECT_NE(run.Out("zyvo-desktop: position (4.00, 1.60, 0.00), facing 270"), "") << run.All();
 
-    const Finished again = RunToEnd({Program("desktop"), "--offline", "--script", Script("click-away")});
+    const Finished again = RunToEnd({Program("desktop"), "--headless", "--offline", "--script", Script("click-away")});
     ASSERT_EQ(again.code, 0) << again.All();
     EXPECT_NE(again.Out("zyvo-desktop: selected nothing"), "") << again.All();
     EXPECT_EQ(again.Out("panel \"Object menu\""), "") << again.All();
@@ -162,7 +163,7 @@ TEST(FrontEndMenus, AScriptedClickOrTapOpensAPanelFromTheRow) {
     const std::pair<const char*, const char*> runs[] = {{"desktop", "menu"}, {"mobile", "menu-touch"}};
     for (const auto& [program, script] : runs) {
         SCOPED_TRACE(program);
-        const Finished run = RunToEnd({Program(program), "--offline", "--script", Script(script)});
+        const Finished run = RunToEnd({Program(program), "--headless", "--offline", "--script", Script(script)});
         ASSERT_EQ(run.code, 0) << run.All();
         EXPECT_NE(run.Out("menu \"" + std::string(program == std::string("desktop") ? "Desktop" : "Mobile") +
                           " menu\" shown, panel \"Settings\""),
@@ -212,13 +213,14 @@ TEST(VrFrontEnd, TheLeftThumbstickTeleportsThePlayerAhead) {
 // The status says why the run is not in a room; paced on the clock, the run finds the server is down, falls
 // back to the room on this device and says that too.
 TEST(DesktopFrontEnd, AServerThatIsDownIsNamedInTheStatus) {
-    const Finished early = RunToEnd({Program("desktop"), "--room", "127.0.0.1:9", "--frames", "1"});
+    const Finished early = RunToEnd({Program("desktop"), "--headless", "--room", "127.0.0.1:9", "--frames", "1"});
     EXPECT_EQ(early.code, 0) << early.All();
     EXPECT_NE(early.Out("zyvo-desktop: 1 frames; not in a room: the session has not asked for a room yet"), "")
         << early.All();
     EXPECT_NE(early.Out("zyvo-desktop: no menu"), "") << early.All();
 
-    const Finished paced = RunToEnd({Program("desktop"), "--room", "127.0.0.1:9", "--frames", "90", "--realtime"});
+    const Finished paced =
+        RunToEnd({Program("desktop"), "--headless", "--room", "127.0.0.1:9", "--frames", "90", "--realtime"});
     EXPECT_EQ(paced.code, 0) << paced.All();
     EXPECT_NE(paced.Out("in room \"Local Room\" as actor 1 (on this device, the room server 127.0.0.1:9 was lost "
                         "(ConnectFailed: "),
@@ -233,8 +235,8 @@ TEST(DesktopFrontEnd, AServerThatIsDownIsNamedInTheStatus) {
 TEST(FrontEndSnapshots, TheShowroomMatchesTheGoldenImage) {
     const fs::path folder = Folder();
     const fs::path picture = folder / "showroom.png";
-    const Finished run = RunToEnd({Program("desktop"), "--offline", "--frames", "300", "--snapshot", picture.string(),
-                                   "--snapshot", (folder / "late.png").string(), "--at", "500"});
+    const Finished run = RunToEnd({Program("desktop"), "--headless", "--offline", "--frames", "300", "--snapshot",
+                                   picture.string(), "--snapshot", (folder / "late.png").string(), "--at", "500"});
     EXPECT_EQ(run.code, 1) << run.All();
     EXPECT_NE(run.Err("no snapshot " + (folder / "late.png").string() + " at frame 500: the run ended after 300"),
               "")

@@ -69,7 +69,10 @@ protected:
         environment = {{"ZYVO_JWT_SECRET", kSecret},
                        {"XDG_CONFIG_HOME", (folder / "config").string()},
                        {"XDG_DATA_HOME", (folder / "data").string()},
-                       {"TMPDIR", (folder / "tmp").string()}};
+                       {"TMPDIR", (folder / "tmp").string()},
+                       // Launched without options, the front end runs headless only where no display is named.
+                       {"DISPLAY", ""},
+                       {"WAYLAND_DISPLAY", ""}};
     }
     void TearDown() override {
         for (pid_t pid : frontEnds) {
