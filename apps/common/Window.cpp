@@ -1,6 +1,7 @@
 #include "apps/common/Window.hpp"
 
 #include <SDL.h>
+#include <dbus/dbus.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -103,13 +104,20 @@ int ButtonOf(Uint8 button) {
     }
 }
 
+// SDL leaves the D-Bus library's own state (of its screen saver and input method calls) to the program to
+// end.
+void EndSdl() {
+    SDL_Quit();
+    dbus_shutdown();
+}
+
 class SdlWindow final : public FrameWindow {
   public:
     SdlWindow(SDL_Window* window) : _window(window) {}
     ~SdlWindow() override {
         if (_staging) SDL_FreeSurface(_staging);
         SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        EndSdl();
     }
 
     bool Poll() override {
@@ -223,8 +231,21 @@ std::unique_ptr<FrameWindow> OpenWindow(const std::string& title, std::string& e
     // The display the environment names, not a fallback that shows nothing; SDL_VIDEODRIVER still chooses.
     const char* x11 = std::getenv("DISPLAY");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && *x11 ? "x11,wayland" : "wayland");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+    // Without a session bus SDL would have D-Bus autolaunch one (whose failure leaks in the library); the
+    // window needs none.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const bool noBus = !bus || !*bus;
+    if (noBus) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    const int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (noBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (initialised != 0) {
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        error = std::string("the display ") +
+                (x11 && *x11 ? x11
+                 : wayland   ? wayland
+                             : "") +
+                " cannot be reached (" + SDL_GetError() + ")";
+        EndSdl();
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
@@ -232,7 +253,7 @@ std::unique_ptr<FrameWindow> OpenWindow(const std::string& title, std::string& e
                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        EndSdl();
         return nullptr;
     }
     auto opened = std::make_unique<SdlWindow>(window);
