@@ -230,7 +230,9 @@ std::unique_ptr<FrameWindow> OpenWindow(const std::string& title, std::string& e
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The display the environment names, not a fallback that shows nothing; SDL_VIDEODRIVER still chooses.
     const char* x11 = std::getenv("DISPLAY");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && *x11 ? "x11,wayland" : "wayland");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
     // Without a session bus SDL would have D-Bus autolaunch one (whose failure leaks in the library); the
     // window needs none.
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -239,12 +241,8 @@ std::unique_ptr<FrameWindow> OpenWindow(const std::string& title, std::string& e
     const int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (noBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (initialised != 0) {
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        error = std::string("the display ") +
-                (x11 && *x11 ? x11
-                 : wayland   ? wayland
-                             : "") +
-                " cannot be reached (" + SDL_GetError() + ")";
+        const std::string name = hasX11 ? x11 : hasWayland ? wayland : "";
+        error = "the display " + name + " cannot be reached (" + SDL_GetError() + ")";
         EndSdl();
         return nullptr;
     }
