@@ -127,7 +127,7 @@ TEST(FrontEndScripts, AScriptThatCannotRunIsRefusedNamingItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const Finished run = RunToEnd({Program(c.program), "--offline", "--script", Script(c.script)});
+        const Finished run = RunToEnd({Program(c.program), "--headless", "--offline", "--script", Script(c.script)});
         EXPECT_EQ(run.code, 2) << run.All();
         EXPECT_NE(run.Err(c.message), "") << run.All();
         EXPECT_EQ(run.Out("frames;"), "");

@@ -215,8 +215,9 @@ protected:
                                               : program == ZYVO_VR   ? "30 trigger right down\n40 trigger right up\n"
                                                                      : "30 touch 0 begin 100 600\n40 touch 0 end 100 600\n");
         std::filesystem::path starter = home / "Apps" / kApplication;
-        std::ofstream(starter) << "#!/bin/sh\necho \"front end pid $$\"\nexec '" << program << "' --room 127.0.0.1:"
-                               << roomPort << " --script '" << (home / "input.txt").string() << "' \"$@\"\n";
+        std::ofstream(starter) << "#!/bin/sh\necho \"front end pid $$\"\nexec '" << program
+                               << "' --headless --room 127.0.0.1:" << roomPort << " --script '"
+                               << (home / "input.txt").string() << "' \"$@\"\n";
         std::filesystem::permissions(starter, std::filesystem::perms::owner_all);
 
         const std::string api = "http://127.0.0.1:" + std::to_string(workPort) + "/quaylink-edm/bridge/rest/v1";
