@@ -10,20 +10,21 @@ template <class T, auto... Initial>
 class NotCopiedValue {
 public:
     NotCopiedValue() = default;
-    NotCopiedValue(const NotCopiedValue&) {}
+    explicit NotCopiedValue(const NotCopiedValue&) {}
     NotCopiedValue& operator=(const NotCopiedValue&) = delete;
     ~NotCopiedValue() = default;
 
     template <class U>
         requires(!std::is_same_v<std::remove_cvref_t<U>, NotCopiedValue> &&
                  std::is_assignable_v<T&, U &&>)
-    NotCopiedValue& operator=(U&& value) {
+    // Returns the value, so that `a = b = x` assigns values.
+    T& operator=(U&& value) {
         _value = std::forward<U>(value);
-        return *this;
+        return _value;
     }
 
-    T& Get() { return _value; }
-    const T& Get() const { return _value; }
+    T& Unwrapped() { return _value; }
+    const T& Unwrapped() const { return _value; }
     operator T&() { return _value; }
     operator const T&() const { return _value; }
     T operator->() const
@@ -40,20 +41,21 @@ template <class T, auto... Initial>
 class NotCopiedClass : public T {
 public:
     NotCopiedClass() : T{Initial...} {}
-    NotCopiedClass(const NotCopiedClass&) : T{Initial...} {}
+    explicit NotCopiedClass(const NotCopiedClass&) : T{Initial...} {}
     NotCopiedClass& operator=(const NotCopiedClass&) = delete;
     ~NotCopiedClass() = default;
 
     template <class U>
         requires(!std::is_same_v<std::remove_cvref_t<U>, NotCopiedClass> &&
                  std::is_assignable_v<T&, U &&>)
-    NotCopiedClass& operator=(U&& value) {
+    T& operator=(U&& value) {
         T::operator=(std::forward<U>(value));
         return *this;
     }
 
-    T& Get() { return *this; }
-    const T& Get() const { return *this; }
+    // Named so that it hides no member of T.
+    T& Unwrapped() { return *this; }
+    const T& Unwrapped() const { return *this; }
 };
 
 }  // namespace detail
@@ -61,7 +63,8 @@ public:
 // A member that belongs to one object and is never taken over by its copies: list indices, registrations,
 // run-time state. A copy (or move) of the owner holds T{Initial...}, the value a new owner starts with.
 // Otherwise it reads and assigns as a T (a class type by deriving from it); assigning one NotCopied to another
-// does not compile (say .Get() to copy the value). With its bookkeeping held this way an owner keeps the compiler's copy
+// does not compile (say .Unwrapped() to copy the value), nor does a copy outside a constructor (`auto x = member;`
+// would start fresh; name the type instead). With its bookkeeping held this way an owner keeps the compiler's copy
 // constructor, which copies every setting and cannot forget one.
 //
 // The initial value is given only as template arguments (NotCopied<int, -1>), so the start value and the

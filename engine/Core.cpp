@@ -123,8 +123,8 @@ Component& Core::ReplaceTransform(SceneObject& object, std::unique_ptr<Component
     replacement->_localPosition = old->_localPosition;
     replacement->_localRotation = old->_localRotation;
     replacement->_localScale = old->_localScale;
-    replacement->_parent = old->_parent.Get();
-    replacement->_children = std::move(old->_children.Get());
+    replacement->_parent = old->_parent.Unwrapped();
+    replacement->_children = std::move(old->_children.Unwrapped());
     for (Transform* child : replacement->_children) {
         child->_parent = replacement;
         child->MarkDirty();

@@ -12,7 +12,6 @@ class ToggleMicrophone : public Shell::MenuToggleBase {
     ZYVO_COMPONENT(ToggleMicrophone, Shell::MenuToggleBase)
 public:
     ToggleMicrophone() = default;
-    ToggleMicrophone(const ToggleMicrophone& other) : MenuToggleBase(other), _voiceManager(other._voiceManager) {}
 
     // The scene's voice manager; the first one created when unset.
     Engine::Ref<RelayVoiceManager> _voiceManager;

@@ -53,7 +53,6 @@ class OpenCreateNoteMenuButton : public Shell::MenuButtonBase {
     ZYVO_COMPONENT(OpenCreateNoteMenuButton, Shell::MenuButtonBase)
 public:
     OpenCreateNoteMenuButton() = default;
-    OpenCreateNoteMenuButton(const OpenCreateNoteMenuButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;

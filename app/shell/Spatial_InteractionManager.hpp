@@ -11,7 +11,6 @@ class Spatial_InteractionManager : public InteractionManager {
     ZYVO_COMPONENT(Spatial_InteractionManager, InteractionManager)
 public:
     Spatial_InteractionManager() = default;
-    Spatial_InteractionManager(const Spatial_InteractionManager& other) : InteractionManager(other) {}
 
     void InitializeInteractions() override {}
     void EnableInput() override {}

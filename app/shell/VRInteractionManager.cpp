@@ -28,7 +28,7 @@ bool OnCanvas(const Engine::Transform* hit) {
     return hit && hit->GetSceneObject().GetComponent<Engine::Canvas>() != nullptr;
 }
 
-bool Above(float ControllerInput::*axis) {
+bool Above(NotCopied<float> ControllerInput::*axis) {
     const ControllerInput* input = ControllerInput::Instance();
     return input && input->*axis > VRInteractionManager::AxisDown;
 }

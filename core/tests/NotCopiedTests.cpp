@@ -41,7 +41,7 @@ TEST(NotCopiedTests, CopiesStartFromTheInitialValueAndSettingsCopy) {
     EXPECT_EQ(copy.state, nullptr);
     EXPECT_TRUE(copy.buffer.empty());
 
-    copy.index = original.index.Get();
+    copy.index = original.index.Unwrapped();
     EXPECT_EQ(copy.index, 4);
     static_assert(!std::is_copy_assignable_v<NotCopied<int>>);
     static_assert(!std::is_copy_assignable_v<NotCopied<std::vector<int>>>);

@@ -7,14 +7,6 @@
 
 namespace Zyvo::Engine {
 
-Animator::Animator(const Animator& other)
-    : SceneBehaviour(other),
-      speed(other.speed),
-      _parameters(other._parameters),
-      _states(other._states),
-      _transitions(other._transitions),
-      _events(other._events) {}
-
 void Animator::AddParameter(std::string name, AnimatorControllerParameterType type) {
     if (Find(name)) return;
     _parameters.push_back({std::move(name), type, 0});

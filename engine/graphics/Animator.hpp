@@ -30,7 +30,6 @@ class Animator : public SceneBehaviour {
     ZYVO_COMPONENT(Animator, SceneBehaviour)
 public:
     Animator() = default;
-    Animator(const Animator& other);
 
     float speed = 1.0f;
 
@@ -98,8 +97,9 @@ private:
     std::vector<State> _states;
     std::vector<Transition> _transitions;
     std::vector<AnimationEvent> _events;
-    const State* _current = nullptr;
-    float _time = 0;
+    // Playback state (the current state points into this animator's own list); a copy starts in none.
+    NotCopied<const State*> _current;
+    NotCopied<float> _time;
 };
 
 }  // namespace Zyvo::Engine

@@ -12,7 +12,6 @@ class MeshFilter : public Component {
     ZYVO_COMPONENT(MeshFilter, Component)
 public:
     MeshFilter() = default;
-    MeshFilter(const MeshFilter& other) : Component(other), _mesh(other._mesh) {}
 
     Mesh* SharedMesh() const { return _mesh.Get(); }
     void SetSharedMesh(Mesh* mesh) { _mesh = mesh; }
@@ -23,7 +22,8 @@ public:
 
 private:
     Ref<Mesh> _mesh;
-    Ref<Mesh> _own;
+    // The mesh this filter made for itself; a copy makes its own.
+    NotCopied<Ref<Mesh>> _own;
 };
 
 }  // namespace Zyvo::Engine

@@ -9,9 +9,6 @@
 
 namespace Zyvo::Engine {
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : SceneBehaviour(other), randomSeed(other.randomSeed), _main(other._main), _emission(other._emission), _shape(other._shape) {}
-
 template <class Action>
 void ParticleSystem::ForTree(bool withChildren, Action action) {
     if (!withChildren) {

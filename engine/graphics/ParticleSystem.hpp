@@ -52,7 +52,6 @@ public:
     };
 
     ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& other);
 
     MainModule& main() { return _main; }
     EmissionModule& emission() { return _emission; }
@@ -88,11 +87,12 @@ private:
     MainModule _main;
     EmissionModule _emission;
     ShapeModule _shape;
-    State _state = State::Stopped;
-    float _time = 0;
-    float _emitDebt = 0;
-    std::vector<Particle> _particles;
-    std::mt19937 _random{1};
+    // Simulation state; a copy starts stopped, empty and freshly seeded.
+    NotCopied<State> _state;
+    NotCopied<float> _time;
+    NotCopied<float> _emitDebt;
+    NotCopied<std::vector<Particle>> _particles;
+    NotCopied<std::mt19937, 1u> _random;
 };
 
 // Draws the particles of the object's particle system as camera-facing squares in their colour.

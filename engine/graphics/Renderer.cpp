@@ -9,13 +9,6 @@
 
 namespace Zyvo::Engine {
 
-Renderer::Renderer(const Renderer& other)
-    : Behaviour(other),
-      sortingOrder(other.sortingOrder),
-      _materials(other._materials),
-      _block(other._block),
-      _slotBlocks(other._slotBlocks) {}
-
 Renderer::~Renderer() = default;
 
 Material* Renderer::SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front().Get(); }

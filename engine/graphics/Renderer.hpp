@@ -48,7 +48,8 @@ public:
     virtual Bounds GetBounds() const;
     // Lower draws first among transparent renderers.
     int sortingOrder = 0;
-    bool isVisible = false;
+    // Set by the last render; a copy starts unseen.
+    NotCopied<bool> isVisible;
 
     // The first material's render queue (2000 without one).
     int RenderQueue() const;
@@ -62,14 +63,14 @@ public:
 
 protected:
     Renderer() = default;
-    Renderer(const Renderer& other);
+    Renderer(const Renderer&) = default;
 
 private:
     Material* Instance(std::size_t index);
 
     std::vector<Ref<Material>> _materials;
-    // Instances this renderer made; destroyed with it.
-    std::vector<Ref<Material>> _instances;
+    // Instances this renderer made, destroyed with it; a copy has none of its own.
+    NotCopied<std::vector<Ref<Material>>> _instances;
     MaterialPropertyBlock _block;
     std::map<std::size_t, MaterialPropertyBlock> _slotBlocks;
 };

@@ -7,19 +7,6 @@
 
 namespace Zyvo::Engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : SceneBehaviour(other),
-      volume(other.volume),
-      pitch(other.pitch),
-      loop(other.loop),
-      mute(other.mute),
-      playOnAwake(other.playOnAwake),
-      spatialBlend(other.spatialBlend),
-      bypassEffects(other.bypassEffects),
-      bypassListenerEffects(other.bypassListenerEffects),
-      bypassReverbZones(other.bypassReverbZones),
-      _clip(other._clip) {}
-
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip != _clip.Get()) Stop();
     _clip = clip;

@@ -15,7 +15,6 @@ class AudioSource : public SceneBehaviour {
     ZYVO_COMPONENT(AudioSource, SceneBehaviour)
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other);
 
     AudioClip* Clip() const { return _clip.Get(); }
     // Stops what played before.
@@ -62,10 +61,11 @@ private:
     };
 
     Ref<AudioClip> _clip;
-    State _state = State::Stopped;
-    double _time = 0;
-    double _delay = 0;
-    std::vector<OneShot> _oneShots;
+    // Playback state; a copy starts stopped.
+    NotCopied<State> _state;
+    NotCopied<double> _time;
+    NotCopied<double> _delay;
+    NotCopied<std::vector<OneShot>> _oneShots;
 };
 
 }  // namespace Zyvo::Engine

@@ -10,18 +10,6 @@
 
 namespace Zyvo::Engine {
 
-VideoPlayer::VideoPlayer(const VideoPlayer& other)
-    : SceneBehaviour(other),
-      source(other.source),
-      renderMode(other.renderMode),
-      playOnAwake(other.playOnAwake),
-      isLooping(other.isLooping),
-      waitForFirstFrame(other.waitForFirstFrame),
-      playbackSpeed(other.playbackSpeed),
-      _clip(other._clip),
-      _url(other._url),
-      _target(other._target) {}
-
 void VideoPlayer::SetClip(VideoClip* clip) {
     if (clip != _clip.Get()) Stop();
     _clip = clip;

@@ -25,7 +25,6 @@ class VideoPlayer : public SceneBehaviour {
     ZYVO_COMPONENT(VideoPlayer, SceneBehaviour)
 public:
     VideoPlayer() = default;
-    VideoPlayer(const VideoPlayer& other);
 
     VideoSource source = VideoSource::VideoClip;
     VideoRenderMode renderMode = VideoRenderMode::RenderTexture;
@@ -78,15 +77,17 @@ private:
     void ShowPicture();
 
     Ref<VideoClip> _clip;
-    Ref<VideoClip> _urlClip;
+    // The clip read from the URL; a copy reads its own.
+    NotCopied<Ref<VideoClip>> _urlClip;
     std::string _url;
     Ref<RenderTexture> _target;
-    bool _prepared = false;
-    bool _playing = false;
-    bool _announced = false;
-    double _time = 0;
-    std::shared_ptr<VideoDecoder> _decoder;
-    std::shared_ptr<Texture2D> _picture;
+    // Playback state; a copy starts stopped and unprepared.
+    NotCopied<bool> _prepared;
+    NotCopied<bool> _playing;
+    NotCopied<bool> _announced;
+    NotCopied<double> _time;
+    NotCopied<std::shared_ptr<VideoDecoder>> _decoder;
+    NotCopied<std::shared_ptr<Texture2D>> _picture;
 };
 
 }  // namespace Zyvo::Engine

@@ -14,7 +14,6 @@ class HingeJoint : public Joint {
     ZYVO_COMPONENT(HingeJoint, Joint)
   public:
     HingeJoint() = default;
-    HingeJoint(const HingeJoint& other);
     ~HingeJoint() override;
 
     bool useLimits = false;
@@ -32,8 +31,9 @@ class HingeJoint : public Joint {
   private:
     friend class detail::PhysicsWorld;
 
-    float _angle = 0;
-    float _velocity = 0;
+    // Read back from the physics world; a copy starts at rest.
+    NotCopied<float> _angle;
+    NotCopied<float> _velocity;
 };
 
 }  // namespace Zyvo::Engine

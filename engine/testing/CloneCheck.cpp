@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/ComponentType.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/SceneObject.hpp"
 
 namespace Zyvo::Engine::Testing {
@@ -46,6 +47,36 @@ void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix, const st
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no component type under " << namespacePrefix;
+}
+
+std::vector<SettingsProbe> CoreEngineProbes() {
+    return {
+        {"Zyvo.Engine.Transform",
+         [](Component& c) {
+             auto& t = static_cast<Transform&>(c);
+             t.SetLocalPosition({1, 2, 3});
+             t.SetLocalRotation(Quaternion::Euler(10, 20, 30));
+             t.SetLocalScale({2, 3, 4});
+         },
+         [](const Component& c) {
+             auto& t = static_cast<const Transform&>(c);
+             return SettingsText(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+         }},
+        {"Zyvo.Engine.RectTransform",
+         [](Component& c) {
+             auto& t = static_cast<RectTransform&>(c);
+             t.SetAnchorMin({0.1f, 0.2f});
+             t.SetAnchorMax({0.7f, 0.8f});
+             t.SetPivot({0, 1});
+             t.SetSizeDelta({30, 40});
+             t.SetLocalPosition({1, 2, 3});
+         },
+         [](const Component& c) {
+             auto& t = static_cast<const RectTransform&>(c);
+             return SettingsText(t.AnchorMin(), t.AnchorMax(), t.Pivot(), t.SizeDelta(), t.LocalPosition(),
+                                 t.LocalScale());
+         }},
+    };
 }
 
 }  // namespace Zyvo::Engine::Testing

@@ -28,6 +28,9 @@ struct SettingsProbe {
 // probe fails, so a new component is checked from the day it is registered. Needs a running World.
 void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix, const std::vector<SettingsProbe>& probes);
 
+// The probes of the engine's own types (Transform, RectTransform), which every test binary registers.
+std::vector<SettingsProbe> CoreEngineProbes();
+
 namespace detail {
 inline void AppendNumbers(std::string& text, std::initializer_list<double> numbers) {
     for (double number : numbers) {

@@ -27,7 +27,7 @@ public:
 
 protected:
     BaseRaycaster() = default;
-    BaseRaycaster(const BaseRaycaster& other) : Behaviour(other) {}
+    BaseRaycaster(const BaseRaycaster&) = default;
 };
 
 class Canvas;

@@ -10,7 +10,6 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
     ZYVO_COMPONENT(Button, Selectable)
 public:
     Button() = default;
-    Button(const Button& other) : Selectable(other) {}
 
     Zyvo::Event<> onClick;
 

@@ -9,14 +9,6 @@
 
 namespace Zyvo::Engine {
 
-Dropdown::Dropdown(const Dropdown& other)
-    : Selectable(other),
-      options(other.options),
-      captionText(other.captionText),
-      captionImage(other.captionImage),
-      templateRect(other.templateRect),
-      _value(other._value) {}
-
 void Dropdown::Set(int value, bool sendCallback) {
     int v = options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options.size()) - 1);
     if (v == _value) return;

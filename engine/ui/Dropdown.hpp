@@ -26,7 +26,6 @@ public:
         OptionData(std::string text_, Sprite* image_ = nullptr) : text(std::move(text_)), image(image_) {}
     };
     Dropdown() = default;
-    Dropdown(const Dropdown& other);
 
     std::vector<OptionData> options;
     Ref<Text> captionText;
@@ -67,9 +66,10 @@ private:
     int _value = 0;
     void CreateBlocker();
 
-    Ref<SceneObject> _list;
-    Ref<SceneObject> _blocker;
-    std::vector<Ref<Toggle>> _items;
+    // The open list; a copy starts closed.
+    NotCopied<Ref<SceneObject>> _list;
+    NotCopied<Ref<SceneObject>> _blocker;
+    NotCopied<std::vector<Ref<Toggle>>> _items;
 };
 
 }  // namespace Zyvo::Engine

@@ -31,12 +31,6 @@ Camera* PointerEventData::enterEventCamera() const {
     return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->EventCamera() : nullptr;
 }
 
-EventSystem::EventSystem(const EventSystem& other)
-    : Behaviour(other),
-      pixelDragThreshold(other.pixelDragThreshold),
-      sendNavigationEvents(other.sendNavigationEvents),
-      firstSelectedGameObject(other.firstSelectedGameObject) {}
-
 EventSystem* EventSystem::current() {
     if (!currentSystem) {
         std::erase_if(systems, [](const Ref<EventSystem>& s) { return !s; });

@@ -16,7 +16,6 @@ class EventSystem : public Behaviour {
     ZYVO_COMPONENT(EventSystem, Behaviour)
 public:
     EventSystem() = default;
-    EventSystem(const EventSystem& other);
 
     static EventSystem* current();
     static void SetCurrent(EventSystem* system);
@@ -45,11 +44,12 @@ public:
     void Start();
 
 private:
-    std::vector<Ref<BaseInputModule>> _modules;
-    Ref<BaseInputModule> _current;
-    Ref<SceneObject> _selected;
-    bool _selecting = false;
-    bool _started = false;
+    // Run-time state; a copy starts without it.
+    NotCopied<std::vector<Ref<BaseInputModule>>> _modules;
+    NotCopied<Ref<BaseInputModule>> _current;
+    NotCopied<Ref<SceneObject>> _selected;
+    NotCopied<bool> _selecting;
+    NotCopied<bool> _started;
 };
 
 }  // namespace Zyvo::Engine

@@ -38,16 +38,6 @@ bool IsLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : Selectable(other),
-      characterLimit(other.characterLimit),
-      contentType(other.contentType),
-      lineType(other.lineType),
-      readOnly(other.readOnly),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
-      _text(other._text) {}
-
 void InputField::Set(std::string text, bool sendCallback) {
     std::u32string chars = Decode(text);
     if (characterLimit > 0 && chars.size() > static_cast<std::size_t>(characterLimit)) {
@@ -56,7 +46,7 @@ void InputField::Set(std::string text, bool sendCallback) {
     }
     if (text == _text) return;
     _text = std::move(text);
-    _caret = std::min(_caret, static_cast<int>(chars.size()));
+    _caret = std::min<int>(_caret, static_cast<int>(chars.size()));
     UpdateLabel();
     if (sendCallback) onValueChanged.Raise(_text);
 }

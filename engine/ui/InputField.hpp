@@ -21,7 +21,6 @@ public:
     enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
     InputField() = default;
-    InputField(const InputField& other);
 
     const std::string& GetText() const { return _text; }
     // Cut to the character limit; raises onValueChanged when it changed.
@@ -63,8 +62,9 @@ protected:
 
 private:
     std::string _text;
-    bool _focused = false;
-    int _caret = 0;
+    // Editing state; a copy starts without focus.
+    NotCopied<bool> _focused;
+    NotCopied<int> _caret;
 };
 
 }  // namespace Zyvo::Engine

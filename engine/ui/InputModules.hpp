@@ -35,16 +35,17 @@ public:
 
 protected:
     BaseInputModule() = default;
-    BaseInputModule(const BaseInputModule& other) : Behaviour(other) {}
+    BaseInputModule(const BaseInputModule&) = default;
 
     static RaycastResult FindFirstRaycast(const std::vector<RaycastResult>& candidates);
     // Sends exit to the objects the pointer left and enter to those it entered, up to their common parent.
     void HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnterTarget);
 
-    std::vector<RaycastResult> m_RaycastResultCache;
+    // Per-frame state; a copy starts without it.
+    NotCopied<std::vector<RaycastResult>> m_RaycastResultCache;
 
 private:
-    BaseInput* _inputOverride = nullptr;
+    NotCopied<BaseInput*> _inputOverride;
 };
 
 // Pointer state per pointer id, mouse buttons and the press, move and drag steps.
@@ -83,7 +84,7 @@ public:
 
 protected:
     PointerInputModule() = default;
-    PointerInputModule(const PointerInputModule& other) : BaseInputModule(other) {}
+    PointerInputModule(const PointerInputModule&) = default;
 
     // True when the record was created now.
     bool GetPointerData(int id, PointerEventData*& data, bool create);
@@ -99,8 +100,9 @@ protected:
     void ProcessMousePress(MouseButtonEventData& data);
     void DeselectIfSelectionChanged(SceneObject* currentOverGo, BaseEventData& data);
 
-    std::map<int, std::unique_ptr<PointerEventData>> m_PointerData;
-    MouseState m_MouseState;
+    // The pointers seen so far; a copy starts with none.
+    NotCopied<std::map<int, std::unique_ptr<PointerEventData>>> m_PointerData;
+    NotCopied<MouseState> m_MouseState;
 };
 
 // The usual module: touches (pointer id = finger id) when there are any, else the mouse (pointer id -1,
@@ -109,7 +111,6 @@ class StandaloneInputModule : public PointerInputModule {
     ZYVO_COMPONENT(StandaloneInputModule, PointerInputModule)
 public:
     StandaloneInputModule() = default;
-    StandaloneInputModule(const StandaloneInputModule& other) : PointerInputModule(other) {}
 
     void Process() override;
 

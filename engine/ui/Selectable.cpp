@@ -11,16 +11,6 @@ namespace {
 std::vector<Ref<Selectable>> selectables;
 }
 
-Selectable::Selectable(const Selectable& other)
-    : Behaviour(other),
-      transition(other.transition),
-      colors(other.colors),
-      spriteState(other.spriteState),
-      animationTriggers(other.animationTriggers),
-      navigation(other.navigation),
-      _targetGraphic(other._targetGraphic),
-      _interactable(other._interactable) {}
-
 void Selectable::SetInteractable(bool value) {
     if (_interactable == value) return;
     _interactable = value;

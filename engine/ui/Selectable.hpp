@@ -54,7 +54,6 @@ public:
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
     Selectable() = default;
-    Selectable(const Selectable& other);
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
@@ -99,10 +98,11 @@ protected:
 private:
     Ref<Graphic> _targetGraphic;
     bool _interactable = true;
-    bool _pointerInside = false;
-    bool _pointerDown = false;
-    bool _hasSelection = false;
-    std::string _lastTrigger;
+    // Pointer and selection state; a copy starts without it.
+    NotCopied<bool> _pointerInside;
+    NotCopied<bool> _pointerDown;
+    NotCopied<bool> _hasSelection;
+    NotCopied<std::string> _lastTrigger;
 };
 
 }  // namespace Zyvo::Engine

@@ -7,16 +7,6 @@
 
 namespace Zyvo::Engine {
 
-Slider::Slider(const Slider& other)
-    : Selectable(other),
-      direction(other.direction),
-      fillRect(other.fillRect),
-      handleRect(other.handleRect),
-      _min(other._min),
-      _max(other._max),
-      _value(other._value),
-      _wholeNumbers(other._wholeNumbers) {}
-
 void Slider::SetMinValue(float value) {
     _min = value;
     Set(_value, true);

@@ -12,7 +12,6 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Slider() = default;
-    Slider(const Slider& other);
 
     Direction direction = Direction::LeftToRight;
     Ref<RectTransform> fillRect;

@@ -4,8 +4,6 @@
 
 namespace Zyvo::Engine {
 
-Toggle::Toggle(const Toggle& other) : Selectable(other), graphic(other.graphic), _group(other._group), _isOn(other._isOn) {}
-
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = _group.Get()) old->UnregisterToggle(*this);
     _group = group;

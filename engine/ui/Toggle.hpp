@@ -15,7 +15,6 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
     ZYVO_COMPONENT(Toggle, Selectable)
 public:
     Toggle() = default;
-    Toggle(const Toggle& other);
 
     bool IsOn() const { return _isOn; }
     void SetIsOn(bool value) { Set(value, true); }
@@ -47,7 +46,6 @@ class ToggleGroup : public Behaviour {
     ZYVO_COMPONENT(ToggleGroup, Behaviour)
 public:
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& other) : Behaviour(other), allowSwitchOff(other.allowSwitchOff) {}
 
     bool allowSwitchOff = false;
 
@@ -60,7 +58,8 @@ public:
     void SetAllTogglesOff(bool sendCallback = true);
 
 private:
-    std::vector<Ref<Toggle>> _toggles;
+    // The toggles that registered with this group; a copy starts with none.
+    NotCopied<std::vector<Ref<Toggle>>> _toggles;
 };
 
 }  // namespace Zyvo::Engine

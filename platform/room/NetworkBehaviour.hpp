@@ -23,7 +23,7 @@ public:
 
 protected:
     NetworkBehaviour() = default;
-    NetworkBehaviour(const NetworkBehaviour& other) : SceneBehaviour(other) {}
+    NetworkBehaviour(const NetworkBehaviour&) = default;
 };
 
 }  // namespace Zyvo::Platform::Room

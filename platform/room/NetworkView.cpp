@@ -18,12 +18,6 @@ RoomMember MemberFor(const RoomClient* client, int actorNumber) {
 }
 }  // namespace detail
 
-NetworkView::NetworkView(const NetworkView& other)
-    : Behaviour(other),
-      ownershipOption(other.ownershipOption),
-      observedComponents(other.observedComponents),
-      _client(other._client) {}
-
 RoomClient& NetworkView::Client() const { return _client ? *_client : RoomClient::Default(); }
 
 void NetworkView::SetClient(RoomClient& client) {

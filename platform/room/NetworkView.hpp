@@ -28,7 +28,6 @@ class NetworkView : public Engine::Behaviour {
 public:
     NetworkView() = default;
     // A copy gets no id of its own (two views must never share one) and keeps the settings.
-    NetworkView(const NetworkView& other);
 
     // Who may take this view over (see OwnershipOption); set in the scene, before the view gets its id: the
     // server learns it then.
@@ -149,9 +148,10 @@ private:
     friend class RoomClient;
     void AddErased(std::string method, const Engine::Object& owner, Invoker invoke);
 
-    int _viewId = 0;
+    // The room's view id and the handlers the components registered; a copy gets its own.
+    NotCopied<int> _viewId;
     RoomClient* _client = nullptr;
-    std::vector<Handler> _handlers;
+    NotCopied<std::vector<Handler>> _handlers;
 };
 
 }  // namespace Zyvo::Platform::Room

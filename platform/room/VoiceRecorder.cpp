@@ -11,15 +11,6 @@ namespace {
 constexpr int ClipSeconds = 1;
 }
 
-VoiceRecorder::VoiceRecorder(const VoiceRecorder& other)
-    : SceneBehaviour(other),
-      sampleRate(other.sampleRate),
-      frameMilliseconds(other.frameMilliseconds),
-      _client(other._client),
-      _device(other._device),
-      _recordingEnabled(other._recordingEnabled),
-      _transmitEnabled(other._transmitEnabled) {}
-
 RoomClient& VoiceRecorder::Client() const { return _client ? *_client : RoomClient::Default(); }
 
 void VoiceRecorder::MakePrimary() { Client().SetPrimaryRecorder(this); }

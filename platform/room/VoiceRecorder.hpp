@@ -18,7 +18,6 @@ class VoiceRecorder : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(VoiceRecorder, Engine::SceneBehaviour)
 public:
     VoiceRecorder() = default;
-    VoiceRecorder(const VoiceRecorder& other);
 
     int sampleRate = 16000;
     int frameMilliseconds = 20;
@@ -52,12 +51,13 @@ private:
     std::string _device;
     bool _recordingEnabled = false;
     bool _transmitEnabled = false;
-    bool _recording = false;
-    std::string _recordingDevice;
-    Engine::Ref<Engine::AudioClip> _clip;
-    int _readPosition = 0;
-    int _sequence = 0;
-    std::vector<float> _pending;
+    // Recording state; a copy starts silent.
+    NotCopied<bool> _recording;
+    NotCopied<std::string> _recordingDevice;
+    NotCopied<Engine::Ref<Engine::AudioClip>> _clip;
+    NotCopied<int> _readPosition;
+    NotCopied<int> _sequence;
+    NotCopied<std::vector<float>> _pending;
 };
 
 }  // namespace Zyvo::Platform::Room

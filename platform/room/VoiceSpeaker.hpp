@@ -16,7 +16,6 @@ class VoiceSpeaker : public NetworkBehaviour {
     ZYVO_COMPONENT(VoiceSpeaker, NetworkBehaviour)
 public:
     VoiceSpeaker() = default;
-    VoiceSpeaker(const VoiceSpeaker& other) : NetworkBehaviour(other), maxQueuedSeconds(other.maxQueuedSeconds) {}
 
     float maxQueuedSeconds = 0.5f;
 
@@ -34,11 +33,12 @@ public:
 private:
     void OnFrame(const VoiceFrame& frame);
 
-    RoomClient* _subscribed = nullptr;
-    std::deque<float> _queue;
-    int _sampleRate = 0;
-    int _frames = 0;
-    int _lastSequence = -1;
+    // Playback state; a copy starts unsubscribed with nothing queued.
+    NotCopied<RoomClient*> _subscribed;
+    NotCopied<std::deque<float>> _queue;
+    NotCopied<int> _sampleRate;
+    NotCopied<int> _frames;
+    NotCopied<int, -1> _lastSequence;
 };
 
 }  // namespace Zyvo::Platform::Room

@@ -26,9 +26,6 @@ void Edges(bool now, bool before, bool& down, bool& up) {
 }
 }  // namespace
 
-ControllerInput::ControllerInput(const ControllerInput& other)
-    : SceneBehaviour(other), downThreshold(other.downThreshold), inputSource(other.inputSource) {}
-
 ControllerInput::~ControllerInput() = default;
 
 void ControllerInput::OnEnable() {
@@ -66,7 +63,7 @@ void ControllerInput::Latch() {
     rightTrigger = Axis(right, CommonUsages::trigger);
     leftGrip = Axis(left, CommonUsages::grip);
     rightGrip = Axis(right, CommonUsages::grip);
-    leftThumbstickAxis = rightThumbstickAxis = {};
+    leftThumbstickAxis = rightThumbstickAxis = Engine::Vector2{};
     left.TryGetFeatureValue(CommonUsages::primary2DAxis, leftThumbstickAxis);
     right.TryGetFeatureValue(CommonUsages::primary2DAxis, rightThumbstickAxis);
     aButton = Feature(right, CommonUsages::primaryButton);

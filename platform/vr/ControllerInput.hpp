@@ -49,7 +49,6 @@ class ControllerInput : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ControllerInput, Engine::SceneBehaviour)
   public:
     ControllerInput() = default;
-    ControllerInput(const ControllerInput& other);
     ~ControllerInput() override;
 
     // The first bridge enabled, or null.
@@ -58,21 +57,21 @@ class ControllerInput : public Engine::SceneBehaviour {
     float downThreshold = 0.75f;
     InputSource inputSource = InputSource::XRInput;
 
-    float leftTrigger = 0, rightTrigger = 0, leftGrip = 0, rightGrip = 0;
-    Engine::Vector2 leftThumbstickAxis, rightThumbstickAxis;
-    bool aButton = false, bButton = false, xButton = false, yButton = false, startButton = false;
-    bool leftThumbstick = false, rightThumbstick = false;
-    bool leftThumbNear = false, rightThumbNear = false;
+    // Latched from the devices each frame; a copy starts released.
+    NotCopied<float> leftTrigger, rightTrigger, leftGrip, rightGrip;
+    NotCopied<Engine::Vector2> leftThumbstickAxis, rightThumbstickAxis;
+    NotCopied<bool> aButton, bButton, xButton, yButton, startButton;
+    NotCopied<bool> leftThumbstick, rightThumbstick;
+    NotCopied<bool> leftThumbNear, rightThumbNear;
     // The controller reports index-finger touch.
-    bool leftSupportsIndexTouch = false, rightSupportsIndexTouch = false;
+    NotCopied<bool> leftSupportsIndexTouch, rightSupportsIndexTouch;
 
-    bool leftTriggerDown = false, leftTriggerUp = false, rightTriggerDown = false, rightTriggerUp = false;
-    bool leftGripDown = false, leftGripUp = false, rightGripDown = false, rightGripUp = false;
-    bool aButtonDown = false, aButtonUp = false, bButtonDown = false, bButtonUp = false;
-    bool xButtonDown = false, xButtonUp = false, yButtonDown = false, yButtonUp = false;
-    bool startButtonDown = false, startButtonUp = false;
-    bool leftThumbstickDown = false, leftThumbstickUp = false, rightThumbstickDown = false,
-         rightThumbstickUp = false;
+    NotCopied<bool> leftTriggerDown, leftTriggerUp, rightTriggerDown, rightTriggerUp;
+    NotCopied<bool> leftGripDown, leftGripUp, rightGripDown, rightGripUp;
+    NotCopied<bool> aButtonDown, aButtonUp, bButtonDown, bButtonUp;
+    NotCopied<bool> xButtonDown, xButtonUp, yButtonDown, yButtonUp;
+    NotCopied<bool> startButtonDown, startButtonUp;
+    NotCopied<bool> leftThumbstickDown, leftThumbstickUp, rightThumbstickDown, rightThumbstickUp;
 
     // The same by hand (None reads as nothing pressed).
     float Trigger(ControllerHand hand) const;
@@ -99,8 +98,9 @@ class ControllerInput : public Engine::SceneBehaviour {
 
   private:
     inline static Engine::StaticInstance<ControllerInput> _instance;
-    Engine::FrameHookHandle _hook;
-    bool _hooked = false;
+    // Its frame-start hook; a copy adds its own.
+    NotCopied<Engine::FrameHookHandle> _hook;
+    NotCopied<bool> _hooked;
 };
 
 }  // namespace Zyvo::Platform::Vr

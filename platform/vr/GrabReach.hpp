@@ -24,7 +24,6 @@ class GrabReach : public Engine::SceneBehaviour {
     };
 
     GrabReach() = default;
-    GrabReach(const GrabReach& other) : SceneBehaviour(other) {}
     ~GrabReach() override;
 
     // Colliders in reach with their grabbable, in entry order; gone colliders are dropped as they are read.
@@ -44,8 +43,9 @@ class GrabReach : public Engine::SceneBehaviour {
 
   private:
     void Prune();
-    std::vector<Entry> _nearby;
-    std::vector<Entry> _valid;
+    // What is in reach now; a copy starts with nothing.
+    NotCopied<std::vector<Entry>> _nearby;
+    NotCopied<std::vector<Entry>> _valid;
 };
 
 // Marks a collider below a grabbable as belonging to it, so that grabbing the collider grabs the grabbable.
@@ -53,7 +53,6 @@ class GrabbableChild : public Engine::Component {
     ZYVO_COMPONENT(GrabbableChild, Engine::Component)
   public:
     GrabbableChild() = default;
-    GrabbableChild(const GrabbableChild& other) : Component(other), parentGrabbable(other.parentGrabbable) {}
     Engine::Ref<Grabbable> parentGrabbable;
 };
 

@@ -44,35 +44,6 @@ void Tell(const std::vector<Ref<GrabbableEventsBase>>& listeners, Call call) {
 
 }  // namespace
 
-Grabbable::Grabbable(const Grabbable& other)
-    : SceneBehaviour(other),
-      grabButton(other.grabButton),
-      holdType(other.holdType),
-      grabMechanic(other.grabMechanic),
-      grabPhysics(other.grabPhysics),
-      secondaryGrabBehavior(other.secondaryGrabBehavior),
-      throwForceMultiplier(other.throwForceMultiplier),
-      throwForceMultiplierAngular(other.throwForceMultiplierAngular),
-      moveVelocityForce(other.moveVelocityForce),
-      moveAngularVelocityForce(other.moveAngularVelocityForce),
-      parentHandModel(other.parentHandModel),
-      forceDisableKinematicOnDrop(other.forceDisableKinematicOnDrop),
-      remoteGrabbable(other.remoteGrabbable),
-      remoteGrabDistance(other.remoteGrabDistance),
-      hideHandGraphics(other.hideHandGraphics),
-      parentToHands(other.parentToHands),
-      snapHandModel(other.snapHandModel),
-      canBeDropped(other.canBeDropped),
-      canBeSnappedToSnapZone(other.canBeSnappedToSnapZone),
-      addControllerVelocityOnDrop(other.addControllerVelocityOnDrop),
-      customHandPose(other.customHandPose),
-      initialHandPoseId(other.initialHandPoseId),
-      grabSpeed(other.grabSpeed),
-      breakDistance(other.breakDistance),
-      grabPoints(other.grabPoints),
-      secondaryGrabbable(other.secondaryGrabbable),
-      _eventListeners(other._eventListeners) {}
-
 Grabbable::~Grabbable() = default;
 
 Rigidbody* Grabbable::GetRigidbody() const { return GetComponent<Rigidbody>(); }

@@ -57,7 +57,6 @@ class Grabbable : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Grabbable, Engine::SceneBehaviour)
   public:
     Grabbable() = default;
-    Grabbable(const Grabbable& other);
     ~Grabbable() override;
 
     GrabButton grabButton = GrabButton::Inherit;
@@ -145,18 +144,19 @@ class Grabbable : public Engine::SceneBehaviour {
     Engine::Vector3 TargetPosition(const Grabber& hand) const;
     Engine::Quaternion TargetRotation(const Grabber& hand) const;
 
-    bool _beingHeld = false;
-    std::vector<Engine::Ref<Grabber>> _heldBy;
-    std::vector<Engine::Ref<Grabber>> _validGrabbers;
+    // Grab state; a copy starts unheld.
+    NotCopied<bool> _beingHeld;
+    NotCopied<std::vector<Engine::Ref<Grabber>>> _heldBy;
+    NotCopied<std::vector<Engine::Ref<Grabber>>> _validGrabbers;
     std::vector<Engine::Ref<GrabbableEventsBase>> _eventListeners;
-    bool _wasKinematic = false;
-    bool _usedGravity = false;
-    Engine::Ref<Engine::Transform> _originalParent;
-    Engine::Ref<Engine::Transform> _primaryGrabOffset;
-    bool _parentedToHand = false;
+    NotCopied<bool> _wasKinematic;
+    NotCopied<bool> _usedGravity;
+    NotCopied<Engine::Ref<Engine::Transform>> _originalParent;
+    NotCopied<Engine::Ref<Engine::Transform>> _primaryGrabOffset;
+    NotCopied<bool> _parentedToHand;
     // The object's pose in the holding hand's space, fixed at the grab.
-    Engine::Vector3 _handOffsetPosition;
-    Engine::Quaternion _handOffsetRotation;
+    NotCopied<Engine::Vector3> _handOffsetPosition;
+    NotCopied<Engine::Quaternion> _handOffsetRotation;
 };
 
 }  // namespace Zyvo::Platform::Vr

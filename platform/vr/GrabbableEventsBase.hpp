@@ -17,13 +17,12 @@ class GrabbableEventsBase : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabbableEventsBase, Engine::SceneBehaviour)
   public:
     GrabbableEventsBase() = default;
-    GrabbableEventsBase(const GrabbableEventsBase& other) : SceneBehaviour(other), grab(other.grab) {}
     ~GrabbableEventsBase() override;
 
     // The grabbable listened to: the one on the same object, found in Awake when not set.
     Engine::Ref<Grabbable> grab;
-    // The current hand.
-    Engine::Ref<Grabber> thisGrabber;
+    // The current hand; a copy starts with none.
+    NotCopied<Engine::Ref<Grabber>> thisGrabber;
 
     void Awake() override;
 

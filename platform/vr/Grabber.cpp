@@ -10,13 +10,6 @@ namespace Zyvo::Platform::Vr {
 using Engine::Quaternion;
 using Engine::Vector3;
 
-Grabber::Grabber(const Grabber& other)
-    : SceneBehaviour(other),
-      handSide(other.handSide),
-      defaultGrabButton(other.defaultGrabButton),
-      defaultHoldType(other.defaultHoldType),
-      handsGraphics(other.handsGraphics) {}
-
 Grabber::~Grabber() = default;
 
 GrabReach* Grabber::GetGrabReach() const { return GetComponentInChildren<GrabReach>(); }

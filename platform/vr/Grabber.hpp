@@ -21,7 +21,6 @@ class Grabber : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Grabber, Engine::SceneBehaviour)
   public:
     Grabber() = default;
-    Grabber(const Grabber& other);
     ~Grabber() override;
 
     ControllerHand handSide = ControllerHand::Left;
@@ -55,13 +54,14 @@ class Grabber : public Engine::SceneBehaviour {
     static constexpr int History = 5;
     void Record();
 
-    Engine::Ref<Grabbable> _held;
-    Engine::Ref<Grabbable> _closest;
-    bool _toggleHeld = false;
-    std::array<Engine::Vector3, History> _positions{};
-    std::array<Engine::Quaternion, History> _rotations{};
-    std::array<float, History> _times{};
-    int _recorded = 0;
+    // Grab state and the recent hand poses; a copy starts empty-handed.
+    NotCopied<Engine::Ref<Grabbable>> _held;
+    NotCopied<Engine::Ref<Grabbable>> _closest;
+    NotCopied<bool> _toggleHeld;
+    NotCopied<std::array<Engine::Vector3, History>> _positions;
+    NotCopied<std::array<Engine::Quaternion, History>> _rotations;
+    NotCopied<std::array<float, History>> _times;
+    NotCopied<int> _recorded;
 };
 
 }  // namespace Zyvo::Platform::Vr

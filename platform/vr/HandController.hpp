@@ -13,13 +13,13 @@ class HandController : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(HandController, Engine::SceneBehaviour)
   public:
     HandController() = default;
-    HandController(const HandController& other) : SceneBehaviour(other), grabber(other.grabber) {}
 
     // The hand; the first grabber below this object at start when not set.
     Engine::Ref<Grabber> grabber;
-    float gripAmount = 0;
-    float pointAmount = 0;
-    float thumbAmount = 0;
+    // The hand pose the animator reads; a copy starts relaxed.
+    NotCopied<float> gripAmount;
+    NotCopied<float> pointAmount;
+    NotCopied<float> thumbAmount;
 
     void Start() override;
     void Update() override;

@@ -13,8 +13,6 @@ class IgnoreColliders : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(IgnoreColliders, Engine::SceneBehaviour)
   public:
     IgnoreColliders() = default;
-    IgnoreColliders(const IgnoreColliders& other)
-        : SceneBehaviour(other), collidersToIgnore(other.collidersToIgnore) {}
 
     std::vector<Engine::Ref<Engine::Collider>> collidersToIgnore;
 

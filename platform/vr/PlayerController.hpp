@@ -10,7 +10,6 @@ class PlayerController : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(PlayerController, Engine::SceneBehaviour)
   public:
     PlayerController() = default;
-    PlayerController(const PlayerController& other) : SceneBehaviour(other) {}
 
     // Scaled engine time of the last teleport; negative before the first.
     float lastTeleportTime = -1;

@@ -11,7 +11,6 @@ class UiPointer : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(UiPointer, Engine::SceneBehaviour)
   public:
     UiPointer() = default;
-    UiPointer(const UiPointer& other) : SceneBehaviour(other), controllerSide(other.controllerSide) {}
 
     ControllerHand controllerSide = ControllerHand::Right;
 };

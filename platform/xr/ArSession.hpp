@@ -28,7 +28,6 @@ class ArSession : public Engine::Behaviour {
     ZYVO_COMPONENT(ArSession, Engine::Behaviour)
   public:
     ArSession() = default;
-    ArSession(const ArSession& other) : Behaviour(other) {}
     ~ArSession() override;
 
     static ArSessionState State();

@@ -15,8 +15,6 @@ class TrackedPoseDriver : public Engine::Behaviour {
     ZYVO_COMPONENT(TrackedPoseDriver, Engine::Behaviour)
   public:
     TrackedPoseDriver() = default;
-    TrackedPoseDriver(const TrackedPoseDriver& other)
-        : Behaviour(other), poseSource(other.poseSource), trackingType(other.trackingType) {}
     ~TrackedPoseDriver() override;
 
     TrackedPoseSource poseSource = TrackedPoseSource::Head;

@@ -17,6 +17,7 @@ class ActivityPartSaveLoader : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ActivityPartSaveLoader, Engine::SceneBehaviour)
 public:
     ActivityPartSaveLoader() = default;
+    // Deliberate: the copy gets its own copy of the reference structure, since a restore grows it.
     ActivityPartSaveLoader(const ActivityPartSaveLoader& other);
 
     std::vector<Engine::Ref<Engine::SceneObject>> _objectsToSave;

@@ -54,21 +54,16 @@ class ActivityScreenController : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ActivityScreenController, Engine::SceneBehaviour)
 public:
     ActivityScreenController() = default;
-    ActivityScreenController(const ActivityScreenController& other)
-        : Engine::SceneBehaviour(other),
-          _activitiesScreen(other._activitiesScreen),
-          _libraryList(other._libraryList),
-          _confirmationScreen(other._confirmationScreen),
-          _portalcommunication(other._portalcommunication) {}
 
     Engine::Ref<ActivityScreen> _activitiesScreen;
     Engine::Ref<Portal::AppLibraryList> _libraryList;
     Engine::Ref<Portal::ConfirmationScreen> _confirmationScreen;
     Engine::Ref<PortalCommunicationSceneManager> _portalcommunication;
     std::vector<Portal::BasicActivityMockData> _exampleActivities;
+    // Loaded from the portal; a copy loads its own.
     // Indexed like the tile list's data.
-    std::vector<std::shared_ptr<Portal::BasicActivityData>> _activityData;
-    std::shared_ptr<Portal::ConsentMessageData> _consentMessage;
+    NotCopied<std::vector<std::shared_ptr<Portal::BasicActivityData>>> _activityData;
+    NotCopied<std::shared_ptr<Portal::ConsentMessageData>> _consentMessage;
 
     // Appends to what is listed already.
     void ShowActivities(const ActivityEntries& entries);

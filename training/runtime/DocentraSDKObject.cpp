@@ -36,15 +36,6 @@ bool ValuesEqual(const std::any& stored, const std::any& value) {
     return false;
 }
 
-DocentraSDKObject::DocentraSDKObject(const DocentraSDKObject& other)
-    : Engine::SceneBehaviour(other),
-      IActivityPartSaveLoadable(other),
-      _id(other._id),
-      _arrow(other._arrow),
-      _trashType(other._trashType),
-      _disableOnAwake(other._disableOnAwake),
-      UpdateValue(other.UpdateValue) {}
-
 DocentraSDKObject::Registry& DocentraSDKObject::Objects() {
     static Registry registry;
     return registry;

@@ -38,7 +38,6 @@ public:
     using TouchDelegate = Zyvo::Event<DocentraSDKObject&, Platform::Vr::HandController&>;
 
     DocentraSDKObject() = default;
-    DocentraSDKObject(const DocentraSDKObject& other);
 
     // Set in the scene.
     std::string _id;
@@ -127,12 +126,13 @@ private:
     bool IsListedUnder(const std::string& id) const;
     void HookSiblings();
 
-    std::weak_ptr<Simulator::Engine::InteractJob> _job;
-    std::any _value;
-    bool _active = false;
-    bool _initialized = false;
-    Engine::Ref<Engine::Component> _interactableObject;
-    Engine::Ref<Engine::Component> _teleportPoint;
+    // Run-time state and the components found in Awake; a copy finds its own.
+    NotCopied<std::weak_ptr<Simulator::Engine::InteractJob>> _job;
+    NotCopied<std::any> _value;
+    NotCopied<bool> _active;
+    NotCopied<bool> _initialized;
+    NotCopied<Engine::Ref<Engine::Component>> _interactableObject;
+    NotCopied<Engine::Ref<Engine::Component>> _teleportPoint;
 };
 
 // Value equality of the registry: texts by their characters, numbers and flags by type and value; an empty

@@ -19,14 +19,9 @@ class MainMessage : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(MainMessage, Engine::SceneBehaviour)
 public:
     MainMessage() = default;
-    MainMessage(const MainMessage& other)
-        : Engine::SceneBehaviour(other),
-          _mainText(other._mainText),
-          _mainStepNumberText(other._mainStepNumberText),
-          _animator(other._animator) {}
 
-    // Run when the fade-out animation ends.
-    std::function<void()> _OnMainMessageFadeOut;
+    // Run when the fade-out animation ends; set by the manager for this message, so a copy has none.
+    NotCopied<std::function<void()>> _OnMainMessageFadeOut;
     Engine::Ref<Engine::Text> _mainText;
     Engine::Ref<Engine::Text> _mainStepNumberText;
     Engine::Ref<Engine::Animator> _animator;

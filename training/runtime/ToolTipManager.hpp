@@ -34,7 +34,6 @@ class ToolTipManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ToolTipManager, Engine::SceneBehaviour)
 public:
     ToolTipManager() = default;
-    ToolTipManager(const ToolTipManager& other) : Engine::SceneBehaviour(other), _toolTipBlueprint(other._toolTipBlueprint) {}
 
     static ToolTipManager* INSTANCE() { return _Instance.Get(); }
 
@@ -62,8 +61,9 @@ private:
         Engine::Bounds bounds;
         float distance = 0;
     };
-    std::vector<Engine::Ref<Engine::SceneObject>> _itemsWithToolTipsList;
-    std::map<std::int64_t, Entry> _entries;
+    // The tool tips on show; a copy shows none.
+    NotCopied<std::vector<Engine::Ref<Engine::SceneObject>>> _itemsWithToolTipsList;
+    NotCopied<std::map<std::int64_t, Entry>> _entries;
     inline static Engine::StaticInstance<ToolTipManager> _Instance;
 };
 

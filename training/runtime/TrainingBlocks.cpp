@@ -10,9 +10,6 @@ namespace Zyvo::Training {
 
 BaseTrainingBlock::BaseTrainingBlock() : BlockID(NewGuidText()) {}
 
-BaseTrainingBlock::BaseTrainingBlock(const BaseTrainingBlock& other)
-    : Engine::SceneBehaviour(other), BlockID(other.BlockID), SkipBlock(other.SkipBlock) {}
-
 void BaseTrainingBlock::StartBlock(IBlockParent* parent) {
     if (SkipBlock) {
         Engine::Console::Log("<color=blue>SKIPPING</color> Block with ID '" + BlockID + "'");
@@ -55,7 +52,7 @@ std::size_t BlockSequence::NextPosition(const BaseTrainingBlock* block) const {
 
 Engine::Coroutine DelayBlock::Wait() {
     co_await Engine::WaitForSeconds(_secondsToWait);
-    _routine = {};
+    _routine = Engine::CoroutineHandle{};
     EndBlock();
 }
 
@@ -63,7 +60,7 @@ void DelayBlock::StartBlockInternal() { _routine = StartCoroutine(Wait()); }
 
 void DelayBlock::EndBlockInternal() {
     if (_routine.IsRunning()) StopCoroutine(_routine);
-    _routine = {};
+    _routine = Engine::CoroutineHandle{};
 }
 
 void StartBlockBasedOnID::Awake() {

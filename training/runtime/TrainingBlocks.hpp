@@ -30,9 +30,10 @@ class BaseTrainingBlock : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(BaseTrainingBlock, Engine::SceneBehaviour)
 public:
     std::string BlockID;
-    IBlockParent* Parent = nullptr;
+    // Set while the block runs; a copy starts idle.
+    NotCopied<IBlockParent*> Parent;
     bool SkipBlock = false;
-    bool Active = false;
+    NotCopied<bool> Active;
 
     Zyvo::Event<> _OnBlockStart, _OnBlockStarted, _OnBlockStartFinished;
     Zyvo::Event<> _OnBlockEnding, _OnBlockEnd, _OnBlockCompleted;
@@ -48,7 +49,7 @@ public:
 
 protected:
     BaseTrainingBlock();
-    BaseTrainingBlock(const BaseTrainingBlock& other);
+    BaseTrainingBlock(const BaseTrainingBlock&) = default;
 };
 
 // Blocks that end inside their own start are run one after the other in a loop, never nested. A loop of
@@ -89,14 +90,14 @@ class DelayBlock : public BaseTrainingBlock {
     ZYVO_COMPONENT(DelayBlock, BaseTrainingBlock)
 public:
     DelayBlock() = default;
-    DelayBlock(const DelayBlock& other) : BaseTrainingBlock(other), _secondsToWait(other._secondsToWait) {}
     float _secondsToWait = 2.0f;
     void StartBlockInternal() override;
     void EndBlockInternal() override;
 
 private:
     Engine::Coroutine Wait();
-    Engine::CoroutineHandle _routine;
+    // The wait in progress; a copy waits for nothing.
+    NotCopied<Engine::CoroutineHandle> _routine;
 };
 
 // Jumps to the candidate whose ID is TrainingBlockFlowManager::BlockToStartID: it is appended to the parent,
@@ -105,8 +106,6 @@ class StartBlockBasedOnID : public BaseTrainingBlock {
     ZYVO_COMPONENT(StartBlockBasedOnID, BaseTrainingBlock)
 public:
     StartBlockBasedOnID() = default;
-    StartBlockBasedOnID(const StartBlockBasedOnID& other)
-        : BaseTrainingBlock(other), _trainingBlockList(other._trainingBlockList) {}
     std::vector<Engine::Ref<BaseTrainingBlock>> _trainingBlockList;
     // Drops missing candidates and every candidate of an ID that occurs twice.
     void Awake() override;
@@ -119,7 +118,6 @@ class TrainingGroupBlock : public BaseTrainingBlock, public IBlockParent {
     ZYVO_COMPONENT(TrainingGroupBlock, BaseTrainingBlock)
 public:
     TrainingGroupBlock() = default;
-    TrainingGroupBlock(const TrainingGroupBlock& other) : BaseTrainingBlock(other), TrainingBlocks(other.TrainingBlocks) {}
     std::vector<Engine::Ref<BaseTrainingBlock>> TrainingBlocks;
     void StartBlockInternal() override;
     void UpdateBlock() override;
@@ -134,8 +132,9 @@ private:
     void StartChild(std::size_t position);
     void OnChildCompleted();
     void Take(std::size_t position);
-    Engine::Ref<BaseTrainingBlock> _current;
-    InstantBlockLoop _loop;
+    // The child that runs; a copy runs none.
+    NotCopied<Engine::Ref<BaseTrainingBlock>> _current;
+    NotCopied<InstantBlockLoop> _loop;
 };
 
 // The flow controller of a block-built training: runs the main block and whatever is appended to its list.
@@ -143,8 +142,6 @@ class TrainingBlockFlowManager : public DocentraGameplayFlowController, public I
     ZYVO_COMPONENT(TrainingBlockFlowManager, DocentraGameplayFlowController)
 public:
     TrainingBlockFlowManager() = default;
-    TrainingBlockFlowManager(const TrainingBlockFlowManager& other)
-        : DocentraGameplayFlowController(other), _mainBlock(other._mainBlock) {}
 
     inline static std::string BlockToStartID = "Wait 4 seconds";
 
@@ -172,10 +169,11 @@ private:
     void Listen(BaseTrainingBlock& block);
 
     void Take(std::size_t position);
-    BlockSequence _sequence;
-    InstantBlockLoop _loop;
-    bool _started = false;
-    bool _running = false;
+    // The run; a copy has not started.
+    NotCopied<BlockSequence> _sequence;
+    NotCopied<InstantBlockLoop> _loop;
+    NotCopied<bool> _started;
+    NotCopied<bool> _running;
 };
 
 }  // namespace Zyvo::Training

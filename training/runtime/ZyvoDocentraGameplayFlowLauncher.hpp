@@ -16,10 +16,6 @@ class ZyvoDocentraGameplayFlowLauncher : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoDocentraGameplayFlowLauncher, Engine::SceneBehaviour)
 public:
     ZyvoDocentraGameplayFlowLauncher() = default;
-    ZyvoDocentraGameplayFlowLauncher(const ZyvoDocentraGameplayFlowLauncher& other)
-        : Engine::SceneBehaviour(other),
-          _activityPartSaveLoader(other._activityPartSaveLoader),
-          _gameplayFlowControllerDic(other._gameplayFlowControllerDic) {}
 
     Engine::Ref<ActivityPartSaveLoader> _activityPartSaveLoader;
     SerializableDictionary<Engine::Ref<DocentraActivityPart>, Engine::Ref<DocentraGameplayFlowController>>
@@ -43,7 +39,8 @@ public:
 private:
     Engine::Coroutine StartRoutine();
 
-    Engine::Ref<DocentraGameplayFlowController> _currentGameplayFlowController;
+    // The flow that runs; a copy runs none.
+    NotCopied<Engine::Ref<DocentraGameplayFlowController>> _currentGameplayFlowController;
 };
 
 }  // namespace Zyvo::Training

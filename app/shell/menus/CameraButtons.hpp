@@ -12,7 +12,6 @@ class CreatePhotoButton : public MenuButtonBase {
     ZYVO_COMPONENT(CreatePhotoButton, MenuButtonBase)
 public:
     CreatePhotoButton() = default;
-    CreatePhotoButton(const CreatePhotoButton& other) : MenuButtonBase(other), _cameraSubMenu(other._cameraSubMenu) {}
     Engine::Ref<MenuBase> _cameraSubMenu;
 
 protected:
@@ -25,7 +24,6 @@ class TakeScreenShotBtn : public MenuButtonBase {
 public:
     static constexpr int CountdownSeconds = 3;
     TakeScreenShotBtn() = default;
-    TakeScreenShotBtn(const TakeScreenShotBtn& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;
@@ -36,7 +34,6 @@ class RecordVideoButton : public MenuButtonBase {
     ZYVO_COMPONENT(RecordVideoButton, MenuButtonBase)
 public:
     RecordVideoButton() = default;
-    RecordVideoButton(const RecordVideoButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;
@@ -47,7 +44,6 @@ class SelectImageButton : public MenuButtonBase {
     ZYVO_COMPONENT(SelectImageButton, MenuButtonBase)
 public:
     SelectImageButton() = default;
-    SelectImageButton(const SelectImageButton& other) : MenuButtonBase(other), _galleryPanel(other._galleryPanel) {}
     Engine::Ref<Engine::SceneObject> _galleryPanel;
 
 protected:

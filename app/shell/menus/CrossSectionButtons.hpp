@@ -20,7 +20,7 @@ public:
 
 protected:
     CrossSectionSlotButton() = default;
-    CrossSectionSlotButton(const CrossSectionSlotButton& other) : MenuButtonBase(other) {}
+    CrossSectionSlotButton(const CrossSectionSlotButton&) = default;
 
     virtual bool IsSphereSlot() const = 0;
     virtual bool IsAddButton() const = 0;
@@ -33,7 +33,6 @@ class CSPlaneButton : public CrossSectionSlotButton {
     ZYVO_COMPONENT(CSPlaneButton, CrossSectionSlotButton)
 public:
     CSPlaneButton() = default;
-    CSPlaneButton(const CSPlaneButton& other) : CrossSectionSlotButton(other), _buttonPlaneIndex(other._buttonPlaneIndex) {}
     int _buttonPlaneIndex = 0;
 
 protected:
@@ -95,7 +94,6 @@ class RemoveAllCSButton : public MenuButtonBase {
     ZYVO_COMPONENT(RemoveAllCSButton, MenuButtonBase)
 public:
     RemoveAllCSButton() = default;
-    RemoveAllCSButton(const RemoveAllCSButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;

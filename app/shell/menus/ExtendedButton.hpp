@@ -12,7 +12,6 @@ class ExtendedButton : public Engine::Button {
     ZYVO_COMPONENT(ExtendedButton, Engine::Button)
 public:
     ExtendedButton() = default;
-    ExtendedButton(const ExtendedButton& other) : Button(other), _graphics(other._graphics), _border(other._border) {}
 
     std::vector<Engine::Ref<Engine::Graphic>> _graphics;
     Engine::Ref<Engine::Image> _border;

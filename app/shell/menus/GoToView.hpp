@@ -10,7 +10,6 @@ class GoToView : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GoToView, Engine::SceneBehaviour)
 public:
     GoToView() = default;
-    GoToView(const GoToView& other) : SceneBehaviour(other), _gallery(other._gallery) {}
 
     Engine::Ref<ImageGallery> _gallery;
 

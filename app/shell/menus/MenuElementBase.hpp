@@ -17,7 +17,7 @@ public:
 
 protected:
     MenuElementBase() = default;
-    MenuElementBase(const MenuElementBase& other) : SceneBehaviour(other) {}
+    MenuElementBase(const MenuElementBase&) = default;
 
     // The menu pulse on the pointing hand; only the VR front end's interaction manager gives one.
     static void PulsePointHand(float strength);

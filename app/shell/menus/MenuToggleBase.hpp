@@ -15,7 +15,6 @@ public:
     static constexpr float HoverPulseStrength = 0.8f;
 
     MenuToggleBase() = default;
-    MenuToggleBase(const MenuToggleBase& other) : MenuElementBase(other), Toggle(other.Toggle), _parentMenu(other._parentMenu) {}
 
     // The UI toggle; looked up on the same object when not set.
     Engine::Ref<Engine::Toggle> Toggle;

@@ -11,7 +11,6 @@ class MenuToggleSubMenu : public MenuToggleBase {
     ZYVO_COMPONENT(MenuToggleSubMenu, MenuToggleBase)
 public:
     MenuToggleSubMenu() = default;
-    MenuToggleSubMenu(const MenuToggleSubMenu& other) : MenuToggleBase(other), _subMenu(other._subMenu) {}
 
     Engine::Ref<VRMenu> _subMenu;
     VRMenu* SubMenu() const { return _subMenu.Get(); }

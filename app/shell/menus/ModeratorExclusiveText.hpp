@@ -10,7 +10,6 @@ class ModeratorExclusiveText : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ModeratorExclusiveText, Engine::SceneBehaviour)
 public:
     ModeratorExclusiveText() = default;
-    ModeratorExclusiveText(const ModeratorExclusiveText& other) : SceneBehaviour(other), _text(other._text) {}
 
     Engine::Ref<Engine::Text> _text;
 

@@ -13,7 +13,6 @@ class AssembleButton : public MenuButtonBase {
     ZYVO_COMPONENT(AssembleButton, MenuButtonBase)
 public:
     AssembleButton() = default;
-    AssembleButton(const AssembleButton& other) : MenuButtonBase(other) {}
     // Interactable only for a nested part with a parent.
     void OnEnable() override;
 
@@ -26,7 +25,6 @@ class DisassembleButton : public MenuButtonBase {
     ZYVO_COMPONENT(DisassembleButton, MenuButtonBase)
 public:
     DisassembleButton() = default;
-    DisassembleButton(const DisassembleButton& other) : MenuButtonBase(other) {}
     // Interactable only for a nested part with children.
     void OnEnable() override;
 
@@ -39,7 +37,6 @@ class ResetObjectButton : public MenuButtonBase {
     ZYVO_COMPONENT(ResetObjectButton, MenuButtonBase)
 public:
     ResetObjectButton() = default;
-    ResetObjectButton(const ResetObjectButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;
@@ -50,7 +47,6 @@ class GrabButton : public MenuButtonBase {
     ZYVO_COMPONENT(GrabButton, MenuButtonBase)
 public:
     GrabButton() = default;
-    GrabButton(const GrabButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;
@@ -61,7 +57,6 @@ class RemoveSelectedCullObject : public MenuButtonBase {
     ZYVO_COMPONENT(RemoveSelectedCullObject, MenuButtonBase)
 public:
     RemoveSelectedCullObject() = default;
-    RemoveSelectedCullObject(const RemoveSelectedCullObject& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;
@@ -74,7 +69,6 @@ class ShowHideObjectToggle : public MenuToggleBase {
     ZYVO_COMPONENT(ShowHideObjectToggle, MenuToggleBase)
 public:
     ShowHideObjectToggle() = default;
-    ShowHideObjectToggle(const ShowHideObjectToggle& other) : MenuToggleBase(other) {}
 
     // On when the object is hidden. Only the selected object moves the toggle: another object's visibility
     // change must not hide or show the selection.

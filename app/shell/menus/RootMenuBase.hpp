@@ -19,7 +19,7 @@ public:
 
 protected:
     RootMenuBase() = default;
-    RootMenuBase(const RootMenuBase& other) : MenuBase(other) {}
+    RootMenuBase(const RootMenuBase&) = default;
 };
 
 }  // namespace Zyvo::Shell

@@ -13,7 +13,6 @@ class GatherAllButton : public MenuButtonBase {
     ZYVO_COMPONENT(GatherAllButton, MenuButtonBase)
 public:
     GatherAllButton() = default;
-    GatherAllButton(const GatherAllButton& other) : MenuButtonBase(other) {}
     void OnEnable() override;
 
 protected:
@@ -25,7 +24,6 @@ class UnhideLastObjectButton : public MenuButtonBase {
     ZYVO_COMPONENT(UnhideLastObjectButton, MenuButtonBase)
 public:
     UnhideLastObjectButton() = default;
-    UnhideLastObjectButton(const UnhideLastObjectButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;
@@ -35,7 +33,6 @@ class UnhideAllObjectsButton : public MenuButtonBase {
     ZYVO_COMPONENT(UnhideAllObjectsButton, MenuButtonBase)
 public:
     UnhideAllObjectsButton() = default;
-    UnhideAllObjectsButton(const UnhideAllObjectsButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;
@@ -63,7 +60,6 @@ class ReconnectButton : public MenuButtonBase {
     ZYVO_COMPONENT(ReconnectButton, MenuButtonBase)
 public:
     ReconnectButton() = default;
-    ReconnectButton(const ReconnectButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;

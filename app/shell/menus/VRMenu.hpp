@@ -9,7 +9,6 @@ class VRMenu : public MenuBase {
     ZYVO_COMPONENT(VRMenu, MenuBase)
 public:
     VRMenu() = default;
-    VRMenu(const VRMenu& other) : MenuBase(other) {}
 
     // Fades in (or shows at once), then reopens its sub-menus.
     void OpenMenu(bool playAnimation);

@@ -9,7 +9,6 @@ class VRMenuButton : public MenuButtonBase {
     ZYVO_COMPONENT(VRMenuButton, MenuButtonBase)
 public:
     VRMenuButton() = default;
-    VRMenuButton(const VRMenuButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override {}

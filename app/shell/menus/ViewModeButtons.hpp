@@ -34,7 +34,6 @@ class StopSpectatingButton : public MenuButtonBase {
     ZYVO_COMPONENT(StopSpectatingButton, MenuButtonBase)
 public:
     StopSpectatingButton() = default;
-    StopSpectatingButton(const StopSpectatingButton& other) : MenuButtonBase(other) {}
 
 protected:
     void OnButtonPressed() override;

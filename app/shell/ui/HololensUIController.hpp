@@ -11,7 +11,6 @@ class HololensUIController : public BaseUIController {
     ZYVO_COMPONENT(HololensUIController, BaseUIController)
 public:
     HololensUIController() = default;
-    HololensUIController(const HololensUIController& other) : BaseUIController(other), _hololensMenu(other._hololensMenu) {}
 
     Engine::Ref<WristMenu> _hololensMenu;
 

@@ -28,7 +28,7 @@ public:
 
 protected:
     TLS_LettersetField() = default;
-    TLS_LettersetField(const TLS_LettersetField& other) : SceneBehaviour(other), _context(other._context) {}
+    TLS_LettersetField(const TLS_LettersetField&) = default;
 
     // Takes the text component of the object when none is set; false when there is none.
     virtual bool FindText() = 0;
@@ -41,7 +41,6 @@ class TLS_LettersetTextField : public TLS_LettersetField {
     ZYVO_COMPONENT(TLS_LettersetTextField, TLS_LettersetField)
 public:
     TLS_LettersetTextField() = default;
-    TLS_LettersetTextField(const TLS_LettersetTextField& other) : TLS_LettersetField(other), _text(other._text) {}
 
     Engine::Ref<Engine::Text> _text;
 
@@ -56,7 +55,6 @@ class TLS_Letterset3DTextField : public TLS_LettersetField {
     ZYVO_COMPONENT(TLS_Letterset3DTextField, TLS_LettersetField)
 public:
     TLS_Letterset3DTextField() = default;
-    TLS_Letterset3DTextField(const TLS_Letterset3DTextField& other) : TLS_LettersetField(other), _text(other._text) {}
 
     Engine::Ref<Engine::TextMesh> _text;
 

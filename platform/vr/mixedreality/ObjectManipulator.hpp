@@ -22,7 +22,6 @@ class ObjectManipulator : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ObjectManipulator, Engine::SceneBehaviour)
   public:
     ObjectManipulator() = default;
-    ObjectManipulator(const ObjectManipulator& other) : SceneBehaviour(other) {}
 
     Event<const ManipulationEventData&> OnManipulationStarted;
     Event<const ManipulationEventData&> OnManipulationEnded;
@@ -33,9 +32,10 @@ class ObjectManipulator : public Engine::SceneBehaviour {
 
   private:
     ManipulationEventData Data(Engine::Vector3 centroid) const;
-    bool _manipulating = false;
-    bool _near = false;
-    Engine::Vector3 _centroid;
+    // Manipulation state; a copy starts idle.
+    NotCopied<bool> _manipulating;
+    NotCopied<bool> _near;
+    NotCopied<Engine::Vector3> _centroid;
 };
 
 }  // namespace Zyvo::Platform::Vr::MixedReality

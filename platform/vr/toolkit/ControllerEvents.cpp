@@ -53,7 +53,7 @@ void ControllerEvents::Update() {
         return device.TryGetFeatureValue(usage, value) && value;
     };
     _trigger = _grip = 0;
-    _touchpad = {};
+    _touchpad = Engine::Vector2{};
     device.TryGetFeatureValue(CommonUsages::trigger, _trigger);
     device.TryGetFeatureValue(CommonUsages::grip, _grip);
     device.TryGetFeatureValue(CommonUsages::primary2DAxis, _touchpad);

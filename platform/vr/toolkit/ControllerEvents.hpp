@@ -43,21 +43,17 @@ class ControllerEvents : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ControllerEvents, Engine::SceneBehaviour)
   public:
     ControllerEvents() = default;
-    ControllerEvents(const ControllerEvents& other)
-        : SceneBehaviour(other),
-          hand(other.hand),
-          pressThreshold(other.pressThreshold),
-          clickThreshold(other.clickThreshold) {}
     ~ControllerEvents() override;
 
     ControllerHand hand = ControllerHand::Right;
     float pressThreshold = 0.5f;
     float clickThreshold = 0.95f;
 
-    bool triggerTouched = false, triggerPressed = false, triggerClicked = false;
-    bool gripPressed = false, gripClicked = false;
-    bool touchpadPressed = false, touchpadTouched = false;
-    bool buttonOnePressed = false, buttonTwoPressed = false, startMenuPressed = false;
+    // Button state, read from the controller each frame; a copy starts released.
+    NotCopied<bool> triggerTouched, triggerPressed, triggerClicked;
+    NotCopied<bool> gripPressed, gripClicked;
+    NotCopied<bool> touchpadPressed, touchpadTouched;
+    NotCopied<bool> buttonOnePressed, buttonTwoPressed, startMenuPressed;
 
     float GetTriggerAxis() const { return _trigger; }
     float GetGripAxis() const { return _grip; }
@@ -74,8 +70,8 @@ class ControllerEvents : public Engine::SceneBehaviour {
     void Update() override;
 
   private:
-    float _trigger = 0, _grip = 0;
-    Engine::Vector2 _touchpad;
+    NotCopied<float> _trigger, _grip;
+    NotCopied<Engine::Vector2> _touchpad;
 };
 
 }  // namespace Zyvo::Platform::Vr::Toolkit

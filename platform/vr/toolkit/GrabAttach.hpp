@@ -20,11 +20,12 @@ class GrabAttach : public Engine::SceneBehaviour {
     bool tracked = false;
     bool climbable = false;
     bool kinematic = false;
-    Engine::Ref<Engine::SceneObject> grabbedObject;
-    Engine::Ref<Engine::Rigidbody> grabbedObjectRigidBody;
-    Engine::Ref<Engine::SceneObject> grabbingObject;
+    // The grab in progress; a copy starts with none.
+    NotCopied<Engine::Ref<Engine::SceneObject>> grabbedObject;
+    NotCopied<Engine::Ref<Engine::Rigidbody>> grabbedObjectRigidBody;
+    NotCopied<Engine::Ref<Engine::SceneObject>> grabbingObject;
     // The point of the controller that the object is held at (a hidden child of the controller).
-    Engine::Ref<Engine::Transform> trackPoint;
+    NotCopied<Engine::Ref<Engine::Transform>> trackPoint;
 
     bool IsTracked() const { return tracked; }
     bool IsClimbable() const { return climbable; }
@@ -41,11 +42,6 @@ class GrabAttach : public Engine::SceneBehaviour {
 
   protected:
     GrabAttach() = default;
-    GrabAttach(const GrabAttach& other)
-        : SceneBehaviour(other),
-          tracked(other.tracked),
-          climbable(other.climbable),
-          kinematic(other.kinematic) {}
 };
 
 // Holds the object at the controller by velocity: each fixed step its body is driven toward the track point.

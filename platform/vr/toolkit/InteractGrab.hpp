@@ -16,12 +16,12 @@ class InteractGrab : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(InteractGrab, Engine::SceneBehaviour)
   public:
     InteractGrab() = default;
-    InteractGrab(const InteractGrab& other) : SceneBehaviour(other) {}
     ~InteractGrab() override;
 
-    Engine::Ref<InteractableObject> grabbedObject;
+    // Grab state; a copy holds nothing.
+    NotCopied<Engine::Ref<InteractableObject>> grabbedObject;
     // The grab is influencing the object (before the object has taken it).
-    bool influencingGrabbedObject = false;
+    NotCopied<bool> influencingGrabbedObject;
 
     InteractableObject* GetGrabbedObject() const { return grabbedObject.Get(); }
     ControllerEvents* GetControllerEvents() const;
@@ -43,8 +43,8 @@ class InteractGrab : public Engine::SceneBehaviour {
 
   private:
     void Grip(bool pressed);
-    Engine::Ref<Engine::Transform> _grabPoint;
-    bool _secondary = false;
+    NotCopied<Engine::Ref<Engine::Transform>> _grabPoint;
+    NotCopied<bool> _secondary;
 };
 
 }  // namespace Zyvo::Platform::Vr::Toolkit

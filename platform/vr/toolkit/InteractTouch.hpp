@@ -14,7 +14,6 @@ class InteractTouch : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(InteractTouch, Engine::SceneBehaviour)
   public:
     InteractTouch() = default;
-    InteractTouch(const InteractTouch& other) : SceneBehaviour(other) {}
     ~InteractTouch() override;
 
     InteractableObject* GetTouchedObject() const { return _touched.Get(); }
@@ -25,9 +24,10 @@ class InteractTouch : public Engine::SceneBehaviour {
     void OnTriggerExit(Engine::Collider& other) override;
 
   private:
-    Engine::Ref<InteractableObject> _touched;
-    Engine::Ref<InteractableObject> _suppressed;
-    int _contacts = 0;
+    // Touch state; a copy starts touching nothing.
+    NotCopied<Engine::Ref<InteractableObject>> _touched;
+    NotCopied<Engine::Ref<InteractableObject>> _suppressed;
+    NotCopied<int> _contacts;
 };
 
 }  // namespace Zyvo::Platform::Vr::Toolkit

@@ -13,16 +13,6 @@ namespace Zyvo::Platform::Vr::Toolkit {
 using Engine::Ref;
 using Engine::SceneObject;
 
-InteractableObject::InteractableObject(const InteractableObject& other)
-    : SceneBehaviour(other),
-      isGrabbable(other.isGrabbable),
-      isUsable(other.isUsable),
-      allowedGrabControllers(other.allowedGrabControllers),
-      allowedUseControllers(other.allowedUseControllers),
-      grabAttachMechanicScript(other.grabAttachMechanicScript),
-      secondaryGrabActionScript(other.secondaryGrabActionScript),
-      isKinematic(other.isKinematic) {}
-
 InteractableObject::~InteractableObject() = default;
 
 Engine::Rigidbody* InteractableObject::GetRigidbody() const { return GetComponent<Engine::Rigidbody>(); }

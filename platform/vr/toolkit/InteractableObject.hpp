@@ -32,7 +32,6 @@ class InteractableObject : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(InteractableObject, Engine::SceneBehaviour)
   public:
     InteractableObject() = default;
-    InteractableObject(const InteractableObject& other);
     ~InteractableObject() override;
 
     bool isGrabbable = true;
@@ -79,11 +78,12 @@ class InteractableObject : public Engine::SceneBehaviour {
 
   private:
     friend class InteractGrab;
-    std::vector<Engine::Ref<InteractGrab>> _grabbing;
-    std::vector<Engine::Ref<Engine::SceneObject>> _touching;
-    Engine::Ref<Engine::SceneObject> _using;
-    Engine::Ref<Engine::Transform> _previousParent;
-    bool _stateSaved = false;
+    // Interaction state; a copy starts untouched.
+    NotCopied<std::vector<Engine::Ref<InteractGrab>>> _grabbing;
+    NotCopied<std::vector<Engine::Ref<Engine::SceneObject>>> _touching;
+    NotCopied<Engine::Ref<Engine::SceneObject>> _using;
+    NotCopied<Engine::Ref<Engine::Transform>> _previousParent;
+    NotCopied<bool> _stateSaved;
 };
 
 }  // namespace Zyvo::Platform::Vr::Toolkit

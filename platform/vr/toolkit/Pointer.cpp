@@ -9,14 +9,6 @@
 
 namespace Zyvo::Platform::Vr::Toolkit {
 
-Pointer::Pointer(const Pointer& other)
-    : SceneBehaviour(other),
-      enableTeleport(other.enableTeleport),
-      activationButton(other.activationButton),
-      maximumLength(other.maximumLength),
-      layersToIgnore(other.layersToIgnore),
-      pointerRenderer(other.pointerRenderer) {}
-
 Pointer::~Pointer() = default;
 
 bool Pointer::ButtonHeld() const {

@@ -34,7 +34,6 @@ class Pointer : public Engine::SceneBehaviour {
     enum class ActivationButton { Touchpad = 0, Trigger = 1, Grip = 2, ButtonOne = 3 };
 
     Pointer() = default;
-    Pointer(const Pointer& other);
     ~Pointer() override;
 
     bool enableTeleport = true;
@@ -56,8 +55,9 @@ class Pointer : public Engine::SceneBehaviour {
   private:
     bool ButtonHeld() const;
     DestinationMarkerEventArgs Args() const;
-    bool _active = false;
-    std::optional<Engine::RaycastHit> _hit;
+    // Pointing state; a copy starts inactive.
+    NotCopied<bool> _active;
+    NotCopied<std::optional<Engine::RaycastHit>> _hit;
 };
 
 // Draws a pointer: told each frame what the pointer hits; a collision is valid when it hits anything.
@@ -75,14 +75,15 @@ class PointerRenderer : public Engine::SceneBehaviour {
 
   protected:
     PointerRenderer() = default;
-    PointerRenderer(const PointerRenderer& other) : SceneBehaviour(other) {}
+    PointerRenderer(const PointerRenderer&) = default;
     // Raised when the validity or visibility changes; the base raises PointerStateChanged(valid).
     virtual void EmitStateEvent();
 
   private:
-    bool _valid = false;
-    bool _visible = false;
-    bool _emitted = false;
+    // Collision state; a copy starts hidden.
+    NotCopied<bool> _valid;
+    NotCopied<bool> _visible;
+    NotCopied<bool> _emitted;
 };
 
 // A straight line from the controller with a cursor object at its end; the cursor is made on first use (from
@@ -112,7 +113,6 @@ class UiPointer : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(UiPointer, Engine::SceneBehaviour)
   public:
     UiPointer() = default;
-    UiPointer(const UiPointer& other) : SceneBehaviour(other) {}
 };
 
 // Buzzes a controller through the XR layer: strength is the amplitude (clamped to 0..1); one impulse for the

@@ -29,7 +29,6 @@ class SdkManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SdkManager, Engine::SceneBehaviour)
   public:
     SdkManager() = default;
-    SdkManager(const SdkManager& other) : SceneBehaviour(other), setups(other.setups) {}
     ~SdkManager() override;
 
     static SdkManager* Instance() { return _instance.Get(); }

@@ -17,12 +17,13 @@ class SecondaryGrabAction : public Engine::SceneBehaviour {
   public:
     ~SecondaryGrabAction() override;
 
-    Engine::Ref<InteractableObject> grabbedObject;
-    Engine::Ref<InteractGrab> primaryGrabbingObject;
-    Engine::Ref<InteractGrab> secondaryGrabbingObject;
-    Engine::Ref<Engine::Transform> primaryInitialGrabPoint;
-    Engine::Ref<Engine::Transform> secondaryInitialGrabPoint;
-    bool initialised = false;
+    // The grab in progress; a copy starts with none.
+    NotCopied<Engine::Ref<InteractableObject>> grabbedObject;
+    NotCopied<Engine::Ref<InteractGrab>> primaryGrabbingObject;
+    NotCopied<Engine::Ref<InteractGrab>> secondaryGrabbingObject;
+    NotCopied<Engine::Ref<Engine::Transform>> primaryInitialGrabPoint;
+    NotCopied<Engine::Ref<Engine::Transform>> secondaryInitialGrabPoint;
+    NotCopied<bool> initialised;
     bool isActionable = false;
     bool isSwappable = false;
 
@@ -41,8 +42,6 @@ class SecondaryGrabAction : public Engine::SceneBehaviour {
 
   protected:
     SecondaryGrabAction() = default;
-    SecondaryGrabAction(const SecondaryGrabAction& other)
-        : SceneBehaviour(other), isActionable(other.isActionable), isSwappable(other.isSwappable) {}
     // While initialised: the second controller farther than `ungrabDistance` from where it took hold makes
     // the object let go of it.
     void CheckForceStopDistance(float ungrabDistance);

@@ -35,7 +35,6 @@ class PumpTraining : public JobHandlerBase {
     ZYVO_COMPONENT(PumpTraining, JobHandlerBase)
 public:
     PumpTraining() = default;
-    PumpTraining(const PumpTraining& other) : JobHandlerBase(other) {}
     std::vector<std::string> events;
     int postTrainingCalls = 0;
     std::string TrainingName() const override { return "Pump training"; }
@@ -119,6 +118,19 @@ TEST_F(FlowTest, TrainingRunsItsStepsInOrderOnFixedSteps) {
     EXPECT_NEAR(flow->times[2] - flow->times[1], 8.0, 0.05);
     EXPECT_EQ(started.back().first, "Finished the training!");
     EXPECT_EQ(LocalizationKeyChecker::_infoJobs.size() >= 3, true);
+}
+
+TEST_F(FlowTest, ACloneKeepsItsSettingsButNotTheRun) {
+    Build();
+    flow->SimLogDirectory = "Elsewhere/";
+    flow->StartGameplayFlow();
+    ASSERT_NE(flow->Context(), nullptr);
+    PumpTraining& copy = Engine::Object::Instantiate(*flow);
+    EXPECT_EQ(copy.SimLogDirectory, "Elsewhere/");
+    EXPECT_EQ(copy.Context(), nullptr);
+    EXPECT_EQ(copy.Model(), nullptr);
+    EXPECT_EQ(copy.MainJob(), nullptr);
+    EXPECT_EQ(copy.MaxScore(), 0) << "the score belongs to the original's run";
 }
 
 TEST_F(FlowTest, HiddenInstructionsStillCountAndCertificationSkipsPostTrainingJobs) {
