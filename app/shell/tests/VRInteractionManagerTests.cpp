@@ -9,8 +9,11 @@
 #include "app/shell/tests/PlayerBlueprints.hpp"
 #include "app/shell/tests/PlayerFakes.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/testing/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "platform/vr/GrabReach.hpp"
 #include "platform/vr/Grabbable.hpp"
 #include "platform/xr/XrFeed.hpp"
 
@@ -184,7 +187,7 @@ TEST(VRInteractionManager, RaisesTheControllerEventsWithGripAndStartReleasesFrom
     log(m.LeftTriggerReleased, "left trigger up");
 
     using ShellTests::Controllers;
-    Controllers::Set(scene.controllers.left, CommonUsages::grip, 1.0f);
+    ShellTests::Controllers::Set(scene.controllers.left, CommonUsages::grip, 1.0f);
     Controllers::Set(scene.controllers.left, CommonUsages::menuButton, true);
     scene.world.Step(3);
     Controllers::Set(scene.controllers.left, CommonUsages::grip, 0.6f);
@@ -206,13 +209,25 @@ TEST(VRInteractionManager, RaisesTheControllerEventsWithGripAndStartReleasesFrom
 TEST(VRInteractionManager, ReleaseLetsBothHandsGoAndStopsTheBeam) {
     VRScene scene;
     Platform::Vr::Grabbable* held = nullptr;
+    // The left hand's reach, and a box of 10 cm within it that the hand's grip takes.
     scene.world.Build([&] {
+        scene.rig.left->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+        SceneObject& reach = scene.world.Create("LeftReach", &scene.rig.left->GetTransform());
+        auto& sphere = reach.AddComponent<Engine::SphereCollider>();
+        sphere.SetRadius(0.1f);
+        sphere.SetIsTrigger(true);
+        reach.AddComponent<Platform::Vr::GrabReach>();
         SceneObject& box = scene.world.Create("Box");
-        box.AddComponent<Engine::BoxCollider>();
+        box.GetTransform().SetPosition(scene.rig.left->GetTransform().Position());
+        box.AddComponent<Engine::BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
         held = &box.AddComponent<Platform::Vr::Grabbable>();
     });
+    Platform::Vr::GrabReach* reach = scene.rig.leftGrabber->GetGrabReach();
+    ASSERT_NE(reach, nullptr);
+    scene.world.StepUntil([&] { return reach->ClosestGrabbable() == held; }, 50);
+    ShellTests::Controllers::Set(scene.controllers.left, CommonUsages::grip, 1.0f);
     scene.world.Step();
-    scene.rig.leftGrabber->GrabGrabbable(*held);
+    ASSERT_EQ(scene.rig.leftGrabber->HeldGrabbable(), held);
     scene.manager->TryReleaseObject(nullptr);
     EXPECT_TRUE(scene.rig.leftGrabber->HoldingItem());
     scene.manager->SelectObject(*scene.cube);

@@ -255,9 +255,12 @@ TEST(ToolkitAddOns, RescalePerAxisLeavesTheObjectAloneForANonPositiveResult) {
 TEST(ToolkitAddOns, TheApplicationsGrabberIsNoTrainingGrabber) {
     GrabRig rig;
     ZyvoTrekorer::ZyvoGrabber* hand = nullptr;
-    rig.world.Build([&] { hand = &rig.world.Create("AppHand").AddComponent<ZyvoTrekorer::ZyvoGrabber>(); });
-    hand->GrabGrabbable(*rig.part);
-    EXPECT_EQ(rig.journal, (Strings{"grab null"}));
+    rig.world.Build([&] {
+        rig.right->GetSceneObject().SetActive(false);
+        hand = &rig.Hand<ZyvoTrekorer::ZyvoGrabber>("AppHand", Platform::Vr::ControllerHand::Right);
+    });
+    ASSERT_TRUE(rig.GripAt(*hand, *rig.part));
+    EXPECT_EQ(rig.journal, (Strings{"touched null", "grab null"}));
 }
 
 }  // namespace

@@ -224,16 +224,12 @@ TEST(HologramSnapZone, AGrabOutGivesThePartItsCollidersBackAndKeepsItsParent) {
     scene.rig.world.Build([&] { shelf = &scene.rig.world.Create("Shelf").GetTransform(); });
     ZyvoGrabbable& part = *scene.rig.part;
     part.GetTransform().SetParent(shelf, true);
-    Zone& zone = scene.MakeZone("Zone", ZoneAt, [](Zone& z) {
-        z._disableCollidersOnSnap = true;
-        z._setCollidersToTriggers = true;
-    });
+    // Its colliders become triggers, which the hand's reach still finds.
+    Zone& zone = scene.MakeZone("Zone", ZoneAt, [](Zone& z) { z._setCollidersToTriggers = true; });
     zone.ForceSnapObjectToZone(&part);
-    scene.rig.Pose(*scene.rig.right, ZoneAt);
-    scene.rig.world.Step();
-    // With its colliders off no reach finds the part (the zone warns of it): the grab is the hand's own call.
-    scene.rig.right->GrabGrabbable(part);
     auto* collider = part.GetComponent<BoxCollider>();
+    ASSERT_TRUE(collider->IsTrigger());
+    ASSERT_TRUE(scene.rig.GripAt(*scene.rig.right, part));
     EXPECT_TRUE(collider->Enabled());
     EXPECT_FALSE(collider->IsTrigger());
     EXPECT_TRUE(zone._disabledColliderList.empty());

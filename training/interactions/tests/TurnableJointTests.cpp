@@ -221,14 +221,17 @@ TEST_F(TurnableJointTest, AToolFreedWithoutAHandStaysAtRest) {
 }
 
 TEST_F(TurnableJointTest, AHandOfAnotherKindIsNotTracked) {
+    // The framework's plain hand on the right controller; only a training hand snaps the tool in by itself.
     Platform::Vr::Grabber* plain = nullptr;
-    rig.world.Build([&] { plain = &rig.world.Create("Plain").AddComponent<Platform::Vr::Grabber>(); });
+    rig.world.Build([&] {
+        rig.right->GetSceneObject().SetActive(false);
+        plain = &rig.Hand<Platform::Vr::Grabber>("Plain", Platform::Vr::ControllerHand::Right);
+    });
     joint->TrySnapTargetIn();
-    plain->GrabGrabbable(*rig.part);
+    ASSERT_TRUE(rig.GripAt(*plain, *rig.part));
     rig.world.Step();
     EXPECT_TRUE(joint->Hands().empty());
-    plain->TryRelease();
-    rig.world.Step();
+    rig.Ungrip(*plain);
     EXPECT_TRUE(joint->IsTargetSnapped);
 }
 
