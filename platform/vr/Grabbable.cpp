@@ -7,6 +7,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/physics/Joint.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/vr/ControllerInput.hpp"
 #include "platform/vr/GrabbableEventsBase.hpp"
@@ -236,6 +237,8 @@ void Grabbable::FollowHand(Grabber& hand, bool byVelocity) {
     Vector3 target = TargetPosition(hand);
     Rigidbody* body = GetRigidbody();
     float dt = Engine::Time::deltaTime();
+    // A kinematic body on a joint stays where its joint holds it: put at the hand, it would be torn off.
+    if (byVelocity && body && body->IsKinematic() && GetComponent<Engine::Joint>()) return;
     if (byVelocity && body && !body->IsKinematic() && dt > 0) {
         // Velocities that reach the hand's pose in one step; the solver moves the body, so its joints and
         // contacts (and other components turning it) act on it as on any body.

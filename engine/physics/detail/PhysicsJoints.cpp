@@ -302,6 +302,133 @@ void PhysicsWorld::PrepareJoints(float dt) {
     }
 }
 
+// The velocities the bodies start the step with, made to keep each joint's locked axes exactly (the
+// smallest change in the bodies' kinetic-energy measure), and a body held to a still side kept within its
+// spin cap as a whole. Bullet's iterations then start from a motion the joints allow: from a pull far beyond
+// what a joint allows (a hand dragging a lever's origin) they converge slowly on a thin body, whose locked
+// axes would drift and twist.
+void PhysicsWorld::HoldJointVelocities() {
+    for (auto& jointNative : _joints) {
+        JointNative& native = *jointNative;
+        if (!native.inWorld || !native.constraint) continue;
+        btGeneric6DofSpring2Constraint& c = *native.constraint;
+        btRigidBody& a = c.getRigidBodyA();
+        btRigidBody& b = c.getRigidBodyB();
+        bool awake = (a.getInvMass() != 0 && a.isActive()) || (b.getInvMass() != 0 && b.isActive());
+        if (!awake) continue;
+        c.calculateTransforms();
+        const btTransform& frameA = c.getCalculatedTransformA();
+        // Each side's anchor point on its own body.
+        btVector3 armA = frameA.getOrigin() - a.getCenterOfMassPosition();
+        btVector3 armB = c.getCalculatedTransformB().getOrigin() - b.getCenterOfMassPosition();
+        // Rows acting on (vA, wA, vB, wB): the relative velocity along each locked axis.
+        struct Row {
+            btVector3 va, wa, vb, wb;
+        };
+        Row rows[6];
+        int count = 0;
+        btTranslationalLimitMotor2& linear = *c.getTranslationalLimitMotor();
+        for (int i = 0; i < 3; ++i) {
+            if (linear.m_lowerLimit[i] != linear.m_upperLimit[i] || linear.m_stopCFM[i] != 0 ||
+                linear.m_enableSpring[i] || linear.m_enableMotor[i])
+                continue;
+            btVector3 n = frameA.getBasis().getColumn(i);
+            rows[count++] = {-n, -armA.cross(n), n, armB.cross(n)};
+        }
+        for (int i = 0; i < 3; ++i) {
+            const btRotationalLimitMotor2& angular = *c.getRotationalLimitMotor(i);
+            if (angular.m_loLimit != angular.m_hiLimit || angular.m_stopCFM != 0 || angular.m_enableSpring ||
+                angular.m_enableMotor)
+                continue;
+            btVector3 axis = c.getAxis(i);
+            if (axis.length2() < 1e-12f) continue;
+            axis.normalize();
+            rows[count++] = {btVector3(0, 0, 0), -axis, btVector3(0, 0, 0), axis};
+        }
+        if (count == 0) continue;
+        auto linearOf = [](const btRigidBody& body, const btVector3& v) {
+            return v * body.getInvMass() * body.getLinearFactor();
+        };
+        auto angularOf = [](const btRigidBody& body, const btVector3& w) {
+            return (body.getInvInertiaTensorWorld() * (w * body.getAngularFactor())) * body.getAngularFactor();
+        };
+        // M^-1 J^T per row, then K = J M^-1 J^T and the rows' relative velocities.
+        Row moved[6];
+        double k[6][7];
+        btVector3 va = a.getLinearVelocity(), wa = a.getAngularVelocity();
+        btVector3 vb = b.getLinearVelocity(), wb = b.getAngularVelocity();
+        for (int i = 0; i < count; ++i) {
+            moved[i] = {linearOf(a, rows[i].va), angularOf(a, rows[i].wa), linearOf(b, rows[i].vb),
+                        angularOf(b, rows[i].wb)};
+        }
+        double trace = 0;
+        for (int i = 0; i < count; ++i) {
+            for (int j = 0; j < count; ++j) {
+                k[i][j] = rows[i].va.dot(moved[j].va) + rows[i].wa.dot(moved[j].wa) + rows[i].vb.dot(moved[j].vb) +
+                          rows[i].wb.dot(moved[j].wb);
+            }
+            k[i][count] = rows[i].va.dot(va) + rows[i].wa.dot(wa) + rows[i].vb.dot(vb) + rows[i].wb.dot(wb);
+            trace += k[i][i];
+        }
+        if (!(trace > 0) || !std::isfinite(trace)) continue;
+        for (int i = 0; i < count; ++i) k[i][i] += 1e-9 * trace;
+        // Gaussian elimination with partial pivoting.
+        bool solved = true;
+        for (int col = 0; col < count && solved; ++col) {
+            int pivot = col;
+            for (int r = col + 1; r < count; ++r) {
+                if (std::fabs(k[r][col]) > std::fabs(k[pivot][col])) pivot = r;
+            }
+            if (std::fabs(k[pivot][col]) < 1e-12 * trace) {
+                solved = false;
+                break;
+            }
+            if (pivot != col) std::swap(k[pivot], k[col]);
+            for (int r = 0; r < count; ++r) {
+                if (r == col) continue;
+                double f = k[r][col] / k[col][col];
+                for (int j = col; j <= count; ++j) k[r][j] -= f * k[col][j];
+            }
+        }
+        if (!solved) continue;
+        for (int i = 0; i < count; ++i) {
+            auto lambda = static_cast<btScalar>(k[i][count] / k[i][i]);
+            if (!std::isfinite(lambda)) {
+                solved = false;
+                break;
+            }
+            va -= moved[i].va * lambda;
+            wa -= moved[i].wa * lambda;
+            vb -= moved[i].vb * lambda;
+            wb -= moved[i].wb * lambda;
+        }
+        if (!solved) continue;
+        // Held to a side that stays still, the body slows as a whole to its cap: its joint still holds.
+        auto still = [](const btRigidBody& body) {
+            return body.getInvMass() == 0 && body.getLinearVelocity().length2() == 0 &&
+                   body.getAngularVelocity().length2() == 0;
+        };
+        auto cap = [](const btRigidBody& body, btVector3& v, btVector3& w) {
+            auto* owner = static_cast<const Owner*>(body.getUserPointer());
+            if (!owner || !owner->body) return;
+            float limit = owner->body->MaxAngularVelocity(), rate = w.length();
+            if (!(rate > limit)) return;
+            v *= limit / rate;
+            w *= limit / rate;
+        };
+        if (b.getInvMass() != 0) {
+            if (still(a)) cap(b, vb, wb);
+            b.setLinearVelocity(vb);
+            b.setAngularVelocity(wb);
+        }
+        if (a.getInvMass() != 0) {
+            if (still(b)) cap(a, va, wa);
+            a.setLinearVelocity(va);
+            a.setAngularVelocity(wa);
+        }
+    }
+}
+
 // A joint that projects puts a side that drifted too far from its anchor back within the distance.
 void PhysicsWorld::ProjectJoints() {
     for (auto& native : _joints) {

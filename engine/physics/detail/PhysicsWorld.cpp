@@ -596,6 +596,7 @@ void PhysicsWorld::Step(float dt) {
         if (body->_angularDrag > 0)
             rigid.setAngularVelocity(rigid.getAngularVelocity() / (1 + body->_angularDrag * dt));
     }
+    HoldJointVelocities();
     _dynamics->stepSimulation(dt, 0);
     WriteBack();
     ProjectJoints();

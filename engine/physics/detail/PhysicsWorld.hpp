@@ -130,6 +130,7 @@ class PhysicsWorld {
     void WriteBack();
     void PrepareJoints(float dt);
     void ProjectJoints();
+    void HoldJointVelocities();
     void ReadJoints();
     void DropJointsOf(const Rigidbody& body);
 

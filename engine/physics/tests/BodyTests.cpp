@@ -125,6 +125,42 @@ TEST(Bodies, HingeKeepsTheBodyOnItsAxisAndWithinItsLimits) {
     EXPECT_NEAR((anchor - Vector3(0.5f, 2, 0)).Magnitude(), 0, 1e-3f);
 }
 
+// A thin bar of 1.1 m on a hinge about x at its end, whose origin is pulled each step toward a point it can
+// never reach, off the hinge's plane (as a hand's velocity follow pulls a held lever): the velocities far
+// beyond what the hinge allows must not twist the bar about its locked axes or tear it off its anchor.
+TEST(Bodies, AHingedThinBarPulledHardOffItsPlaneKeepsItsLockedAxes) {
+    Testing::World world;
+    Rigidbody* bar = nullptr;
+    world.Build([&] {
+        auto& object = world.Create("Bar");
+        object.GetTransform().SetPosition({0, 1, 0});
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetCenter({0, 0, 0.5f});
+        box.SetSize({0.05f, 0.05f, 1.1f});
+        bar = &object.AddComponent<Rigidbody>();
+        bar->SetUseGravity(false);
+        auto& hinge = object.AddComponent<HingeJoint>();
+        hinge.useLimits = true;
+        hinge.limits.min = -45;
+        hinge.limits.max = 45;
+    });
+    world.Step();
+    Transform& t = bar->GetTransform();
+    const float dt = Time::fixedDeltaTime();
+    for (Vector3 pull : {Vector3(0.3f, 0.5f, 1), Vector3(0, 0.5f, 1), Vector3(-0.3f, -0.5f, 1)}) {
+        for (int step = 0; step < 50; ++step) {
+            bar->SetVelocity((Vector3(0, 1, 0) + pull - t.Position()) / dt);
+            bar->SetAngularVelocity(Vector3::Zero());
+            world.Step();
+            ASSERT_NEAR(t.Right().x, 1, 1e-4f) << "pull " << pull.x << " step " << step;
+            ASSERT_NEAR(t.Forward().x, 0, 1e-2f) << "pull " << pull.x << " step " << step;
+            ASSERT_LT(Vector3::Distance(t.Position(), {0, 1, 0}), 0.01f) << "pull " << pull.x << " step " << step;
+        }
+        // Turned toward the pull as far as the hinge allows, at the capped spin (7 rad/s) at most.
+        EXPECT_GT(t.Forward().y * pull.y, 0);
+    }
+}
+
 TEST(Bodies, HingeOnAStillFixtureHoldsTheConnectedBody) {
     Testing::World world;
     Rigidbody* part = nullptr;

@@ -136,24 +136,45 @@ TEST_F(LeverTest, InitialAngleAndClampedSetter) {
 }
 
 TEST_F(LeverTest, HeldLeverTurnsOnlyAboutItsXAxisTowardTheHand) {
+    // The framework's velocity grab pulls the lever's origin toward the hand, which the hinge never lets it
+    // reach; a hand beside the lever's plane must not twist it off its axis.
     MakeLever();
     lever->SnapToGrabber = true;
     lever->UseSmoothLook = false;
-    Platform::Vr::Grabber* bare = nullptr;
-    world.Build([&] { bare = &world.Create("Bare hand").AddComponent<Platform::Vr::Grabber>(); });
-    bare->GetTransform().SetPosition(pivot + Vector3(0.3f, 1, 1));
-    bare->GrabGrabbable(*lever->GetComponent<Platform::Vr::Grabbable>());
-    world.Step();
-    EXPECT_FALSE(lever->GetComponent<Engine::Rigidbody>()->IsKinematic());
+    Platform::Vr::Grabbable& grabbable = Handle();
+    ASSERT_TRUE(rig.GripAt(*hand, grabbable, pivot + Vector3(0, 0, 1)));
     Engine::Transform& own = lever->GetTransform();
-    EXPECT_NEAR(Vector3::Angle(own.Forward(), Vector3(0, 1, 1)), 0, 0.1f);
-    EXPECT_NEAR(own.Right().x, 1, 1e-4f);
-    // Released with physics forces off: kinematic, and back toward the identity when asked to return.
+    // The hand 0.3 m beside the plane, then in it: the lever turns only about x, toward the hand's height.
+    for (Vector3 at : {Vector3(0.3f, 0.5f, 1), Vector3(0, 0.5f, 1), Vector3(-0.3f, -0.5f, 1)}) {
+        const Vector3 toward = Vector3(0, at.y, at.z).Normalized();
+        float last = 1000;
+        bool settled = world.StepUntil(
+            [&] {
+                rig.Pose(*hand, pivot + at);
+                float angle = Vector3::Angle(own.Forward(), toward);
+                bool still = std::fabs(angle - last) < 0.01f;
+                last = angle;
+                return still;
+            },
+            200);
+        ASSERT_TRUE(settled) << "hand at " << at.x << ", " << at.y;
+        for (int frame = 0; frame < 10; ++frame) {
+            rig.MoveHand(*hand, pivot + at);
+            ASSERT_NEAR(own.Right().x, 1, 1e-4f) << "hand at " << at.x << ", " << at.y;
+            ASSERT_NEAR(own.Forward().x, 0, 1e-3f) << "hand at " << at.x << ", " << at.y;
+            ASSERT_LT(Vector3::Distance(own.Position(), pivot), 0.01f) << "hand at " << at.x << ", " << at.y;
+        }
+        // The follow's turn toward the hand's own rotation keeps it a few degrees short of pointing at it.
+        EXPECT_LT(Vector3::Angle(own.Forward(), toward), 8) << "hand at " << at.x << ", " << at.y;
+        EXPECT_GT(own.Forward().y * at.y, 0) << "hand at " << at.x << ", " << at.y;
+        EXPECT_FALSE(lever->GetComponent<Engine::Rigidbody>()->IsKinematic());
+    }
+    // Let go with physics forces off: kinematic, and back toward the identity when asked to return.
     lever->ReturnToCenter = true;
-    bare->TryRelease();
-    world.Step(80);
+    rig.Ungrip(*hand);
+    EXPECT_TRUE(world.StepUntil(
+        [&] { return Quaternion::Angle(own.LocalRotation(), Quaternion::Identity()) < 1; }, 200));
     EXPECT_TRUE(lever->GetComponent<Engine::Rigidbody>()->IsKinematic());
-    EXPECT_LT(Quaternion::Angle(own.LocalRotation(), Quaternion::Identity()), 1);
 }
 
 TEST_F(LeverTest, AHandPullingTheLeverUnderVelocityGrabReachesBothEnds) {
@@ -164,17 +185,18 @@ TEST_F(LeverTest, AHandPullingTheLeverUnderVelocityGrabReachesBothEnds) {
     Platform::Vr::Grabbable& grabbable = Handle();
     ASSERT_EQ(grabbable.grabPhysics, Platform::Vr::GrabPhysics::Velocity);
     ASSERT_TRUE(rig.GripAt(*hand, grabbable, pivot + Vector3(0, 0, 1)));
-    // The hand sweeps over the lever's end, up and then down, a degree per frame.
+    // The hand sweeps over the lever's end, up and then down, a degree per frame. Raising it tips the
+    // lever's forward up, a turn about -x: toward the lower limit.
     auto at = [&](int degrees) {
         float a = degrees * Engine::Mathf::Deg2Rad;
         return pivot + Vector3(0, std::sin(a), std::cos(a));
     };
-    for (int degrees = 0; degrees <= 80 && ups == 0; ++degrees) rig.MoveHand(*hand, at(degrees));
-    EXPECT_EQ(ups, 1);
-    EXPECT_EQ(Value(), "UP");
-    for (int degrees = 80; degrees >= -80 && downs == 0; --degrees) rig.MoveHand(*hand, at(degrees));
+    for (int degrees = 0; degrees <= 80 && downs == 0; ++degrees) rig.MoveHand(*hand, at(degrees));
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(Value(), "DOWN");
+    for (int degrees = 80; degrees >= -80 && ups == 0; --degrees) rig.MoveHand(*hand, at(degrees));
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(Value(), "UP");
 }
 
 // A wheel of 1 m radius at (0, 1, -1.5), clear of the rig's part and facing the hands; the framework's own
@@ -282,3 +304,4 @@ TEST_F(SteeringWheelTest, ClampReturnAndScale) {
 
 }  // namespace
 }  // namespace Zyvo::Interactions
+
