@@ -17,6 +17,7 @@
 #include "apps/common/Snapshot.hpp"
 #include "apps/common/StartupScene.hpp"
 #include "apps/common/Status.hpp"
+#include "apps/common/TrainingActivity.hpp"
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
 #include "engine/Runtime.hpp"
@@ -33,7 +34,7 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
     std::fprintf(out,
         "%s [--headless] [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline]\n"
         "    [--mqtt HOST:PORT] [--mqtt-ca FILE] [--mqtt-crl FILE] [--snapshot FILE.png [--at FRAME]]...\n"
-        "    [--window-snapshot FILE.png [--at FRAME]]... [ZyvoArgs<token>]\n"
+        "    [--window-snapshot FILE.png [--at FRAME]]... [--training] [ZyvoArgs<token>]\n"
         "  --headless        no window: the frames are drawn only for snapshots. The desktop front end opens a\n"
         "                    window on the display DISPLAY or WAYLAND_DISPLAY names (and runs headless when none\n"
         "                    is named); the window shows the player's camera at the frame rate, takes the keyboard,\n"
@@ -58,6 +59,14 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
         "                    or at the end of frame FRAME (counted from 0, as the script counts) with --at FRAME;\n"
         "                    may be given several times\n"
         "  --window-snapshot FILE  writes what the window shows, read back from the X11 display, as --snapshot does\n"
+        "  --training        run the training that ships with the front end (\"Pump service\") instead of a\n"
+        "                    collaborative session: the launch scene opens the portal session of the launch\n"
+        "                    token, which picks the mode (exercise, training, or certification: Return starts it);\n"
+        "                    the part's flow runs on the script (counted from the frames the learner may act);\n"
+        "                    its statements go to the session's store; the workbench is saved when the training\n"
+        "                    is complete and restored by a later run; the run ends at the portal scene (exit 0),\n"
+        "                    or on the launch scene's security or fatal-error panel (exit 1); exit 1 as well when\n"
+        "                    the store has not taken every statement by the end (they are kept for the next start)\n"
         "  ZyvoArgs<token>   the launch token a lobby passes (URL-encoded): the run is that portal session, which\n"
         "                    lasts until the application quits (SIGINT, SIGTERM, or the session's own end) and is\n"
         "                    paced in real time, unless --frames is given; the token is verified with the\n"
@@ -95,6 +104,7 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     bool framesGiven = false;
     double fps = 60;
     bool realtime = false;
+    bool training = false;
     InputScript script;
     Snapshots snapshots;
     Snapshots windowShots;
@@ -134,6 +144,9 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             if (!address) return fail("--room takes HOST:PORT");
             options.roomHost = address->first;
             options.roomPort = static_cast<std::uint16_t>(address->second);
+        } else if (arg == "--training") {
+            if (!kind.trainingRig) return fail("this front end has no training");
+            training = true;
         } else if (arg == "--offline") {
             options.offline = true;
         } else if (arg == "--mqtt") {
@@ -224,7 +237,11 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
         return fail("input script line " + std::to_string(step.line) +
                     ": this front end has no headset to pose");
     }
-    RegisterScenes(options, kind.buildPlayer);
+    if (training) {
+        RegisterTrainingScenes(kind.trainingRig);
+    } else {
+        RegisterScenes(options, kind.buildPlayer);
+    }
     Engine::SceneManager::LoadScene(0);
     // The window is drawn every frame.
     if (window) Engine::Screen::SetRenderingEnabled(true);
@@ -232,12 +249,19 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     const double delta = 1.0 / fps;
     auto next = std::chrono::steady_clock::now();
     int frame = 0;
+    // A training's script counts only the frames in which the learner may act, so that waits for the portal
+    // do not move its steps.
+    int scriptFrame = 0;
+    std::optional<int> trainingEnd;
     std::vector<std::string> errors;
     const RoomWatch watch(Platform::Room::RoomClient::Default());
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
         if (LaunchSession::QuitSignalled()) Engine::Application::Quit();
         if (window && !window->Poll()) Engine::Application::Quit();
-        if (script.Apply(frame, controllers ? &*controllers : nullptr)) break;
+        if (!training || TrainingAwaitsLearner()) {
+            if (script.Apply(scriptFrame, controllers ? &*controllers : nullptr)) break;
+            ++scriptFrame;
+        }
         const bool snapshot = snapshots.DueAt(frame);
         if (snapshot && !window) Engine::Screen::SetRenderingEnabled(true);
         runtime.Frame(delta);
@@ -248,6 +272,10 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             if (windowShots.DueAt(frame)) {
                 if (const auto shown = ReadBack(*window, errors)) windowShots.TakeAt(frame, *shown, errors);
             }
+        }
+        if (training && (trainingEnd = TrainingEnded())) {
+            ++frame;
+            break;
         }
         if (realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
@@ -261,15 +289,24 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     snapshots.Finish(frame, Engine::Screen::Framebuffer(), errors);
     const auto shownLast = window && windowShots.AnyWithoutFrame() ? ReadBack(*window, errors) : nullptr;
     windowShots.Finish(frame, shownLast.get(), errors);
-    LaunchSession::Finish(runtime, delta);
+    const std::size_t kept = LaunchSession::Finish(runtime, delta);
+    if (training && kept > 0)
+        errors.push_back("the learning record store has not taken " + std::to_string(kept) +
+                         " statement(s) of the training; they are kept for the next start");
     for (const std::string& error : errors) std::fprintf(stderr, "%s: %s\n", kind.program.c_str(), error.c_str());
 
-    for (const std::string& line : StatusLines(kind.program, frame, watch)) std::printf("%s\n", line.c_str());
+    if (training) {
+        std::printf("%s: %d frames\n", kind.program.c_str(), frame);
+        for (const std::string& line : TrainingStatusLines(kind.program)) std::printf("%s\n", line.c_str());
+    } else {
+        for (const std::string& line : StatusLines(kind.program, frame, watch)) std::printf("%s\n", line.c_str());
+    }
     std::fflush(stdout);
     // Out of the room for good, so that the others see the player leave now.
     Platform::Room::RoomClient::Default().Disconnect();
     window.reset();
-    const int code = runtime.QuitRequested() ? runtime.ExitCode() : errors.empty() ? 0 : 1;
+    int code = runtime.QuitRequested() ? runtime.ExitCode() : errors.empty() ? 0 : 1;
+    if (trainingEnd && code == 0) code = *trainingEnd;
     runtime.Shutdown();
     return code;
 }

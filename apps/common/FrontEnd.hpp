@@ -6,6 +6,7 @@
 
 #include "apps/common/InputScript.hpp"
 #include "engine/Application.hpp"
+#include "engine/Transform.hpp"
 
 namespace Zyvo::Engine {
 class RenderTexture;
@@ -36,6 +37,9 @@ struct FrontEndKind {
     // Opens the window of a run with a display, titled with the program's name; null with the reason in
     // `error` when it cannot. Front ends without one always run headless.
     std::function<std::unique_ptr<FrameWindow>(const std::string& title, std::string& error)> openWindow = {};
+    // The front end's learner in a training part (see TrainingActivity.hpp); a front end without one refuses
+    // --training.
+    std::function<Engine::Transform&()> trainingRig = {};
 };
 
 // Reads the command line, creates the engine, loads the start-up scene and runs the frame loop, then prints
@@ -43,6 +47,8 @@ struct FrontEndKind {
 // are paced on the clock and shown in it, and the run lasts until it is closed unless --frames is given.
 // Returns the exit code: 2 for a command line or script it refuses, 1 for a window that cannot be opened or a
 // picture that cannot be written.
+// With --training it runs the shipped training instead (see TrainingActivity.hpp) until the portal scene
+// ends the session, and prints the training's status lines.
 int Run(int argc, char** argv, const FrontEndKind& kind);
 
 }  // namespace Zyvo::FrontEnd
