@@ -13,8 +13,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "portal/ActivityExceptions.hpp"
+#include "portal/AppLibraryList.hpp"
+#include "portal/AppLibraryUIElement.hpp"
+#include "portal/BasicActivityData.hpp"
+#include "portal/ConsentMessageData.hpp"
 #include "portal/ConfirmationScreen.hpp"
 #include "portal/SessionManager.hpp"
+#include "training/runtime/ActivityScreen.hpp"
 #include "training/runtime/DocentraAppConfiguration.hpp"
 #include "training/runtime/PortalCommunicationSceneManager.hpp"
 #include "training/runtime/ProjectBranding.hpp"
@@ -213,6 +218,99 @@ TEST_F(EndOfPartTest, RebrandersPutTheBrandImagesOnTheirTargets) {
         EXPECT_GE(picked._posterIndex, 0);
         EXPECT_LT(picked._posterIndex, 2);
     }
+}
+
+// The learner's next activities as tiles: a page of names in list order, the list growing until it is
+// cleared, the consent message kept apart, the all-done text for an empty list, and a pressed tile whose
+// activity cannot be had ending on a warning with the loading mark gone.
+TEST_F(EndOfPartTest, ActivityTilesListTheNextActivitiesAndAFailedStartIsDismissed) {
+    Portal::ConfirmationScreen* screen = nullptr;
+    ActivityScreenController* controller = nullptr;
+    ActivityScreen* activities = nullptr;
+    Portal::AppLibraryList* list = nullptr;
+    std::vector<Engine::Text*> names;
+    world.Build([&] {
+        SceneObject& panel = world.Create("Confirmation");
+        screen = &panel.AddComponent<Portal::ConfirmationScreen>([&](Portal::ConfirmationScreen& s) {
+            s._headerText = &world.Create("Header", &panel.GetTransform()).AddComponent<Engine::Text>();
+            s._messageText = &world.Create("Message", &panel.GetTransform()).AddComponent<Engine::Text>();
+            SceneObject& button = world.Create("Option", &panel.GetTransform());
+            world.Create("Label", &button.GetTransform()).AddComponent<Engine::Text>();
+            s._templateButton = &button.AddComponent<Engine::Button>();
+        });
+        SceneObject& screenObject = world.Create("Activities");
+        SceneObject& tiles = world.Create("Tiles", &screenObject.GetTransform());
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& tile = world.Create("Tile", &tiles.GetTransform());
+            Engine::Text& name = world.Create("Name", &tile.GetTransform()).AddComponent<Engine::Text>();
+            names.push_back(&name);
+            auto& press = tile.AddComponent<Engine::Button>();
+            auto& picture = tile.AddComponent<Engine::RawImage>();
+            tile.AddComponent<Portal::AppLibraryUIElement>([&](Portal::AppLibraryUIElement& e) {
+                e._appNameField = &name;
+                e._backgroundImage = &picture;
+                e._button = &press;
+            });
+        }
+        list = &screenObject.AddComponent<Portal::AppLibraryList>(
+            [&](Portal::AppLibraryList& l) { l._uiElementsParent = &tiles.GetTransform(); });
+        activities = &screenObject.AddComponent<ActivityScreen>([&](ActivityScreen& a) {
+            a._allActivitiesCompletedText = &world.Create("All done", &screenObject.GetTransform()).AddComponent<Engine::Text>();
+            a._disableInteractionsOverlay = &world.Create("Blocker", &screenObject.GetTransform()).AddComponent<Engine::Image>();
+        });
+        controller = &world.Create("Controller").AddComponent<ActivityScreenController>([&](ActivityScreenController& c) {
+            c._activitiesScreen = activities;
+            c._libraryList = list;
+            c._confirmationScreen = screen;
+        });
+    });
+    world.Step();
+    auto activity = [](std::string name) {
+        auto made = std::make_shared<Portal::BasicActivityData>();
+        made->_ActivityName = std::move(name);
+        made->_ActivityURL = "https://portal.zyvo.example/activities/" + *made->_ActivityName;
+        return made;
+    };
+    auto listed = [&] {
+        std::vector<std::string> shown;
+        for (const auto& entry : controller->_activityData) shown.push_back(entry->_ActivityName.value_or(""));
+        return shown;
+    };
+    auto tileNames = [&] {
+        std::vector<std::string> shown;
+        for (Engine::Text* name : names)
+            if (name->GetSceneObject().GetTransform().Parent()->GetSceneObject().ActiveSelf()) shown.push_back(name->GetText());
+        return shown;
+    };
+    auto consent = std::make_shared<Portal::ConsentMessageData>();
+    auto allDone = [&] { return activities->_allActivitiesCompletedText->GetSceneObject().ActiveSelf(); };
+
+    controller->ShowActivities({activity("Pump service"), consent, activity("Valve check"), activity("Crane")});
+    EXPECT_TRUE(activities->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Pump service", "Valve check", "Crane"}));
+    EXPECT_EQ(tileNames(), (std::vector<std::string>{"Pump service", "Valve check"}));
+    EXPECT_EQ(controller->_consentMessage, consent);
+    EXPECT_FALSE(allDone());
+    controller->ShowActivities({activity("Forklift")});
+    EXPECT_EQ(listed().size(), 4u);
+    controller->ClearActivities();
+    controller->ShowActivities({});
+    EXPECT_TRUE(listed().empty());
+    EXPECT_TRUE(allDone());
+
+    // No portal to ask for the pressed activity: a warning to dismiss, and the screen usable again.
+    controller->ShowActivities({activity("Pump service")});
+    list->ElementPressEvent.Raise(0);
+    ASSERT_TRUE(world.StepUntil([&] { return screen->_messageText->GetText() != ""; }, 200));
+    EXPECT_EQ(screen->_messageText->GetText(),
+              "We were not able to start your activity. If this issue persists, please contact an administrator.");
+    EXPECT_EQ(screen->_headerText->GetText(), "Warning");
+    EXPECT_FALSE(activities->_disableInteractionsOverlay->Enabled());
+    ASSERT_FALSE(screen->SpawnedButtons().empty());
+    EXPECT_EQ(screen->SpawnedButtons()[0]->GetSceneObject().GetComponentInChildren<Engine::Text>(true)->GetText(),
+              "Dismiss");
+    screen->SpawnedButtons()[0]->onClick.Raise();
+    EXPECT_FALSE(screen->GetSceneObject().ActiveSelf());
 }
 
 }  // namespace

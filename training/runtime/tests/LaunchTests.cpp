@@ -4,7 +4,13 @@
 #include <string>
 
 #include "engine/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "portal/Device.hpp"
 #include "portal/SessionManager.hpp"
+#include "portal/StandaloneDevice.hpp"
+#include "portal/WebRequest.hpp"
+#include "testing/backends/ReferencePortal.hpp"
 #include "training/runtime/DocentraAppConfiguration.hpp"
 #include "training/runtime/LaunchSceneManager.hpp"
 #include "training/runtime/TrainingBlocks.hpp"
@@ -43,6 +49,8 @@ protected:
                 c._fatalErrorPanel = &world.Create("Fatal");
                 c._startConfirmationPanel = &world.Create("Confirm");
                 c._fatalErrorPanelTextField = &world.Create("FatalText").AddComponent<Engine::Text>();
+                c._startConfirmationPanelTextField = &world.Create("ConfirmText").AddComponent<Engine::Text>();
+                c._startConfirmationPanelStartButton = &world.Create("Start").AddComponent<Engine::Button>();
             });
             manager = &object.AddComponent<LaunchSceneManager>([&](LaunchSceneManager& m) { m._uiController = ui; });
         });
@@ -148,6 +156,89 @@ TEST_F(LauncherTest, UnsupportedLaunchModeStopsTheStart) {
     Launcher(true);
     world.Step(3);
     EXPECT_EQ(DocentraConfiguration::ErrorMessage, "DocentraLaunchMode '9' is not supported in switch!");
+}
+
+// A certification asks the portal for its parameters and waits for Start before it loads its scene.
+class CertificationTest : public LaunchTest {
+protected:
+    class Device : public AppManagement::DefaultDevice {
+    public:
+        explicit Device(std::string root) : _root(std::move(root)) {}
+        std::optional<std::string> GetTrekoraPortalUrl() override { return _root; }
+
+    private:
+        std::string _root;
+    };
+    void SetUp() override {
+        LaunchTest::SetUp();
+        AppManagement::Device::SetDeviceManager(std::make_unique<Device>(portal.RootUrl()));
+        part->_assessedPerformanceScene.sceneName = "Part1Assessed";
+        world.AddScene("Part1Assessed", [](Engine::Scene) {});
+    }
+    void TearDown() override {
+        AppManagement::Device::SetDeviceManager(nullptr);
+        LaunchTest::TearDown();
+    }
+    void SetSession(const std::string& session) {
+        Portal::Xapi::Json launch = Portal::Xapi::Json::parse(R"({
+          "actor": {"objectType": "Agent", "name": "Ann Example", "mbox": "mailto:ann@example.com"},
+          "verb": {"id": "http://adlnet.gov/expapi/verbs/launched", "display": {"en-US": "launched"}},
+          "object": {"objectType": "Activity", "id": "https://portal.zyvo.example/activities/a1",
+                     "definition": {"name": {"en-US": "Pump service"}}}})");
+        Portal::SessionManager::SetActivityData(std::make_shared<Portal::FullActivityData>(
+            Portal::Xapi::Statement::FromJson(launch), "1234", "com.zyvo.lobby", session, "device-x"));
+    }
+    bool Frames(const std::function<bool()>& condition) {
+        for (int i = 0; i < 3000; ++i) {
+            world.Step();
+            if (condition()) return true;
+            Portal::WebRequest::WaitForActivity(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    Zyvo::Testing::ReferencePortal portal;
+};
+
+TEST_F(CertificationTest, TheStartConfirmationNamesTheActivityStrategyAndAllowedTime) {
+    const std::string intro = "You are about to start a Certification Activity for <b>Pump service</b> of type <i>";
+    const std::string outro = " to finish this activity.\n\nPress <b>Start</b> when you are ready to begin.";
+    struct Case {
+        const char* name;
+        std::optional<Portal::Xapi::Json> parameters;
+        DocentraLaunchStrategy strategy;
+        std::string text;  // of the start confirmation, or of the fatal-error panel
+        const char* scene;
+    } cases[] = {
+        {"90 seconds, assessed", Portal::Xapi::Json{{"allowedTime", 90}}, DocentraLaunchStrategy::AssessedPerformance,
+         intro + "AssessedPerformance</i>. You have <u>1min 30sec</u>" + outro, "Part1Assessed"},
+        {"no allowed time, completed", Portal::Xapi::Json::object(), DocentraLaunchStrategy::CompletedPerformance,
+         intro + "CompletedPerformance</i>. You have <u>0min 30sec</u>" + outro, "Part1Scene"},
+        {"a session the portal does not know", std::nullopt, DocentraLaunchStrategy::AssessedPerformance,
+         "Failed to retrieve certification parameters. Error in request.", nullptr},
+    };
+    world.Build([&] { world.Create("Session").AddComponent<Portal::SessionManager>(); });
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The launch scene's own start gate sees no lobby; the certification is started by hand.
+        Portal::SessionManager::SetActivityData(nullptr);
+        Launch();
+        const std::string session = "c" + std::to_string(++n);
+        if (c.parameters) portal.SetCertificationParameters(session, *c.parameters);
+        SetSession(session);
+        manager->StartDocentraLaunchMode(DocentraLaunchMode::Certify, c.strategy, "part1");
+        Engine::SceneObject* shown = c.scene ? ui->_startConfirmationPanel.Get() : ui->_fatalErrorPanel.Get();
+        ASSERT_TRUE(Frames([&] { return shown->ActiveSelf(); })) << FatalText();
+        if (!c.scene) {
+            EXPECT_EQ(FatalText(), c.text);
+            continue;
+        }
+        EXPECT_EQ(ui->_startConfirmationPanelTextField->GetText(), c.text);
+        world.Step(2);
+        EXPECT_NE(Engine::SceneManager::GetActiveScene().Name(), c.scene);
+        ui->_startConfirmationPanelStartButton->onClick.Raise();
+        ASSERT_TRUE(Frames([&] { return Engine::SceneManager::GetActiveScene().Name() == c.scene; }));
+    }
 }
 
 }  // namespace
