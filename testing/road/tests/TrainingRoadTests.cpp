@@ -118,7 +118,8 @@ protected:
     }
     // One run of the training to its end; its exit code.
     int Run(const std::filesystem::path& script, const std::string& launchArgument, RoadProcess::Lines& output) {
-        std::vector<std::string> argv{ZYVO_DESKTOP, "--headless", "--training", "--frames", "5000000", "--script", script.string()};
+        std::vector<std::string> argv{ZYVO_DESKTOP, "--headless", "--training", "--frames", "5000000",
+                                      "--script", script.string()};
         if (!launchArgument.empty()) argv.push_back(launchArgument);
         RoadProcess run(argv, environment);
         std::optional<int> code = run.WaitForExit(kWithin);
