@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "platform/vr/GrabReach.hpp"
 #include "platform/xr/Input.hpp"
 #include "portal/AppLibraryList.hpp"
 #include "portal/AppLibraryUIElement.hpp"
@@ -329,9 +330,12 @@ void BuildPart(const TrainingRigBuilder& buildRig) {
     hinge.useLimits = true;
     hinge.limits.min = -45;
     hinge.limits.max = 45;
-    Box("Handle", &leverObject, {0, 0, 0.15f}, {0.05f, 0.05f, 0.3f}, {0.85f, 0.15f, 0.1f, 1});
+    SceneObject& handle = Box("Handle", &leverObject, {0, 0, 0.15f}, {0.05f, 0.05f, 0.3f}, {0.85f, 0.15f, 0.1f, 1});
     // The lever turns itself toward the hand; the hand does not pull its body.
-    leverObject.AddComponent<Platform::Vr::Grabbable>().grabPhysics = Platform::Vr::GrabPhysics::None;
+    auto& leverGrip = leverObject.AddComponent<Platform::Vr::Grabbable>();
+    leverGrip.grabPhysics = Platform::Vr::GrabPhysics::None;
+    // A hand's reach meets the handle's collider and takes the lever through it.
+    handle.AddComponent<Platform::Vr::GrabbableChild>().parentGrabbable = &leverGrip;
     auto& lever = leverObject.AddComponent<Interactions::ZyvoLever>([](Interactions::ZyvoLever& l) {
         l._id = "ValveLever";
         l.AllowPhysicsForces = false;

@@ -27,6 +27,7 @@
 #include "training/interactions/curves/BezierSpline.hpp"
 #include "training/interactions/teleport/ZyvoPlayerTeleport.hpp"
 #include "training/interactions/teleport/ZyvoPlayerTeleportCursor.hpp"
+#include "training/runtime/DocentraSDKReferenceManager.hpp"
 
 namespace Zyvo::Vr {
 namespace {
@@ -68,6 +69,8 @@ SceneObject& Tracked(std::string name, SceneObject& playArea, TrackedPoseSource 
 constexpr Engine::Vector3 HeadRest{0, 1.6f, 0};
 constexpr Engine::Vector3 LeftRest{-0.3f, 1.2f, 0.3f};
 constexpr Engine::Vector3 RightRest{0.3f, 1.2f, 0.3f};
+// Where the learner stands in a training part: before the workbench, facing it.
+constexpr Engine::Vector3 TrainingStand{0, 0, -0.4f};
 // The right hand rests pointing a little down, at what stands on the floor a few steps ahead.
 const Engine::Quaternion RightRestTurn = Engine::Quaternion::Euler(12, 0, 0);
 
@@ -104,7 +107,19 @@ void AddTeleportAim(SceneObject& controller, Interactions::ZyvoTeleporter& telep
     });
 }
 
-void BuildRig() {
+// What the toolkit, the shell and the training are told of a rig.
+struct Rig {
+    SceneObject* playArea;
+    SceneObject* head;
+    SceneObject* left;
+    SceneObject* right;
+    Interactions::ZyvoGrabber* leftGrabber;
+    Interactions::ZyvoGrabber* rightGrabber;
+    Interactions::ZyvoTeleporter* teleporter;
+};
+
+// The play area with the tracked head and its camera, the two hands and the teleporter with its aim.
+Rig BuildTrackedRig() {
     auto& playArea = SceneObject::Create("PlayArea");
     auto& head = Tracked("Head", playArea, TrackedPoseSource::Head);
     head.AddComponent<Engine::Camera>();
@@ -117,26 +132,58 @@ void BuildRig() {
         t._headTransform = &head.GetTransform();
     });
     AddTeleportAim(left, teleporter);
+    return {&playArea, &head, &left, &right, &leftGrabber, &rightGrabber, &teleporter};
+}
+
+void BuildRig() {
+    const Rig rig = BuildTrackedRig();
+    SceneObject& playArea = *rig.playArea;
     // The toolkit's set-up names the headset the UI controller puts the dark room under.
     auto& setup = playArea.AddComponent<Platform::Vr::Toolkit::SdkSetup>([&](Platform::Vr::Toolkit::SdkSetup& s) {
         s.boundaries = &playArea;
-        s.headset = &head;
-        s.leftController = &left;
-        s.rightController = &right;
+        s.headset = rig.head;
+        s.leftController = rig.left;
+        s.rightController = rig.right;
     });
     // On the play area, which the environments place on a join.
     playArea.AddComponent<Platform::Vr::Toolkit::SdkManager>(
         [&](Platform::Vr::Toolkit::SdkManager& m) { m.setups = {&setup}; });
     playArea.AddComponent<Shell::VRReferenceAssigner>([&](Shell::VRReferenceAssigner& r) {
-        r._leftController = &left;
-        r._rightController = &right;
+        r._leftController = rig.left;
+        r._rightController = rig.right;
         r._playArea = &playArea;
-        r._headTransform = &head;
-        r._leftGrabber = &leftGrabber;
-        r._rightGrabber = &rightGrabber;
-        r._teleporter = &teleporter;
+        r._headTransform = rig.head;
+        r._leftGrabber = rig.leftGrabber;
+        r._rightGrabber = rig.rightGrabber;
+        r._teleporter = rig.teleporter;
     });
 }
+
+// Gives the training scene's reference manager the rig's hands, their reach and the teleporter, which only
+// the rig knows; the scene makes the manager after the rig.
+class TrainingRigReferences : public Engine::SceneBehaviour {
+    ZYVO_COMPONENT(TrainingRigReferences, Engine::SceneBehaviour)
+public:
+    TrainingRigReferences() = default;
+    TrainingRigReferences(const TrainingRigReferences& other) = default;
+
+    Engine::Ref<Interactions::ZyvoGrabber> _leftGrabber, _rightGrabber;
+    Engine::Ref<Interactions::ZyvoTeleporter> _teleporter;
+
+    void Start() override {
+        Training::DocentraSDKReferenceManager* references = Training::DocentraSDKReferenceManager::INSTANCE();
+        if (!references) return;
+        references->_leftGrabber = _leftGrabber.Get();
+        references->_rightGrabber = _rightGrabber.Get();
+        auto reach = [](Interactions::ZyvoGrabber* hand) -> Engine::Collider* {
+            Platform::Vr::GrabReach* found = hand ? hand->GetGrabReach() : nullptr;
+            return found ? found->GetComponent<Engine::SphereCollider>() : nullptr;
+        };
+        references->_leftPointerTrigger = reach(_leftGrabber.Get());
+        references->_rightPointerTrigger = reach(_rightGrabber.Get());
+        references->_teleporter = _teleporter.Get();
+    }
+};
 
 // The avatar: pivot with the head mesh, two hands and two spectator points behind and beside it.
 SceneObject& VRPlayerBlueprint() {
@@ -202,6 +249,18 @@ void BuildPlayerScene() {
     SceneObject& blueprint = VRPlayerBlueprint();
     SceneObject::Create("Interactions").AddComponent<Shell::VRInteractionManager>(
         [&](Shell::VRInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
+}
+
+Engine::Transform& BuildTrainingRig() {
+    SceneObject::Create("Controller input").AddComponent<Platform::Vr::ControllerInput>();
+    const Rig rig = BuildTrackedRig();
+    rig.playArea->GetTransform().SetPosition(TrainingStand);
+    rig.playArea->AddComponent<TrainingRigReferences>([&](TrainingRigReferences& r) {
+        r._leftGrabber = rig.leftGrabber;
+        r._rightGrabber = rig.rightGrabber;
+        r._teleporter = rig.teleporter;
+    });
+    return rig.head->GetTransform();
 }
 
 FrontEnd::Controllers ConnectDevices() {
