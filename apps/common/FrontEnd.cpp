@@ -45,7 +45,9 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
         "                    a room server too little time to answer)\n"
         "  --script FILE     scripted input, one step a line: <frame> key <name> down|up, <frame> mouse <0-2> down|up,\n"
         "                    <frame> move <x> <y>, <frame> scroll <notches>, <frame> trigger|grip left|right down|up,\n"
-        "                    <frame> button a|b|x|y down|up, <frame> touch <finger> begin|move|end <x> <y>, <frame> quit\n"
+        "                    <frame> button a|b|x|y down|up, <frame> touch <finger> begin|move|end <x> <y>,\n"
+        "                    <frame> wait players <n> (the script holds until the room shows n players and the\n"
+        "                    loading screen is gone), <frame> status (prints the status lines), <frame> quit\n"
         "                    VR also: <frame> thumbstick left|right down|up (click), <frame> thumbstick left|right\n"
         "                    <x> <y> (push, -1 to 1), <frame> pose head|left|right <x> <y> <z> [turn <rx> <ry> <rz>]\n"
         "                    [over <frames>] (metres in the play area, degrees; over N moves there in N frames)\n"
@@ -258,8 +260,15 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
         if (LaunchSession::QuitSignalled()) Engine::Application::Quit();
         if (window && !window->Poll()) Engine::Application::Quit();
-        if (!training || TrainingAwaitsLearner()) {
+        const int awaited = script.PlayersAwaitedAt(scriptFrame);
+        // A training holds the script until it awaits the learner, a wait step until the room shows its players.
+        if ((!training || TrainingAwaitsLearner()) &&
+            (awaited == 0 || (PlayersInRoom() >= awaited && !LoadingScreenShown()))) {
             if (script.Apply(scriptFrame, controllers ? &*controllers : nullptr)) break;
+            if (script.StatusAt(scriptFrame)) {
+                for (const std::string& line : StatusLines(kind.program, frame, watch)) std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            }
             ++scriptFrame;
         }
         const bool snapshot = snapshots.DueAt(frame);

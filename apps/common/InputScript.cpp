@@ -215,6 +215,13 @@ InputScript InputScript::Parse(std::istream& in) {
             for (std::string word; all >> word;) rest.push_back(word);
             rest.erase(rest.begin(), rest.begin() + 3);  // frame, "pose", the device
             if (const std::string why = ReadPose(rest, step); !why.empty()) throw fail(why);
+        } else if (kind == "wait") {
+            step.kind = InputStep::Kind::WaitPlayers;
+            const auto players = ParseInt32(b);
+            if (a != "players" || !players || *players < 1) throw fail("a wait waits for players <n>, n at least 1");
+            step.players = *players;
+        } else if (kind == "status") {
+            step.kind = InputStep::Kind::Status;
         } else if (kind == "quit") {
             step.kind = InputStep::Kind::Quit;
         } else {
@@ -225,6 +232,20 @@ InputScript InputScript::Parse(std::istream& in) {
     }
     CheckFingers(script._steps);
     return script;
+}
+
+int InputScript::PlayersAwaitedAt(int frame) const {
+    int players = 0;
+    auto [first, last] = _steps.equal_range(frame);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.kind == InputStep::Kind::WaitPlayers) players = std::max(players, it->second.players);
+    }
+    return players;
+}
+
+bool InputScript::StatusAt(int frame) const {
+    auto [first, last] = _steps.equal_range(frame);
+    return std::any_of(first, last, [](const auto& entry) { return entry.second.kind == InputStep::Kind::Status; });
 }
 
 const InputStep* InputScript::FirstControllerStep() const {
@@ -320,6 +341,8 @@ bool InputScript::Apply(int frame, const Controllers* controllers) const {
                 break;
             case InputStep::Kind::Pose:
                 break;  // with the moves above
+            case InputStep::Kind::WaitPlayers:
+            case InputStep::Kind::Status: break;  // the frame loop's
             case InputStep::Kind::Quit: quit = true; break;
         }
     }

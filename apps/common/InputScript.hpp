@@ -24,6 +24,8 @@ struct InputStep {
         Grip,
         Button,
         Touch,
+        WaitPlayers,
+        Status,
         Quit,
         Pose,
         Thumbstick,
@@ -49,6 +51,7 @@ struct InputStep {
     Engine::Vector3 at;
     std::optional<Engine::Quaternion> rotation;
     int over = 1;
+    int players = 0;  // the players a wait waits for
 };
 
 // Where a tracked device is and how it is turned, in the rig's tracking space.
@@ -82,6 +85,9 @@ struct Controllers {
 //                                     engine's Euler angles; without turn the device keeps its turn; over N
 //                                     moves it there evenly in N frames, the step's own first, from where it
 //                                     is at the step's frame; a later step of that device takes over)
+//   <frame> wait players <n>         (the script stands still here until the room shows n players and the
+//                                     loading screen is gone; the steps after it keep their distance to it)
+//   <frame> status                   (prints the status lines now)
 //   <frame> quit
 // Blank lines and lines starting with '#' are skipped. A line that cannot be read, or a touch of a finger
 // that is already down (begin) or not down (move, end), is an error naming the line.
@@ -91,6 +97,10 @@ public:
     // Applies the steps of that frame and the poses of moves under way; true when one of them is quit.
     // Controller and pose steps need the controllers (a head pose, the headset among them).
     bool Apply(int frame, const Controllers* controllers = nullptr) const;
+    // The players a wait step of that frame waits for, or 0.
+    int PlayersAwaitedAt(int frame) const;
+    // Whether a status step is at that frame.
+    bool StatusAt(int frame) const;
     // The first step that presses, pushes or poses a controller or the headset, or null.
     const InputStep* FirstControllerStep() const;
     // Where the script has put the device by that frame (`rest` before its first pose step).

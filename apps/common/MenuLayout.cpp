@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "app/collaboration/UserUIElement.hpp"
 #include "app/shell/menus/MenuBase.hpp"
 #include "apps/common/UiInput.hpp"
 #include "engine/RectTransform.hpp"
@@ -84,8 +86,45 @@ void StyleText(Engine::Text& text, Engine::TextAnchor alignment) {
 
 float LayOutList(SceneObject& container, float width, float top, bool belowBottom = false);
 
+// Places a rectangle at (x, -y) from its parent's top left corner.
+void PlaceAtTopLeft(SceneObject& object, float x, float y, Vector2 size) {
+    RectTransform& rect = Rect(object);
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({x, -y});
+}
+
+// A participant's row: the colour icon and the name on one line, the row's buttons side by side below.
+float LayOutParticipantRow(SceneObject& row, float width, float y, bool belowBottom) {
+    const float height = TextHeight + Gap + RowHeight;
+    PlaceFromTop(row, y, {width, height}, belowBottom);
+    Background(row, PanelColor).color = {0.13f, 0.14f, 0.18f, 1};
+    std::vector<SceneObject*> controls;
+    for (std::size_t i = 0; i < row.GetTransform().ChildCount(); ++i) {
+        SceneObject& child = row.GetTransform().GetChild(i).GetSceneObject();
+        if (IsControl(child)) {
+            controls.push_back(&child);
+        } else if (auto* text = child.GetComponent<Engine::Text>()) {
+            PlaceAtTopLeft(child, TextHeight + Gap, 0, {width - TextHeight - Gap, TextHeight});
+            StyleText(*text, Engine::TextAnchor::MiddleLeft);
+        } else if (child.GetComponent<Engine::Graphic>()) {
+            PlaceAtTopLeft(child, 0, 0, {TextHeight, TextHeight});
+        }
+    }
+    const float count = static_cast<float>(controls.size());
+    const float controlWidth = count > 0 ? (width - Gap * (count - 1)) / count : 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        LayOutControl(*controls[i], {}, {});
+        PlaceAtTopLeft(*controls[i], static_cast<float>(i) * (controlWidth + Gap), TextHeight + Gap, {controlWidth, RowHeight});
+    }
+    return height;
+}
+
 // One element of a list, its top `y` below the list's top; its height.
 float LayOutElement(SceneObject& object, float width, float y, bool belowBottom) {
+    if (object.GetComponent<Collaboration::UserUIElement>()) return LayOutParticipantRow(object, width, y, belowBottom);
     if (IsControl(object)) {
         PlaceFromTop(object, y, {width, RowHeight}, belowBottom);
         LayOutControl(object, {}, {});

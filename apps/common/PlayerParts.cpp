@@ -1,5 +1,6 @@
 #include "apps/common/PlayerParts.hpp"
 
+#include "app/collaboration/CollabNetworkTransform.hpp"
 #include "app/shell/CollabStandalonePlayer.hpp"
 #include "app/shell/menus/ObjectMenuButtons.hpp"
 #include "app/shell/menus/SessionButtons.hpp"
@@ -127,7 +128,16 @@ SceneObject& PlayerBlueprint(std::string name, SceneObject*& pivot, float eyeHei
     player.AddComponent<Platform::Room::NetworkView>();
     pivot = &Under("Pivot", player, true);
     pivot->GetTransform().SetLocalPosition({0, eyeHeight, 0});
+    FollowOwner(player);
+    FollowOwner(*pivot);
     return player;
+}
+
+void FollowOwner(SceneObject& part) {
+    auto& follow = part.AddComponent<Collaboration::CollabNetworkTransform>();
+    SceneObject* root = &part;
+    while (root->GetTransform().Parent()) root = &root->GetTransform().Parent()->GetSceneObject();
+    root->GetComponent<Platform::Room::NetworkView>()->observedComponents.emplace_back(&follow);
 }
 
 void RegisterBlueprint(SceneObject& blueprint) { Engine::Resources::Register("Blueprints/" + blueprint.Name(), blueprint); }

@@ -98,9 +98,13 @@ struct CameraRig {
     }
 };
 
-// A networked player blueprint: the root with its view and the pivot at `eyeHeight` above it. Register it once
+// A networked player blueprint: the root with its view and the pivot at `eyeHeight` above it, both following
+// their owner's pose. Register it once
 // its player component is on.
 Engine::SceneObject& PlayerBlueprint(std::string name, Engine::SceneObject*& pivot, float eyeHeight = 1.6f);
+// Makes a part of a player blueprint (or its root) take its owner's pose on the other members, observed by the
+// root's view.
+void FollowOwner(Engine::SceneObject& part);
 // Lists the blueprint under "Blueprints/<name>", where the room instantiates it from.
 void RegisterBlueprint(Engine::SceneObject& blueprint);
 // A standalone (screen) player: pivot and model, registered.

@@ -5,6 +5,8 @@
 
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
+#include "app/shell/CollabStandalonePlayer.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/menus/MenuToggleSubMenu.hpp"
@@ -55,6 +57,17 @@ const Engine::Transform* View() {
     return nullptr;
 }
 
+std::string Place(Engine::Vector3 p) {
+    std::string text = "(";
+    text += Fixed(p.x, 2);
+    text += ", ";
+    text += Fixed(p.y, 2);
+    text += ", ";
+    text += Fixed(p.z, 2);
+    text += ")";
+    return text;
+}
+
 std::string PositionLine() {
     const Engine::Transform* view = View();
     if (!view) return "no view";
@@ -62,8 +75,7 @@ std::string PositionLine() {
     const Engine::Vector3 forward = view->Forward();
     float yaw = std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
     if (yaw < 0) yaw += 360;
-    return "position (" + Fixed(p.x, 2) + ", " + Fixed(p.y, 2) + ", " + Fixed(p.z, 2) + "), facing " + Fixed(yaw, 0) +
-           "\u00b0";
+    return "position " + Place(p) + ", facing " + Fixed(yaw, 0) + "\u00b0";
 }
 
 std::string SelectionLine(const RoomClient& client) {
@@ -104,6 +116,17 @@ std::string MenuLine() {
     return line;
 }
 
+// The VR player a standalone player watches, and from where; empty when it flies freely.
+std::string SpectatingLine(const RoomClient& client) {
+    const auto* local = dynamic_cast<const Shell::CollabStandalonePlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+    if (!local || local->CurrentSpectatorMode() == Shell::SpectatorMode::Free) return {};
+    const Shell::CollabVRPlayer* watched = local->CurrentSpectatedPlayer();
+    const std::string how = local->CurrentSpectatorMode() == Shell::SpectatorMode::FirstPerson ? "first" : "third";
+    if (!watched) return "spectating nobody (" + how + " person)";
+    return "spectating player " + std::to_string(watched->_ID) + " " + Quoted(Nickname(client, watched->_ID)) + " (" +
+           how + " person)";
+}
+
 std::string ColourText(Engine::Color c) { return Fixed(c.r, 2) + " " + Fixed(c.g, 2) + " " + Fixed(c.b, 2); }
 
 }  // namespace
@@ -132,6 +155,20 @@ std::string RoomWatch::WhyNotInRoom() const {
     return "connected to the room server " + Server(_client) + ", the room not joined yet";
 }
 
+bool LoadingScreenShown() {
+    const Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE();
+    const Engine::SceneObject* screen = ui ? ui->_loadingScreen.Get() : nullptr;
+    return screen && Shown(*screen);
+}
+
+int PlayersInRoom() {
+    const Collaboration::CollabNetworkManager* manager = Collaboration::CollabNetworkManager::INSTANCE();
+    if (!manager || !RoomClient::Default().InRoom()) return 0;
+    int players = 0;
+    for (const auto& [actor, ref] : manager->ConnectedEntities()) players += ref.Get() ? 1 : 0;
+    return players;
+}
+
 std::vector<std::string> StatusLines(const std::string& program, int frames, const RoomWatch& watch) {
     RoomClient& client = RoomClient::Default();
     const bool joined = client.InRoom() && Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE() != nullptr;
@@ -146,13 +183,17 @@ std::vector<std::string> StatusLines(const std::string& program, int frames, con
         room += "not in a room: " + (why.empty() ? std::string("the local player is missing") : why);
     }
     std::vector<std::string> lines{room, PositionLine(), SelectionLine(client), MenuLine()};
+    if (const std::string spectating = SpectatingLine(client); !spectating.empty()) lines.push_back(spectating);
     if (const Collaboration::CollabNetworkManager* manager = Collaboration::CollabNetworkManager::INSTANCE();
         manager && joined) {
         for (const auto& [actor, ref] : manager->ConnectedEntities()) {
             const Shell::CollabConnectedEntityBase* player = ref.Get();
             if (!player) continue;
+            const Engine::Transform* pivot = player->PivotTransform();
+            const Engine::Transform& at = pivot ? *pivot : player->GetTransform();
             lines.push_back("player " + std::to_string(actor) + " " + Quoted(Nickname(client, actor)) + " " +
-                            KindOf(player->GetSceneObject()) + " colour " + ColourText(player->GetPlayerColor()));
+                            KindOf(player->GetSceneObject()) + " colour " + ColourText(player->GetPlayerColor()) +
+                            " at " + Place(at.Position()));
         }
     }
     for (std::string& line : lines) line = program + ": " + line;

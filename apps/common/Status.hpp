@@ -30,13 +30,19 @@ private:
     std::string _joinError;
 };
 
+// Whether the loading screen is up, even fading out.
+bool LoadingScreenShown();
+// The players the room shows now, the local one among them; 0 when not in a room.
+int PlayersInRoom();
+
 // The lines a front end prints at the end of a run (and a script's status step prints on the way), each
 // starting with "<program>: ":
 //   <n> frames; in room "<name>" as actor <n>[ (on this device[, <why>])]     or   <n> frames; not in a room: <why>
 //   position (<x>, <y>, <z>), facing <yaw>°                                   the player's view
 //   selected <object or nothing>[, player <actor> "<nickname>"]
 //   menu "<root menu>" shown[, panel "<open panel>"]   or   menu "<root menu>" hidden   or   no menu
-//   player <actor> "<nickname>" <kind> colour <r> <g> <b>                     one line for each player in the room
+//   spectating player <actor> "<nickname>" (first|third person)             while a standalone player spectates
+//   player <actor> "<nickname>" <kind> colour <r> <g> <b> at (<x>, <y>, <z>)  each player of the room, its head
 std::vector<std::string> StatusLines(const std::string& program, int frames, const RoomWatch& watch);
 
 }  // namespace Zyvo::FrontEnd

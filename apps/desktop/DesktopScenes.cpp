@@ -3,6 +3,7 @@
 #include "app/shell/DesktopController.hpp"
 #include "app/shell/DesktopInteractionManager.hpp"
 #include "app/shell/ui/UIController.hpp"
+#include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
 
 namespace Zyvo::Desktop {
@@ -56,7 +57,7 @@ void BuildPlayerScene() {
     const FrontEnd::CameraRig rig = FrontEnd::CameraRig::Create();
     rig.root->AddComponent<FrontEndDesktopController>([&](FrontEndDesktopController& c) { rig.AssignTo(c); });
 
-    SceneObject& blueprint = FrontEnd::StandalonePlayerBlueprint("DesktopPlayer");
+    SceneObject& blueprint = *FrontEnd::RegisterPlayerBlueprints().desktop;
     auto& interactions = SceneObject::Create("Interactions");
     auto& manager = interactions.AddComponent<Shell::DesktopInteractionManager>(
         [&](Shell::DesktopInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });

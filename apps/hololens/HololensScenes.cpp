@@ -1,11 +1,11 @@
 #include "apps/hololens/HololensScenes.hpp"
 
-#include "app/shell/CollabHololensPlayer.hpp"
 #include "app/shell/HololensReferenceAssigner.hpp"
 #include "app/shell/Spatial_InteractionManager.hpp"
 #include "app/shell/ui/HololensUIController.hpp"
 #include "apps/common/Devices.hpp"
 #include "app/collaboration/CollabInteractableObjectBase.hpp"
+#include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/hololens/AirTap.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -51,14 +51,7 @@ void BuildPlayerScene() {
     FrontEnd::AddEventSystem();
     FrontEnd::AddUIController<Shell::HololensUIController>([&](Shell::HololensUIController& c) { c._hololensMenu = &menu; });
 
-    SceneObject* pivot = nullptr;
-    SceneObject& blueprint = FrontEnd::PlayerBlueprint("HololensPlayer", pivot);
-    SceneObject& headMesh = FrontEnd::Under("HeadMesh", *pivot, true);
-    blueprint.AddComponent<Shell::CollabHololensPlayer>([&](Shell::CollabHololensPlayer& p) {
-        p._pivotTransform = &pivot->GetTransform();
-        p._headMeshObject = &headMesh;
-    });
-    FrontEnd::RegisterBlueprint(blueprint);
+    SceneObject& blueprint = *FrontEnd::RegisterPlayerBlueprints().hololens;
 
     auto& interactions = SceneObject::Create("Interactions");
     auto& manager = interactions.AddComponent<Shell::Spatial_InteractionManager>(

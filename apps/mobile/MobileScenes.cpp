@@ -4,6 +4,7 @@
 #include "app/shell/MobileInteractionManager.hpp"
 #include "app/shell/menus/ViewModeButtons.hpp"
 #include "app/shell/ui/UIController.hpp"
+#include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/mobile/JoystickInput.hpp"
 #include "engine/RectTransform.hpp"
@@ -87,7 +88,7 @@ void BuildPlayerScene() {
     FrontEnd::AddUIController<MobileUIController>([&](MobileUIController& c) { c._mobileMenu = &menu; });
     FrontEnd::AddEventSystem();
 
-    SceneObject& blueprint = FrontEnd::StandalonePlayerBlueprint("MobilePlayer");
+    SceneObject& blueprint = *FrontEnd::RegisterPlayerBlueprints().mobile;
     SceneObject::Create("Interactions").AddComponent<Shell::MobileInteractionManager>(
         [&](Shell::MobileInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
 }

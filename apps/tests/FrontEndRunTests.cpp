@@ -121,6 +121,7 @@ TEST(FrontEndScripts, AScriptThatCannotRunIsRefusedNamingItsLine) {
     const Case cases[] = {
         {"desktop", "bad", "input script line 1 (\"3 key nosuchkey down\"): no key is named \"nosuchkey\""},
         {"mobile", "finger", "input script line 2: finger 2 is not down"},
+        {"vr", "bad-wait", "input script line 2 (\"3 wait players 0\"): a wait waits for players <n>, n at least 1"},
         {"desktop", "controllers", "this front end has no controllers"},
         {"hololens", "controllers", "this front end has no controllers"},
         {"desktop", "teleport", "input script line 2: this front end has no controllers"},
@@ -208,6 +209,14 @@ TEST(VrFrontEnd, TheLeftThumbstickTeleportsThePlayerAhead) {
     EXPECT_GT(Engine::Vector3::Distance(from, to), 1.0f) << still.All() << moved.All();
     EXPECT_NEAR(from.y, to.y, 0.1f);
     EXPECT_TRUE(ErrorLines(moved).empty()) << moved.All();
+}
+
+// The VR trigger selects what the right hand's pointer hits: the hand rests pointing at the pump housing.
+TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHits) {
+    const Finished run = RunToEnd({Program("vr"), "--offline", "--script", Script("trigger")});
+    ASSERT_EQ(run.code, 0) << run.All();
+    EXPECT_NE(run.Out("zyvo-vr: selected \"Pump housing\""), "") << run.All();
+    EXPECT_TRUE(ErrorLines(run).empty()) << run.All();
 }
 
 // The status says why the run is not in a room; paced on the clock, the run finds the server is down, falls

@@ -1,11 +1,10 @@
 #include "apps/vr/VRScenes.hpp"
 
-#include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/VRInteractionManager.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
-#include "app/shell/menus/WristMenu.hpp"
 #include "app/shell/ui/VR_UIController.hpp"
 #include "apps/common/Devices.hpp"
+#include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/UiInput.hpp"
 #include "apps/vr/LaserInputModule.hpp"
@@ -55,9 +54,6 @@ public:
 
 // The reach of a hand round its controller, in metres.
 constexpr float ReachRadius = 0.1f;
-
-// The wrist menu in canvas units.
-constexpr Engine::Vector2 WristSize{1000, 700};
 
 SceneObject& Tracked(std::string name, SceneObject& playArea, TrackedPoseSource source) {
     SceneObject& object = Under(std::move(name), playArea);
@@ -185,45 +181,6 @@ public:
     }
 };
 
-// The avatar: pivot with the head mesh, two hands and two spectator points behind and beside it.
-SceneObject& VRPlayerBlueprint() {
-    SceneObject* pivot = nullptr;
-    SceneObject& player = FrontEnd::PlayerBlueprint("VRPlayer", pivot);
-    SceneObject& headMesh = Under("HeadMesh", *pivot, true);
-    SceneObject& left = Under("LeftHand", player, true);
-    SceneObject& right = Under("RightHand", player, true);
-    auto& leftHand = left.AddComponent<Shell::CollabHandsController>(
-        [](Shell::CollabHandsController& h) { h._HandSide = Shell::HandSide::Left; });
-    auto& rightHand = right.AddComponent<Shell::CollabHandsController>(
-        [](Shell::CollabHandsController& h) { h._HandSide = Shell::HandSide::Right; });
-    SceneObject& behind = Under("Spectator behind", player, true);
-    SceneObject& beside = Under("Spectator beside", player, true);
-    behind.GetTransform().SetLocalPosition({0, 2, -3});
-    beside.GetTransform().SetLocalPosition({3, 2, 0});
-    // The wrist menu rides on the left hand, a panel in the world the laser points at (its collider is what
-    // the pointer's ray finds); the UI controller takes the local player's one on a join.
-    auto& wrist = FrontEnd::AddRootMenu<Shell::WristMenu>(
-        "Wrist menu", &left, true, {.canvas = {.mode = Engine::RenderMode::WorldSpace, .size = WristSize, .unit = 0.0004f}});
-    SceneObject& wristObject = wrist.GetSceneObject();
-    wristObject.GetTransform().SetLocalPosition({0.15f, 0.25f, 0.25f});
-    wristObject.AddComponent<Engine::BoxCollider>().SetSize({WristSize.x, WristSize.y, 10});
-    wrist._canvas = wristObject.GetComponent<Engine::Canvas>();
-    wrist._canvasHeightNormal = WristSize.y;
-    wrist._canvasHeightSubmenu = WristSize.y;
-    player.AddComponent<Shell::CollabVRPlayer>([&](Shell::CollabVRPlayer& p) {
-        p._wristMenu = &wrist;
-        p._pivotTransform = &pivot->GetTransform();
-        p._headMeshObject = &headMesh;
-        p._leftControllerObject = &left;
-        p._rightControllerObject = &right;
-        p._leftHandsController = &leftHand;
-        p._rightHandsController = &rightHand;
-        p._spectatorPoints = {&behind.GetTransform(), &beside.GetTransform()};
-    });
-    FrontEnd::RegisterBlueprint(player);
-    return player;
-}
-
 // The black mesh around the headset while the loading screen is up.
 Shell::DarkRoom& DarkRoomBlueprint() {
     SceneObject& blueprint = SceneObject::CreateBlueprint("DarkRoom");
@@ -246,7 +203,7 @@ void BuildPlayerScene() {
     Shell::DarkRoom& darkroom = DarkRoomBlueprint();
     FrontEnd::AddUIController<FrontEndVRUIController>(
         [&](FrontEndVRUIController& c) { c._darkroomBlueprint = &darkroom; });
-    SceneObject& blueprint = VRPlayerBlueprint();
+    SceneObject& blueprint = *FrontEnd::RegisterPlayerBlueprints().vr;
     SceneObject::Create("Interactions").AddComponent<Shell::VRInteractionManager>(
         [&](Shell::VRInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
 }
