@@ -6,9 +6,10 @@ namespace Zyvo::Engine {
 
 namespace {
 Runtime* running = nullptr;
+std::uint64_t made = 0;
 }
 
-Runtime::Runtime(RuntimeOptions options) : _core(std::make_unique<detail::Core>(std::move(options))) {
+Runtime::Runtime(RuntimeOptions options) : _core(std::make_unique<detail::Core>(std::move(options))), _serial(++made) {
     running = this;
 }
 

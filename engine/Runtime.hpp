@@ -85,9 +85,13 @@ public:
     void RemoveHook(FrameHookHandle handle);
 
     const RuntimeOptions& Options() const;
+    // Which engine of the process this is, counted from 1 in the order they were made: a later engine that
+    // takes the address of an earlier one has another.
+    std::uint64_t Serial() const { return _serial; }
 
 private:
     std::unique_ptr<detail::Core> _core;
+    std::uint64_t _serial;
 };
 
 }  // namespace Zyvo::Engine

@@ -9,6 +9,7 @@
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/SceneContent.hpp"
 #include "platform/room/NetworkView.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/ui/Canvas.hpp"
 
@@ -76,12 +77,15 @@ SceneObject& VRPlayerBlueprint() {
     });
     // The right hand points: the trigger selects what its ray hits, trigger and grip pull it closer.
     Collaboration::PointerBehaviour& beam = PointerBeamBlueprint();
-    player.AddComponent<Collaboration::CollabPointerBehaviour>([&](Collaboration::CollabPointerBehaviour& p) {
+    auto& pointer = player.AddComponent<Collaboration::CollabPointerBehaviour>([&](Collaboration::CollabPointerBehaviour& p) {
         p._pointerBlueprint = &beam;
         p._directionPointerTransform = &right.GetTransform();
         p._normalColor = {0.85f, 0.88f, 0.95f, 1};
         p._hitColor = {0.35f, 0.75f, 0.95f, 1};
     });
+    // The wrist menu turns translucent while that pointer is away from it.
+    wrist._playerPointer = &pointer;
+    wrist._canvasRect = dynamic_cast<Engine::RectTransform*>(&wristObject.GetTransform());
     RegisterBlueprint(player);
     return player;
 }

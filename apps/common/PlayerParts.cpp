@@ -4,6 +4,7 @@
 #include "app/shell/CollabStandalonePlayer.hpp"
 #include "app/shell/menus/ObjectMenuButtons.hpp"
 #include "app/shell/menus/SessionButtons.hpp"
+#include "apps/common/Highlighting.hpp"
 #include "engine/Assets.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -120,6 +121,7 @@ CameraRig CameraRig::Create() {
     SceneObject& pivot = Under("Camera pivot", *rig.root);
     rig.pivot = &pivot.GetTransform();
     rig.camera = &Under("Camera", pivot).AddComponent<Engine::Camera>();
+    AddHighlighting(*rig.camera);
     return rig;
 }
 

@@ -5,6 +5,7 @@
 #include "app/shell/ui/HololensUIController.hpp"
 #include "apps/common/Devices.hpp"
 #include "app/collaboration/CollabInteractableObjectBase.hpp"
+#include "apps/common/Highlighting.hpp"
 #include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/hololens/AirTap.hpp"
@@ -37,6 +38,7 @@ void BuildPlayerScene() {
     playspace.GetTransform().SetPosition({0, 0, -4});
     auto& camera = FrontEnd::Under("Main Camera", playspace);
     auto& lens = camera.AddComponent<Engine::Camera>();
+    FrontEnd::AddHighlighting(lens);
     camera.AddComponent<Platform::Xr::TrackedPoseDriver>();
     playspace.AddComponent<Shell::HololensReferenceAssigner>([&](Shell::HololensReferenceAssigner& r) {
         r._mixedRealityPlayspace = &playspace.GetTransform();

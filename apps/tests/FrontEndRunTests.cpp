@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apps/tests/RunProgram.hpp"
@@ -211,12 +212,30 @@ TEST(VrFrontEnd, TheLeftThumbstickTeleportsThePlayerAhead) {
     EXPECT_TRUE(ErrorLines(moved).empty()) << moved.All();
 }
 
-// The VR trigger selects what the right hand's pointer hits: the hand rests pointing at the pump housing.
-TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHits) {
-    const Finished run = RunToEnd({Program("vr"), "--offline", "--script", Script("trigger")});
+// The VR trigger selects what the right hand's pointer hits (the hand rests pointing at the pump housing), and
+// the player's view tints the selection: the housing's face lighter toward the highlight's blue, the sky as it was.
+TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHitsAndTheViewHighlightsIt) {
+    const fs::path folder = Folder();
+    const Finished run = RunToEnd({Program("vr"), "--offline", "--script", Script("trigger"), "--snapshot",
+                                   (folder / "selected.png").string()});
     ASSERT_EQ(run.code, 0) << run.All();
     EXPECT_NE(run.Out("zyvo-vr: selected \"Pump housing\""), "") << run.All();
     EXPECT_TRUE(ErrorLines(run).empty()) << run.All();
+    const Finished still =
+        RunToEnd({Program("vr"), "--offline", "--frames", "310", "--snapshot", (folder / "still.png").string()});
+    ASSERT_EQ(still.code, 0) << still.All();
+    EXPECT_NE(still.Out("zyvo-vr: selected nothing"), "") << still.All();
+
+    const auto selected = Engine::detail::DecodeImage(ReadFile(folder / "selected.png"));
+    const auto plain = Engine::detail::DecodeImage(ReadFile(folder / "still.png"));
+    ASSERT_TRUE(selected && plain);
+    // Rows count from the bottom of the picture.
+    auto at = [](const auto& image, int x, int y) { return image->pixels[static_cast<std::size_t>(y * image->width + x)]; };
+    const auto face = at(selected, 640, 100), faceBefore = at(plain, 640, 100);
+    EXPECT_GT(face.g - faceBefore.g, 20) << "the housing's face is tinted";
+    EXPECT_GT(face.r - faceBefore.r, 5);
+    const auto sky = at(selected, 640, 560), skyBefore = at(plain, 640, 560);
+    EXPECT_EQ(std::tuple(sky.r, sky.g, sky.b), std::tuple(skyBefore.r, skyBefore.g, skyBefore.b));
 }
 
 // The status says why the run is not in a room; paced on the clock, the run finds the server is down, falls

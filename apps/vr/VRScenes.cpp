@@ -4,6 +4,7 @@
 #include "app/shell/VRReferenceAssigner.hpp"
 #include "app/shell/ui/VR_UIController.hpp"
 #include "apps/common/Devices.hpp"
+#include "apps/common/Highlighting.hpp"
 #include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/UiInput.hpp"
@@ -118,7 +119,7 @@ struct Rig {
 Rig BuildTrackedRig() {
     auto& playArea = SceneObject::Create("PlayArea");
     auto& head = Tracked("Head", playArea, TrackedPoseSource::Head);
-    head.AddComponent<Engine::Camera>();
+    FrontEnd::AddHighlighting(head.AddComponent<Engine::Camera>());
     auto& left = Tracked("LeftController", playArea, TrackedPoseSource::LeftHand);
     auto& right = Tracked("RightController", playArea, TrackedPoseSource::RightHand);
     auto& leftGrabber = AddGrabber(left, ControllerHand::Left);

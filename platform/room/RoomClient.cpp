@@ -88,9 +88,11 @@ void RoomClient::Log(RoomLogLevel level, std::string_view message) const {
 
 void RoomClient::AttachToEngine() {
     Engine::Runtime* runtime = Engine::Runtime::Current();
-    if (!runtime || runtime == _runtime) return;
+    // The serial tells a new engine from an earlier one that had its address.
+    if (!runtime || (runtime == _runtime && runtime->Serial() == _runtimeSerial)) return;
     DetachFromEngine();
     _runtime = runtime;
+    _runtimeSerial = runtime->Serial();
     _hooks.push_back(runtime->AddHook(Engine::FramePhase::Poll, [this] { Service(); }));
     // After the late updates, so the streams carry the poses of this frame.
     _hooks.push_back(runtime->AddHook(Engine::FramePhase::EndOfFrame,
@@ -98,7 +100,7 @@ void RoomClient::AttachToEngine() {
 }
 
 void RoomClient::DetachFromEngine() {
-    if (_runtime && Engine::Runtime::Current() == _runtime) {
+    if (_runtime && Engine::Runtime::Current() == _runtime && _runtime->Serial() == _runtimeSerial) {
         for (auto hook : _hooks) _runtime->RemoveHook(hook);
     }
     _hooks.clear();

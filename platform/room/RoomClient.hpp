@@ -320,6 +320,7 @@ private:
     double _streamElapsed = 0;
     RoomLogLevel _logLevel = RoomLogLevel::Informational;
     Engine::Runtime* _runtime = nullptr;
+    std::uint64_t _runtimeSerial = 0;
     std::vector<Engine::FrameHookHandle> _hooks;
     Engine::Ref<VoiceRecorder> _primaryRecorder;
 };
