@@ -216,13 +216,14 @@ TEST(VrFrontEnd, TheLeftThumbstickTeleportsThePlayerAhead) {
 // the player's view tints the selection: the housing's face lighter toward the highlight's blue, the sky as it was.
 TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHitsAndTheViewHighlightsIt) {
     const fs::path folder = Folder();
-    const Finished run = RunToEnd({Program("vr"), "--offline", "--script", Script("trigger"), "--snapshot",
+    const Finished run = RunToEnd({Program("vr"), "--headless", "--offline", "--script", Script("trigger"), "--snapshot",
                                    (folder / "selected.png").string()});
     ASSERT_EQ(run.code, 0) << run.All();
     EXPECT_NE(run.Out("zyvo-vr: selected \"Pump housing\""), "") << run.All();
     EXPECT_TRUE(ErrorLines(run).empty()) << run.All();
     const Finished still =
-        RunToEnd({Program("vr"), "--offline", "--frames", "310", "--snapshot", (folder / "still.png").string()});
+        RunToEnd({Program("vr"), "--headless", "--offline", "--frames", "310", "--snapshot",
+                  (folder / "still.png").string()});
     ASSERT_EQ(still.code, 0) << still.All();
     EXPECT_NE(still.Out("zyvo-vr: selected nothing"), "") << still.All();
 

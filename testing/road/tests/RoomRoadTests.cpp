@@ -121,15 +121,15 @@ protected:
         fs::remove_all(folder);
     }
 
-    // Starts a front end on the room server with its own settings folders, paced on the clock, and waits for its
-    // first report in the room as that actor.
+    // Starts a front end on the room server, headless, with its own settings folders, paced on the clock, and
+    // waits for its first report in the room as that actor.
     RoadProcess& Start(const std::string& program, const std::string& script, int actor) {
         const fs::path home = folder / program;
         fs::create_directories(home / "tmp");
         std::ofstream(home / "run.script") << script;
         frontEnds.push_back(std::make_unique<RoadProcess>(
             std::vector<std::string>{program == "zyvo-desktop" ? ZYVO_DESKTOP : program == "zyvo-vr" ? ZYVO_VR : ZYVO_MOBILE,
-                                     "--room", address, "--realtime", "--frames", "100000", "--script",
+                                     "--headless", "--room", address, "--realtime", "--frames", "100000", "--script",
                                      (home / "run.script").string()},
             std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (home / "config").string()},
                                                {"XDG_DATA_HOME", (home / "data").string()},
