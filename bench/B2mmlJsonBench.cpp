@@ -58,15 +58,18 @@ WorkDirectiveType StepDirective(int parts) {
     for (int i = 0; i < parts; ++i) {
         std::string part = "Part-" + std::to_string(i);
         auto& setting = settings.emplace_back(Setting("Part", {part}));
-        setting.Property = std::vector{Setting("strategy", {"MovingAnimation"}), Setting("move_distance", {"0.35"}),
-                                       Setting("move_direction", {"0", "-1", "0.5"})};
-        auto& instruction =
-            settings.emplace_back(Setting("Instruction", {"Fit <b>" + part + "</b> and tighten it to 12 Nm"}));
-        instruction.Property = std::vector{Setting("strategy", {"ObjectAnchoring"}),
-                                           Setting("position", {"0.125", "1.5", "-0.75"}), Setting("material", {part})};
+        setting.Property =
+            std::vector{Setting("strategy", {"MovingAnimation"}), Setting("move_distance", {"0.35"}),
+                        Setting("move_direction", {"0", "-1", "0.5"})};
+        auto& instruction = settings.emplace_back(
+            Setting("Instruction", {"Fit <b>" + part + "</b> and tighten it to 12 Nm"}));
+        instruction.Property =
+            std::vector{Setting("strategy", {"ObjectAnchoring"}),
+                        Setting("position", {"0.125", "1.5", "-0.75"}), Setting("material", {part})};
         auto& material = materials.emplace_back();
         material.ID.emplace().Value = part + "-spec";
-        material.MaterialDefinitionID.emplace().emplace_back().Value = "PumpUnit/Assembly/uID_" + std::to_string(i);
+        material.MaterialDefinitionID.emplace().emplace_back().Value =
+            "PumpUnit/Assembly/uID_" + std::to_string(i);
         material.Quantity.emplace().emplace_back().QuantityString.emplace().Value = "1";
     }
     settings.push_back(Setting("Location", {"Bench A"}));
@@ -215,10 +218,18 @@ void MemberFromJson(const Json& value, const ClassLayout::Member& member, char* 
         return;
     }
     switch (m.Value) {
-        case ValueKind::Object: FromJson(value, *m.Class, m.Class->BoxOperations->Emplace(field)); break;
-        case ValueKind::Text: *static_cast<std::optional<std::string>*>(field) = TextOf(value); break;
-        case ValueKind::Boolean: *static_cast<bool*>(field) = value.get<bool>(); break;
-        case ValueKind::Decimal: *static_cast<Decimal*>(field) = DecimalOf(value); break;
+        case ValueKind::Object:
+            FromJson(value, *m.Class, m.Class->BoxOperations->Emplace(field));
+            break;
+        case ValueKind::Text:
+            *static_cast<std::optional<std::string>*>(field) = TextOf(value);
+            break;
+        case ValueKind::Boolean:
+            *static_cast<bool*>(field) = value.get<bool>();
+            break;
+        case ValueKind::Decimal:
+            *static_cast<Decimal*>(field) = DecimalOf(value);
+            break;
         case ValueKind::DateTime: {
             auto time = DateTime::Parse(value.get_ref<const std::string&>());
             if (!time) throw std::runtime_error("not a date-time");
@@ -230,7 +241,8 @@ void MemberFromJson(const Json& value, const ClassLayout::Member& member, char* 
                 value.get<int>() == 1 ? TransResponseCodeType::OnError : TransResponseCodeType::Always;
             break;
         case ValueKind::AnyItem:
-        case ValueKind::ForeignElement: break;
+        case ValueKind::ForeignElement:
+            break;
     }
 }
 
@@ -290,7 +302,9 @@ void MemberToJson(Json& out, const ClassLayout::Member& member, const char* base
                 out.emplace(std::move(key), *text);
             }
             break;
-        case ValueKind::Boolean: out.emplace(std::move(key), *static_cast<const bool*>(field)); break;
+        case ValueKind::Boolean:
+            out.emplace(std::move(key), *static_cast<const bool*>(field));
+            break;
         case ValueKind::Decimal:
             out.emplace(std::move(key), static_cast<const Decimal*>(field)->ToDouble());
             break;
@@ -303,7 +317,8 @@ void MemberToJson(Json& out, const ClassLayout::Member& member, const char* base
             break;
         }
         case ValueKind::AnyItem:
-        case ValueKind::ForeignElement: break;
+        case ValueKind::ForeignElement:
+            break;
     }
 }
 

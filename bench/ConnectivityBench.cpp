@@ -106,7 +106,7 @@ struct CountedReading : Reading {
 
 // The mapper's answers the plain way: every byte is asked, and the read reports by errors.
 class AskEveryByte : public IMessageHandler {
-  public:
+public:
     explicit AskEveryByte(std::shared_ptr<ClassDataMapper> mapper) : _mapper(std::move(mapper)) {}
     int SendMessage(std::span<std::uint8_t> data, const BaseMessageDataStructure& record) override {
         return _mapper->SendMessage(data, record);
@@ -128,23 +128,23 @@ class AskEveryByte : public IMessageHandler {
         }
     }
 
-  private:
+private:
     std::shared_ptr<ClassDataMapper> _mapper;
 };
 
 class Receiver : public MessageBaseBuilder {
-  public:
+public:
     explicit Receiver(std::shared_ptr<IMessageHandler> handler) : _handler(std::move(handler)) {}
     std::int64_t Records() const { return static_cast<Counter&>(messageDispatcher()).records; }
 
-  protected:
+protected:
     void InitDispatcher() override { _messageDispatcher = std::make_shared<Counter>(); }
     void InitReceivers() override {}
     void InitHandlers() override { addIMessageHandler(_handler); }
     void InitBufferChecker() override { validator = std::make_shared<EmptyValidator>(); }
     void InitReportBuffer() override {}
 
-  private:
+private:
     std::shared_ptr<IMessageHandler> _handler;
 };
 
@@ -167,7 +167,8 @@ void BM_ReceiverTelegrams(benchmark::State& state) {
     std::int64_t expected = 0;
     for (auto _ : state) {
         for (std::size_t at = 0; at < stream.size(); at += 1024)
-            receiver->messageBuffer().Add(std::span(stream).subspan(at, std::min<std::size_t>(1024, stream.size() - at)));
+            receiver->messageBuffer().Add(
+                std::span(stream).subspan(at, std::min<std::size_t>(1024, stream.size() - at)));
         expected += telegrams;
     }
     if (receiver->Records() != expected) state.SkipWithError("the receiver lost telegrams");
@@ -194,7 +195,8 @@ void Resync(benchmark::State& state, std::shared_ptr<IMessageHandler> handler) {
     std::int64_t expected = 0;
     for (auto _ : state) {
         for (std::size_t at = 0; at < stream.size(); at += 1024)
-            receiver->messageBuffer().Add(std::span(stream).subspan(at, std::min<std::size_t>(1024, stream.size() - at)));
+            receiver->messageBuffer().Add(
+                std::span(stream).subspan(at, std::min<std::size_t>(1024, stream.size() - at)));
         ++expected;
     }
     if (receiver->Records() != expected || receiver->messageBuffer().size() != 0)

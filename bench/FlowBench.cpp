@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <string>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "simulation/flow/AVLTree.hpp"
@@ -92,7 +92,8 @@ void LoadsAlongAChainOfPaths(benchmark::State& state) {
         std::vector<std::shared_ptr<PathMovement::BasePathConnector>> connectors;
         for (int p = 0; p < paths; ++p) {
             auto path = std::make_shared<PathMovement::MovementPath>(&context, std::string("p"), 10);
-            for (double d : {2.5, 5.0, 7.5}) points.push_back(PathMovement::PathControlPoint::Create(&context, path.get(), d));
+            for (double d : {2.5, 5.0, 7.5})
+                points.push_back(PathMovement::PathControlPoint::Create(&context, path.get(), d));
             if (!chain.empty()) {
                 auto c = std::make_shared<PathMovement::BasePathConnector>(&context, "c", chain.back(), path);
                 chain.back()->SetOut(c);
@@ -175,7 +176,8 @@ int main(int argc, char** argv) {
         for (const char* mine : {"SkipListInsertFindRemove/", "AvlTreeInsertFindRemove/"}) {
             auto own = reporter.times.find(std::string(mine) + n);
             if (own != reporter.times.end()) {
-                std::printf("%s%s takes %.2f times as long as std::multiset\n", mine, n, own->second / peer->second);
+                std::printf("%s%s takes %.2f times as long as std::multiset\n", mine, n,
+                            own->second / peer->second);
             }
         }
     }

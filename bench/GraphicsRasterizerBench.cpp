@@ -42,10 +42,8 @@ struct SceneInfo {
     double agreementBar;
 };
 const SceneInfo scenes[] = {
-    {Kind::Colours, "colours", false, 0.999},
-    {Kind::Textured, "textured", true, 0.995},
-    {Kind::Lit, "lit", false, 0.999},
-    {Kind::Blended, "blended", false, 0.995},
+    {Kind::Colours, "colours", false, 0.999}, {Kind::Textured, "textured", true, 0.995},
+    {Kind::Lit, "lit", false, 0.999},         {Kind::Blended, "blended", false, 0.995},
     {Kind::Quads, "quads", true, 0.995},
 };
 
@@ -104,7 +102,8 @@ Texture2D& MakeTexture() {
             bool light = ((x / 32) + (y / 32)) % 2 == 0;
             auto ramp = static_cast<std::uint8_t>(48 + (x + y) * 207 / 510);
             pixels[static_cast<std::size_t>(y * 256 + x)] =
-                light ? Color32(ramp, 255, static_cast<std::uint8_t>(255 - ramp / 2), 255) : Color32(ramp, 64, 96, 255);
+                light ? Color32(ramp, 255, static_cast<std::uint8_t>(255 - ramp / 2), 255)
+                      : Color32(ramp, 64, 96, 255);
         }
     }
     texture.SetPixels32(pixels);
@@ -195,7 +194,8 @@ void EngineFrame(benchmark::State& state, Kind kind) {
 // One context for every scene, made on first use.
 struct MesaContext {
     OSMesaContext context = nullptr;
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(static_cast<std::size_t>(Width) * Height * 4);
+    std::vector<std::uint8_t> buffer =
+        std::vector<std::uint8_t>(static_cast<std::size_t>(Width) * Height * 4);
     GLuint texture = 0;
     bool ready = false;
     MesaContext() {
@@ -267,7 +267,8 @@ void MesaFrame(benchmark::State& state, const SceneInfo& info) {
     }
     if (info.kind == Kind::Lit) {
         // The same light: its direction in world space is given under the view matrix, like the vertices.
-        const GLfloat direction[4] = {scenes.lightDirection.x, scenes.lightDirection.y, scenes.lightDirection.z, 0};
+        const GLfloat direction[4] = {scenes.lightDirection.x, scenes.lightDirection.y,
+                                      scenes.lightDirection.z, 0};
         const GLfloat diffuse[4] = {LightIntensity, LightIntensity, LightIntensity, 1};
         const GLfloat none[4] = {0, 0, 0, 1};
         const GLfloat ambient[4] = {Ambient.r, Ambient.g, Ambient.b, 1};
@@ -380,36 +381,37 @@ int main(int argc, char** argv) {
                                      [&info](benchmark::State& state) { MesaFrame(state, info); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("Engine/") + info.name).c_str(),
-                                     [&info](benchmark::State& state) {
-                                         EngineFrame(state, info.kind);
-                                         auto it = mesa.find(info.kind);
-                                         if (it == mesa.end() || it->second.rgba.empty()) return;
-                                         Comparison c = Compare(ours[info.kind].rgba, it->second.rgba);
-                                         state.counters["agree%"] = c.agree * 100;
-                                         state.counters["cover-diff"] = c.coverageMismatch;
-                                         if (c.agree < info.agreementBar) {
-                                             static std::string message;
-                                             message = "the picture differs from Mesa's: " +
-                                                       std::to_string(c.agree * 100) + "% agree";
-                                             state.SkipWithError(message.c_str());
-                                         }
-                                     })
+        benchmark::RegisterBenchmark(
+            (std::string("Engine/") + info.name).c_str(),
+            [&info](benchmark::State& state) {
+                EngineFrame(state, info.kind);
+                auto it = mesa.find(info.kind);
+                if (it == mesa.end() || it->second.rgba.empty()) return;
+                Comparison c = Compare(ours[info.kind].rgba, it->second.rgba);
+                state.counters["agree%"] = c.agree * 100;
+                state.counters["cover-diff"] = c.coverageMismatch;
+                if (c.agree < info.agreementBar) {
+                    static std::string message;
+                    message = "the picture differs from Mesa's: " + std::to_string(c.agree * 100) + "% agree";
+                    state.SkipWithError(message.c_str());
+                }
+            })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
     Collect reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%dx%d, threads: engine %d (ZYVO_RASTER_THREADS), Mesa %d (LP_NUM_THREADS)\n", Width, Height,
-                threads, threads);
-    std::printf("%-10s %10s %10s %8s %8s %10s %12s\n", "scene", "engine ms", "Mesa ms", "ratio", "bar", "agree %",
-                "cover diff");
+    std::printf("\n%dx%d, threads: engine %d (ZYVO_RASTER_THREADS), Mesa %d (LP_NUM_THREADS)\n", Width,
+                Height, threads, threads);
+    std::printf("%-10s %10s %10s %8s %8s %10s %12s\n", "scene", "engine ms", "Mesa ms", "ratio", "bar",
+                "agree %", "cover diff");
     for (const SceneInfo& info : scenes) {
         const Picture &e = ours[info.kind], &m = mesa[info.kind];
         if (e.milliseconds <= 0 || m.milliseconds <= 0) continue;
         Comparison c = Compare(e.rgba, m.rgba);
-        std::printf("%-10s %10.2f %10.2f %8.2f %8.2f %10.3f %12.0f\n", info.name, e.milliseconds, m.milliseconds,
-                    e.milliseconds / m.milliseconds, info.textured ? 1.5 : 1.0, c.agree * 100, c.coverageMismatch);
+        std::printf("%-10s %10.2f %10.2f %8.2f %8.2f %10.3f %12.0f\n", info.name, e.milliseconds,
+                    m.milliseconds, e.milliseconds / m.milliseconds, info.textured ? 1.5 : 1.0, c.agree * 100,
+                    c.coverageMismatch);
     }
     benchmark::Shutdown();
     return 0;

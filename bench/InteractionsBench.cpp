@@ -21,7 +21,8 @@ void BM_SplineThroughArc(benchmark::State& state) {
     Testing::World world;
     BezierSpline* spline = nullptr;
     world.Build([&] {
-        spline = &world.Create("Spline").AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
+        spline = &world.Create("Spline").AddComponent<BezierSpline>(
+            [](BezierSpline& s) { s._useSourceDestination = false; });
     });
     world.Step();
     std::vector<Vector3> points;
@@ -53,7 +54,8 @@ void BM_AimingFrame(benchmark::State& state) {
         }
         SceneObject& object = world.Create("Aim");
         object.GetTransform().SetPosition({0, 1.5f, 0});
-        auto& spline = object.AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
+        auto& spline =
+            object.AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
         aim = &object.AddComponent<ZyvoPlayerTeleport>([&](ZyvoPlayerTeleport& a) { a._spline = &spline; });
     });
     aim->SetInputKeyFunction([] { return true; });

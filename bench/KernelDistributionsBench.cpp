@@ -75,14 +75,17 @@ void Register() {
         benchmark::RegisterBenchmark(("ours/" + name).c_str(), [=](benchmark::State& s) { Ours(s, ours); });
         benchmark::RegisterBenchmark(("std/" + name).c_str(), [=](benchmark::State& s) { Std(s, std); });
     };
-    pair("uniform(2,4)", With<UniformDistribution>(2.0, 4.0), [] { return std::uniform_real_distribution<>(2, 4); });
+    pair("uniform(2,4)", With<UniformDistribution>(2.0, 4.0),
+         [] { return std::uniform_real_distribution<>(2, 4); });
     pair("exponential(2)", With<ExponentialDistribution>(2.0),
          [] { return std::exponential_distribution<>(0.5); });
     pair("normal(3,2)", With<NormalDistribution>(3.0, 2.0), [] { return std::normal_distribution<>(3, 2); });
     pair("lognormal(0,0.5)", With<LogNormalDistribution>(0.0, 0.5),
          [] { return std::lognormal_distribution<>(0, 0.5); });
-    pair("gamma(2.5,2)", With<GammaDistribution>(2.5, 2.0), [] { return std::gamma_distribution<>(2.5, 0.5); });
-    pair("weibull(2,1)", With<WeibullDistribution>(2.0, 1.0), [] { return std::weibull_distribution<>(2, 1); });
+    pair("gamma(2.5,2)", With<GammaDistribution>(2.5, 2.0),
+         [] { return std::gamma_distribution<>(2.5, 0.5); });
+    pair("weibull(2,1)", With<WeibullDistribution>(2.0, 1.0),
+         [] { return std::weibull_distribution<>(2, 1); });
     pair("triangular(0,2,5)", With<TriangularDistribution>(0.0, 2.0, 5.0), [] {
         const double x[] = {0, 2, 5};
         const double w[] = {0, 1, 0};
@@ -111,7 +114,8 @@ public:
             if (name.rfind("ours/", 0) != 0) continue;
             auto std = rates.find("std/" + name.substr(5));
             if (std == rates.end() || std->second == 0) continue;
-            std::printf("%-20s %16.3e %16.3e %8.2f\n", name.substr(5).c_str(), ours, std->second, ours / std->second);
+            std::printf("%-20s %16.3e %16.3e %8.2f\n", name.substr(5).c_str(), ours, std->second,
+                        ours / std->second);
         }
     }
 

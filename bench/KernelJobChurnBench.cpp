@@ -49,7 +49,8 @@ void BM_SequentialActionJobs(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto controller = std::make_shared<CombinedJobController>(&context, "churn", true);
-        for (int i = 0; i < SequentialJobs; ++i) controller->AddJob(MakeJob<ActionJob>(&context, [&counter] { ++counter; }));
+        for (int i = 0; i < SequentialJobs; ++i)
+            controller->AddJob(MakeJob<ActionJob>(&context, [&counter] { ++counter; }));
         std::int64_t before = allocations.load();
         state.ResumeTiming();
         controller->Execute();
@@ -57,7 +58,8 @@ void BM_SequentialActionJobs(benchmark::State& state) {
         jobs += SequentialJobs;
     }
     benchmark::DoNotOptimize(counter);
-    state.counters["jobs_per_second"] = benchmark::Counter(static_cast<double>(jobs), benchmark::Counter::kIsRate);
+    state.counters["jobs_per_second"] =
+        benchmark::Counter(static_cast<double>(jobs), benchmark::Counter::kIsRate);
     state.counters["allocations_per_job"] = static_cast<double>(runAllocations) / static_cast<double>(jobs);
 }
 
@@ -71,12 +73,14 @@ void BM_SequentialActionJobsIncludingCreation(benchmark::State& state) {
     std::int64_t jobs = 0;
     for (auto _ : state) {
         auto controller = std::make_shared<CombinedJobController>(&context, "churn", true);
-        for (int i = 0; i < SequentialJobs; ++i) controller->AddJob(MakeJob<ActionJob>(&context, [&counter] { ++counter; }));
+        for (int i = 0; i < SequentialJobs; ++i)
+            controller->AddJob(MakeJob<ActionJob>(&context, [&counter] { ++counter; }));
         controller->Execute();
         jobs += SequentialJobs;
     }
     benchmark::DoNotOptimize(counter);
-    state.counters["jobs_per_second"] = benchmark::Counter(static_cast<double>(jobs), benchmark::Counter::kIsRate);
+    state.counters["jobs_per_second"] =
+        benchmark::Counter(static_cast<double>(jobs), benchmark::Counter::kIsRate);
 }
 
 void BM_ParallelDelayJobs(benchmark::State& state) {
@@ -92,7 +96,8 @@ void BM_ParallelDelayJobs(benchmark::State& state) {
         engine.SetRunning(true);  // runs until the last delay job finished
         jobs += ParallelJobs;
     }
-    state.counters["jobs_per_second"] = benchmark::Counter(static_cast<double>(jobs), benchmark::Counter::kIsRate);
+    state.counters["jobs_per_second"] =
+        benchmark::Counter(static_cast<double>(jobs), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_SequentialActionJobs)->Unit(benchmark::kMillisecond);

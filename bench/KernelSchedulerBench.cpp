@@ -88,7 +88,8 @@ void Hold(benchmark::State& state, bool training) {
     for (auto _ : state) model.RunBatch();
     if (!model.ordered) state.SkipWithError("events ran out of time order");
     state.SetItemsProcessed(model.executed);
-    state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(model.executed), benchmark::Counter::kIsRate);
+    state.counters["events_per_second"] =
+        benchmark::Counter(static_cast<double>(model.executed), benchmark::Counter::kIsRate);
 }
 void BM_KernelHold(benchmark::State& state) { Hold(state, false); }
 void BM_KernelHoldTraining(benchmark::State& state) { Hold(state, true); }
@@ -134,7 +135,8 @@ void BM_BareQueueHold(benchmark::State& state) {
     }
     if (!ordered) state.SkipWithError("events ran out of time order");
     state.SetItemsProcessed(executed);
-    state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
+    state.counters["events_per_second"] =
+        benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

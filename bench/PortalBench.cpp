@@ -26,7 +26,8 @@ const char* kLaunchStatement = R"({"actor":{"name":"Ann Example","mbox":"mailto:
 
 void BM_StepStatement(benchmark::State& state) {
     Engine::Testing::World world;
-    Portal::XapiStatementFactory factory(Portal::Xapi::Statement::FromJsonText(kLaunchStatement), "session-1", "device-1");
+    Portal::XapiStatementFactory factory(Portal::Xapi::Statement::FromJsonText(kLaunchStatement), "session-1",
+                                         "device-1");
     Portal::Xapi::Score score = Portal::XapiStatementFactory::CreateScore(0.5f);
     for (auto _ : state) {
         auto statement = factory.CreateStepStartedStatement("Open the valve", "en-US", score, "step-1");
@@ -55,7 +56,8 @@ void BM_FrameCapture(benchmark::State& state) {
     int before = Platform::Android::AndroidSystem::ScreenSharing().framesPushed;
     for (auto _ : state) world.Step(1, 1.0 / 30);
     int captured = Platform::Android::AndroidSystem::ScreenSharing().framesPushed - before;
-    state.counters["captured per frame"] = static_cast<double>(captured) / static_cast<double>(state.iterations());
+    state.counters["captured per frame"] =
+        static_cast<double>(captured) / static_cast<double>(state.iterations());
     Portal::ScreenSharingPlugin::StopStreaming();
 }
 // The stream size itself (a plain flipped copy) and a 1280 x 720 camera picture scaled to it, each without

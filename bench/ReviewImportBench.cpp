@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "app/tools/ModelFileWriter.hpp"
 #include "app/review/ZyvoEDeserializer.hpp"
+#include "app/tools/ModelFileWriter.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Mesh.hpp"
@@ -60,10 +60,11 @@ void BM_ImportLargeModel(benchmark::State& state) {
     SceneObject* parent = nullptr;
     world.Build([&] {
         parent = &world.Create("Model");
-        importer = &world.Create("Importer").AddComponent<Tools::ZyvoEDeserializer>([&](Tools::ZyvoEDeserializer& d) {
-            d._createdObjectsParent = &parent->GetTransform();
-            d.SetClient(client);
-        });
+        importer = &world.Create("Importer")
+                        .AddComponent<Tools::ZyvoEDeserializer>([&](Tools::ZyvoEDeserializer& d) {
+                            d._createdObjectsParent = &parent->GetTransform();
+                            d.SetClient(client);
+                        });
     });
     int finished = 0;
     importer->OnFinishedLoadingFile().Add([&] { ++finished; });
@@ -76,8 +77,8 @@ void BM_ImportLargeModel(benchmark::State& state) {
         while (t.ChildCount() > 0) Object::DestroyImmediate(&t.GetChild(0).GetSceneObject());
         state.ResumeTiming();
     }
-    state.counters["parts/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kRoots * kPartsPerRoot, benchmark::Counter::kIsRate);
+    state.counters["parts/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kRoots * kPartsPerRoot, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ImportLargeModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 

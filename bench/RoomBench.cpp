@@ -72,7 +72,8 @@ void BM_RoomMessagesPerSecond(benchmark::State& state) {
         room.Until([&] { return room.received >= target; });
         delivered += 8L * burst * 7;
     }
-    state.counters["messages/s"] = benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);
+    state.counters["messages/s"] =
+        benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RoomMessagesPerSecond)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -158,8 +159,11 @@ struct Rooms100x8 {
             return false;
         }
         std::sort(latencies.begin(), latencies.end());
-        auto quantile = [&](double q) { return latencies[static_cast<std::size_t>(q * (latencies.size() - 1))] * 1e3; };
-        state.counters["deliveries/s"] = benchmark::Counter(static_cast<double>(received), benchmark::Counter::kIsRate);
+        auto quantile = [&](double q) {
+            return latencies[static_cast<std::size_t>(q * (latencies.size() - 1))] * 1e3;
+        };
+        state.counters["deliveries/s"] =
+            benchmark::Counter(static_cast<double>(received), benchmark::Counter::kIsRate);
         state.counters["p50_ms"] = quantile(0.5);
         state.counters["p99_ms"] = quantile(0.99);
         return true;

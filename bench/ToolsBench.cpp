@@ -8,10 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <vector>
-
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/tools/BitmapEncoder.hpp"
 #include "app/tools/MP4Recorder.hpp"
@@ -59,9 +58,9 @@ Mesh& MillionTriangleMesh() {
 }
 
 void TriangleRate(benchmark::State& state, const Mesh& mesh) {
-    state.counters["triangles/s"] =
-        benchmark::Counter(static_cast<double>(mesh.triangles.size() / 3) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["triangles/s"] = benchmark::Counter(
+        static_cast<double>(mesh.triangles.size() / 3) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
 }
 
 void BM_MeshBlobEncode(benchmark::State& state) {
@@ -83,9 +82,8 @@ BENCHMARK(BM_MeshBlobDecode)->Unit(benchmark::kMillisecond);
 constexpr int kWidth = 1280, kHeight = 720, kFrames = 60;
 
 void FrameRate(benchmark::State& state) {
-    state.counters["frames/s"] =
-        benchmark::Counter(static_cast<double>(kFrames) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["frames/s"] = benchmark::Counter(
+        static_cast<double>(kFrames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_MP4Recorder720p(benchmark::State& state) {
@@ -123,9 +121,8 @@ void BM_ScreenRecorder720p(benchmark::State& state) {
             c.clearFlags = CameraClearFlags::SolidColor;
             c.SetTargetTexture(&Assets::Create<RenderTexture>(kWidth, kHeight, 24));
         });
-        recorder = &object.AddComponent<Zyvo::Tools::ScreenRecorder>([](Zyvo::Tools::ScreenRecorder& r) {
-            r.maxFrames = kFrames - 1;
-        });
+        recorder = &object.AddComponent<Zyvo::Tools::ScreenRecorder>(
+            [](Zyvo::Tools::ScreenRecorder& r) { r.maxFrames = kFrames - 1; });
     });
     for (auto _ : state) {
         recorder->StartCapturing(*camera);
@@ -186,7 +183,8 @@ Zyvo::Tools::SerializeRoot LargeModel() {
             parts.emplace(p, information);
             chain.push_back(std::move(node));
             if (p % 10 == 9) {
-                for (std::size_t i = chain.size() - 1; i > 0; --i) chain[i - 1]._children.push_back(std::move(chain[i]));
+                for (std::size_t i = chain.size() - 1; i > 0; --i)
+                    chain[i - 1]._children.push_back(std::move(chain[i]));
                 top._children.push_back(std::move(chain[0]));
                 chain.clear();
             }
@@ -198,9 +196,9 @@ Zyvo::Tools::SerializeRoot LargeModel() {
 }
 
 void NodeRate(benchmark::State& state) {
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(kRoots * (kPartsPerRoot + 1)) *
-                                                       static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] = benchmark::Counter(
+        static_cast<double>(kRoots * (kPartsPerRoot + 1)) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
 }
 
 void BM_SceneGraphWrite(benchmark::State& state) {

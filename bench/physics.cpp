@@ -1,8 +1,8 @@
-// Casts per second against 100, 1 000 and 10 000 static colliders, through the broadphase and by testing every
-// collider, and against raw Bullet's own ray test on the same 10 000; and a physics step of 1 000 dynamic boxes
-// resting in stacks and colliding, through the engine's physics and as raw Bullet with the same settings. main
-// prints the broadphase's gain at each size (bar: 10 times at 10 000) and what the engine's layer costs over raw
-// Bullet (bar: 1.25 times).
+// Casts per second against 100, 1 000 and 10 000 static colliders, through the broadphase and by testing
+// every collider, and against raw Bullet's own ray test on the same 10 000; and a physics step of 1 000
+// dynamic boxes resting in stacks and colliding, through the engine's physics and as raw Bullet with the same
+// settings. main prints the broadphase's gain at each size (bar: 10 times at 10 000) and what the engine's
+// layer costs over raw Bullet (bar: 1.25 times).
 
 #include "engine/physics/Physics.hpp"
 
@@ -10,8 +10,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,7 +96,8 @@ void BM_RaycastRawBullet(benchmark::State& state) {
     long hits = 0, agree = 0;
     for (auto _ : state) {
         const Ray& ray = scene.rays[next++ & 1023];
-        btVector3 from = detail::ToBt(ray.origin), to = detail::ToBt(ray.origin + ray.direction.Normalized() * 50);
+        btVector3 from = detail::ToBt(ray.origin),
+                  to = detail::ToBt(ray.origin + ray.direction.Normalized() * 50);
         btCollisionWorld::ClosestRayResultCallback callback(from, to);
         bullet.rayTest(from, to, callback);
         hits += callback.hasHit();
@@ -105,7 +106,8 @@ void BM_RaycastRawBullet(benchmark::State& state) {
     // Checked apart from the timing: Bullet and the engine see the same nearest collider (its rounded box
     // edges may differ by a margin, so a few grazing rays may not).
     for (const Ray& ray : scene.rays) {
-        btVector3 from = detail::ToBt(ray.origin), to = detail::ToBt(ray.origin + ray.direction.Normalized() * 50);
+        btVector3 from = detail::ToBt(ray.origin),
+                  to = detail::ToBt(ray.origin + ray.direction.Normalized() * 50);
         btCollisionWorld::ClosestRayResultCallback callback(from, to);
         bullet.rayTest(from, to, callback);
         auto hit = Physics::Raycast(ray, 50);
@@ -135,7 +137,8 @@ bool Resting(const std::vector<Vector3>& positions) {
         Vector3 start = BoxAt(i);
         Vector3 at = positions[static_cast<std::size_t>(i)];
         float expected = BoxSize / 2 + (i / PerLayer) * BoxSize;
-        if (std::fabs(at.y - expected) > 0.02f || std::hypot(at.x - start.x, at.z - start.z) > 0.05f) return false;
+        if (std::fabs(at.y - expected) > 0.02f || std::hypot(at.x - start.x, at.z - start.z) > 0.05f)
+            return false;
     }
     return true;
 }
@@ -227,7 +230,7 @@ BENCHMARK(BM_Raycast)->Apply(Sizes);
 BENCHMARK(BM_SphereCast)->Apply(Sizes);
 
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     std::map<std::string, double> rates;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -251,13 +254,16 @@ int main(int argc, char** argv) {
         return found == reporter.rates.end() ? 0.0 : found->second;
     };
     if (double engine = rate("BM_StepEngine"), raw = rate("BM_StepRawBullet"); engine > 0 && raw > 0) {
-        std::printf("step of %d boxes: %.2f ms through the engine, %.2f ms on raw Bullet, cost %.2fx (bar: 1.25)\n",
-                    Boxes, 1000 / engine, 1000 / raw, raw / engine);
+        std::printf(
+            "step of %d boxes: %.2f ms through the engine, %.2f ms on raw Bullet, cost %.2fx (bar: 1.25)\n",
+            Boxes, 1000 / engine, 1000 / raw, raw / engine);
     }
-    if (double engine = rate("BM_Raycast/colliders:10000/indexed:1"), raw = rate("BM_RaycastRawBullet/colliders:10000");
+    if (double engine = rate("BM_Raycast/colliders:10000/indexed:1"),
+        raw = rate("BM_RaycastRawBullet/colliders:10000");
         engine > 0 && raw > 0) {
-        std::printf("Raycast, 10000 colliders: %.0f casts/s through the engine, %.0f on raw Bullet, cost %.2fx\n",
-                    engine, raw, raw / engine);
+        std::printf(
+            "Raycast, 10000 colliders: %.0f casts/s through the engine, %.0f on raw Bullet, cost %.2fx\n",
+            engine, raw, raw / engine);
     }
     for (const char* kind : {"BM_Raycast", "BM_SphereCast"}) {
         for (const char* count : {"100", "1000", "10000"}) {
@@ -265,9 +271,10 @@ int main(int argc, char** argv) {
             auto indexed = reporter.rates.find(base + "/indexed:1");
             auto brute = reporter.rates.find(base + "/indexed:0");
             if (indexed == reporter.rates.end() || brute == reporter.rates.end()) continue;
-            std::printf("%s, %s colliders: %.0f casts/s through the broadphase, %.0f by testing all, gain %.1f%s\n",
-                        kind + 3, count, indexed->second, brute->second, indexed->second / brute->second,
-                        std::string(count) == "10000" ? " (bar: 10)" : "");
+            std::printf(
+                "%s, %s colliders: %.0f casts/s through the broadphase, %.0f by testing all, gain %.1f%s\n",
+                kind + 3, count, indexed->second, brute->second, indexed->second / brute->second,
+                std::string(count) == "10000" ? " (bar: 10)" : "");
         }
     }
     benchmark::Shutdown();

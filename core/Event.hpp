@@ -118,7 +118,8 @@ public:
     }
     // Removes every entry of this owner.
     void RemoveAll(const void* owner) {
-        if (const Hook* deferred = Deferred(); deferred != nullptr && deferred->owner == owner) DropDeferred();
+        if (const Hook* deferred = Deferred(); deferred != nullptr && deferred->owner == owner)
+            DropDeferred();
         if ((_state.load(std::memory_order_acquire) & ~LockBit) != 0) {
             RemoveEvery([owner](const void* of) { return of == owner; });
         }
@@ -134,7 +135,8 @@ public:
     }
     bool Empty() const { return Count() == 0; }
     bool Contains(const void* owner, std::string_view tag) const {
-        if (const Hook* deferred = Deferred(); deferred != nullptr && Matches(*deferred, owner, tag)) return true;
+        if (const Hook* deferred = Deferred(); deferred != nullptr && Matches(*deferred, owner, tag))
+            return true;
         Locked lock(*this);
         if (lock.hook && Matches(*_hook.load(std::memory_order_relaxed), owner, tag)) return true;
         const Entry* entries = Data();
@@ -170,18 +172,18 @@ protected:
     // it stands for.
     using Hook = detail::EventHook<Args...>;
     // The same as Add(hook.owner, hook.tag, a handler that calls hook.call with the hook), removed as such by
-    // Remove(owner, tag), RemoveAll and Clear, but cheaper: the hook is not copied, neither when added nor when
-    // raised, and a raise that finds only the hook takes no lock. The hook must outlive its attachment.
+    // Remove(owner, tag), RemoveAll and Clear, but cheaper: the hook is not copied, neither when added nor
+    // when raised, and a raise that finds only the hook takes no lock. The hook must outlive its attachment.
     void AddHook(const Hook& hook) {
         Materialize();
         AttachHook(hook);
     }
     // The same as AddHook as far as this thread can tell, without a lock: this thread's operations count the
-    // hook as the last entry and its raises call it, until it is removed or committed. Other threads do not see
-    // it meanwhile, as if it were attached after whatever they do. Meant for a hook that one thread attaches,
-    // raises and removes within one call of its own (a driver running a job that finishes at once, the usual
-    // case); CommitDeferred attaches it for real when it must outlive the call. Only one thread at a time may
-    // defer hooks on an event.
+    // hook as the last entry and its raises call it, until it is removed or committed. Other threads do not
+    // see it meanwhile, as if it were attached after whatever they do. Meant for a hook that one thread
+    // attaches, raises and removes within one call of its own (a driver running a job that finishes at once,
+    // the usual case); CommitDeferred attaches it for real when it must outlive the call. Only one thread at
+    // a time may defer hooks on an event.
     void DeferHook(const Hook& hook) {
         Materialize();
         _deferredThread.store(detail::ThisThread(), std::memory_order_relaxed);
@@ -224,7 +226,8 @@ private:
         }
     };
     static bool Matches(const Hook& hook, const void* owner, std::string_view tag) {
-        return hook.owner == owner && hook.tag.size() == tag.size() && (hook.tag.data() == tag.data() || hook.tag == tag);
+        return hook.owner == owner && hook.tag.size() == tag.size() &&
+               (hook.tag.data() == tag.data() || hook.tag == tag);
     }
 
     // Holds the lock for its lifetime (or until Release). count and hook are the number of entries and
@@ -330,21 +333,24 @@ private:
     const Entry* Data() const { return _spill != nullptr ? _spill : Inline(); }
     std::uint32_t Capacity() const { return _spill != nullptr ? SpillCapacity(_spill) : InlineEntries; }
     // A spill block keeps its capacity in a header ahead of its entries.
-    static constexpr std::size_t SpillHeader = alignof(Entry) > sizeof(std::uint32_t) ? alignof(Entry) : sizeof(std::uint32_t);
+    static constexpr std::size_t SpillHeader = alignof(Entry) > sizeof(std::uint32_t) ? alignof(Entry)
+                                                                                      : sizeof(std::uint32_t);
     static std::uint32_t SpillCapacity(const Entry* entries) {
         std::uint32_t capacity;
-        std::memcpy(&capacity, reinterpret_cast<const unsigned char*>(entries) - SpillHeader, sizeof capacity);
+        std::memcpy(&capacity, reinterpret_cast<const unsigned char*>(entries) - SpillHeader,
+                    sizeof capacity);
         return capacity;
     }
     static Entry* AllocateSpill(std::uint32_t capacity) {
         auto* block = static_cast<unsigned char*>(
-            ::operator new(SpillHeader + capacity * sizeof(Entry), std::align_val_t{alignof(Entry)}));
+            ::operator new (SpillHeader + capacity * sizeof(Entry), std::align_val_t{alignof(Entry)}));
         std::memcpy(block, &capacity, sizeof capacity);
         return reinterpret_cast<Entry*>(block + SpillHeader);
     }
     static void Free(Entry* entries) {
         if (entries != nullptr)
-            ::operator delete(reinterpret_cast<unsigned char*>(entries) - SpillHeader, std::align_val_t{alignof(Entry)});
+            ::operator delete (reinterpret_cast<unsigned char*>(entries) - SpillHeader,
+                               std::align_val_t{alignof(Entry)});
     }
 
     EventHandle Insert(const void* owner, std::string_view tag, Handler handler) {
@@ -391,7 +397,8 @@ private:
     // Removes the entries and the hook whose owners match.
     template <class Match>
     void RemoveEvery(Match match) {
-        // Room for the removed handlers is made before anything changes, so a failed allocation changes nothing.
+        // Room for the removed handlers is made before anything changes, so a failed allocation changes
+        // nothing.
         Handler few[2];
         std::unique_ptr<Handler[]> many;
         Locked lock(*this);

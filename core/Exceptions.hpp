@@ -17,42 +17,43 @@ public:
 // message), always in that order; the constructors that take both are not public.
 class ArgumentException : public Exception {
 public:
-  explicit ArgumentException(const std::string& message) : Exception(message) {}
-  static ArgumentException For(std::string paramName, const std::string& message) {
-      return ArgumentException(message, std::move(paramName));
-  }
+    explicit ArgumentException(const std::string& message) : Exception(message) {}
+    static ArgumentException For(std::string paramName, const std::string& message) {
+        return ArgumentException(message, std::move(paramName));
+    }
     const std::string& ParamName() const { return _paramName; }
 
-  protected:
+protected:
     ArgumentException(const std::string& message, std::string paramName)
         : Exception(message), _paramName(std::move(paramName)) {}
 
-  private:
+private:
     std::string _paramName;
 };
 
 class ArgumentNullException : public ArgumentException {
 public:
-  static constexpr const char* DefaultMessage = "Value cannot be null.";
-  static ArgumentNullException For(std::string paramName, const std::string& message = DefaultMessage) {
-      return ArgumentNullException(message, std::move(paramName));
-  }
+    static constexpr const char* DefaultMessage = "Value cannot be null.";
+    static ArgumentNullException For(std::string paramName, const std::string& message = DefaultMessage) {
+        return ArgumentNullException(message, std::move(paramName));
+    }
 
 private:
-  ArgumentNullException(const std::string& message, std::string paramName)
-      : ArgumentException(message, std::move(paramName)) {}
+    ArgumentNullException(const std::string& message, std::string paramName)
+        : ArgumentException(message, std::move(paramName)) {}
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
-  static constexpr const char* DefaultMessage = "Specified argument was out of the range of valid values.";
-  static ArgumentOutOfRangeException For(std::string paramName, const std::string& message = DefaultMessage) {
-      return ArgumentOutOfRangeException(message, std::move(paramName));
-  }
+    static constexpr const char* DefaultMessage = "Specified argument was out of the range of valid values.";
+    static ArgumentOutOfRangeException For(std::string paramName,
+                                           const std::string& message = DefaultMessage) {
+        return ArgumentOutOfRangeException(message, std::move(paramName));
+    }
 
 private:
-  ArgumentOutOfRangeException(const std::string& message, std::string paramName)
-      : ArgumentException(message, std::move(paramName)) {}
+    ArgumentOutOfRangeException(const std::string& message, std::string paramName)
+        : ArgumentException(message, std::move(paramName)) {}
 };
 
 class InvalidOperationException : public Exception {

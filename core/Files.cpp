@@ -1,11 +1,11 @@
 #include "core/Files.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "core/Exceptions.hpp"
 

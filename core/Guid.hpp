@@ -21,8 +21,8 @@ public:
     // Reads the grouped form, with or without braces, or 32 plain digits; any case.
     static std::optional<Guid> Parse(std::string_view text);
 
-    std::string ToString() const;            // "0f8fad5b-d9cb-469f-a165-70867728950e"
-    std::string ToStringNoHyphens() const;   // "0f8fad5bd9cb469fa16570867728950e"
+    std::string ToString() const;           // "0f8fad5b-d9cb-469f-a165-70867728950e"
+    std::string ToStringNoHyphens() const;  // "0f8fad5bd9cb469fa16570867728950e"
     const std::array<std::uint8_t, 16>& Bytes() const { return _bytes; }
     bool IsEmpty() const { return *this == Guid(); }
 

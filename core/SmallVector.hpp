@@ -69,15 +69,15 @@ private:
     T* Inline() { return std::launder(reinterpret_cast<T*>(_inline)); }
     bool IsInline() const { return _data == reinterpret_cast<const T*>(_inline); }
     void Release() {
-        if (!IsInline()) ::operator delete(_data, std::align_val_t{alignof(T)});
+        if (!IsInline()) ::operator delete (_data, std::align_val_t{alignof(T)});
         _data = Inline();
         _capacity = N;
     }
     void Grow(std::size_t capacity) {
-        T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t{alignof(T)}));
+        T* fresh = static_cast<T*>(::operator new (capacity * sizeof(T), std::align_val_t{alignof(T)}));
         std::uninitialized_move(_data, _data + _size, fresh);
         std::destroy(_data, _data + _size);
-        if (!IsInline()) ::operator delete(_data, std::align_val_t{alignof(T)});
+        if (!IsInline()) ::operator delete (_data, std::align_val_t{alignof(T)});
         _data = fresh;
         _capacity = capacity;
     }

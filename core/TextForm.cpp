@@ -15,7 +15,8 @@ std::string FloatText(F value, int scientificFrom) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     std::string_view sci(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
     std::string out;
@@ -85,7 +86,8 @@ std::optional<F> ParseFloating(std::string_view text) {
         if (!IsNumberChar(c)) return std::nullopt;
     }
     F value{};
-    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != body.data() + body.size()) return std::nullopt;
     return negative ? -value : value;
 }

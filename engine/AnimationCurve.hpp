@@ -11,7 +11,8 @@ struct Keyframe {
     float outTangent = 0;
 };
 
-// A curve through keyframes, cubic Hermite between neighbours; constant before the first and after the last key.
+// A curve through keyframes, cubic Hermite between neighbours; constant before the first and after the last
+// key.
 class AnimationCurve {
 public:
     AnimationCurve() = default;

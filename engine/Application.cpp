@@ -17,7 +17,8 @@ bool Application::IsMobilePlatform() {
 }
 bool Application::IsEditor() {
     RuntimePlatform p = Platform();
-    return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor;
+    return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor ||
+           p == RuntimePlatform::OSXEditor;
 }
 bool Application::IsPlaying() { return Core::current != nullptr; }
 const std::string& Application::PersistentDataPath() { return Core::Get().persistentDataPath; }

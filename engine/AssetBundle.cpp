@@ -74,7 +74,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
         return nullptr;
     }
     for (const auto& scene : *scenes) {
-        if (!scene.is_string() || scene.get<std::string>().empty() || SceneNameOf(scene.get<std::string>()).empty()) {
+        if (!scene.is_string() || scene.get<std::string>().empty() ||
+            SceneNameOf(scene.get<std::string>()).empty()) {
             Refuse(path, "a scene path is empty or no text.");
             return nullptr;
         }

@@ -54,8 +54,8 @@ public:
     static void Register(std::string path, Object& object);
     static bool Remove(std::string_view path);
 
-    // By path, or by a bare name when exactly one path ends in it. Null when nothing (alive) is listed or it is
-    // of another type.
+    // By path, or by a bare name when exactly one path ends in it. Null when nothing (alive) is listed or it
+    // is of another type.
     static Object* Load(std::string_view path);
     template <class T>
     static T* Load(std::string_view path) {

@@ -39,6 +39,8 @@ struct OperationAwaiter {
     }
     void await_resume() const noexcept {}
 };
-inline OperationAwaiter operator co_await(std::shared_ptr<AsyncOperation> operation) { return {std::move(operation)}; }
+inline OperationAwaiter operator co_await(std::shared_ptr<AsyncOperation> operation) {
+    return {std::move(operation)};
+}
 
 }  // namespace Zyvo::Engine

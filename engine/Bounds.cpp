@@ -18,7 +18,8 @@ bool Bounds::Intersects(const Bounds& other) const {
 
 Vector3 Bounds::ClosestPoint(Vector3 p) const {
     Vector3 min = Min(), max = Max();
-    return {Mathf::Clamp(p.x, min.x, max.x), Mathf::Clamp(p.y, min.y, max.y), Mathf::Clamp(p.z, min.z, max.z)};
+    return {Mathf::Clamp(p.x, min.x, max.x), Mathf::Clamp(p.y, min.y, max.y),
+            Mathf::Clamp(p.z, min.z, max.z)};
 }
 
 bool Bounds::IntersectRay(Vector3 origin, Vector3 direction, float& distance) const {

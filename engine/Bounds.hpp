@@ -36,7 +36,9 @@ struct Bounds {
     // Distance along the ray to the box, false when the ray misses it; 0 from inside.
     bool IntersectRay(Vector3 origin, Vector3 direction, float& distance) const;
 
-    friend bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+    friend bool operator==(const Bounds& a, const Bounds& b) {
+        return a.center == b.center && a.extents == b.extents;
+    }
 };
 
 }  // namespace Zyvo::Engine

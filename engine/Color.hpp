@@ -41,12 +41,18 @@ struct Color {
         const float f = h - static_cast<float>(static_cast<int>(h));
         const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
         switch (sector) {
-            case 0: return {v, t, p, 1};
-            case 1: return {q, v, p, 1};
-            case 2: return {p, v, t, 1};
-            case 3: return {p, q, v, 1};
-            case 4: return {t, p, v, 1};
-            default: return {v, p, q, 1};
+            case 0:
+                return {v, t, p, 1};
+            case 1:
+                return {q, v, p, 1};
+            case 2:
+                return {p, v, t, 1};
+            case 3:
+                return {p, q, v, 1};
+            case 4:
+                return {t, p, v, 1};
+            default:
+                return {v, p, q, 1};
         }
     }
     float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
@@ -57,7 +63,9 @@ struct Color {
     friend Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
     friend Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
     // Equal within the vector tolerance.
-    friend bool operator==(Color x, Color y) { return Vector4(x.r, x.g, x.b, x.a) == Vector4(y.r, y.g, y.b, y.a); }
+    friend bool operator==(Color x, Color y) {
+        return Vector4(x.r, x.g, x.b, x.a) == Vector4(y.r, y.g, y.b, y.a);
+    }
 };
 
 }  // namespace Zyvo::Engine

@@ -92,8 +92,10 @@ public:
 
 namespace detail {
 template <class T>
-concept HasRequirements = requires { typename T::RequireComponents; };
-}
+concept HasRequirements = requires {
+    typename T::RequireComponents;
+};
+}  // namespace detail
 
 template <class T>
 const ComponentType& ComponentType::Of() {
@@ -137,14 +139,16 @@ const ComponentType& ComponentType::Of() {
 // Declares a component class to the engine: its type description, its base, and registration by name. Put it
 // first in the class body. Optionally the class lists required components with
 // `using RequireComponents = std::tuple<A, B>;`.
-#define ZYVO_COMPONENT(Class, BaseClass)                                                                   \
-public:                                                                                                    \
-    using Super = BaseClass;                                                                               \
-    using ZyvoThisType = Class;                                                                            \
-    static const ::Zyvo::Engine::ComponentType& StaticType() { return ::Zyvo::Engine::ComponentType::Of<Class>(); } \
-    const ::Zyvo::Engine::ComponentType& GetType() const override { return StaticType(); }                 \
-                                                                                                           \
-private:                                                                                                   \
-    inline static const ::Zyvo::Engine::ComponentType& _zyvoRegisteredType = StaticType();                 \
-                                                                                                           \
+#define ZYVO_COMPONENT(Class, BaseClass)                                                   \
+public:                                                                                    \
+    using Super = BaseClass;                                                               \
+    using ZyvoThisType = Class;                                                            \
+    static const ::Zyvo::Engine::ComponentType& StaticType() {                             \
+        return ::Zyvo::Engine::ComponentType::Of<Class>();                                 \
+    }                                                                                      \
+    const ::Zyvo::Engine::ComponentType& GetType() const override { return StaticType(); } \
+                                                                                           \
+private:                                                                                   \
+    inline static const ::Zyvo::Engine::ComponentType& _zyvoRegisteredType = StaticType(); \
+                                                                                           \
 public:

@@ -56,16 +56,23 @@ void Console::Write(LogType type, std::string_view message, const Object* contex
         if (entry.contextName.empty()) {
             std::fprintf(stderr, "[%s] %s\n", Label(type), entry.message.c_str());
         } else {
-            std::fprintf(stderr, "[%s] %s (%s)\n", Label(type), entry.message.c_str(), entry.contextName.c_str());
+            std::fprintf(stderr, "[%s] %s (%s)\n", Label(type), entry.message.c_str(),
+                         entry.contextName.c_str());
         }
     }
     for (auto& [id, sink] : all.sinks) sink(entry);
 }
 
 void Console::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
-void Console::LogWarning(std::string_view message, const Object* context) { Write(LogType::Warning, message, context); }
-void Console::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
-void Console::LogAssertion(std::string_view message, const Object* context) { Write(LogType::Assert, message, context); }
+void Console::LogWarning(std::string_view message, const Object* context) {
+    Write(LogType::Warning, message, context);
+}
+void Console::LogError(std::string_view message, const Object* context) {
+    Write(LogType::Error, message, context);
+}
+void Console::LogAssertion(std::string_view message, const Object* context) {
+    Write(LogType::Assert, message, context);
+}
 
 void Console::LogException(const std::exception& error, const Object* context) {
     Write(LogType::Exception, detail::QualifiedTypeName(typeid(error)) + ": " + error.what(), context);
@@ -134,9 +141,9 @@ std::vector<LogEntry> ConsoleCapture::Entries() const {
 
 std::size_t ConsoleCapture::Count(LogType type, std::string_view part) const {
     std::lock_guard guard(_state->mutex);
-    return static_cast<std::size_t>(std::count_if(_state->entries.begin(), _state->entries.end(), [&](const LogEntry& e) {
-        return e.type == type && e.message.find(part) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        _state->entries.begin(), _state->entries.end(),
+        [&](const LogEntry& e) { return e.type == type && e.message.find(part) != std::string::npos; }));
 }
 
 std::vector<std::string> ConsoleCapture::Messages(LogType type) const {

@@ -1,11 +1,12 @@
 #include "engine/detail/Core.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
-#include <unistd.h>
 
 #include "core/Exceptions.hpp"
 #include "engine/Console.hpp"
@@ -46,10 +47,11 @@ Core::Core(RuntimeOptions givenOptions) : options(std::move(givenOptions)) {
     mainThread = std::this_thread::get_id();
     time.fixedDeltaTime = options.fixedDeltaTime;
     time.maximumDeltaTime = options.maximumDeltaTime;
-    persistentDataPath = OrDefault(options.persistentDataPath, HomeFolder("XDG_DATA_HOME", ".local/share") / options.identifier);
+    persistentDataPath = OrDefault(options.persistentDataPath,
+                                   HomeFolder("XDG_DATA_HOME", ".local/share") / options.identifier);
     std::error_code error;
-    temporaryCachePath =
-        OrDefault(options.temporaryCachePath, std::filesystem::temp_directory_path(error) / options.identifier);
+    temporaryCachePath = OrDefault(options.temporaryCachePath,
+                                   std::filesystem::temp_directory_path(error) / options.identifier);
     dataPath = OrDefault(options.dataPath, std::filesystem::path(ExecutableFolder()) / "Data");
     std::filesystem::create_directories(persistentDataPath, error);
     std::filesystem::create_directories(temporaryCachePath, error);
@@ -73,7 +75,9 @@ Core::~Core() {
 }
 
 Core& Core::Get() {
-    if (!current) throw InvalidOperationException("The engine is not running: create a Runtime (or a test World) first.");
+    if (!current)
+        throw InvalidOperationException(
+            "The engine is not running: create a Runtime (or a test World) first.");
     return *current;
 }
 
@@ -129,7 +133,8 @@ Component& Core::ReplaceTransform(SceneObject& object, std::unique_ptr<Component
         child->_parent = replacement;
         child->MarkDirty();
     }
-    if (old->_parent) std::replace(old->_parent->_children.begin(), old->_parent->_children.end(), old, replacement);
+    if (old->_parent)
+        std::replace(old->_parent->_children.begin(), old->_parent->_children.end(), old, replacement);
     object._transform = replacement;
     object._components[0] = std::move(component);
     Refresh(*replacement);
@@ -238,7 +243,8 @@ void Core::DetachFromParent(SceneObject& object) {
 void Core::SetParent(Transform& child, Transform* parent, bool worldPositionStays) {
     if (parent == child._parent) return;
     if (parent && parent->IsChildOf(child)) {
-        throw InvalidOperationException("A transform cannot become a child of itself or of one of its descendants.");
+        throw InvalidOperationException(
+            "A transform cannot become a child of itself or of one of its descendants.");
     }
     Vector3 position = child.Position();
     Quaternion rotation = child.Rotation();
@@ -263,15 +269,18 @@ void Core::SetParent(Transform& child, Transform* parent, bool worldPositionStay
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
         child._localPosition = parent ? parent->InverseTransformPoint(position) : position;
-        child._localRotation = parent ? Quaternion::Normalize(Quaternion::Inverse(parent->Rotation()) * rotation) : rotation;
-        child._localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)};
+        child._localRotation =
+            parent ? Quaternion::Normalize(Quaternion::Inverse(parent->Rotation()) * rotation) : rotation;
+        child._localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                             divide(scale.z, parentScale.z)};
     }
     child.OnParentChanged();
     UpdateHierarchy(object);
 }
 
 void Core::MoveToScene(SceneObject& root, SceneData* scene) {
-    if (root._transform->_parent) throw ArgumentException("Only root scene objects can be moved to another scene.");
+    if (root._transform->_parent)
+        throw ArgumentException("Only root scene objects can be moved to another scene.");
     if (root._scene == scene) return;
     DetachFromParent(root);
     std::vector<SceneObject*> tree;
@@ -319,7 +328,8 @@ void Core::DestroyNow(Object* object) {
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         DestroyComponent(*component);
     } else {
-        auto it = std::find_if(_assets.begin(), _assets.end(), [&](auto& asset) { return asset.get() == object; });
+        auto it =
+            std::find_if(_assets.begin(), _assets.end(), [&](auto& asset) { return asset.get() == object; });
         if (it == _assets.end()) {
             object->_destroyQueued = false;
             Console::LogError("Cannot destroy '" + object->Name() + "': the engine does not own it.");
@@ -332,8 +342,9 @@ void Core::DestroyNow(Object* object) {
 void Core::DestroyComponent(Component& component) {
     if (dynamic_cast<Transform*>(&component)) {
         component._destroyQueued = false;
-        Console::LogError("Destroying the transform component is not permitted. Destroy the scene object instead.",
-                          &component);
+        Console::LogError(
+            "Destroying the transform component is not permitted. Destroy the scene object instead.",
+            &component);
         return;
     }
     // Already going, with its object or from a callback of its own destroy.

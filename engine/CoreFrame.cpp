@@ -94,7 +94,8 @@ void Core::RunFixedSteps() {
     while (time.fixedTime + time.fixedDeltaTime <= time.time + timeTolerance) {
         time.fixedTime += time.fixedDeltaTime;
         time.inFixedStep = true;
-        _lists[FixedUpdateList].Run(FixedUpdateList, [](SceneBehaviour& b) { Guarded(&b, [&] { b.FixedUpdate(); }); });
+        _lists[FixedUpdateList].Run(FixedUpdateList,
+                                    [](SceneBehaviour& b) { Guarded(&b, [&] { b.FixedUpdate(); }); });
         RunHooks(FramePhase::FixedStep);
         time.inFixedStep = false;
     }
@@ -123,7 +124,8 @@ void Core::Frame(double unscaledDelta) {
     RunHooks(FramePhase::PreUpdate);
     _lists[UpdateList].Run(UpdateList, [](SceneBehaviour& b) { Guarded(&b, [&] { b.Update(); }); });
     ResumeCoroutines(false);
-    _lists[LateUpdateList].Run(LateUpdateList, [](SceneBehaviour& b) { Guarded(&b, [&] { b.LateUpdate(); }); });
+    _lists[LateUpdateList].Run(LateUpdateList,
+                               [](SceneBehaviour& b) { Guarded(&b, [&] { b.LateUpdate(); }); });
     RunHooks(FramePhase::Render);
     ResumeCoroutines(true);
     RunHooks(FramePhase::EndOfFrame);
@@ -136,7 +138,8 @@ void Core::Frame(double unscaledDelta) {
 namespace {
 void InsertHook(std::vector<Core::Hook>& hooks, Core::Hook hook) {
     int order = hook.order;
-    auto at = std::upper_bound(hooks.begin(), hooks.end(), order, [](int o, const Core::Hook& h) { return o < h.order; });
+    auto at = std::upper_bound(hooks.begin(), hooks.end(), order,
+                               [](int o, const Core::Hook& h) { return o < h.order; });
     hooks.insert(at, std::move(hook));
 }
 }  // namespace
@@ -190,8 +193,9 @@ void Core::MergePendingHooks() {
 CoroutineHandle Core::StartCoroutine(Coroutine routine, SceneBehaviour* owner) {
     if (!routine) return {};
     if (owner && !(owner->GetSceneObject().ActiveInHierarchy() && IsLive(owner->GetSceneObject()))) {
-        Console::LogError("Coroutine couldn't be started because the scene object '" + owner->Name() + "' is inactive!",
-                          owner);
+        Console::LogError(
+            "Coroutine couldn't be started because the scene object '" + owner->Name() + "' is inactive!",
+            owner);
         return {};
     }
     std::uint32_t slot;

@@ -64,7 +64,8 @@ std::shared_ptr<AsyncOperation> Core::RequestUnload(int sceneHandle) {
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    sceneOperations.push_back({PendingSceneOperation::Kind::Unload, -1, LoadSceneMode::Single, sceneHandle, operation});
+    sceneOperations.push_back(
+        {PendingSceneOperation::Kind::Unload, -1, LoadSceneMode::Single, sceneHandle, operation});
     return operation;
 }
 

@@ -18,9 +18,13 @@ Coroutine::~Coroutine() {
     if (_handle) _handle.destroy();
 }
 
-bool CoroutineHandle::IsRunning() const { return detail::Core::current && detail::Core::current->IsRunning(*this); }
+bool CoroutineHandle::IsRunning() const {
+    return detail::Core::current && detail::Core::current->IsRunning(*this);
+}
 
-CoroutineHandle Coroutines::Start(Coroutine routine) { return detail::Core::Get().StartCoroutine(std::move(routine), nullptr); }
+CoroutineHandle Coroutines::Start(Coroutine routine) {
+    return detail::Core::Get().StartCoroutine(std::move(routine), nullptr);
+}
 
 void Coroutines::Stop(CoroutineHandle handle) { detail::Core::Get().StopCoroutine(handle); }
 

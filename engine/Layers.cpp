@@ -10,8 +10,9 @@ namespace {
 
 struct Names {
     std::mutex mutex;
-    std::array<std::string, 32> names{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-                                      "Head",    "HandsOnly",     "Model",          "FX"};
+    std::array<std::string, 32> names{
+        "Default", "TransparentFX", "Ignore Raycast", "",      "Water", "UI", "",
+        "",        "Head",          "HandsOnly",      "Model", "FX"};
 };
 
 Names& TheNames() {

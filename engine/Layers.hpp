@@ -16,7 +16,9 @@ struct LayerMask {
     constexpr explicit LayerMask(std::uint32_t bits) : value(bits) {}
     static constexpr LayerMask Everything() { return LayerMask(0xFFFFFFFFu); }
     static constexpr LayerMask Of(int layer) { return LayerMask(1u << layer); }
-    constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value & (1u << layer)) != 0; }
+    constexpr bool Contains(int layer) const {
+        return layer >= 0 && layer < 32 && (value & (1u << layer)) != 0;
+    }
 
     // The mask of the named layers; unknown names add nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);

@@ -15,18 +15,24 @@ struct Mathf {
     static constexpr float Epsilon = 1.401298e-45f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    static float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+    static float Clamp(float value, float min, float max) {
+        return value < min ? min : (value > max ? max : value);
+    }
     static int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    static float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+    static float InverseLerp(float a, float b, float value) {
+        return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+    }
     static float MoveTowards(float current, float target, float maxDelta) {
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + (target > current ? maxDelta : -maxDelta);
     }
     // Wraps t into [0, length).
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
         return length - std::fabs(t - length);

@@ -106,12 +106,13 @@ void Object::DestroyImmediate(Object* object) {
     detail::Core::Get().DestroyNow(object);
 }
 
-SceneObject& Object::Instantiate(const SceneObject& original, Transform* parent, bool instantiateInWorldSpace) {
+SceneObject& Object::Instantiate(const SceneObject& original, Transform* parent,
+                                 bool instantiateInWorldSpace) {
     return detail::Core::Get().Instantiate(original, parent, instantiateInWorldSpace, nullptr, nullptr);
 }
 
-SceneObject& Object::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
-                                 Transform* parent) {
+SceneObject& Object::Instantiate(const SceneObject& original, const Vector3& position,
+                                 const Quaternion& rotation, Transform* parent) {
     return detail::Core::Get().Instantiate(original, parent, true, &position, &rotation);
 }
 

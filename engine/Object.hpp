@@ -104,8 +104,8 @@ public:
     // (Ref<T>) held by the copied components that point into the copied subtree are remapped to the copy.
     static SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
                                     bool instantiateInWorldSpace = false);
-    static SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
-                                    Transform* parent = nullptr);
+    static SceneObject& Instantiate(const SceneObject& original, const Vector3& position,
+                                    const Quaternion& rotation, Transform* parent = nullptr);
     // Copies the component's scene object and returns the matching component of the copy.
     template <class T>
     static T& Instantiate(const T& original, Transform* parent = nullptr);

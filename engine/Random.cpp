@@ -6,14 +6,17 @@
 namespace Zyvo::Engine {
 namespace {
 std::mt19937& Generator() {
-    static std::mt19937 generator(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return generator;
 }
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
 
-float Random::value() { return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 2.0f))(Generator()); }
+float Random::value() {
+    return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 2.0f))(Generator());
+}
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
@@ -22,8 +25,10 @@ int Random::Range(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(Generator());
 }
 
-Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin, float valueMax) {
-    const float h = Range(hueMin, hueMax), s = Range(saturationMin, saturationMax), v = Range(valueMin, valueMax);
+Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+                       float valueMax) {
+    const float h = Range(hueMin, hueMax), s = Range(saturationMin, saturationMax),
+                v = Range(valueMin, valueMax);
     return Color::HSVToRGB(h, s, v);
 }
 

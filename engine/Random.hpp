@@ -17,8 +17,8 @@ public:
     // Uniform in [min, max) (min when max <= min).
     static int Range(int min, int max);
     // Hue, saturation and value each uniform in their ranges (all of [0, 1] by default); alpha 1.
-    static Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0, float saturationMax = 1,
-                          float valueMin = 0, float valueMax = 1);
+    static Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0,
+                          float saturationMax = 1, float valueMin = 0, float valueMax = 1);
 };
 
 }  // namespace Zyvo::Engine

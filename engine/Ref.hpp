@@ -19,8 +19,8 @@ public:
     Ref(T& target) { Assign(&target); }
     Ref(const Ref& other) : _slot(other._slot), _generation(other._generation) { Remap(); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _slot(other._slot), _generation(other._generation) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _slot(other._slot), _generation(other._generation) {
         Remap();
     }
     Ref& operator=(const Ref& other) = default;
@@ -79,7 +79,8 @@ private:
     }
     T& Checked() const {
         T* target = Get();
-        if (!target) throw InvalidOperationException("The referenced object has been destroyed or was never set.");
+        if (!target)
+            throw InvalidOperationException("The referenced object has been destroyed or was never set.");
         return *target;
     }
 

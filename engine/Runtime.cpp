@@ -7,9 +7,10 @@ namespace Zyvo::Engine {
 namespace {
 Runtime* running = nullptr;
 std::uint64_t made = 0;
-}
+}  // namespace
 
-Runtime::Runtime(RuntimeOptions options) : _core(std::make_unique<detail::Core>(std::move(options))), _serial(++made) {
+Runtime::Runtime(RuntimeOptions options)
+    : _core(std::make_unique<detail::Core>(std::move(options))), _serial(++made) {
     running = this;
 }
 

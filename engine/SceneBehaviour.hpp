@@ -26,7 +26,8 @@ public:
     static constexpr std::uint32_t CallbackMaskFor() {
         std::uint32_t mask = CallbackNone;
         if constexpr (requires { &T::FixedUpdate; }) {
-            if (!std::is_same_v<decltype(&T::FixedUpdate), void (SceneBehaviour::*)()>) mask |= CallbackFixedUpdate;
+            if (!std::is_same_v<decltype(&T::FixedUpdate), void (SceneBehaviour::*)()>)
+                mask |= CallbackFixedUpdate;
         } else {
             mask |= CallbackFixedUpdate;
         }
@@ -36,7 +37,8 @@ public:
             mask |= CallbackUpdate;
         }
         if constexpr (requires { &T::LateUpdate; }) {
-            if (!std::is_same_v<decltype(&T::LateUpdate), void (SceneBehaviour::*)()>) mask |= CallbackLateUpdate;
+            if (!std::is_same_v<decltype(&T::LateUpdate), void (SceneBehaviour::*)()>)
+                mask |= CallbackLateUpdate;
         } else {
             mask |= CallbackLateUpdate;
         }

@@ -66,7 +66,9 @@ std::shared_ptr<AsyncOperation> LoadByName(std::string_view name, LoadSceneMode 
 }  // namespace
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { LoadByName(name, mode); }
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { Core::Get().RequestLoad(buildIndex, mode); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    Core::Get().RequestLoad(buildIndex, mode);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return LoadByName(name, mode);
 }

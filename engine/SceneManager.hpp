@@ -32,7 +32,8 @@ public:
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     // Null (and an error) for a scene that is not loaded, or the last loaded one.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);

@@ -36,9 +36,13 @@ void SceneObject::SetActive(bool active) { detail::Core::Get().SetActive(*this, 
 
 Scene SceneObject::GetScene() const { return _scene ? Scene(_scene->handle) : Scene(); }
 
-bool SceneObject::IsBlueprint() const { return _scene && _scene->kind == detail::SceneData::Kind::Blueprints; }
+bool SceneObject::IsBlueprint() const {
+    return _scene && _scene->kind == detail::SceneData::Kind::Blueprints;
+}
 
-bool SceneObject::SurvivesSceneLoad() const { return _scene && _scene->kind == detail::SceneData::Kind::Survivors; }
+bool SceneObject::SurvivesSceneLoad() const {
+    return _scene && _scene->kind == detail::SceneData::Kind::Survivors;
+}
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     return detail::Core::Get().Attach(*this, std::move(component));
@@ -46,8 +50,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 Component* SceneObject::AddComponent(const ComponentType& type) {
     if (type.IsAbstract()) {
-        Console::LogError("Cannot add a component of the abstract type '" + type.FullName() + "' to '" + Name() + "'.",
-                          this);
+        Console::LogError(
+            "Cannot add a component of the abstract type '" + type.FullName() + "' to '" + Name() + "'.",
+            this);
         return nullptr;
     }
     for (const ComponentType* required : type.RequiredTypes()) {
@@ -63,9 +68,9 @@ Component* SceneObject::AddComponent(const ComponentType& type) {
 Component* SceneObject::AddComponent(std::string_view typeName) {
     const ComponentType* type = ComponentRegistry::Find(typeName);
     if (!type) {
-        Console::LogError("Cannot add a component of the unknown type '" + std::string(typeName) + "' to '" + Name() +
-                              "'.",
-                          this);
+        Console::LogError(
+            "Cannot add a component of the unknown type '" + std::string(typeName) + "' to '" + Name() + "'.",
+            this);
         return nullptr;
     }
     return AddComponent(*type);
@@ -99,7 +104,8 @@ SceneObject* FindByPath(std::string_view path) {
         if (rooted && object.GetTransform().Parent()) return;
         if (rest.empty()) {
             found = &object;
-        } else if (Transform* t = object.GetTransform().Find(rest); t && t->GetSceneObject().ActiveInHierarchy()) {
+        } else if (Transform* t = object.GetTransform().Find(rest);
+                   t && t->GetSceneObject().ActiveInHierarchy()) {
             found = &t->GetSceneObject();
         }
     });

@@ -92,7 +92,8 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
-    void CollectInChildren(const Transform& at, bool includeInactive, std::vector<T*>& out, bool firstOnly) const;
+    void CollectInChildren(const Transform& at, bool includeInactive, std::vector<T*>& out,
+                           bool firstOnly) const;
 
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;

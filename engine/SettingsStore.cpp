@@ -1,12 +1,13 @@
 #include "engine/detail/SettingsStore.hpp"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/Console.hpp"
 
@@ -25,9 +26,11 @@ SettingsStore::Values SettingsStore::Parse(std::string_view text) {
         if (kind == "string") {
             values[it.key()] = value.get<std::string>();
         } else if (kind == "int") {
-            if (!value.is_number_integer()) throw std::invalid_argument("the value of '" + it.key() + "' is not an integer");
+            if (!value.is_number_integer())
+                throw std::invalid_argument("the value of '" + it.key() + "' is not an integer");
             std::int64_t number = value.get<std::int64_t>();
-            if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) {
+            if (value.is_number_unsigned() &&
+                value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) {
                 number = INT64_MAX;
             }
             if (number < INT32_MIN || number > INT32_MAX) {
@@ -35,7 +38,8 @@ SettingsStore::Values SettingsStore::Parse(std::string_view text) {
             }
             values[it.key()] = static_cast<int>(number);
         } else if (kind == "float") {
-            if (!value.is_number()) throw std::invalid_argument("the value of '" + it.key() + "' is not a number");
+            if (!value.is_number())
+                throw std::invalid_argument("the value of '" + it.key() + "' is not a number");
             double number = value.get<double>();
             if (!std::isfinite(static_cast<float>(number))) {
                 throw std::invalid_argument("the value of '" + it.key() + "' is out of range");
@@ -64,8 +68,9 @@ void SettingsStore::Load() {
         std::filesystem::path kept = file;
         kept += ".unreadable";
         std::filesystem::rename(file, kept, error);
-        Console::LogError("The stored settings in '" + file.string() + "' could not be read (" + problem.what() +
-                          "); starting with none. The file was kept as '" + kept.string() + "'.");
+        Console::LogError("The stored settings in '" + file.string() + "' could not be read (" +
+                          problem.what() + "); starting with none. The file was kept as '" + kept.string() +
+                          "'.");
     }
 }
 
@@ -140,7 +145,8 @@ void SettingsStore::Flush() {
     }
     std::filesystem::rename(temporary, file, error);
     if (error) {
-        Console::LogError("The stored settings could not be saved as '" + file.string() + "': " + error.message());
+        Console::LogError("The stored settings could not be saved as '" + file.string() +
+                          "': " + error.message());
         std::filesystem::remove(temporary, error);
         return;
     }

@@ -10,7 +10,9 @@ namespace {
 detail::SettingsStore& Store() { return *detail::Core::Get().settings; }
 }  // namespace
 
-void StoredSettings::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    Store().Set(key, std::string(value));
+}
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) {
     auto value = Store().Get(key);

@@ -135,7 +135,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
 
 Vector3 Transform::TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
 
-Vector3 Transform::InverseTransformVector(Vector3 v) const { return LocalToWorldMatrix().Inverse().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+    return LocalToWorldMatrix().Inverse().MultiplyVector(v);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     detail::Core::Get().SetParent(*this, parent, worldPositionStays);

@@ -51,7 +51,9 @@ public:
 
     // Turns the forward axis toward the point, the up axis toward `worldUp`.
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) {
+        LookAt(target.Position(), worldUp);
+    }
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulerAngles, Space relativeTo = Space::Self);
     void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);

@@ -1,6 +1,5 @@
 #include "engine/Vector3.hpp"
 
-
 #include "engine/Quaternion.hpp"
 
 namespace Zyvo::Engine {

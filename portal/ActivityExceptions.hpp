@@ -8,11 +8,11 @@
 namespace Zyvo::Portal {
 
 // The classes of a failed activity-list request.
-#define ZYVO_PORTAL_ACTIVITY_EXCEPTION(Name)                                            \
-    class Name : public Exception {                                                     \
-    public:                                                                             \
-        Name() : Exception("Exception of type '" #Name "' was thrown.") {}             \
-        explicit Name(const std::string& message) : Exception(message) {}               \
+#define ZYVO_PORTAL_ACTIVITY_EXCEPTION(Name)                               \
+    class Name : public Exception {                                        \
+    public:                                                                \
+        Name() : Exception("Exception of type '" #Name "' was thrown.") {} \
+        explicit Name(const std::string& message) : Exception(message) {}  \
     };
 ZYVO_PORTAL_ACTIVITY_EXCEPTION(NoPinException)
 ZYVO_PORTAL_ACTIVITY_EXCEPTION(PortalURLNotFoundException)
@@ -25,7 +25,8 @@ ZYVO_PORTAL_ACTIVITY_EXCEPTION(UnknownException)
 // A reply that is not readable as statements; carries the parse failure.
 class ActivityParsingException : public Exception {
 public:
-    explicit ActivityParsingException(std::exception_ptr inner) : Exception(""), InnerException(std::move(inner)) {}
+    explicit ActivityParsingException(std::exception_ptr inner)
+        : Exception(""), InnerException(std::move(inner)) {}
     const std::exception_ptr InnerException;
 };
 

@@ -90,7 +90,9 @@ const Activity& RequireObjectActivity(const Statement& statement) {
     return *activity;
 }
 
-Exception CouldNotGetPortalUrl() { return Exception("Failed to launch activity.\nCould not get portal url."); }
+Exception CouldNotGetPortalUrl() {
+    return Exception("Failed to launch activity.\nCould not get portal url.");
+}
 
 std::string SafeStatementsUrl(const Statement& statement) {
     std::string url = XapiExtensions::GetStatementsUrl(statement);
@@ -142,7 +144,8 @@ Error ActivityHelper::GetUserIdentificationFailedError(const WebRequest& request
     }
 }
 
-void ActivityHelper::DeserializeActivitiesData(std::string pin, std::string text, ActivitiesCallback callback) {
+void ActivityHelper::DeserializeActivitiesData(std::string pin, std::string text,
+                                               ActivitiesCallback callback) {
     OnWorker<std::vector<Statement>>(
         [text = std::move(text)] {
             Json json = Json::parse(text, nullptr, false);
@@ -160,8 +163,8 @@ void ActivityHelper::DeserializeActivitiesData(std::string pin, std::string text
         });
 }
 
-ActivityHelper::Entries ActivityHelper::ParseActivitiesResponseStatements(const std::vector<Statement>& statements,
-                                                                          const std::string& playerToken) {
+ActivityHelper::Entries ActivityHelper::ParseActivitiesResponseStatements(
+    const std::vector<Statement>& statements, const std::string& playerToken) {
     Entries entries;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         try {
@@ -200,7 +203,8 @@ std::shared_ptr<ConsentMessageData> ActivityHelper::ParseConsentMessageData(cons
 BasicActivityData ActivityHelper::ParseBaseActivityData(const Statement& statement) {
     const Activity& activity = RequireObjectActivity(statement);
     if (!statement.context) throw InvalidOperationException("The activity statement has no context.");
-    if (!activity.definition) throw InvalidOperationException("The activity " + activity.id + " has no definition.");
+    if (!activity.definition)
+        throw InvalidOperationException("The activity " + activity.id + " has no definition.");
     const Xapi::Context& context = *statement.context;
     const Xapi::Agent& actor = statement.actor;
 
@@ -227,7 +231,8 @@ BasicActivityData ActivityHelper::ParseBaseActivityData(const Statement& stateme
 
 // ----- full data -----
 
-void ActivityHelper::RequestFullActivityData(std::shared_ptr<const BasicActivityData> basic, FullDataCallback callback) {
+void ActivityHelper::RequestFullActivityData(std::shared_ptr<const BasicActivityData> basic,
+                                             FullDataCallback callback) {
     if (!basic) return Deliver(callback, Failure(ErrorKind::State, ArgumentNullException::For("basic")));
     std::string url = basic->_ActivityURL + "?pin=" + EscapeDataString(basic->_LoginToken.value_or(""));
     bool allowed = false;
@@ -303,13 +308,17 @@ std::shared_ptr<FullActivityData> ActivityHelper::ParseFullActivityData(const St
             } else if (type == Vocabulary::ActivityStreamsApplication) {
                 record->ApplicationURL = activity.id;
                 record->ApplicationName = XapiExtensions::GetName(activity, _englishLanguageKey);
-                if (!record->ApplicationName) LogError("The application activity " + activity.id + " has no English name.");
+                if (!record->ApplicationName)
+                    LogError("The application activity " + activity.id + " has no English name.");
             } else if (type == Vocabulary::CollaborationType) {
                 record->RelayURL = activity.id;
-                record->RelayAppID = RequireExtensionText(activity, Vocabulary::Portal("/xapi/extensions/apiKey"));
-                record->RelayPlayerID = RequireExtensionText(activity, Vocabulary::Portal("/xapi/extensions/nickName"));
+                record->RelayAppID =
+                    RequireExtensionText(activity, Vocabulary::Portal("/xapi/extensions/apiKey"));
+                record->RelayPlayerID =
+                    RequireExtensionText(activity, Vocabulary::Portal("/xapi/extensions/nickName"));
                 record->PlayerColor = ColorValue(activity);
-                record->RelayRoomName = RequireExtensionText(activity, Vocabulary::Portal("/xapi/extensions/room"));
+                record->RelayRoomName =
+                    RequireExtensionText(activity, Vocabulary::Portal("/xapi/extensions/room"));
             } else if (type != Vocabulary::LessonType && type != Vocabulary::JobOrderType) {
                 LogError("Unexpected context activity type in activity details xapi.");
             }
@@ -328,7 +337,8 @@ bool ActivityHelper::LaunchActivityApplication(const FullActivityData& data) {
         std::optional<std::string> id = XapiExtensions::GetApplicaionID(*data.ActivityStatement);
         if (!id) throw InvalidOperationException("The activity's statement names no application.");
         LogInfo("Attempting to launch app: " + *id);
-        if (ZyvoAppLauncher::LaunchAppEncoded(*id + AndroidBuildTargetManager::GetBuildSuffix(), data.ToJObject()))
+        if (ZyvoAppLauncher::LaunchAppEncoded(*id + AndroidBuildTargetManager::GetBuildSuffix(),
+                                              data.ToJObject()))
             return true;
         return ZyvoAppLauncher::LaunchAppEncoded(*id, data.ToJObject());
     } catch (const std::exception& error) {
@@ -337,7 +347,8 @@ bool ActivityHelper::LaunchActivityApplication(const FullActivityData& data) {
     }
 }
 
-void ActivityHelper::SendSessionLaunchedStatement(const FullActivityData& data, std::function<void()> callback) {
+void ActivityHelper::SendSessionLaunchedStatement(const FullActivityData& data,
+                                                  std::function<void()> callback) {
     auto done = [callback] {
         if (callback) callback();
     };
@@ -373,11 +384,13 @@ void ActivityHelper::SendSessionLaunchedStatement(const FullActivityData& data, 
     });
 }
 
-void ActivityHelper::SendConsentMessageAccepted(const ConsentMessageData& consent, const FullActivityData& data) {
+void ActivityHelper::SendConsentMessageAccepted(const ConsentMessageData& consent,
+                                                const FullActivityData& data) {
     SendConsentStatement(consent, ConsentMessageData::AcceptID, data);
 }
 
-void ActivityHelper::SendConsentMessageRejected(const ConsentMessageData& consent, const FullActivityData& data) {
+void ActivityHelper::SendConsentMessageRejected(const ConsentMessageData& consent,
+                                                const FullActivityData& data) {
     SendConsentStatement(consent, ConsentMessageData::RejectID, data);
 }
 
@@ -392,7 +405,8 @@ void ActivityHelper::SendConsentStatement(const ConsentMessageData& consent, con
         statement.verb = XapiStatementFactory::CreateXapiVerb("answered");
         Xapi::ActivityDefinition definition;
         if (consent.Activity.definition) {
-            for (const auto& [language, text] : consent.Activity.definition->name) definition.name[language] = text;
+            for (const auto& [language, text] : consent.Activity.definition->name)
+                definition.name[language] = text;
             definition.type = consent.Activity.definition->type;
         }
         statement.object = Activity{consent.Activity.id, std::move(definition)};

@@ -43,13 +43,14 @@ public:
     // An entry that cannot be read is logged with its index and left out.
     static Entries ParseActivitiesResponseStatements(const std::vector<Xapi::Statement>& statements,
                                                      const std::string& playerToken);
-    static std::shared_ptr<IActivitiesResponseData> ParseActivitiesResponseStatement(const Xapi::Statement& statement,
-                                                                                     const std::string& playerToken);
+    static std::shared_ptr<IActivitiesResponseData> ParseActivitiesResponseStatement(
+        const Xapi::Statement& statement, const std::string& playerToken);
     static std::shared_ptr<ConsentMessageData> ParseConsentMessageData(const Xapi::Statement& statement);
     static BasicActivityData ParseBaseActivityData(const Xapi::Statement& statement);
 
     // The entry's activity address with its PIN; the PIN goes only to the portal's own origin.
-    static void RequestFullActivityData(std::shared_ptr<const BasicActivityData> basic, FullDataCallback callback);
+    static void RequestFullActivityData(std::shared_ptr<const BasicActivityData> basic,
+                                        FullDataCallback callback);
     static void RequestFullActivityData(std::string_view activityID, std::string_view deviceUUID,
                                         FullDataCallback callback);
     static void OnFullActivityStatementReceived(const WebRequest& request,
@@ -60,8 +61,8 @@ public:
 
     // True when an application was started (with the build suffix, or else with the bare ID).
     static bool LaunchActivityApplication(const FullActivityData& data);
-    // Through the outbox when a session manager lives; the callback runs once the store has taken the statement,
-    // after SessionManager::StatementWaitSeconds at the latest.
+    // Through the outbox when a session manager lives; the callback runs once the store has taken the
+    // statement, after SessionManager::StatementWaitSeconds at the latest.
     static void SendSessionLaunchedStatement(const FullActivityData& data, std::function<void()> callback);
     static void SendConsentMessageAccepted(const ConsentMessageData& consent, const FullActivityData& data);
     static void SendConsentMessageRejected(const ConsentMessageData& consent, const FullActivityData& data);

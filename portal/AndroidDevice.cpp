@@ -25,7 +25,8 @@ JavaObjectPtr AndroidDevice::PluginInstance() {
     if (!_pluginInstance) {
         _pluginInstance = pluginClass.CallStatic<JavaObjectPtr>("getInstance");
         if (!_pluginInstance)
-            throw Platform::Android::JavaException("java.lang.NullPointerException: " + pluginName + ".getInstance gave null");
+            throw Platform::Android::JavaException("java.lang.NullPointerException: " + pluginName +
+                                                   ".getInstance gave null");
     }
     return _pluginInstance;
 }

@@ -11,7 +11,8 @@ void AppLibraryList::Awake() {
             auto* element = parent->GetChild(i).GetSceneObject().GetComponent<AppLibraryUIElement>();
             _uiElements.emplace_back(element);
             if (element)
-                element->Clicked.Add(this, "OnElementClicked", [this](AppLibraryUIElement& e) { OnElementClicked(e); });
+                element->Clicked.Add(this, "OnElementClicked",
+                                     [this](AppLibraryUIElement& e) { OnElementClicked(e); });
         }
     }
     if (Engine::RectTransform* overlay = _loadingOverlay.Get()) overlay->GetSceneObject().SetActive(false);
@@ -92,7 +93,8 @@ void AppLibraryList::StartLoadingElement(int index) {
     overlay->SetParent(&element->GetTransform(), false);
     overlay->SetAnchoredPosition({0, 0});
     overlay->GetSceneObject().SetActive(true);
-    // 180 degrees about its own z axis every 2 seconds, at constant speed, again and again from where it started.
+    // 180 degrees about its own z axis every 2 seconds, at constant speed, again and again from where it
+    // started.
     if (Engine::Image* image = _loadingImage.Get()) {
         _loadingTween = Engine::Tweens::RotateBy(image->GetTransform(), {0, 0, 180}, 2);
         _loadingTween->SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Restart);

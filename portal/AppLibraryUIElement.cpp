@@ -6,7 +6,8 @@
 namespace Zyvo::Portal {
 
 void AppLibraryUIElement::Awake() {
-    if (Engine::Button* button = _button.Get()) button->onClick.Add(this, "Clicked", [this] { Clicked.Raise(*this); });
+    if (Engine::Button* button = _button.Get())
+        button->onClick.Add(this, "Clicked", [this] { Clicked.Raise(*this); });
 }
 
 void AppLibraryUIElement::OnDestroy() {
@@ -28,7 +29,9 @@ void AppLibraryUIElement::LoadAppInfo(const std::string& appName, Engine::Textur
     try {
         Engine::Text* name = _appNameField.Get();
         Engine::RawImage* image = _backgroundImage.Get();
-        if (!name || !image) throw InvalidOperationException("The tile " + GetSceneObject().Name() + " lacks its name or image.");
+        if (!name || !image)
+            throw InvalidOperationException("The tile " + GetSceneObject().Name() +
+                                            " lacks its name or image.");
         name->SetText(appName);
         image->SetTexture(thumbnail);
         image->SetEnabled(thumbnail != nullptr);

@@ -17,7 +17,9 @@ public:
     static inline Event<bool> ActiveStateChangeEvent;
     static inline Event<> LeaveAppFromOverlayMenuEvent;
     static bool ApplicationActive() { return _applicationActive.load(std::memory_order_acquire); }
-    static void SetApplicationActive(bool active) { _applicationActive.store(active, std::memory_order_release); }
+    static void SetApplicationActive(bool active) {
+        _applicationActive.store(active, std::memory_order_release);
+    }
 
     void OnApplicationFocus(bool focus) override;
     void OnApplicationPause(bool pause) override;

@@ -67,13 +67,16 @@ Engine::Coroutine CameraStreamer::StartRoutine() {
     dataBytesBuffer.assign(ScreenSharingPlugin::FrameSize(), 0);
     co_await Engine::NextFrame{};
     auto [width, height] = ScreenSharingPlugin::RESOLUTION;
-    auto& texture = Engine::Assets::Create<RenderTexture>(width, height, 16, Engine::RenderTextureFormat::ARGB32);
+    auto& texture =
+        Engine::Assets::Create<RenderTexture>(width, height, 16, Engine::RenderTextureFormat::ARGB32);
     texture.SetSRGB(true);
     _renderTexture = &texture;
     if (!_textureBuffer.Get())
-        _textureBuffer = &Engine::Assets::Create<Engine::Texture2D>(width, height, Engine::TextureFormat::ARGB32, false);
+        _textureBuffer =
+            &Engine::Assets::Create<Engine::Texture2D>(width, height, Engine::TextureFormat::ARGB32, false);
     if (Engine::Camera* live = _camera.Get())
-        live->OnPostRender.Add(this, "CameraStreamer", [this](Engine::Camera& rendered) { OnCameraRendered(rendered); });
+        live->OnPostRender.Add(this, "CameraStreamer",
+                               [this](Engine::Camera& rendered) { OnCameraRendered(rendered); });
 }
 
 void CameraStreamer::OnCameraRendered(Engine::Camera& camera) {
@@ -99,7 +102,8 @@ void CameraStreamer::CopyFlipped(const RenderTexture& source, RenderTexture& des
     if (in.empty()) return;
     if (source.Width() == width && source.Height() == height) {
         for (int y = 0; y < height; ++y)
-            std::memcpy(out + static_cast<std::size_t>(y) * width, in.data() + static_cast<std::size_t>(height - 1 - y) * width,
+            std::memcpy(out + static_cast<std::size_t>(y) * width,
+                        in.data() + static_cast<std::size_t>(height - 1 - y) * width,
                         static_cast<std::size_t>(width) * sizeof(Engine::Color32));
         return;
     }
@@ -112,7 +116,8 @@ void CameraStreamer::CopyFlipped(const RenderTexture& source, RenderTexture& des
         for (int i = 0; i < count; ++i) {
             float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
             if (flip) at = 1.0f - at;
-            float f = std::clamp(at * static_cast<float>(sourceCount) - 0.5f, 0.0f, static_cast<float>(sourceCount - 1));
+            float f = std::clamp(at * static_cast<float>(sourceCount) - 0.5f, 0.0f,
+                                 static_cast<float>(sourceCount - 1));
             int a = static_cast<int>(f);
             result[static_cast<std::size_t>(i)] = {a, std::min(a + 1, sourceCount - 1),
                                                    static_cast<int>((f - static_cast<float>(a)) * 256.0f)};
@@ -133,10 +138,11 @@ void CameraStreamer::CopyFlipped(const RenderTexture& source, RenderTexture& des
         Engine::Color32* line = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x) {
             const Tap& column = columns[static_cast<std::size_t>(x)];
-            const Engine::Color32 p = low[column.a], q = low[column.b], r = high[column.a], t = high[column.b];
+            const Engine::Color32 p = low[column.a], q = low[column.b], r = high[column.a],
+                                  t = high[column.b];
             const int wx = column.weight, wy = row.weight;
-            line[x] = {mix(p.r, q.r, r.r, t.r, wx, wy), mix(p.g, q.g, r.g, t.g, wx, wy), mix(p.b, q.b, r.b, t.b, wx, wy),
-                       mix(p.a, q.a, r.a, t.a, wx, wy)};
+            line[x] = {mix(p.r, q.r, r.r, t.r, wx, wy), mix(p.g, q.g, r.g, t.g, wx, wy),
+                       mix(p.b, q.b, r.b, t.b, wx, wy), mix(p.a, q.a, r.a, t.a, wx, wy)};
         }
     }
 }
@@ -146,8 +152,8 @@ void CameraStreamer::ProcessCapturedTexture(RenderTexture& texture) {
     if (!buffer) return;
     RenderTexture* previous = RenderTexture::Active();
     RenderTexture::SetActive(&texture);
-    buffer->ReadPixels(Engine::Rect(0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())),
-                       0, 0);
+    buffer->ReadPixels(
+        Engine::Rect(0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())), 0, 0);
     buffer->Apply();
     RenderTexture::SetActive(previous);
     _dataBytes = buffer->GetRawTextureData();

@@ -18,7 +18,8 @@ void ConfirmationScreen::SetIcons(bool info) {
     if (Engine::Image* icon = _warningIcon.Get()) icon->GetSceneObject().SetActive(!info);
 }
 
-void ConfirmationScreen::ShowConfirmation(const std::string& message, std::span<const ConfirmationOption> options) {
+void ConfirmationScreen::ShowConfirmation(const std::string& message,
+                                          std::span<const ConfirmationOption> options) {
     SetIcons(true);
     if (Engine::Text* header = _headerText.Get()) header->SetText("Info");
     ShowMessage(message, options);
@@ -30,13 +31,15 @@ void ConfirmationScreen::ShowError(const std::string& message, std::span<const C
     ShowMessage(message, options);
 }
 
-void ConfirmationScreen::ShowMessage(const std::string& message, std::span<const ConfirmationOption> options) {
+void ConfirmationScreen::ShowMessage(const std::string& message,
+                                     std::span<const ConfirmationOption> options) {
     if (Engine::Text* text = _messageText.Get()) text->SetText(message);
     Engine::Button* templateButton = _templateButton.Get();
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (_spawnedButtons.size() < i + 1) {
             if (!templateButton) break;
-            Engine::Button& copy = Object::Instantiate(*templateButton, templateButton->GetTransform().Parent());
+            Engine::Button& copy =
+                Object::Instantiate(*templateButton, templateButton->GetTransform().Parent());
             _spawnedButtons.emplace_back(&copy);
         }
         Engine::Button* button = _spawnedButtons[i].Get();

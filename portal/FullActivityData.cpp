@@ -87,7 +87,8 @@ Json FullActivityData::ToJObject() const {
 
 std::shared_ptr<FullActivityData> FullActivityData::FromJson(std::string_view text) {
     Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw FormatException("Activity data is not a JSON object.");
+    if (json.is_discarded() || !json.is_object())
+        throw FormatException("Activity data is not a JSON object.");
     return FromJObject(json);
 }
 
@@ -97,11 +98,10 @@ std::shared_ptr<FullActivityData> FullActivityData::FromJObject(const Json& json
         auto statementText = ReadIdentity(json, ActivityDataKeys::ActivityStatement);
         std::optional<Xapi::Statement> statement;
         if (statementText) statement = Xapi::Statement::FromJsonText(*statementText);
-        return std::make_shared<FullActivityData>(std::move(statement),
-                                                  ReadIdentity(json, ActivityDataKeys::PlayerLoginToken),
-                                                  ReadIdentity(json, ActivityDataKeys::LobbyApplicationID),
-                                                  ReadIdentity(json, ActivityDataKeys::SessionID),
-                                                  ReadIdentity(json, ActivityDataKeys::DeviceID));
+        return std::make_shared<FullActivityData>(
+            std::move(statement), ReadIdentity(json, ActivityDataKeys::PlayerLoginToken),
+            ReadIdentity(json, ActivityDataKeys::LobbyApplicationID),
+            ReadIdentity(json, ActivityDataKeys::SessionID), ReadIdentity(json, ActivityDataKeys::DeviceID));
     } catch (const std::exception& error) {
         LogException(error);
         return std::make_shared<FullActivityData>();

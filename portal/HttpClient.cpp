@@ -18,7 +18,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     auto* headers = static_cast<std::vector<std::pair<std::string, std::string>>*>(user);
     std::string_view line(data, size * count);
     if (auto colon = line.find(':'); colon != std::string_view::npos)
-        headers->emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        headers->emplace_back(std::string(Trim(line.substr(0, colon))),
+                              std::string(Trim(line.substr(colon + 1))));
     return size * count;
 }
 
@@ -33,7 +34,8 @@ HttpClient& HttpClient::Shared() {
 }
 
 HttpResponse HttpClient::Send(std::string_view method, const std::string& url, std::string_view body,
-                              const std::vector<std::pair<std::string, std::string>>& headers, int timeoutSeconds) {
+                              const std::vector<std::pair<std::string, std::string>>& headers,
+                              int timeoutSeconds) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
     if (!easy) throw HttpRequestException("Cannot create the transfer.");
     HttpResponse response;
@@ -58,7 +60,8 @@ HttpResponse HttpClient::Send(std::string_view method, const std::string& url, s
     }
     curl_slist* list = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : headers) {
-        if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) {
+        if (name.find_first_of("\r\n:") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos) {
             curl_slist_free_all(list);
             throw HttpRequestException("Invalid request header " + name);
         }
@@ -68,8 +71,8 @@ HttpResponse HttpClient::Send(std::string_view method, const std::string& url, s
     CURLcode code = curl_easy_perform(e);
     curl_slist_free_all(list);
     if (code == CURLE_OPERATION_TIMEDOUT)
-        throw TimeoutException("The request to " + url + " was canceled after " + std::to_string(timeoutSeconds) +
-                               " seconds.");
+        throw TimeoutException("The request to " + url + " was canceled after " +
+                               std::to_string(timeoutSeconds) + " seconds.");
     if (code != CURLE_OK) throw HttpRequestException(error[0] ? error : curl_easy_strerror(code));
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &response.StatusCode);
     return response;
@@ -77,25 +80,44 @@ HttpResponse HttpClient::Send(std::string_view method, const std::string& url, s
 
 std::string StatusCodeName(long status) {
     switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 202: return "Accepted";
-        case 204: return "NoContent";
-        case 301: return "MovedPermanently";
-        case 302: return "Found";
-        case 400: return "BadRequest";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "NotFound";
-        case 405: return "MethodNotAllowed";
-        case 408: return "RequestTimeout";
-        case 409: return "Conflict";
-        case 429: return "TooManyRequests";
-        case 500: return "InternalServerError";
-        case 502: return "BadGateway";
-        case 503: return "ServiceUnavailable";
-        case 504: return "GatewayTimeout";
-        default: return std::to_string(status);
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 202:
+            return "Accepted";
+        case 204:
+            return "NoContent";
+        case 301:
+            return "MovedPermanently";
+        case 302:
+            return "Found";
+        case 400:
+            return "BadRequest";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "NotFound";
+        case 405:
+            return "MethodNotAllowed";
+        case 408:
+            return "RequestTimeout";
+        case 409:
+            return "Conflict";
+        case 429:
+            return "TooManyRequests";
+        case 500:
+            return "InternalServerError";
+        case 502:
+            return "BadGateway";
+        case 503:
+            return "ServiceUnavailable";
+        case 504:
+            return "GatewayTimeout";
+        default:
+            return std::to_string(status);
     }
 }
 

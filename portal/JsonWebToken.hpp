@@ -31,7 +31,7 @@ public:
     };
     // The cause of a refused token: which check failed.
     class InvalidTokenException : public Exception {
-      public:
+    public:
         InvalidTokenException(Failure failure, const std::string& message)
             : Exception(message), failure(failure) {}
         Failure failure;
@@ -42,7 +42,8 @@ public:
     // Throws ArgumentException for an empty key.
     static std::string EncodeHs256(const Xapi::Json& payload, std::span<const std::uint8_t> key);
     // Malformed, non-object and bad time claims are InvalidInput; the rest Refused.
-    static std::expected<Xapi::Json, Error> DecodeHs256(std::string_view token, std::span<const std::uint8_t> key,
+    static std::expected<Xapi::Json, Error> DecodeHs256(std::string_view token,
+                                                        std::span<const std::uint8_t> key,
                                                         const WallClock& clock = WallClock::System());
 };
 

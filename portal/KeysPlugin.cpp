@@ -10,8 +10,9 @@ const Platform::Android::JavaClass& KeysPlugin::PluginClass() {
 Platform::Android::JavaObjectPtr KeysPlugin::PluginInstance() {
     if (!_pluginInstance) {
         _pluginInstance = PluginClass().CallStatic<Platform::Android::JavaObjectPtr>("getInstance");
-        if (!_pluginInstance) throw Platform::Android::JavaException("java.lang.NullPointerException: " + pluginName +
-                                                                     ".getInstance gave null");
+        if (!_pluginInstance)
+            throw Platform::Android::JavaException("java.lang.NullPointerException: " + pluginName +
+                                                   ".getInstance gave null");
     }
     return _pluginInstance;
 }

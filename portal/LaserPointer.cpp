@@ -14,7 +14,8 @@ using Portal::Xapi::Json;
 // A member that is a number, or a text holding one.
 float Number(const Json& json, const char* member) {
     auto found = json.find(member);
-    if (found == json.end()) throw FormatException(std::string("The pointer data has no \"") + member + "\".");
+    if (found == json.end())
+        throw FormatException(std::string("The pointer data has no \"") + member + "\".");
     if (found->is_number()) return found->get<float>();
     if (found->is_string())
         if (auto value = ParseFloat(found->get<std::string>())) return *value;
@@ -52,9 +53,10 @@ std::optional<Engine::Color> ParseHtmlColor(std::string_view text) {
 void LaserPointer::Awake() {
     Show(false);
     // The engine draws without a render-pipeline asset.
-    if (Engine::Renderer* renderer = _pointerRenderer.Get()) renderer->SetSharedMaterial(_standardRP_Material.Get());
-    Portal::CameraStreamer::CameraStartedEvent.Add(this, "SetTargetCamera",
-                                                   [this](Engine::Camera& camera) { SetTargetCamera(camera); });
+    if (Engine::Renderer* renderer = _pointerRenderer.Get())
+        renderer->SetSharedMaterial(_standardRP_Material.Get());
+    Portal::CameraStreamer::CameraStartedEvent.Add(
+        this, "SetTargetCamera", [this](Engine::Camera& camera) { SetTargetCamera(camera); });
 }
 
 void LaserPointer::OnDestroy() { Portal::CameraStreamer::CameraStartedEvent.RemoveAll(this); }
@@ -101,7 +103,8 @@ void LaserPointer::ReceivePointerData(std::string_view pointerData) {
         // The colour is read but the mark is always drawn opaque red.
         if (color->is_string()) ParseHtmlColor(color->get<std::string>());
         if (Engine::Renderer* renderer = _pointerRenderer.Get())
-            if (Engine::Material* material = renderer->GetMaterial()) material->SetMainColor(Engine::Color(1, 0, 0, 1));
+            if (Engine::Material* material = renderer->GetMaterial())
+                material->SetMainColor(Engine::Color(1, 0, 0, 1));
         // The message counts y from the top of the picture, the viewport from the bottom.
         _viewportPointerCoords = Engine::Vector3(x, 1 - y, 0);
     } catch (const std::exception& error) {
@@ -125,7 +128,8 @@ void LaserPointer::ReceiveEvent(std::string_view eventString) {
 void LaserPointer::Place() {
     Engine::Camera* camera = _eyeCamera.Get();
     if (!camera) return;
-    std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(camera->ViewportPointToRay(_viewportPointerCoords));
+    std::optional<Engine::RaycastHit> hit =
+        Engine::Physics::Raycast(camera->ViewportPointToRay(_viewportPointerCoords));
     if (!hit) return;
     GetTransform().SetPosition(hit->point);
     UpdateScale();

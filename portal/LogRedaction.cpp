@@ -13,14 +13,15 @@ using Xapi::Json;
 
 constexpr const char* kMask = "***";
 // Lower case; a name matches when equal, or when it is an IRI whose last segment is one of them.
-constexpr std::array<std::string_view, 7> kSecretNames = {"rtc.entitlementkey", "apikey", "playerlogintoken",
-                                                          "playertoken", "pin", "token", "mbox"};
+constexpr std::array<std::string_view, 7> kSecretNames = {
+    "rtc.entitlementkey", "apikey", "playerlogintoken", "playertoken", "pin", "token", "mbox"};
 
 bool IsSecretName(std::string_view name) {
     std::string lower = ToLowerInvariant(name);
     for (std::string_view secret : kSecretNames) {
         if (lower == secret) return true;
-        if (lower.size() > secret.size() && lower.ends_with(secret) && lower[lower.size() - secret.size() - 1] == '/')
+        if (lower.size() > secret.size() && lower.ends_with(secret) &&
+            lower[lower.size() - secret.size() - 1] == '/')
             return true;
     }
     return false;

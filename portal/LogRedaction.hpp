@@ -11,10 +11,10 @@ namespace Zyvo::Portal {
 // ";", names percent-decoded ("%70in") and compared without letter case; a password in the user part is
 // masked too. Secret names: "pin", "token" and the secret members below.
 std::string MaskUrl(std::string_view url);
-// The body with the values of secret members masked, for the log: the JSON text is parsed, every member at any
-// depth whose name (read with its escapes, without letter case) is "rtc.entitlementKey", "apiKey",
-// "PlayerLoginToken", "PlayerToken", "pin", "token" or the learner's "mbox", also as the last segment of an IRI
-// key (".../xapi/extensions/apiKey"), has its whole value replaced by "***", and the result is written
+// The body with the values of secret members masked, for the log: the JSON text is parsed, every member at
+// any depth whose name (read with its escapes, without letter case) is "rtc.entitlementKey", "apiKey",
+// "PlayerLoginToken", "PlayerToken", "pin", "token" or the learner's "mbox", also as the last segment of an
+// IRI key (".../xapi/extensions/apiKey"), has its whole value replaced by "***", and the result is written
 // compactly. A body that is no JSON text, nests deeper than MaxLoggedDepth or is longer than
 // MaxLoggedBodyBytes is logged only by its length.
 std::string RedactBody(std::string_view body);

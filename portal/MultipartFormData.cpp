@@ -13,7 +13,9 @@ void CheckHeaderText(std::string_view text, const char* what) {
             what, std::string("The multipart ") + what + " must not hold quotes or line breaks.");
 }
 
-void Append(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+void Append(std::vector<std::uint8_t>& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void MultipartFormData::Add(Part part) {
 std::vector<std::uint8_t> MultipartFormData::Serialize() const {
     std::vector<std::uint8_t> out;
     for (const Part& part : _parts) {
-        std::string head = "--" + _boundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + "\"";
+        std::string head =
+            "--" + _boundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + "\"";
         if (!part.fileName.empty()) head += "; filename=\"" + part.fileName + "\"";
         head += "\r\n";
         if (!part.contentType.empty()) head += "Content-Type: " + part.contentType + "\r\n";

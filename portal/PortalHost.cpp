@@ -36,7 +36,8 @@ void Deliver(const std::string& objectName, const std::string& method, const std
     bool received = false;
     for (IPluginMessageTarget* target : object->GetComponents<IPluginMessageTarget>())
         received = target->ReceivePluginMessage(method, text) || received;
-    if (!received) Engine::Console::LogWarning("SendMessage " + method + " has no receiver on " + objectName + ".");
+    if (!received)
+        Engine::Console::LogWarning("SendMessage " + method + " has no receiver on " + objectName + ".");
 }
 
 }  // namespace
@@ -74,10 +75,14 @@ struct EnginePortalHost::Polls {
 
 void EnginePortalHost::Log(LogLevel level, std::string_view message) {
     switch (level) {
-        case LogLevel::Info: return Engine::Console::Log(message);
-        case LogLevel::Warning: return Engine::Console::LogWarning(message);
-        case LogLevel::Error: return Engine::Console::LogError(message);
-        case LogLevel::Exception: return Engine::Console::Write(Engine::LogType::Exception, message);
+        case LogLevel::Info:
+            return Engine::Console::Log(message);
+        case LogLevel::Warning:
+            return Engine::Console::LogWarning(message);
+        case LogLevel::Error:
+            return Engine::Console::LogError(message);
+        case LogLevel::Exception:
+            return Engine::Console::Write(Engine::LogType::Exception, message);
     }
 }
 
@@ -95,13 +100,17 @@ void EnginePortalHost::EveryFrame(std::function<bool()> poll) {
     polls->Add(std::move(poll));
 }
 
-std::string EnginePortalHost::GetStoredString(std::string_view key) { return Engine::StoredSettings::GetString(key); }
+std::string EnginePortalHost::GetStoredString(std::string_view key) {
+    return Engine::StoredSettings::GetString(key);
+}
 
 void EnginePortalHost::SetStoredString(std::string_view key, std::string_view value) {
     Engine::StoredSettings::SetString(key, value);
 }
 
-std::filesystem::path EnginePortalHost::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
+std::filesystem::path EnginePortalHost::PersistentDataPath() {
+    return Engine::Application::PersistentDataPath();
+}
 
 std::filesystem::path EnginePortalHost::ConfigurationFolder() {
     return std::filesystem::path(Engine::StoredSettings::FilePath()).parent_path();
@@ -109,9 +118,13 @@ std::filesystem::path EnginePortalHost::ConfigurationFolder() {
 
 std::string EnginePortalHost::ApplicationIdentifier() { return Engine::Application::Identifier(); }
 
-std::vector<std::string> EnginePortalHost::CommandLineArgs() { return Engine::Application::GetCommandLineArgs(); }
+std::vector<std::string> EnginePortalHost::CommandLineArgs() {
+    return Engine::Application::GetCommandLineArgs();
+}
 
-bool EnginePortalHost::IsAndroid() { return Engine::Application::Platform() == Engine::RuntimePlatform::Android; }
+bool EnginePortalHost::IsAndroid() {
+    return Engine::Application::Platform() == Engine::RuntimePlatform::Android;
+}
 
 void EnginePortalHost::Quit() { Engine::Application::Quit(); }
 
@@ -122,10 +135,11 @@ void EnginePortalHost::BindAndroidSystem() {
         return Engine::StoredSettings::GetString(key);
     });
     // Plug-ins call from their own threads; scene objects live on the main thread.
-    AndroidSystem::SetMessageReceiver([](std::string_view objectName, std::string_view method, std::string_view text) {
-        Engine::MainThread::Post([objectName = std::string(objectName), method = std::string(method),
-                                  text = std::string(text)] { Deliver(objectName, method, text); });
-    });
+    AndroidSystem::SetMessageReceiver(
+        [](std::string_view objectName, std::string_view method, std::string_view text) {
+            Engine::MainThread::Post([objectName = std::string(objectName), method = std::string(method),
+                                      text = std::string(text)] { Deliver(objectName, method, text); });
+        });
 }
 
 IPortalHost& PortalHost() {

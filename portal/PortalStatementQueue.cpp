@@ -25,8 +25,8 @@ constexpr int MaxFileDepth = 128;
 // The store refused the statement itself; sending it again cannot help.
 bool IsRefusal(const WebRequest& request) {
     long code = request.ResponseCode();
-    return request.Outcome() == WebRequestOutcome::ProtocolError && code >= 400 && code < 500 && code != 408 &&
-           code != 429;
+    return request.Outcome() == WebRequestOutcome::ProtocolError && code >= 400 && code < 500 &&
+           code != 408 && code != 429;
 }
 
 std::string IdText(const Xapi::Statement& statement) { return statement.id ? statement.id->ToString() : "?"; }
@@ -37,7 +37,9 @@ void ReplaceFile(const std::filesystem::path& path, const std::string& content) 
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw IOException("Cannot write " + temporary.string() + ": " + std::system_category().message(errno));
+    if (fd < 0)
+        throw IOException("Cannot write " + temporary.string() + ": " +
+                          std::system_category().message(errno));
     std::size_t written = 0;
     while (written < content.size()) {
         ssize_t n = ::write(fd, content.data() + written, content.size() - written);
@@ -45,7 +47,8 @@ void ReplaceFile(const std::filesystem::path& path, const std::string& content) 
         if (n <= 0) {
             int error = errno;
             ::close(fd);
-            throw IOException("Cannot write " + temporary.string() + ": " + std::system_category().message(error));
+            throw IOException("Cannot write " + temporary.string() + ": " +
+                              std::system_category().message(error));
         }
         written += static_cast<std::size_t>(n);
     }
@@ -66,7 +69,8 @@ void SetAside(const std::filesystem::path& path, const std::string& why) {
 
 }  // namespace
 
-PortalStatementQueue::PortalStatementQueue(std::string portalXAPIURL) : _portalXAPIURL(std::move(portalXAPIURL)) {}
+PortalStatementQueue::PortalStatementQueue(std::string portalXAPIURL)
+    : _portalXAPIURL(std::move(portalXAPIURL)) {}
 
 PortalStatementQueue::PortalStatementQueue(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
@@ -77,7 +81,8 @@ std::shared_ptr<PortalStatementQueue> PortalStatementQueue::Open(std::filesystem
 }
 
 void PortalStatementQueue::QueueForSending(Xapi::Statement statement) {
-    if (_portalXAPIURL.empty()) throw InvalidOperationException("This statement outbox has no address of its own.");
+    if (_portalXAPIURL.empty())
+        throw InvalidOperationException("This statement outbox has no address of its own.");
     QueueForSending(std::move(statement), _portalXAPIURL);
 }
 
@@ -132,8 +137,8 @@ void PortalStatementQueue::SendMessage(const Xapi::Statement&) {
     if (!keep) throw InvalidOperationException("A statement queue must be owned by a shared pointer.");
     const Entry& head = _StatementgQueue.front();
     RestCallHelper::SendPostRequest(
-        head.url, "[" + head.text + "]", [keep](const WebRequest& request) { keep->OnRestCallFinished(request); },
-        Attempts, Timeout);
+        head.url, "[" + head.text + "]",
+        [keep](const WebRequest& request) { keep->OnRestCallFinished(request); }, Attempts, Timeout);
 }
 
 void PortalStatementQueue::OnRestCallFinished(const WebRequest& request) {
@@ -146,7 +151,8 @@ void PortalStatementQueue::OnRestCallFinished(const WebRequest& request) {
             accepted = true;
         } else if (IsRefusal(request)) {
             LogError("Dropping statement " + IdText(_StatementgQueue.front().statement) +
-                     ": the learning record store refused it (" + std::to_string(request.ResponseCode()) + ").");
+                     ": the learning record store refused it (" + std::to_string(request.ResponseCode()) +
+                     ").");
         } else {
             RetryLater();
             return;
@@ -179,9 +185,10 @@ void PortalStatementQueue::Report(const Entry& entry, bool accepted) {
 void PortalStatementQueue::RetryLater() {
     double delay = _nextRetryDelay;
     _nextRetryDelay = std::min(_nextRetryDelay * 2, _maximumRetryDelay);
-    LogWarning("Statement " + IdText(_StatementgQueue.front().statement) + " was not delivered; trying again in " +
-               ToText(delay) + " s.");
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
+    LogWarning("Statement " + IdText(_StatementgQueue.front().statement) +
+               " was not delivered; trying again in " + ToText(delay) + " s.");
+    auto due =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
     std::shared_ptr<PortalStatementQueue> keep = shared_from_this();
     try {
         PortalHost().EveryFrame([keep, due] {
@@ -258,7 +265,8 @@ void PortalStatementQueue::Load() {
     if (!std::filesystem::exists(_file, error)) return;
     std::uintmax_t size = std::filesystem::file_size(_file, error);
     if (error) return SetAside(_file, "cannot be read (" + error.message() + ")");
-    if (size > MaxFileBytes) return SetAside(_file, "is larger than " + std::to_string(MaxFileBytes) + " bytes");
+    if (size > MaxFileBytes)
+        return SetAside(_file, "is larger than " + std::to_string(MaxFileBytes) + " bytes");
     std::ifstream in(_file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -271,14 +279,16 @@ void PortalStatementQueue::Load() {
     std::string content = text.str();
     Json json = Json::parse(content, guard, false);
     if (tooDeep) return SetAside(_file, "nests too deeply");
-    if (json.is_discarded() || !json.is_object() || !json.contains("statements") || !json["statements"].is_array())
+    if (json.is_discarded() || !json.is_object() || !json.contains("statements") ||
+        !json["statements"].is_array())
         return SetAside(_file, "is no statement outbox");
 
     std::size_t skipped = 0;
     std::size_t index = 0;
     for (const Json& item : json["statements"]) {
         try {
-            if (!item.is_object() || !item.contains("url") || !item["url"].is_string() || !item.contains("statement"))
+            if (!item.is_object() || !item.contains("url") || !item["url"].is_string() ||
+                !item.contains("statement"))
                 throw FormatException("no address and statement");
             std::string url = item["url"].get<std::string>();
             if (!IsSafeTransport(url)) throw FormatException("the address is not https (or this machine)");
@@ -288,7 +298,8 @@ void PortalStatementQueue::Load() {
             _bytes += entry.text.size();
             _StatementgQueue.push_back(std::move(entry));
         } catch (const std::exception& failure) {
-            LogError("Skipping statement " + std::to_string(index) + " of the statement outbox: " + failure.what());
+            LogError("Skipping statement " + std::to_string(index) +
+                     " of the statement outbox: " + failure.what());
             ++skipped;
         }
         ++index;

@@ -18,12 +18,12 @@ namespace Zyvo::Portal {
 // The outbox of the learning record store: statements go out one at a time, in the order queued, each to the
 // address it was queued for; a statement goes out only after the previous request has ended.
 //
-// No learning record is lost and none is stored twice. A statement gets its "id" when it enters, so a repeated
-// send is one statement at the store. Only a 2xx answer delivers it; a statement whose attempts all failed
-// (no connection, a time-out, 5xx, a redirect, 408, 429) stays at the head and is tried again after a growing
-// pause; only another 4xx answer drops it, with an error line. With a file, the outbox is kept there: every
-// change replaces the file atomically, and a new outbox on the same file first sends, in their order, the
-// statements an earlier run left unsent (at quit, or in a crash).
+// No learning record is lost and none is stored twice. A statement gets its "id" when it enters, so a
+// repeated send is one statement at the store. Only a 2xx answer delivers it; a statement whose attempts all
+// failed (no connection, a time-out, 5xx, a redirect, 408, 429) stays at the head and is tried again after a
+// growing pause; only another 4xx answer drops it, with an error line. With a file, the outbox is kept there:
+// every change replaces the file atomically, and a new outbox on the same file first sends, in their order,
+// the statements an earlier run left unsent (at quit, or in a crash).
 //
 // Limits: at most MaxStatements statements and MaxFileBytes bytes of them; a statement past either is refused
 // with an error line (its callback reports it not delivered). The whole file is written at every change, so

@@ -24,7 +24,9 @@ std::optional<std::string> ReadOverride(const std::string& key) {
 
 }  // namespace
 
-std::optional<std::string> PortalURL::DevPortalTenantOverride() { return ReadOverride(OVERRIDE_PORTAL_TENANT_KEY); }
+std::optional<std::string> PortalURL::DevPortalTenantOverride() {
+    return ReadOverride(OVERRIDE_PORTAL_TENANT_KEY);
+}
 
 void PortalURL::SetDevPortalTenantOverride(std::string_view tenant) {
     PortalHost().SetStoredString(OVERRIDE_PORTAL_TENANT_KEY, tenant);
@@ -71,7 +73,8 @@ std::optional<std::string> PortalURL::TryGetPinURL(std::string_view pin, unsigne
     return *base + "activities?pin=" + EscapeDataString(pin);
 }
 
-std::optional<std::string> PortalURL::TryGetActivityURL(std::string_view activityUUID, std::string_view deviceUUID) {
+std::optional<std::string> PortalURL::TryGetActivityURL(std::string_view activityUUID,
+                                                        std::string_view deviceUUID) {
     auto base = TryGetApiURL(2);
     if (!base) return std::nullopt;
     return *base + "activities/" + EscapeDataString(activityUUID) + "?device=" + EscapeDataString(deviceUUID);
@@ -98,7 +101,8 @@ std::optional<std::string> PortalURL::TryGetRegisterDeviceURL() {
 bool PortalURL::IsPinDestinationAllowed(std::string_view url) {
     auto target = ParseOrigin(url);
     if (!target || !IsSafeTransport(url)) return false;
-    if (auto vocabulary = ParseOrigin(PortalVocabularyBase); vocabulary && *vocabulary == *target) return true;
+    if (auto vocabulary = ParseOrigin(PortalVocabularyBase); vocabulary && *vocabulary == *target)
+        return true;
     auto base = TryGetApiURL(2);
     auto portal = base ? ParseOrigin(*base) : std::nullopt;
     return portal && *portal == *target;

@@ -31,7 +31,8 @@ public:
     static std::optional<std::string> TryGetApiURL(unsigned apiVersion);
     // none also when the base would carry the PIN over plain http to another machine (logged).
     static std::optional<std::string> TryGetPinURL(std::string_view pin, unsigned apiVersion);
-    static std::optional<std::string> TryGetActivityURL(std::string_view activityUUID, std::string_view deviceUUID);
+    static std::optional<std::string> TryGetActivityURL(std::string_view activityUUID,
+                                                        std::string_view deviceUUID);
     static std::optional<std::string> TryGetCertificationParametersURL(std::string_view sessionID);
     static std::optional<std::string> TryGetStartDeviceURL();
     static std::optional<std::string> TryGetRegisterDeviceURL();

@@ -9,8 +9,8 @@ namespace Zyvo::Portal {
 void RenderCapturedTexture::Awake() {
     CameraStreamer::CameraStartedEvent.Add(this, "InitializeTexture",
                                            [this](Engine::Camera& camera) { InitializeTexture(camera); });
-    CameraStreamer::FrameCapturedEvent.Add(this, "UpdateTexture",
-                                           [this](std::span<const std::uint8_t> frame) { UpdateTexture(frame); });
+    CameraStreamer::FrameCapturedEvent.Add(
+        this, "UpdateTexture", [this](std::span<const std::uint8_t> frame) { UpdateTexture(frame); });
     if (Engine::Camera* camera = _camera.Get())
         if (Engine::RawImage* image = _img.Get()) image->SetTexture(&camera->ActiveTarget());
 }

@@ -41,7 +41,9 @@ class AttemptLoop : public std::enable_shared_from_this<AttemptLoop> {
 public:
     AttemptLoop(RestCallHelper::RequestMaker maker, RestCallHelper::RequestCallback callback, int attempts,
                 int timeout)
-        : _maker(std::move(maker)), _callback(std::move(callback)), _attempts(attempts <= 0 ? 1 : attempts),
+        : _maker(std::move(maker)),
+          _callback(std::move(callback)),
+          _attempts(attempts <= 0 ? 1 : attempts),
           _timeout(timeout) {}
 
     void Start() {
@@ -68,7 +70,8 @@ private:
             if (!_request) throw InvalidOperationException("The request maker gave no request.");
         } catch (const std::exception& error) {
             LogException(error);
-            auto failed = WebRequest::Failed("", "", std::string("Could not build the request: ") + error.what());
+            auto failed =
+                WebRequest::Failed("", "", std::string("Could not build the request: ") + error.what());
             Call(_callback, *failed);
             return false;
         }
@@ -83,16 +86,15 @@ private:
         if (!_request->IsDone()) return true;
         const WebRequest& request = *_request;
         if (request.Outcome() == WebRequestOutcome::Success) {
-            LogInfo(request.Method() + " request to " + MaskUrl(request.Url()) + " successful.\n Result: " +
-                    RedactBody(request.Text()));
+            LogInfo(request.Method() + " request to " + MaskUrl(request.Url()) +
+                    " successful.\n Result: " + RedactBody(request.Text()));
             Finish();
             return false;
         }
         if (_attempt >= _attempts) {
-            PortalHost().Log(LogLevel::Exception,
-                             Format("{0} in {1} request to {2}\n Error: {3}",
-                                    {OutcomeName(request.Outcome()), request.Method(), MaskUrl(request.Url()),
-                                     request.Error()}));
+            PortalHost().Log(LogLevel::Exception, Format("{0} in {1} request to {2}\n Error: {3}",
+                                                         {OutcomeName(request.Outcome()), request.Method(),
+                                                          MaskUrl(request.Url()), request.Error()}));
             Finish();
             return false;
         }
@@ -113,7 +115,8 @@ private:
     std::unique_ptr<WebRequest> _request;
 };
 
-RestCallHelper::RequestMaker JsonRequestMaker(std::string method, std::string url, std::string data, bool xapi) {
+RestCallHelper::RequestMaker JsonRequestMaker(std::string method, std::string url, std::string data,
+                                              bool xapi) {
     return [method = std::move(method), url = std::move(url), data = std::move(data), xapi] {
         auto request = std::make_unique<WebRequest>(method, url);
         request->SetUploadData(Bytes(data));
@@ -126,7 +129,8 @@ RestCallHelper::RequestMaker JsonRequestMaker(std::string method, std::string ur
 
 }  // namespace
 
-void RestCallHelper::SendWebRequest(RequestMaker requestMaker, RequestCallback callback, int attempts, int timeout) {
+void RestCallHelper::SendWebRequest(RequestMaker requestMaker, RequestCallback callback, int attempts,
+                                    int timeout) {
     std::make_shared<AttemptLoop>(std::move(requestMaker), std::move(callback), attempts, timeout)->Start();
 }
 
@@ -138,18 +142,19 @@ void RestCallHelper::SendGetRequest(std::string getURL, RequestCallback callback
 void RestCallHelper::SendPostRequest(std::string postURL, std::string postData, RequestCallback callback,
                                      int attempts, int timeout) {
     LogInfo("POST Data: " + RedactBody(postData));
-    SendWebRequest(JsonRequestMaker("POST", std::move(postURL), std::move(postData), true), std::move(callback),
-                   attempts, timeout);
+    SendWebRequest(JsonRequestMaker("POST", std::move(postURL), std::move(postData), true),
+                   std::move(callback), attempts, timeout);
 }
 
-void RestCallHelper::SendPutRequest(std::string putURL, std::string putData, RequestCallback callback, int attempts,
-                                    int timeout) {
+void RestCallHelper::SendPutRequest(std::string putURL, std::string putData, RequestCallback callback,
+                                    int attempts, int timeout) {
     LogInfo("PUT Data :" + RedactBody(putData));
     SendWebRequest(JsonRequestMaker("PUT", std::move(putURL), std::move(putData), false), std::move(callback),
                    attempts, timeout);
 }
 
-void RestCallHelper::DownloadImageRequest(std::string getURL, ImageCallback callback, int attempts, int timeout) {
+void RestCallHelper::DownloadImageRequest(std::string getURL, ImageCallback callback, int attempts,
+                                          int timeout) {
     SendGetRequest(
         std::move(getURL),
         [callback = std::move(callback)](const WebRequest& request) {
@@ -158,7 +163,9 @@ void RestCallHelper::DownloadImageRequest(std::string getURL, ImageCallback call
             if (request.Outcome() == WebRequestOutcome::Success) {
                 try {
                     image = DecodeImage(request.Data());
-                    if (!image) LogError("Downloaded image from " + MaskUrl(request.Url()) + " could not be decoded.");
+                    if (!image)
+                        LogError("Downloaded image from " + MaskUrl(request.Url()) +
+                                 " could not be decoded.");
                 } catch (const std::exception& error) {
                     LogException(error);
                     image.reset();
@@ -169,17 +176,19 @@ void RestCallHelper::DownloadImageRequest(std::string getURL, ImageCallback call
         attempts, timeout);
 }
 
-void RestCallHelper::SendPostRequestWithImage(std::string url, std::string json, std::vector<std::uint8_t> imageBytes,
-                                              std::string imageName, std::string sha256, RequestCallback callback,
-                                              int attempts) {
-    SendPostRequestWithAttachment(std::move(url), std::move(json), std::move(imageBytes), std::move(imageName),
-                                  "image/jpeg", std::move(sha256), std::move(callback), attempts, DEFAULT_TIMEOUT);
+void RestCallHelper::SendPostRequestWithImage(std::string url, std::string json,
+                                              std::vector<std::uint8_t> imageBytes, std::string imageName,
+                                              std::string sha256, RequestCallback callback, int attempts) {
+    SendPostRequestWithAttachment(std::move(url), std::move(json), std::move(imageBytes),
+                                  std::move(imageName), "image/jpeg", std::move(sha256), std::move(callback),
+                                  attempts, DEFAULT_TIMEOUT);
 }
 
 void RestCallHelper::FillMultiPartDataContent(MultipartFormData& content, const std::string& json,
                                               std::vector<std::uint8_t> attachmentBytes,
                                               const std::string& attachmentName,
-                                              const std::string& attachmentMediaType, const std::string& sha256) {
+                                              const std::string& attachmentMediaType,
+                                              const std::string& sha256) {
     std::size_t dot = attachmentName.rfind('.');
     if (dot == std::string::npos)
         throw ArgumentException::For("attachmentName",
@@ -201,22 +210,26 @@ void RestCallHelper::SendPostRequestWithAttachment(std::string url, std::string 
     std::vector<std::uint8_t> body;
     try {
         MultipartFormData content(std::string(boundary.begin(), boundary.end()));
-        FillMultiPartDataContent(content, json, std::move(attachmentBytes), attachmentName, fileMediaType, sha256);
+        FillMultiPartDataContent(content, json, std::move(attachmentBytes), attachmentName, fileMediaType,
+                                 sha256);
         body = content.Serialize();
     } catch (const std::exception& error) {
         LogException(error);
-        auto failed = WebRequest::Failed("POST", url, std::string("Could not build the multipart body: ") + error.what());
+        auto failed = WebRequest::Failed("POST", url,
+                                         std::string("Could not build the multipart body: ") + error.what());
         Call(callback, *failed);
         return;
     }
-    PostMultipartData(std::move(url), std::move(body), std::move(boundary), std::move(callback), attempts, timeout);
+    PostMultipartData(std::move(url), std::move(body), std::move(boundary), std::move(callback), attempts,
+                      timeout);
 }
 
 void RestCallHelper::PostMultipartData(std::string postURL, std::vector<std::uint8_t> body,
-                                       std::vector<std::uint8_t> boundary, RequestCallback callback, int attempts,
-                                       int timeout) {
+                                       std::vector<std::uint8_t> boundary, RequestCallback callback,
+                                       int attempts, int timeout) {
     auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(body));
-    std::string contentType = "multipart/form-data; boundary=" + std::string(boundary.begin(), boundary.end());
+    std::string contentType =
+        "multipart/form-data; boundary=" + std::string(boundary.begin(), boundary.end());
     SendWebRequest(
         [url = std::move(postURL), shared, contentType] {
             auto request = WebRequest::Post(url, *shared);
@@ -245,8 +258,8 @@ std::expected<HttpResponse, Error> RestCallHelper::PostRequestAsyncAttempt(const
     return response;
 }
 
-std::optional<HttpResponse> RestCallHelper::SendPostRequestAsync(std::string url, std::string postData, int attempts,
-                                                                 int timeout) {
+std::optional<HttpResponse> RestCallHelper::SendPostRequestAsync(std::string url, std::string postData,
+                                                                 int attempts, int timeout) {
     if (attempts <= 0) attempts = 1;
     std::expected<HttpResponse, Error> result = Fail(ErrorKind::Unknown, "");
     for (int n = 1; n <= attempts; ++n) {
@@ -262,11 +275,13 @@ std::optional<HttpResponse> RestCallHelper::SendPostRequestAsync(std::string url
     return std::nullopt;
 }
 
-std::future<std::optional<HttpResponse>> RestCallHelper::SendPostRequestAsyncTask(std::string url, std::string postData,
+std::future<std::optional<HttpResponse>> RestCallHelper::SendPostRequestAsyncTask(std::string url,
+                                                                                  std::string postData,
                                                                                   int attempts, int timeout) {
-    return std::async(std::launch::async, [url = std::move(url), postData = std::move(postData), attempts, timeout] {
-        return SendPostRequestAsync(url, postData, attempts, timeout);
-    });
+    return std::async(std::launch::async,
+                      [url = std::move(url), postData = std::move(postData), attempts, timeout] {
+                          return SendPostRequestAsync(url, postData, attempts, timeout);
+                      });
 }
 
 }  // namespace Zyvo::Portal

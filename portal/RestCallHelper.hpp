@@ -40,21 +40,25 @@ public:
                                 int attempts = DEFAULT_ATTEMPTS, int timeout = DEFAULT_TIMEOUT);
     static void SendPutRequest(std::string putURL, std::string putData, RequestCallback callback,
                                int attempts = DEFAULT_ATTEMPTS, int timeout = DEFAULT_TIMEOUT);
-    static void SendWebRequest(RequestMaker requestMaker, RequestCallback callback, int attempts, int timeout);
+    static void SendWebRequest(RequestMaker requestMaker, RequestCallback callback, int attempts,
+                               int timeout);
     // none when the request failed or the bytes are no picture.
-    static void DownloadImageRequest(std::string getURL, ImageCallback callback, int attempts = DEFAULT_ATTEMPTS,
-                                     int timeout = DEFAULT_TIMEOUT);
-    static void SendPostRequestWithImage(std::string url, std::string json, std::vector<std::uint8_t> imageBytes,
-                                         std::string imageName, std::string sha256, RequestCallback callback,
+    static void DownloadImageRequest(std::string getURL, ImageCallback callback,
+                                     int attempts = DEFAULT_ATTEMPTS, int timeout = DEFAULT_TIMEOUT);
+    static void SendPostRequestWithImage(std::string url, std::string json,
+                                         std::vector<std::uint8_t> imageBytes, std::string imageName,
+                                         std::string sha256, RequestCallback callback,
                                          int attempts = DEFAULT_ATTEMPTS);
     static void SendPostRequestWithAttachment(std::string url, std::string json,
-                                              std::vector<std::uint8_t> attachmentBytes, std::string attachmentName,
-                                              std::string fileMediaType, std::string sha256, RequestCallback callback,
+                                              std::vector<std::uint8_t> attachmentBytes,
+                                              std::string attachmentName, std::string fileMediaType,
+                                              std::string sha256, RequestCallback callback,
                                               int attempts = DEFAULT_ATTEMPTS, int timeout = DEFAULT_TIMEOUT);
     // Adds the statement part "xapi" and the attachment part; throws ArgumentException for an attachment name
     // without "." or with characters that would break the part headers.
     static void FillMultiPartDataContent(MultipartFormData& content, const std::string& json,
-                                         std::vector<std::uint8_t> attachmentBytes, const std::string& attachmentName,
+                                         std::vector<std::uint8_t> attachmentBytes,
+                                         const std::string& attachmentName,
                                          const std::string& attachmentMediaType, const std::string& sha256);
     static void PostMultipartData(std::string postURL, std::vector<std::uint8_t> body,
                                   std::vector<std::uint8_t> boundary, RequestCallback callback, int attempts,
@@ -62,11 +66,12 @@ public:
 
     // On a worker of the caller's choosing: blocks that thread, never the main thread.
     static std::optional<HttpResponse> SendPostRequestAsync(std::string url, std::string postData,
-                                                           int attempts = DEFAULT_ATTEMPTS,
-                                                           int timeout = DEFAULT_TIMEOUT);
-    static std::future<std::optional<HttpResponse>> SendPostRequestAsyncTask(std::string url, std::string postData,
-                                                                            int attempts = DEFAULT_ATTEMPTS,
-                                                                            int timeout = DEFAULT_TIMEOUT);
+                                                            int attempts = DEFAULT_ATTEMPTS,
+                                                            int timeout = DEFAULT_TIMEOUT);
+    static std::future<std::optional<HttpResponse>> SendPostRequestAsyncTask(std::string url,
+                                                                             std::string postData,
+                                                                             int attempts = DEFAULT_ATTEMPTS,
+                                                                             int timeout = DEFAULT_TIMEOUT);
     // Connection when no answer came, Server for a status that is no success; the cause is the
     // HttpRequestException (or the transport's failure) the log shows.
     static std::expected<HttpResponse, Error> PostRequestAsyncAttempt(const std::string& url,

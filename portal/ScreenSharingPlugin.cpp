@@ -41,7 +41,8 @@ void ScreenSharingPlugin::StopStreaming() {
     if (JavaObjectPtr plugin = PluginInstance()) plugin->Call("stopStreaming");
 }
 
-void ScreenSharingPlugin::SetRTCParameters(const std::vector<std::pair<std::string, std::string>>& parameters) {
+void ScreenSharingPlugin::SetRTCParameters(
+    const std::vector<std::pair<std::string, std::string>>& parameters) {
     JavaObjectPtr plugin = PluginInstance();
     if (!plugin) return;
     JavaObjectPtr map = JavaClass("java.util.HashMap").New();

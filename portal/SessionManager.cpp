@@ -100,11 +100,16 @@ ParameterMap ReadFlatObject(const Json& json) {
     for (auto it = json.begin(); it != json.end(); ++it) {
         const Json& value = *it;
         std::string text;
-        if (value.is_string()) text = value.get<std::string>();
-        else if (value.is_boolean()) text = ToText(value.get<bool>());
-        else if (value.is_number_integer()) text = ToText(value.get<std::int64_t>());
-        else if (value.is_number()) text = ToText(value.get<double>());
-        else if (!value.is_null()) throw FormatException("The parameter " + it.key() + " is not a single value.");
+        if (value.is_string())
+            text = value.get<std::string>();
+        else if (value.is_boolean())
+            text = ToText(value.get<bool>());
+        else if (value.is_number_integer())
+            text = ToText(value.get<std::int64_t>());
+        else if (value.is_number())
+            text = ToText(value.get<double>());
+        else if (!value.is_null())
+            throw FormatException("The parameter " + it.key() + " is not a single value.");
         map[it.key()] = std::move(text);
     }
     return map;
@@ -151,7 +156,8 @@ std::function<void()> Once(std::function<void()> callback) {
 using SteadyClock = std::chrono::steady_clock;
 
 SteadyClock::time_point After(double seconds) {
-    return SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+    return SteadyClock::now() +
+           std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
@@ -170,7 +176,9 @@ void SessionManager::SetActivityData(std::shared_ptr<FullActivityData> record) {
 }
 
 bool SessionManager::IsPlayingViaPortal() { return g_playing.load(std::memory_order_acquire); }
-void SessionManager::SetIsPlayingViaPortal(bool playing) { g_playing.store(playing, std::memory_order_release); }
+void SessionManager::SetIsPlayingViaPortal(bool playing) {
+    g_playing.store(playing, std::memory_order_release);
+}
 
 ParameterMap SessionManager::LaunchParameters() {
     std::lock_guard guard(State().mutex);
@@ -208,9 +216,10 @@ void SessionManager::Awake() {
     }
     _xapiQueue = PortalStatementQueue::Open(outbox);
     ParseActivityDataFromStartupArguments();
-    ApplicationActiveChecker::ActiveStateChangeEvent.Add(this, "OnUserPresenceChanged",
-                                                         [this](bool isPresent) { OnUserPresenceChanged(isPresent); });
-    ApplicationActiveChecker::LeaveAppFromOverlayMenuEvent.Add(this, "SendPingStatement", [] { SendPingStatement(); });
+    ApplicationActiveChecker::ActiveStateChangeEvent.Add(
+        this, "OnUserPresenceChanged", [this](bool isPresent) { OnUserPresenceChanged(isPresent); });
+    ApplicationActiveChecker::LeaveAppFromOverlayMenuEvent.Add(this, "SendPingStatement",
+                                                               [] { SendPingStatement(); });
 }
 
 void SessionManager::OnDestroy() {
@@ -335,9 +344,8 @@ void SessionManager::OpenSession(const FullActivityData& data) {
         std::lock_guard guard(State().mutex);
         State().pingLoop = loop;
     }
-    Engine::WorkerPool::Shared().Run([loop, factory](const Engine::CancellationToken& token) {
-        SessionPingLoop(loop, factory, token);
-    });
+    Engine::WorkerPool::Shared().Run(
+        [loop, factory](const Engine::CancellationToken& token) { SessionPingLoop(loop, factory, token); });
     if (!ApplicationActiveChecker::ApplicationActive()) SendSessionSuspendedStatement();
     InitializeStreaming(statement);
 }
@@ -347,7 +355,8 @@ void SessionManager::InitializeStreaming(const Xapi::Statement& statement) {
     LogInfo("Retrieving streaming parameters");
     std::vector<std::pair<std::string, std::string>> parameters;
     for (const LaunchParameterKeys& key : LaunchParameterKeys::AllRTCParameters)
-        if (auto value = GetLaunchParameter<std::string>(key)) parameters.emplace_back(key.Key.substr(4), *value);
+        if (auto value = GetLaunchParameter<std::string>(key))
+            parameters.emplace_back(key.Key.substr(4), *value);
     if (parameters.size() != LaunchParameterKeys::AllRTCParameters.size()) return;
     LogInfo("All streaming parameters found.");
     try {
@@ -397,15 +406,16 @@ void SessionManager::InitializeCertification(ErrorCallback callback) {
 
 // ----- ping -----
 
-void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop, std::shared_ptr<const XapiStatementFactory> factory,
+void SessionManager::SessionPingLoop(std::shared_ptr<PingLoop> loop,
+                                     std::shared_ptr<const XapiStatementFactory> factory,
                                      const Engine::CancellationToken& token) {
     std::optional<float> period = GetLaunchParameter<float>(LaunchParameterKeys::ActiveSessionTimeout);
     if (!period) throw InvalidOperationException("No session timeout parameter found.");
     float seconds = *period;
     if (!(seconds >= MinimumPingPeriod) || seconds > MaximumPingPeriod) {
         seconds = seconds > MaximumPingPeriod ? MaximumPingPeriod : MinimumPingPeriod;
-        LogWarning("The session timeout " + ToText(*period) + " lies outside " + ToText(MinimumPingPeriod) + " ... " +
-                   ToText(MaximumPingPeriod) + " s; pinging every " + ToText(seconds) + " s.");
+        LogWarning("The session timeout " + ToText(*period) + " lies outside " + ToText(MinimumPingPeriod) +
+                   " ... " + ToText(MaximumPingPeriod) + " s; pinging every " + ToText(seconds) + " s.");
     }
     auto wait = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
     while (!loop->Cancelled()) {
@@ -434,7 +444,8 @@ void SessionManager::SendPing(const XapiStatementFactory& factory, std::shared_p
             return;
         }
         loop->pingWaiting = true;
-        self->_xapiQueue->QueueForSending(std::move(ping), loop->url, [loop](bool) { loop->pingWaiting = false; });
+        self->_xapiQueue->QueueForSending(std::move(ping), loop->url,
+                                          [loop](bool) { loop->pingWaiting = false; });
     });
 }
 
@@ -494,8 +505,9 @@ bool SessionManager::QueueStatement(Xapi::Statement statement, std::string url, 
 
 void SessionManager::SendStepStartedStatement(std::string_view stepInstruction, std::string_view languageCode,
                                               const Xapi::Score& score, std::string_view activityIDSuffix) {
-    SendStatementInQueue([stepInstruction = std::string(stepInstruction), languageCode = std::string(languageCode),
-                          score, activityIDSuffix = std::string(activityIDSuffix)](const XapiStatementFactory& f) {
+    SendStatementInQueue([stepInstruction = std::string(stepInstruction),
+                          languageCode = std::string(languageCode), score,
+                          activityIDSuffix = std::string(activityIDSuffix)](const XapiStatementFactory& f) {
         return f.CreateStepStartedStatement(stepInstruction, languageCode, score, activityIDSuffix);
     });
 }
@@ -505,8 +517,9 @@ void SessionManager::SendSessionCompletedStatement() {
 }
 
 void SessionManager::SendSessionCompletedStatement(const Xapi::Score& score, bool completion) {
-    SendStatementInQueue(
-        [score, completion](const XapiStatementFactory& f) { return f.CreateCompletedStatement(score, completion); });
+    SendStatementInQueue([score, completion](const XapiStatementFactory& f) {
+        return f.CreateCompletedStatement(score, completion);
+    });
 }
 
 void SessionManager::SendSessionFailedStatement(const Xapi::Score& score) {
@@ -539,7 +552,8 @@ void SessionManager::TerminatePortalSession(std::function<void()> callback) {
     SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
     std::optional<Xapi::Statement> terminated;
     try {
-        if (!self || !self->_xapiFactory) throw InvalidOperationException("There is no live session manager.");
+        if (!self || !self->_xapiFactory)
+            throw InvalidOperationException("There is no live session manager.");
         terminated = self->_xapiFactory->CreateTerminatedStatement();
     } catch (const std::exception& error) {
         LogException(error);

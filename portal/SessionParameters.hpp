@@ -30,12 +30,18 @@ namespace detail {
 
 template <class T>
 std::string ParameterTypeName() {
-    if constexpr (std::is_same_v<T, std::string>) return "String";
-    else if constexpr (std::is_same_v<T, int>) return "Int32";
-    else if constexpr (std::is_same_v<T, float>) return "Single";
-    else if constexpr (std::is_same_v<T, bool>) return "Boolean";
-    else if constexpr (std::is_enum_v<T>) return std::string(ParameterEnum<T>::Name);
-    else return typeid(T).name();
+    if constexpr (std::is_same_v<T, std::string>)
+        return "String";
+    else if constexpr (std::is_same_v<T, int>)
+        return "Int32";
+    else if constexpr (std::is_same_v<T, float>)
+        return "Single";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "Boolean";
+    else if constexpr (std::is_enum_v<T>)
+        return std::string(ParameterEnum<T>::Name);
+    else
+        return typeid(T).name();
 }
 
 // The value, or FormatException.
@@ -57,8 +63,10 @@ T ParseParameter(const std::string& text) {
         std::string_view trimmed = Trim(text);
         auto number = ParseInt64(trimmed);
         for (const auto& [name, value] : ParameterEnum<T>::Members)
-            if (EqualsIgnoreCase(name, trimmed) || (number && *number == static_cast<long long>(value))) return value;
-        throw FormatException("'" + text + "' names no member of " + std::string(ParameterEnum<T>::Name) + ".");
+            if (EqualsIgnoreCase(name, trimmed) || (number && *number == static_cast<long long>(value)))
+                return value;
+        throw FormatException("'" + text + "' names no member of " + std::string(ParameterEnum<T>::Name) +
+                              ".");
     } else {
         // Any other type is read from a JSON object with its from_json.
         return Xapi::Json::parse(text).template get<T>();
@@ -72,14 +80,15 @@ template <class T>
 std::optional<T> GetParameter(const ParameterMap& map, std::string_view key) {
     auto found = map.find(key);
     if (found == map.end()) {
-        LogException(KeyNotFoundException("Parameter '" + std::string(key) + "' was not found in dictionary!"));
+        LogException(
+            KeyNotFoundException("Parameter '" + std::string(key) + "' was not found in dictionary!"));
         return std::nullopt;
     }
     try {
         return detail::ParseParameter<T>(found->second);
     } catch (const std::exception& error) {
-        LogError("Could not parse value of '" + std::string(key) + "' to type '" + detail::ParameterTypeName<T>() +
-                 "'. See exception: ");
+        LogError("Could not parse value of '" + std::string(key) + "' to type '" +
+                 detail::ParameterTypeName<T>() + "'. See exception: ");
         LogException(error);
         return std::nullopt;
     }

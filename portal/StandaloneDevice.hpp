@@ -25,7 +25,8 @@ public:
 // A desktop device that keeps its status in a local file and reports the configured portal.
 class StandaloneDevice : public DefaultDevice {
 public:
-    static inline const std::string DefaultDeviceStatus = R"({ "deviceUUID": "00000000-0000-0000-0000-000000000000" })";
+    static inline const std::string DefaultDeviceStatus =
+        R"({ "deviceUUID": "00000000-0000-0000-0000-000000000000" })";
     // The stored setting naming the portal host; the address is "https://" + host + "/trekora/".
     static inline const std::string PortalHostKey = "StandalonePortalHost";
     static inline const std::string DefaultPortalHost = "portal.zyvo.example";
@@ -39,6 +40,5 @@ public:
     // Writes the file, creating it and its folder when needed.
     void SetDeviceStatus(const std::string& info) override;
 };
-
 
 }  // namespace Zyvo::AppManagement

@@ -40,8 +40,10 @@ std::string EscapeIriPathSegment(std::string_view segment) {
     std::string out;
     for (std::size_t i = 0; i < segment.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(segment[i]);
-        bool encoded = c == '%' && i + 2 < segment.size() && Hex(segment[i + 1]) >= 0 && Hex(segment[i + 2]) >= 0;
-        if (c < 0x80 && (IsUnreserved(c) || kKept.find(static_cast<char>(c)) != std::string_view::npos || encoded)) {
+        bool encoded =
+            c == '%' && i + 2 < segment.size() && Hex(segment[i + 1]) >= 0 && Hex(segment[i + 2]) >= 0;
+        if (c < 0x80 &&
+            (IsUnreserved(c) || kKept.find(static_cast<char>(c)) != std::string_view::npos || encoded)) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -57,7 +59,8 @@ std::string EscapeIriPath(std::string_view path) {
     std::size_t start = 0;
     while (true) {
         std::size_t slash = path.find('/', start);
-        out += EscapeIriPathSegment(path.substr(start, slash == std::string_view::npos ? path.npos : slash - start));
+        out += EscapeIriPathSegment(
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start));
         if (slash == std::string_view::npos) return out;
         out += '/';
         start = slash + 1;
@@ -106,7 +109,8 @@ std::optional<UrlOrigin> ParseOrigin(std::string_view url) {
     origin.port = origin.scheme == "https" ? 443 : 80;
     if (!port.empty()) {
         auto number = ParseInt32(port);
-        if (!number || *number <= 0 || *number > 65535 || port.find_first_not_of("0123456789") != std::string_view::npos)
+        if (!number || *number <= 0 || *number > 65535 ||
+            port.find_first_not_of("0123456789") != std::string_view::npos)
             return std::nullopt;
         origin.port = *number;
     }
@@ -126,7 +130,8 @@ bool IsDnsLabel(std::string_view text) {
 
 bool IsSafeTransport(std::string_view url) {
     auto origin = ParseOrigin(url);
-    return origin && (origin->scheme == "https" || (origin->scheme == "http" && IsLoopbackHost(origin->host)));
+    return origin &&
+           (origin->scheme == "https" || (origin->scheme == "http" && IsLoopbackHost(origin->host)));
 }
 
 }  // namespace Zyvo::Portal

@@ -11,41 +11,70 @@ namespace Zyvo::Portal {
 
 const char* OutcomeName(WebRequestOutcome outcome) {
     switch (outcome) {
-        case WebRequestOutcome::InProgress: return "InProgress";
-        case WebRequestOutcome::Success: return "Success";
-        case WebRequestOutcome::ConnectionError: return "ConnectionError";
-        case WebRequestOutcome::ProtocolError: return "ProtocolError";
-        case WebRequestOutcome::DataProcessingError: return "DataProcessingError";
+        case WebRequestOutcome::InProgress:
+            return "InProgress";
+        case WebRequestOutcome::Success:
+            return "Success";
+        case WebRequestOutcome::ConnectionError:
+            return "ConnectionError";
+        case WebRequestOutcome::ProtocolError:
+            return "ProtocolError";
+        case WebRequestOutcome::DataProcessingError:
+            return "DataProcessingError";
     }
     return "Unknown";
 }
 
 const char* ReasonPhrase(long status) {
     switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 202: return "Accepted";
-        case 204: return "No Content";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 303: return "See Other";
-        case 304: return "Not Modified";
-        case 307: return "Temporary Redirect";
-        case 308: return "Permanent Redirect";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 409: return "Conflict";
-        case 413: return "Payload Too Large";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 202:
+            return "Accepted";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 303:
+            return "See Other";
+        case 304:
+            return "Not Modified";
+        case 307:
+            return "Temporary Redirect";
+        case 308:
+            return "Permanent Redirect";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 409:
+            return "Conflict";
+        case 413:
+            return "Payload Too Large";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "";
     }
 }
 
@@ -119,17 +148,21 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     std::string_view line(data, size * count);
     if (line.rfind("HTTP/", 0) == 0) headers->clear();  // a new response (after 100 Continue)
     if (auto colon = line.find(':'); colon != std::string_view::npos)
-        headers->emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        headers->emplace_back(std::string(Trim(line.substr(0, colon))),
+                              std::string(Trim(line.substr(colon + 1))));
     return size * count;
 }
 
 }  // namespace
 
-WebRequest::WebRequest(std::string method, std::string url) : _method(std::move(method)), _url(std::move(url)) {}
+WebRequest::WebRequest(std::string method, std::string url)
+    : _method(std::move(method)), _url(std::move(url)) {}
 
 WebRequest::~WebRequest() { Dispose(); }
 
-std::unique_ptr<WebRequest> WebRequest::Get(std::string url) { return std::make_unique<WebRequest>("GET", std::move(url)); }
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::make_unique<WebRequest>("GET", std::move(url));
+}
 
 std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::vector<std::uint8_t> body) {
     auto request = std::make_unique<WebRequest>("POST", std::move(url));
@@ -176,7 +209,8 @@ void WebRequest::SendWebRequest() {
     if (!easy) return fail("Cannot create the transfer.");
     for (const auto& [name, value] : _headers) {
         // A header split over lines would smuggle a second header.
-        if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+        if (name.find_first_of("\r\n:") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos)
             return fail("Invalid request header " + name);
     }
     curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
@@ -193,7 +227,8 @@ void WebRequest::SendWebRequest() {
     } else {
         if (_method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, _method.c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_upload.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _upload.empty() ? "" : reinterpret_cast<const char*>(_upload.data()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         _upload.empty() ? "" : reinterpret_cast<const char*>(_upload.data()));
     }
     curl_slist* list = curl_slist_append(nullptr, "Expect:");
     bool hasContentType = false;

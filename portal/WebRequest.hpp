@@ -16,8 +16,8 @@ const char* OutcomeName(WebRequestOutcome outcome);
 
 // One HTTP exchange on the process's shared transfer engine (libcurl's multi interface). Sending never
 // blocks: the owner polls IsDone once per frame, which also moves every other transfer on. Time-outs are
-// whole seconds (0 = none). Only http and https are spoken, and redirects are not followed: a request succeeds
-// only with a 2xx answer, and any other status (a 3xx included) is a protocol error with that code.
+// whole seconds (0 = none). Only http and https are spoken, and redirects are not followed: a request
+// succeeds only with a 2xx answer, and any other status (a 3xx included) is a protocol error with that code.
 // A request belongs to the main thread.
 class WebRequest {
 public:

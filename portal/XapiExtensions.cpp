@@ -25,12 +25,14 @@ const Xapi::Context& RequireContext(const Statement& statement) {
 const Json& RequireContextExtension(const Statement& statement, const std::string& key) {
     const Xapi::Extensions& extensions = RequireContext(statement).extensions;
     auto found = extensions.find(key);
-    if (found == extensions.end()) throw KeyNotFoundException("The statement has no context extension " + key + ".");
+    if (found == extensions.end())
+        throw KeyNotFoundException("The statement has no context extension " + key + ".");
     return found->second;
 }
 
 const Activity& RequireActivity(const Activity* activity, const char* what) {
-    if (!activity) throw InvalidOperationException(std::string("The statement has no ") + what + " activity.");
+    if (!activity)
+        throw InvalidOperationException(std::string("The statement has no ") + what + " activity.");
     return *activity;
 }
 
@@ -49,11 +51,15 @@ std::string RequireText(const Json& value, const std::string& what) {
 
 }  // namespace
 
-const Activity* XapiExtensions::GetMainActivity(const Statement& statement) { return statement.ObjectActivity(); }
+const Activity* XapiExtensions::GetMainActivity(const Statement& statement) {
+    return statement.ObjectActivity();
+}
 
-const Activity* XapiExtensions::GetOthersContextActivity(const Statement& statement, std::string_view typeIri) {
+const Activity* XapiExtensions::GetOthersContextActivity(const Statement& statement,
+                                                         std::string_view typeIri) {
     const Xapi::Context& context = RequireContext(statement);
-    if (!context.contextActivities) throw InvalidOperationException("The statement has no context activities.");
+    if (!context.contextActivities)
+        throw InvalidOperationException("The statement has no context activities.");
     for (const Activity& activity : context.contextActivities->other)
         if (activity.definition && activity.definition->type == typeIri) return &activity;
     return nullptr;
@@ -119,7 +125,8 @@ std::string XapiExtensions::GetPortalApiUrl(const Statement& statement, int vers
 
 Guid XapiExtensions::GetRegistrationGUID(const Statement& statement) {
     const Xapi::Context& context = RequireContext(statement);
-    if (!context.registration) throw InvalidOperationException("The statement's context has no registration.");
+    if (!context.registration)
+        throw InvalidOperationException("The statement's context has no registration.");
     return *context.registration;
 }
 
@@ -170,7 +177,8 @@ std::string MacAddress::GetMacAddress() {
             std::string folder = std::string("/sys/class/net/") + i->if_name + "/";
             std::string address;
             for (char c : readLine(folder + "address"))
-                if (c != ':') address.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+                if (c != ':')
+                    address.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
             if (address.empty() || address.size() <= 11) continue;
             long speed = ParseInt64(readLine(folder + "speed")).value_or(-1);
             if (speed > bestSpeed) {

@@ -66,7 +66,8 @@ void AddUnique(Xapi::Extensions& extensions, const std::string& key, Json value)
 }  // namespace
 
 const std::string XapiStatementFactory::S_SessionID_URI = Vocabulary::Cmi5SessionId;
-const std::string XapiStatementFactory::S_DeviceID_URI = DeviceVocabularyBase + "/context/extensions/device-id";
+const std::string XapiStatementFactory::S_DeviceID_URI =
+    DeviceVocabularyBase + "/context/extensions/device-id";
 const std::string XapiStatementFactory::S_baseHost = ParseOrigin(PortalVocabularyBase)->host;
 const std::string XapiStatementFactory::S_activitiesBasePath = "/api/v1/";
 const std::string XapiStatementFactory::S_extensionsBasePath = "/xapi/extensions/";
@@ -76,13 +77,16 @@ const std::string XapiStatementFactory::S_elapsedTimeEnd = "ELAPSED_TIME_END";
 XapiStatementFactory::XapiStatementFactory() = default;
 
 XapiStatementFactory::XapiStatementFactory(std::optional<Statement> activityStatement,
-                                           std::optional<std::string> sessionID, std::optional<std::string> deviceID)
+                                           std::optional<std::string> sessionID,
+                                           std::optional<std::string> deviceID)
     : ActivityStatement(std::move(activityStatement)) {
     DefaultContextExtensions[S_SessionID_URI] = sessionID ? Json(*sessionID) : Json(nullptr);
     DefaultContextExtensions[S_DeviceID_URI] = deviceID ? Json(*deviceID) : Json(nullptr);
 }
 
-void XapiStatementFactory::SetClock(const WallClock* clock) { g_clock.store(clock, std::memory_order_release); }
+void XapiStatementFactory::SetClock(const WallClock* clock) {
+    g_clock.store(clock, std::memory_order_release);
+}
 
 const WallClock& XapiStatementFactory::Clock() {
     const WallClock* clock = g_clock.load(std::memory_order_acquire);
@@ -191,7 +195,8 @@ Xapi::Result XapiStatementFactory::CreateScoreResult(const Xapi::Score& score) {
     return result;
 }
 
-Xapi::Result XapiStatementFactory::CreateScoreResult(const Xapi::Score& score, const ExtensionPairs* extensions) {
+Xapi::Result XapiStatementFactory::CreateScoreResult(const Xapi::Score& score,
+                                                     const ExtensionPairs* extensions) {
     Xapi::Result result = CreateScoreResult(score);
     if (extensions)
         for (const auto& [iri, value] : *extensions) AddUnique(result.extensions, iri, value);
@@ -268,7 +273,8 @@ Statement XapiStatementFactory::CreateScoringStatement(const Xapi::Score& score,
 }
 
 Statement XapiStatementFactory::CreateStepStartedStatement(std::string_view stepInstruction,
-                                                           std::string_view languageCode, const Xapi::Score& score,
+                                                           std::string_view languageCode,
+                                                           const Xapi::Score& score,
                                                            std::string_view activityIDSuffix) const {
     ExtensionPairs extensions{{GetExtensionUri(S_elapsedTimeStart), OneDecimal(Engine::Time::timeAsDouble())},
                               {Vocabulary::Cmi5Progress, RawText(score)}};
@@ -284,7 +290,8 @@ Statement XapiStatementFactory::CreateCompoundExperiencedStatement(std::string_v
     const Statement& launch = Launch();
     std::optional<std::string> applicationID = XapiExtensions::GetApplicaionID(launch);
     if (!applicationID)
-        throw InvalidOperationException("The launch statement's application activity names no application ID.");
+        throw InvalidOperationException(
+            "The launch statement's application activity names no application ID.");
     if (!Xapi::IsLanguageTag(languageCode))
         throw ArgumentException::For(
             "languageCode", "The language code \"" + std::string(languageCode) + "\" is no language tag.");
@@ -296,9 +303,10 @@ Statement XapiStatementFactory::CreateCompoundExperiencedStatement(std::string_v
     Statement statement;
     statement.actor = launch.actor;
     statement.verb = CreateXapiVerb("experienced");
-    statement.object = Activity{PortalVocabularyBase + "/xapi/instructions/" + EscapeIriPathSegment(*applicationID) +
-                                    "/" + EscapeIriPath(activityIDSuffix),
-                                std::move(definition)};
+    statement.object =
+        Activity{PortalVocabularyBase + "/xapi/instructions/" + EscapeIriPathSegment(*applicationID) + "/" +
+                     EscapeIriPath(activityIDSuffix),
+                 std::move(definition)};
     statement.context = CreateContextWithAUParent();
     statement.result = CreateScoreResult(score, extensions);
     statement.timestamp = Now();

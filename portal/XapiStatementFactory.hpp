@@ -29,8 +29,8 @@ public:
 
     // A factory without a statement; it builds nothing until replaced.
     XapiStatementFactory();
-    XapiStatementFactory(std::optional<Xapi::Statement> activityStatement, std::optional<std::string> sessionID,
-                         std::optional<std::string> deviceID);
+    XapiStatementFactory(std::optional<Xapi::Statement> activityStatement,
+                         std::optional<std::string> sessionID, std::optional<std::string> deviceID);
     virtual ~XapiStatementFactory() = default;
 
     std::optional<Xapi::Statement> ActivityStatement;
@@ -80,12 +80,14 @@ public:
     Xapi::Statement CreateRequestedStatement() const;
     Xapi::Statement CreatePingStatement() const;
     Xapi::Statement CreateScoringStatement(const Xapi::Score& score, const ExtensionPairs* extensions) const;
-    Xapi::Statement CreateStepStartedStatement(std::string_view stepInstruction, std::string_view languageCode,
-                                               const Xapi::Score& score, std::string_view activityIDSuffix) const;
-    // `completed` is accepted and has no effect. The object's IRI escapes the application ID and each segment of
-    // the suffix; a language code that is no language tag throws ArgumentException.
-    Xapi::Statement CreateCompoundExperiencedStatement(std::string_view activityText, std::string_view languageCode,
-                                                       bool completed, const Xapi::Score& score,
+    Xapi::Statement CreateStepStartedStatement(std::string_view stepInstruction,
+                                               std::string_view languageCode, const Xapi::Score& score,
+                                               std::string_view activityIDSuffix) const;
+    // `completed` is accepted and has no effect. The object's IRI escapes the application ID and each segment
+    // of the suffix; a language code that is no language tag throws ArgumentException.
+    Xapi::Statement CreateCompoundExperiencedStatement(std::string_view activityText,
+                                                       std::string_view languageCode, bool completed,
+                                                       const Xapi::Score& score,
                                                        const ExtensionPairs* extensions,
                                                        std::string_view activityIDSuffix) const;
 

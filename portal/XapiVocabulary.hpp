@@ -9,7 +9,9 @@
 // under PortalVocabularyBase.
 namespace Zyvo::Portal::Vocabulary {
 
-inline std::string AdlVerb(std::string_view name) { return "http://adlnet.gov/expapi/verbs/" + std::string(name); }
+inline std::string AdlVerb(std::string_view name) {
+    return "http://adlnet.gov/expapi/verbs/" + std::string(name);
+}
 inline std::string AdlActivityType(std::string_view name) {
     return "http://adlnet.gov/expapi/activities/" + std::string(name);
 }

@@ -27,7 +27,8 @@ std::filesystem::path g_applicationsFolder;
 
 JavaObjectPtr CurrentActivity() {
     auto activity = JavaClass(Platform::Android::PlayerClassName).GetStatic<JavaObjectPtr>("currentActivity");
-    if (!activity) throw Platform::Android::JavaException("java.lang.NullPointerException: no current activity");
+    if (!activity)
+        throw Platform::Android::JavaException("java.lang.NullPointerException: no current activity");
     return activity;
 }
 
@@ -47,7 +48,8 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& fo
 
 std::string AndroidBuildTargetManager::GetPlatformIndependentApplicationID(std::string_view appID) {
     std::string id(appID);
-    for (const std::string* suffix : {&OCULUS_BUILD_SUFFIX, &PICO_BUILD_SUFFIX, &LYNX_BUILD_SUFFIX, &VIVE_BUILD_SUFFIX}) {
+    for (const std::string* suffix :
+         {&OCULUS_BUILD_SUFFIX, &PICO_BUILD_SUFFIX, &LYNX_BUILD_SUFFIX, &VIVE_BUILD_SUFFIX}) {
         for (std::size_t at = id.find(*suffix); at != std::string::npos; at = id.find(*suffix, at))
             id.erase(at, suffix->size());
     }
@@ -76,7 +78,8 @@ void ZyvoAppLauncher::SetApplicationsFolder(std::filesystem::path folder) {
 bool ZyvoAppLauncher::LaunchAppEncoded(std::string_view applicationID, const Xapi::Json& arguments) {
     auto token = JWT_Helper::EncodeToken(arguments);
     if (!token) {
-        LogError("Failed to sign the launch arguments for " + std::string(applicationID) + "; not launching it.");
+        LogError("Failed to sign the launch arguments for " + std::string(applicationID) +
+                 "; not launching it.");
         return false;
     }
     return LaunchApp(applicationID, *token);
@@ -92,11 +95,12 @@ bool ZyvoAppLauncher::LaunchAppAndroid(std::string_view packageId, std::string_v
     try {
         JavaObjectPtr activity = CurrentActivity();
         JavaObjectPtr manager = activity->Call<JavaObjectPtr>("getPackageManager");
-        if (!manager) throw Platform::Android::JavaException("java.lang.NullPointerException: no package manager");
+        if (!manager)
+            throw Platform::Android::JavaException("java.lang.NullPointerException: no package manager");
         JavaObjectPtr intent = manager->Call<JavaObjectPtr>("getLaunchIntentForPackage", packageId);
         if (!intent)
-            throw Platform::Android::JavaException("android.content.ActivityNotFoundException: no launch intent for " +
-                                                   std::string(packageId));
+            throw Platform::Android::JavaException(
+                "android.content.ActivityNotFoundException: no launch intent for " + std::string(packageId));
         intent->Call<JavaObjectPtr>("putExtra", AndroidArgumentsExtra, launchArgs);
         activity->Call("startActivity", intent);
     } catch (const std::exception& error) {
@@ -129,7 +133,8 @@ bool ZyvoAppLauncher::LaunchAppWindows(std::string_view applicationID, std::stri
     std::string argument = CmdArgumentPrefix + EscapeDataString(launchArgs);
     std::vector<char*> argv{program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    if (int failed = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ); failed != 0) {
+    if (int failed = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+        failed != 0) {
         LogException(IOException("Cannot start " + program + ": " + std::system_category().message(failed)));
         return false;
     }
@@ -137,7 +142,9 @@ bool ZyvoAppLauncher::LaunchAppWindows(std::string_view applicationID, std::stri
     return true;
 }
 
-std::optional<std::string> ZyvoAppLauncher::GetStartupArguments() { return GetPlatformSpecificStartupArguments(); }
+std::optional<std::string> ZyvoAppLauncher::GetStartupArguments() {
+    return GetPlatformSpecificStartupArguments();
+}
 
 std::optional<std::string> ZyvoAppLauncher::GetPlatformSpecificStartupArguments() {
     StartupArguments arguments = ReadStartupArguments();
@@ -174,7 +181,8 @@ std::optional<std::string> ZyvoAppLauncher::GetAndroidStartupArguments() {
 
 std::optional<std::string> ZyvoAppLauncher::GetWindowsStartupArguments() {
     for (const std::string& argument : PortalHost().CommandLineArgs())
-        if (argument.starts_with(CmdArgumentPrefix)) return UnescapeDataString(argument.substr(CmdArgumentPrefix.size()));
+        if (argument.starts_with(CmdArgumentPrefix))
+            return UnescapeDataString(argument.substr(CmdArgumentPrefix.size()));
     return std::nullopt;
 }
 

@@ -19,9 +19,11 @@ void BecomeTheMaster::Awake() {
         Engine::Console::LogError("The master hand-over has no network view.", this);
         return;
     }
-    view->AddCallHandler(std::string(RoomCalls::MakeMeMaster), *this,
-                         [this](RoomMember player, const DeliveryInfo& info) { OnMakeMeMaster(player, info); });
-    view->AddCallHandler(std::string(RoomCalls::ReEnableWistMenuCall), *this, [this] { OnReEnableWistMenuCall(); });
+    view->AddCallHandler(
+        std::string(RoomCalls::MakeMeMaster), *this,
+        [this](RoomMember player, const DeliveryInfo& info) { OnMakeMeMaster(player, info); });
+    view->AddCallHandler(std::string(RoomCalls::ReEnableWistMenuCall), *this,
+                         [this] { OnReEnableWistMenuCall(); });
 }
 
 void BecomeTheMaster::Update() {
@@ -61,7 +63,8 @@ void BecomeTheMaster::OnMakeMeMaster(const RoomMember& player, const DeliveryInf
     // A member asks for itself only, and only a member whose roles allow hosting gets the role.
     const RoomMember* requester = client.FindMember(info.senderActor);
     if (player.actorNumber != info.senderActor || !requester || !MayHost(*requester)) {
-        Engine::Console::LogWarning("Master role refused to actor " + std::to_string(info.senderActor) + ".", this);
+        Engine::Console::LogWarning("Master role refused to actor " + std::to_string(info.senderActor) + ".",
+                                    this);
         return;
     }
     if (player.actorNumber != client.LocalActorNumber()) client.SetMasterClient(player.actorNumber);
@@ -69,7 +72,8 @@ void BecomeTheMaster::OnMakeMeMaster(const RoomMember& player, const DeliveryInf
 }
 
 void BecomeTheMaster::ReEnableWristMenu() {
-    if (Platform::Room::NetworkView* view = View()) view->Call(RoomCalls::ReEnableWistMenuCall, CallTarget::AllViaServer);
+    if (Platform::Room::NetworkView* view = View())
+        view->Call(RoomCalls::ReEnableWistMenuCall, CallTarget::AllViaServer);
 }
 
 void BecomeTheMaster::OnReEnableWistMenuCall() {
@@ -79,7 +83,8 @@ void BecomeTheMaster::OnReEnableWistMenuCall() {
     Shell::CollabConnectedEntityBase* local =
         manager ? manager->LocalPlayer() : Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
     auto* vrPlayer = dynamic_cast<Shell::CollabVRPlayer*>(local);
-    if (Engine::Component* wristMenu = vrPlayer ? vrPlayer->WristMenu() : nullptr) wristMenu->GetSceneObject().SetActive(true);
+    if (Engine::Component* wristMenu = vrPlayer ? vrPlayer->WristMenu() : nullptr)
+        wristMenu->GetSceneObject().SetActive(true);
 }
 
 }  // namespace Zyvo::Collaboration

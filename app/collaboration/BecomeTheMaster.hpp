@@ -8,9 +8,9 @@
 
 namespace Zyvo::Collaboration {
 
-// Lets a VR user take over the master client role by a hidden gesture: more than four presses of Y within four
-// seconds, then X. The master hands the role to a member that asks for itself and whose published roles allow
-// hosting, then switches the new master's wrist menu on.
+// Lets a VR user take over the master client role by a hidden gesture: more than four presses of Y within
+// four seconds, then X. The master hands the role to a member that asks for itself and whose published roles
+// allow hosting, then switches the new master's wrist menu on.
 class BecomeTheMaster : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(BecomeTheMaster, Platform::Room::NetworkBehaviour)
 public:
@@ -19,13 +19,16 @@ public:
 
     BecomeTheMaster() = default;
     BecomeTheMaster(const BecomeTheMaster& other)
-        : NetworkBehaviour(other), hostRoles(other.hostRoles), anyMemberMayBecomeMaster(other.anyMemberMayBecomeMaster) {}
+        : NetworkBehaviour(other),
+          hostRoles(other.hostRoles),
+          anyMemberMayBecomeMaster(other.anyMemberMayBecomeMaster) {}
 
     // Presses of Y in the current counting window.
     int counter = 0;
-    // The roles that may take the master role (any one of them), read from the member's "PlayerRoles" property.
-    Work::PlayerRoles hostRoles =
-        Work::PlayerRoles::Teacher | Work::PlayerRoles::Organizer | Work::PlayerRoles::Owner | Work::PlayerRoles::Coordinator;
+    // The roles that may take the master role (any one of them), read from the member's "PlayerRoles"
+    // property.
+    Work::PlayerRoles hostRoles = Work::PlayerRoles::Teacher | Work::PlayerRoles::Organizer |
+                                  Work::PlayerRoles::Owner | Work::PlayerRoles::Coordinator;
     // Grants every request, whatever the requester's roles.
     bool anyMemberMayBecomeMaster = false;
 

@@ -19,10 +19,14 @@ void CollabInteractableObject::Awake() {
 
 void CollabInteractableObject::AddCallHandlers(NetworkView& view) {
     if (view.HasCallHandler(RoomCalls::UpdateRigidbody)) return;
-    view.AddCallHandler(std::string(RoomCalls::UpdateRigidbody), *this, &CollabInteractableObject::UpdateRigidbody);
-    view.AddCallHandler(std::string(RoomCalls::SetKinematicRPC), *this, &CollabInteractableObject::SetKinematicRPC);
-    view.AddCallHandler(std::string(RoomCalls::ResetTransformRPC), *this, &CollabInteractableObject::ResetTransformRPC);
-    view.AddCallHandler(std::string(RoomCalls::ShowHideObjectRPC), *this, &CollabInteractableObject::ShowHideObjectRPC);
+    view.AddCallHandler(std::string(RoomCalls::UpdateRigidbody), *this,
+                        &CollabInteractableObject::UpdateRigidbody);
+    view.AddCallHandler(std::string(RoomCalls::SetKinematicRPC), *this,
+                        &CollabInteractableObject::SetKinematicRPC);
+    view.AddCallHandler(std::string(RoomCalls::ResetTransformRPC), *this,
+                        &CollabInteractableObject::ResetTransformRPC);
+    view.AddCallHandler(std::string(RoomCalls::ShowHideObjectRPC), *this,
+                        &CollabInteractableObject::ShowHideObjectRPC);
 }
 
 void CollabInteractableObject::Start() {
@@ -39,7 +43,8 @@ void CollabInteractableObject::Start() {
             return;
         }
         AddCallHandlers(*view);
-        // Only a registration that took the id may later remove it: a duplicate must not unregister the first.
+        // Only a registration that took the id may later remove it: a duplicate must not unregister the
+        // first.
         if (CollabNetworkManager* manager = CollabNetworkManager::ForClient(view->Client())) {
             if (manager->AddInteractableObject(view->ViewId(), *this)) _relayID = view->ViewId();
         } else {
@@ -98,15 +103,18 @@ void CollabInteractableObject::OnInteractableObjectUngrabbed() {
 }
 
 void CollabInteractableObject::SetObjectKinematic(bool isKinematic) {
-    if (NetworkView* view = RelayView.Get()) view->Call(RoomCalls::SetKinematicRPC, CallTarget::AllViaServer, isKinematic);
+    if (NetworkView* view = RelayView.Get())
+        view->Call(RoomCalls::SetKinematicRPC, CallTarget::AllViaServer, isKinematic);
 }
 
 void CollabInteractableObject::ResetTransform() {
-    if (NetworkView* view = RelayView.Get()) view->Call(RoomCalls::ResetTransformRPC, CallTarget::AllViaServer);
+    if (NetworkView* view = RelayView.Get())
+        view->Call(RoomCalls::ResetTransformRPC, CallTarget::AllViaServer);
 }
 
 void CollabInteractableObject::ShowHideObject(bool show) {
-    if (NetworkView* view = RelayView.Get()) view->Call(RoomCalls::ShowHideObjectRPC, CallTarget::AllViaServer, show);
+    if (NetworkView* view = RelayView.Get())
+        view->Call(RoomCalls::ShowHideObjectRPC, CallTarget::AllViaServer, show);
 }
 
 InteractableStartState CollabInteractableObject::GetStartState() const {

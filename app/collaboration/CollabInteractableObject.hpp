@@ -9,9 +9,9 @@
 namespace Zyvo::Collaboration {
 
 // A single networked interactable, synchronised through its own networked view: a grab takes the view's
-// ownership and makes the body kinematic everywhere; reset, show/hide and kinematic changes go to every member
-// through the server. The room manager registers it by view id and overwrites its start values with the
-// master's (event 2).
+// ownership and makes the body kinematic everywhere; reset, show/hide and kinematic changes go to every
+// member through the server. The room manager registers it by view id and overwrites its start values with
+// the master's (event 2).
 class CollabInteractableObject : public CollabInteractableObjectBase, public IRoomInteractable {
     ZYVO_COMPONENT(CollabInteractableObject, CollabInteractableObjectBase)
 public:

@@ -34,11 +34,13 @@ void CollabInteractableObjectBase::SubscribeToGrabComponent() {
     Interactions::ZyvoGrabbable* grab = _InteractableObject.Get();
     if (!grab) return;
     grab->OnObjectGrab.Add(this, GrabbedTag,
-                           Interactions::ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, Interactions::ZyvoGrabbable& g) {
-                               VR_OnInteractableObjectGrabbed(Interactions::ZyvoGrabber::From(hand), g);
-                           }));
+                           Interactions::ZyvoGrabbable::Handler(
+                               [this](Platform::Vr::Grabber* hand, Interactions::ZyvoGrabbable& g) {
+                                   VR_OnInteractableObjectGrabbed(Interactions::ZyvoGrabber::From(hand), g);
+                               }));
     grab->OnObjectRelease.Add(this, UngrabbedTag,
-                              Interactions::ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, Interactions::ZyvoGrabbable& g) {
+                              Interactions::ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand,
+                                                                          Interactions::ZyvoGrabbable& g) {
                                   VR_OnInteractableObjectUngrabbed(Interactions::ZyvoGrabber::From(hand), g);
                               }));
 }
@@ -51,7 +53,8 @@ void CollabInteractableObjectBase::UnsubscribeFromGrabComponent() {
 }
 
 void CollabInteractableObjectBase::TryRelease() {
-    if (Shell::InteractionManager* manager = Shell::InteractionManager::INSTANCE()) manager->TryReleaseObject(this);
+    if (Shell::InteractionManager* manager = Shell::InteractionManager::INSTANCE())
+        manager->TryReleaseObject(this);
 }
 
 void CollabInteractableObjectBase::TryReleaseAndDeselect() {

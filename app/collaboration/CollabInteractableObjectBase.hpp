@@ -11,7 +11,8 @@ namespace Zyvo::Collaboration {
 // The base of every networked interactable, single objects and nested model parts alike: the selection, the
 // object menus, the hidden-object list and the remote grab work against it. A user's grab or release on the
 // wrapped grab component becomes room traffic in the derived classes.
-class CollabInteractableObjectBase : public Platform::Room::NetworkBehaviour, public Shell::ICollabInteractableObject {
+class CollabInteractableObjectBase : public Platform::Room::NetworkBehaviour,
+                                     public Shell::ICollabInteractableObject {
     ZYVO_COMPONENT(CollabInteractableObjectBase, Platform::Room::NetworkBehaviour)
 public:
     // The grab component; wired in the scene or found at start-up.
@@ -27,8 +28,10 @@ public:
     virtual void SetObjectKinematic(bool isKinematic) = 0;
 
     // The grab component's grab and release events, subscribed at start-up.
-    void VR_OnInteractableObjectGrabbed(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);
-    void VR_OnInteractableObjectUngrabbed(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);
+    void VR_OnInteractableObjectGrabbed(Interactions::ZyvoGrabber* grabber,
+                                        Interactions::ZyvoGrabbable& grabbedObj);
+    void VR_OnInteractableObjectUngrabbed(Interactions::ZyvoGrabber* grabber,
+                                          Interactions::ZyvoGrabbable& grabbedObj);
 
     // The grab component, taken from the object when none is wired (also before start-up); null for none.
     Interactions::ZyvoGrabbable* GrabComponent() {

@@ -58,7 +58,8 @@ CollabNetworkManager::CollabNetworkManager(const CollabNetworkManager& other)
 
 CollabNetworkManager* CollabNetworkManager::ForClient(const RoomClient& client) {
     for (const auto& ref : AllManagers()) {
-        if (CollabNetworkManager* manager = ref.Get(); manager && &manager->Client() == &client) return manager;
+        if (CollabNetworkManager* manager = ref.Get(); manager && &manager->Client() == &client)
+            return manager;
     }
     return nullptr;
 }
@@ -78,19 +79,22 @@ void CollabNetworkManager::Awake() {
     Engine::Application::OnQuitting().Add(this, CallbackTag, [this] { _isApplicationQuitting = true; });
 
     if (Platform::Room::NetworkView* view = View()) {
-        view->AddCallHandler(std::string(RoomCalls::SyncPlayerColors), *this,
-                             [this](std::vector<std::int32_t> keys, std::vector<Engine::Color> values,
-                                    std::vector<Engine::Color> available) { SyncPlayerColors(keys, values, available); });
+        view->AddCallHandler(
+            std::string(RoomCalls::SyncPlayerColors), *this,
+            [this](std::vector<std::int32_t> keys, std::vector<Engine::Color> values,
+                   std::vector<Engine::Color> available) { SyncPlayerColors(keys, values, available); });
         view->AddCallHandler(std::string(RoomCalls::RequestSyncInteractableObject), *this,
                              [this](std::int32_t id) { RequestSyncInteractableObject(id); });
         view->AddCallHandler(std::string(RoomCalls::TeleportPlayerToPlayer), *this,
                              [this](std::int32_t actorToTeleport, std::int32_t actorDestination) {
                                  TeleportPlayerToPlayer(actorToTeleport, actorDestination);
                              });
-        view->AddCallHandler(std::string(RoomCalls::TeleportAllPlayersToPlayer), *this,
-                             [this](std::int32_t actorDestination) { TeleportAllPlayersToPlayer(actorDestination); });
+        view->AddCallHandler(
+            std::string(RoomCalls::TeleportAllPlayersToPlayer), *this,
+            [this](std::int32_t actorDestination) { TeleportAllPlayersToPlayer(actorDestination); });
     } else {
-        Engine::Console::LogError("The room manager has no network view; colours, resyncs and teleports are off.", this);
+        Engine::Console::LogError(
+            "The room manager has no network view; colours, resyncs and teleports are off.", this);
     }
 }
 
@@ -101,7 +105,8 @@ void CollabNetworkManager::OnEnable() {
     client.OnCreatedRoom.Add(this, CallbackTag, [this] { HandleCreatedRoom(); });
     client.OnJoinedRoom.Add(this, CallbackTag, [this] { HandleJoinedRoom(); });
     client.OnLeftRoom.Add(this, CallbackTag, [this] { HandleLeftRoom(); });
-    client.OnDisconnected.Add(this, CallbackTag, [this](DisconnectCause cause) { HandleDisconnected(cause); });
+    client.OnDisconnected.Add(this, CallbackTag,
+                              [this](DisconnectCause cause) { HandleDisconnected(cause); });
     client.OnMemberEntered.Add(this, CallbackTag, [this](const RoomMember& m) { HandleMemberEntered(m); });
     client.OnMemberLeft.Add(this, CallbackTag, [this](const RoomMember& m) { HandleMemberLeft(m); });
     client.OnRoomEvent.Add(this, CallbackTag, [this](const RoomEvent& e) { HandleRoomEvent(e); });
@@ -132,15 +137,18 @@ void CollabNetworkManager::OnDestroy() {
 
 void CollabNetworkManager::Update() { PlaceNameplates(); }
 
-bool CollabNetworkManager::Stopping() const { return _isApplicationQuitting || !Engine::Application::IsPlaying(); }
+bool CollabNetworkManager::Stopping() const {
+    return _isApplicationQuitting || !Engine::Application::IsPlaying();
+}
 
 // ---- connection
 
 void CollabNetworkManager::ConnectToMasterServer(const Work::SessionInfo& si) {
     RoomClient& client = Client();
     client.SetNickname(si.RelayPlayerID.value_or(""));
-    client.SetLocalProperties({{std::string(PlayerRolesProperty),
-                                Value(static_cast<std::int32_t>(static_cast<std::uint32_t>(si.PlayerRoles)))}});
+    client.SetLocalProperties(
+        {{std::string(PlayerRolesProperty),
+          Value(static_cast<std::int32_t>(static_cast<std::uint32_t>(si.PlayerRoles)))}});
     // Offline, the room service on this device is connected already.
     if (client.OfflineMode()) return;
     // The build's settings; the session's own relay id, address and expected users are not applied.
@@ -162,7 +170,8 @@ Engine::Coroutine CollabNetworkManager::JoinRoutine() {
     options.masterOnlyCalls = {std::string(RoomCalls::SyncPlayerColors), std::string(RoomCalls::ChangeClock),
                                std::string(RoomCalls::HostToggleMicAllParticipants),
                                std::string(RoomCalls::HostToggleMicSpecificParticipant)};
-    options.masterOnlyEvents = {CollabRaiseEventData::UpdateInteractableObjectEvent, CollabRaiseEventData::UpdateIPOEvent};
+    options.masterOnlyEvents = {CollabRaiseEventData::UpdateInteractableObjectEvent,
+                                CollabRaiseEventData::UpdateIPOEvent};
     std::string name;
     if (client.OfflineMode()) {
         name = LocalRoomName;
@@ -228,7 +237,8 @@ void CollabNetworkManager::SpawnLocalPlayer() {
     RoomClient& client = Client();
     Engine::SceneObject* spawned =
         client.Instantiate(blueprint->Name(), Engine::Vector3::Zero(), Engine::Quaternion::Identity());
-    CollabConnectedEntityBase* player = spawned ? spawned->GetComponent<CollabConnectedEntityBase>() : nullptr;
+    CollabConnectedEntityBase* player =
+        spawned ? spawned->GetComponent<CollabConnectedEntityBase>() : nullptr;
     if (!player) return;
     _localPlayer = player;
     if (RoomMember* local = client.LocalMember()) local->applicationTag = player;
@@ -254,7 +264,8 @@ void CollabNetworkManager::HandleLeftRoom() {
     if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) {
         if (Shell::RootMenuBase* menu = ui->RootMenu()) menu->GetSceneObject().SetActive(false);
     }
-    if (Shell::InteractionManager* interactions = Shell::InteractionManager::INSTANCE()) interactions->DeselectObject();
+    if (Shell::InteractionManager* interactions = Shell::InteractionManager::INSTANCE())
+        interactions->DeselectObject();
     if (CollabConnectedEntityBase* local = LocalPlayer()) {
         if (local == CollabConnectedEntityBase::_LOCALPLAYERINSTANCE()) {
             CollabConnectedEntityBase::RemoveLocalPlayerInstance();
@@ -271,11 +282,14 @@ void CollabNetworkManager::HandleLeftRoom() {
 }
 
 void CollabNetworkManager::HandleDisconnected(DisconnectCause cause) {
-    Log("We got disconnected from the Relay network. Reason: " + std::string(Platform::Room::CauseName(cause)), this);
+    Log("We got disconnected from the Relay network. Reason: " +
+            std::string(Platform::Room::CauseName(cause)),
+        this);
     if (Stopping()) return;
     RoomClient& client = Client();
     if (cause != DisconnectCause::ClientRequest && !client.OfflineMode()) {
-        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->ShowHideReconnectPanel(true);
+        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE())
+            ui->ShowHideReconnectPanel(true);
         client.SetOfflineMode(true);
         ConnectToRoom();
     }
@@ -333,11 +347,12 @@ void CollabNetworkManager::OnPlayerCreated(CollabConnectedEntityBase& entity) {
     }
     const int owner = view ? view->OwnerActorNumber() : 0;
     const RoomMember* member = Client().FindMember(owner);
-    Log("OnPlayerCreated called for player: " + entity.GetSceneObject().Name() + " with ID: " + std::to_string(owner) +
-            " and TagObject: " + (member ? member->TagText() : std::string()),
+    Log("OnPlayerCreated called for player: " + entity.GetSceneObject().Name() + " with ID: " +
+            std::to_string(owner) + " and TagObject: " + (member ? member->TagText() : std::string()),
         this);
     if (CollabConnectedEntityBase* known = FindPlayer(owner); known && known != &entity) {
-        Engine::Console::LogError("Player " + std::to_string(owner) + " is registered already; the second player object is ignored.",
+        Engine::Console::LogError("Player " + std::to_string(owner) +
+                                      " is registered already; the second player object is ignored.",
                                   this);
         return;
     }
@@ -358,9 +373,9 @@ void CollabNetworkManager::SetColorForPlayer(int actor) {
         _availablePlayerColors.assign(_playerColors.rbegin(), _playerColors.rend());
     }
     if (_availablePlayerColors.empty()) {
-        Engine::Console::LogWarning("No player colours are configured; player " + std::to_string(actor) +
-                                        " keeps its own colour.",
-                                    this);
+        Engine::Console::LogWarning(
+            "No player colours are configured; player " + std::to_string(actor) + " keeps its own colour.",
+            this);
         return;
     }
     _playerColorDictionary[actor] = _availablePlayerColors.back();
@@ -412,8 +427,8 @@ void CollabNetworkManager::SyncPlayerColors(const std::vector<std::int32_t>& key
 
 bool CollabNetworkManager::AddInteractableObject(int id, IRoomInteractable& io) {
     if (FindInteractableObject(id)) {
-        Engine::Console::LogError("We are trying to add a VRCollabInteractableObject with ID: " + std::to_string(id) +
-                                      " but that ID is already in use.",
+        Engine::Console::LogError("We are trying to add a VRCollabInteractableObject with ID: " +
+                                      std::to_string(id) + " but that ID is already in use.",
                                   this);
         return false;
     }
@@ -429,8 +444,8 @@ bool CollabNetworkManager::AddInteractableObject(int id, IRoomInteractable& io) 
 
 void CollabNetworkManager::RemoveInteractableObject(int id) {
     if (_interactableObjectDictionary.erase(id) == 0) {
-        Engine::Console::LogError("We are trying to remove a VRCollabInteractableObject with ID: " + std::to_string(id) +
-                                      " but that ID is not in use.",
+        Engine::Console::LogError("We are trying to remove a VRCollabInteractableObject with ID: " +
+                                      std::to_string(id) + " but that ID is not in use.",
                                   this);
     }
 }
@@ -445,17 +460,19 @@ void CollabNetworkManager::RequestSyncInteractableObject(int id) {
     if (!client.IsMasterClient()) return;
     IRoomInteractable* io = FindInteractableObject(id);
     if (!io) {
-        Engine::Console::LogError("We are requesting to sync interactable object with key: " + std::to_string(id) +
-                                      " but _interactableObjectsDictionary doesn't contain such a key.",
-                                  this);
+        Engine::Console::LogError(
+            "We are requesting to sync interactable object with key: " + std::to_string(id) +
+                " but _interactableObjectsDictionary doesn't contain such a key.",
+            this);
         return;
     }
     const InteractableStartState s = io->GetStartState();
-    client.RaiseEvent(CollabRaiseEventData::UpdateInteractableObjectEvent,
-                      Value(ValueArray{ToValue(std::int32_t{id}), ToValue(s.isKinematic), ToValue(s.useGravity),
-                                       ToValue(s.startPosition), ToValue(s.startRotation), ToValue(s.startScale),
-                                       ToValue(s.startLocalPosition)}),
-                      Platform::Room::EventReceivers::Others);
+    client.RaiseEvent(
+        CollabRaiseEventData::UpdateInteractableObjectEvent,
+        Value(ValueArray{ToValue(std::int32_t{id}), ToValue(s.isKinematic), ToValue(s.useGravity),
+                         ToValue(s.startPosition), ToValue(s.startRotation), ToValue(s.startScale),
+                         ToValue(s.startLocalPosition)}),
+        Platform::Room::EventReceivers::Others);
 }
 
 void CollabNetworkManager::HandleRoomEvent(const RoomEvent& event) {
@@ -464,7 +481,8 @@ void CollabNetworkManager::HandleRoomEvent(const RoomEvent& event) {
     InteractableStartState state;
     try {
         const ValueArray& content = Platform::Room::FromValue<ValueArray>(event.content, nullptr);
-        if (content.size() != 7) throw FormatException("it holds " + std::to_string(content.size()) + " values, not 7");
+        if (content.size() != 7)
+            throw FormatException("it holds " + std::to_string(content.size()) + " values, not 7");
         id = Platform::Room::FromValue<std::int32_t>(content[0], nullptr);
         state.isKinematic = Platform::Room::FromValue<bool>(content[1], nullptr);
         state.useGravity = Platform::Room::FromValue<bool>(content[2], nullptr);
@@ -480,8 +498,8 @@ void CollabNetworkManager::HandleRoomEvent(const RoomEvent& event) {
     }
     IRoomInteractable* io = FindInteractableObject(id);
     if (!io) {
-        Engine::Console::LogError("We are trying to sync _interactableObjectDictionary but the key " + std::to_string(id) +
-                                      " is not found.",
+        Engine::Console::LogError("We are trying to sync _interactableObjectDictionary but the key " +
+                                      std::to_string(id) + " is not found.",
                                   this);
         return;
     }
@@ -508,19 +526,24 @@ void CollabNetworkManager::TeleportPlayerToPlayer(int actorToTeleport, int actor
     TeleportLocalPlayerTo(actorDestination);
 }
 
-void CollabNetworkManager::TeleportAllPlayersToPlayer(int actorDestination) { TeleportLocalPlayerTo(actorDestination); }
+void CollabNetworkManager::TeleportAllPlayersToPlayer(int actorDestination) {
+    TeleportLocalPlayerTo(actorDestination);
+}
 
 void CollabNetworkManager::TeleportLocalPlayerTo(int actorDestination) {
     if (CollabConnectedEntityBase* destination = FindPlayer(actorDestination)) TeleportToPlayer(destination);
 }
 
-Engine::Vector3 CollabNetworkManager::GetTeleportOffset(const CollabConnectedEntityBase& entityDestination) const {
+Engine::Vector3 CollabNetworkManager::GetTeleportOffset(
+    const CollabConnectedEntityBase& entityDestination) const {
     const int n = Client().LocalActorNumber();
     if (n < 0) return Engine::Vector3::Zero();
     const Engine::Transform* pivot = entityDestination.PivotTransform();
-    const Engine::Vector3 facing = pivot ? pivot->Forward() : entityDestination.GetSceneObject().GetTransform().Forward();
+    const Engine::Vector3 facing =
+        pivot ? pivot->Forward() : entityDestination.GetSceneObject().GetTransform().Forward();
     const Engine::Vector3 flat = Engine::Vector3::ProjectOnPlane(facing, Engine::Vector3::Up());
-    const float yaw = flat.SqrMagnitude() > 0 ? Engine::Vector3::SignedAngle(Engine::Vector3::Forward(), flat, Engine::Vector3::Up())
+    const float yaw = flat.SqrMagnitude() > 0 ? Engine::Vector3::SignedAngle(Engine::Vector3::Forward(), flat,
+                                                                             Engine::Vector3::Up())
                                               : 0.0f;
     // A single registered player would divide by zero.
     const int slots = std::max(1, static_cast<int>(_connectedEntities.size()) - 1);

@@ -29,7 +29,8 @@ void CollabNetworkTransform::OnSerializeView(Platform::Room::ViewStream& stream,
     m_BufferedState[0] = State{info.sentTime, pos, rot};
     m_TimestampCount = std::min(m_TimestampCount + 1, BufferSize);
     for (int i = 0; i < m_TimestampCount - 1; ++i) {
-        if (m_BufferedState[i].timestamp < m_BufferedState[i + 1].timestamp) Engine::Console::Log("State inconsistent", this);
+        if (m_BufferedState[i].timestamp < m_BufferedState[i + 1].timestamp)
+            Engine::Console::Log("State inconsistent", this);
     }
 }
 

@@ -8,10 +8,11 @@
 
 namespace Zyvo::Collaboration {
 
-// Makes an object's local pose follow its owner on the other members: the owner streams the local position and
-// rotation through the object's view; every other member buffers the received states with their send times and
-// shows the object `InterpolationDelay` seconds in the past, between the two states around that moment, or
-// glides toward the newest state when none is new enough. Scale is not synchronised. Observe it with the view.
+// Makes an object's local pose follow its owner on the other members: the owner streams the local position
+// and rotation through the object's view; every other member buffers the received states with their send
+// times and shows the object `InterpolationDelay` seconds in the past, between the two states around that
+// moment, or glides toward the newest state when none is new enough. Scale is not synchronised. Observe it
+// with the view.
 class CollabNetworkTransform : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(CollabNetworkTransform, Platform::Room::NetworkBehaviour)
 public:
@@ -32,7 +33,8 @@ public:
     int m_TimestampCount = 0;
     double InterpolationDelay = 0.15;
 
-    void OnSerializeView(Platform::Room::ViewStream& stream, const Platform::Room::DeliveryInfo& info) override;
+    void OnSerializeView(Platform::Room::ViewStream& stream,
+                         const Platform::Room::DeliveryInfo& info) override;
     void Update() override;
 
 protected:

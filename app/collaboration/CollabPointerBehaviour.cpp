@@ -16,8 +16,10 @@ using Shell::IHighlightLibrary;
 void CollabPointerBehaviour::Awake() {
     Platform::Room::NetworkView* view = View();
     if (!view) return;
-    view->AddCallHandler(std::string(RoomCalls::SpawnOnNetwork), *this, &CollabPointerBehaviour::SpawnOnNetwork);
-    view->AddCallHandler(std::string(RoomCalls::ShowHidePointer), *this, &CollabPointerBehaviour::ShowHidePointer);
+    view->AddCallHandler(std::string(RoomCalls::SpawnOnNetwork), *this,
+                         &CollabPointerBehaviour::SpawnOnNetwork);
+    view->AddCallHandler(std::string(RoomCalls::ShowHidePointer), *this,
+                         &CollabPointerBehaviour::ShowHidePointer);
 }
 
 void CollabPointerBehaviour::Start() {
@@ -42,8 +44,10 @@ void CollabPointerBehaviour::SpawnOnNetwork(Engine::Vector3 pos, Engine::Quatern
         if (id1 > 0) beamView->SetViewId(id1);
     }
     _pointerRenderers.clear();
-    for (Engine::MeshRenderer* r : beam.GetComponentsInChildren<Engine::MeshRenderer>(true)) _pointerRenderers.emplace_back(r);
-    if (Engine::Transform* direction = _directionPointerTransform.Get()) beam.GetTransform().SetParent(direction, true);
+    for (Engine::MeshRenderer* r : beam.GetComponentsInChildren<Engine::MeshRenderer>(true))
+        _pointerRenderers.emplace_back(r);
+    if (Engine::Transform* direction = _directionPointerTransform.Get())
+        beam.GetTransform().SetParent(direction, true);
     beam.GetTransform().SetLocalPosition(Engine::Vector3());
     beam.GetTransform().SetLocalEulerAngles(Engine::Vector3());
     beam.SetActive(false);
@@ -61,7 +65,9 @@ void CollabPointerBehaviour::OnDisable() { _isHit = false; }
 void CollabPointerBehaviour::HandleRaycast() {
     const Engine::Transform* direction = _directionPointerTransform.Get();
     std::optional<Engine::RaycastHit> hit;
-    if (direction) hit = Engine::Physics::Raycast(direction->Position(), direction->Forward(), MaxRayLength, _pointerLayerMask);
+    if (direction)
+        hit = Engine::Physics::Raycast(direction->Position(), direction->Forward(), MaxRayLength,
+                                       _pointerLayerMask);
     _isHit = hit.has_value();
     // A miss reports distance 0, so the beam shrinks to nothing.
     _raycastHit = hit ? *hit : Engine::RaycastHit{};

@@ -11,9 +11,9 @@
 namespace Zyvo::Collaboration {
 
 // The laser pointer of a player that every member sees. The owner has the beam spawned on every member
-// (buffered, so later joiners get it too); every member casts each player's ray itself each frame, colours and
-// sizes that player's beam from the hit and highlights the interactable it points at. Only showing and hiding
-// the beam travels, on behalf of the owner, who shows it while any reason flag is set.
+// (buffered, so later joiners get it too); every member casts each player's ray itself each frame, colours
+// and sizes that player's beam from the hit and highlights the interactable it points at. Only showing and
+// hiding the beam travels, on behalf of the owner, who shows it while any reason flag is set.
 class CollabPointerBehaviour : public Platform::Room::NetworkBehaviour, public Shell::ICollabPointer {
     ZYVO_COMPONENT(CollabPointerBehaviour, Platform::Room::NetworkBehaviour)
 public:

@@ -22,7 +22,8 @@ float Get(std::span<const std::uint8_t> bytes, std::size_t offset) {
 
 }  // namespace
 
-std::array<std::uint8_t, CollabTypeSerializer::ColorSize> CollabTypeSerializer::SerializeColor(const Engine::Color& color) {
+std::array<std::uint8_t, CollabTypeSerializer::ColorSize> CollabTypeSerializer::SerializeColor(
+    const Engine::Color& color) {
     std::array<std::uint8_t, ColorSize> bytes{};
     Put(bytes, 0, color.r);
     Put(bytes, 4, color.g);
@@ -34,7 +35,8 @@ std::array<std::uint8_t, CollabTypeSerializer::ColorSize> CollabTypeSerializer::
 Engine::Color CollabTypeSerializer::DeserializeColor(std::span<const std::uint8_t> bytes) {
     // A payload of any other length is not a colour: the call or event that carries it is refused.
     if (bytes.size() != ColorSize)
-        throw FormatException("a colour is " + std::to_string(ColorSize) + " bytes, got " + std::to_string(bytes.size()));
+        throw FormatException("a colour is " + std::to_string(ColorSize) + " bytes, got " +
+                              std::to_string(bytes.size()));
     return {Get(bytes, 0), Get(bytes, 4), Get(bytes, 8), Get(bytes, 12)};
 }
 

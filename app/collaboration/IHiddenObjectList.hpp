@@ -6,8 +6,8 @@ namespace Zyvo::Collaboration {
 
 class CollabInteractableObjectBase;
 
-// The hidden-object list of the collaboration interaction manager (`CollabInteractionManager`), which the show
-// and hide handlers of the interactables keep up to date. The manager registers itself when created.
+// The hidden-object list of the collaboration interaction manager (`CollabInteractionManager`), which the
+// show and hide handlers of the interactables keep up to date. The manager registers itself when created.
 class IHiddenObjectList : public Shell::RegisteredService<IHiddenObjectList> {
 public:
     virtual ~IHiddenObjectList() = default;

@@ -64,15 +64,20 @@ void MeetingUsersList::Start() {
         _boundNetworkManager = manager;
     }
     if (RelayVoiceManager* voice = VoiceManager()) {
-        voice->ToggleAllParticipantsEvent.Add(this, HandlerTag, [this](bool canSpeak) { UpdateAllMicToggles(canSpeak); });
-        voice->ToggleParticipantEvent.Add(this, HandlerTag, [this](int actor, bool canSpeak) { UpdateMicToggle(actor, canSpeak); });
+        voice->ToggleAllParticipantsEvent.Add(this, HandlerTag,
+                                              [this](bool canSpeak) { UpdateAllMicToggles(canSpeak); });
+        voice->ToggleParticipantEvent.Add(
+            this, HandlerTag, [this](int actor, bool canSpeak) { UpdateMicToggle(actor, canSpeak); });
         _boundVoiceManager = voice;
     }
-    if (Engine::Button* next = _nextPageButton.Get()) next->onClick.Add(this, HandlerTag, [this] { ToNextPage(); });
-    if (Engine::Button* previous = _previousPageButton.Get()) previous->onClick.Add(this, HandlerTag, [this] { ToPreviousPage(); });
+    if (Engine::Button* next = _nextPageButton.Get())
+        next->onClick.Add(this, HandlerTag, [this] { ToNextPage(); });
+    if (Engine::Button* previous = _previousPageButton.Get())
+        previous->onClick.Add(this, HandlerTag, [this] { ToPreviousPage(); });
     if (Shell::InteractionManager* interactions = Shell::InteractionManager::INSTANCE()) {
-        interactions->OnPlayerSelected.Add(this, HandlerTag,
-                                           [this](Shell::CollabConnectedEntityBase& player) { HighlightUserElement(player); });
+        interactions->OnPlayerSelected.Add(
+            this, HandlerTag,
+            [this](Shell::CollabConnectedEntityBase& player) { HighlightUserElement(player); });
         interactions->OnPlayerDeselected.Add(this, HandlerTag, [this] { UnHighlightUserElement(); });
         _boundInteractionManager = interactions;
     }
@@ -87,8 +92,10 @@ void MeetingUsersList::Start() {
 }
 
 void MeetingUsersList::OnDestroy() {
-    if (auto* phone = dynamic_cast<Shell::MobileController*>(_boundMobileController.Get())) phone->OnARToggled.RemoveAll(this);
-    if (CollabNetworkManager* manager = _boundNetworkManager.Get()) manager->_OnPlayerColorsSynced.RemoveAll(this);
+    if (auto* phone = dynamic_cast<Shell::MobileController*>(_boundMobileController.Get()))
+        phone->OnARToggled.RemoveAll(this);
+    if (CollabNetworkManager* manager = _boundNetworkManager.Get())
+        manager->_OnPlayerColorsSynced.RemoveAll(this);
     if (RelayVoiceManager* voice = _boundVoiceManager.Get()) {
         voice->ToggleAllParticipantsEvent.RemoveAll(this);
         voice->ToggleParticipantEvent.RemoveAll(this);
@@ -104,9 +111,10 @@ void MeetingUsersList::OnDestroy() {
 void MeetingUsersList::UpdateList() {
     const CollabNetworkManager* manager = NetworkManager();
     const std::size_t players = manager ? manager->ConnectedEntities().size() : 0;
-    _amountOfPages = _usersPerPage > 0
-                         ? static_cast<int>(std::ceil(static_cast<float>(players) / static_cast<float>(_usersPerPage)))
-                         : 0;
+    _amountOfPages =
+        _usersPerPage > 0
+            ? static_cast<int>(std::ceil(static_cast<float>(players) / static_cast<float>(_usersPerPage)))
+            : 0;
     SwitchToPage(_currentPage <= _amountOfPages ? _currentPage : 1);
     if (Engine::Text* text = _pageText.Get()) {
         text->SetText(std::to_string(_currentPage) + " / " + std::to_string(_amountOfPages));
@@ -245,15 +253,16 @@ void MeetingUsersList::UnHighlightUserElement() {
 }
 
 void MeetingUsersList::ToggleMuteUser(int targetUserActorNr, bool canSpeak) {
-    if (RelayVoiceManager* voice = VoiceManager()) voice->ToggleMicSpecificParticipant(targetUserActorNr, canSpeak);
+    if (RelayVoiceManager* voice = VoiceManager())
+        voice->ToggleMicSpecificParticipant(targetUserActorNr, canSpeak);
 }
 
 void MeetingUsersList::TeleportUserHere(int userToTeleportActorNr) {
     CollabNetworkManager* manager = NetworkManager();
     Platform::Room::NetworkView* view = manager ? manager->View() : nullptr;
     if (!view) return;
-    view->Call(RoomCalls::TeleportPlayerToPlayer, Platform::Room::CallTarget::Others, std::int32_t{userToTeleportActorNr},
-               std::int32_t{manager->Client().LocalActorNumber()});
+    view->Call(RoomCalls::TeleportPlayerToPlayer, Platform::Room::CallTarget::Others,
+               std::int32_t{userToTeleportActorNr}, std::int32_t{manager->Client().LocalActorNumber()});
 }
 
 void MeetingUsersList::TeleportToUser(Shell::CollabConnectedEntityBase* targetPlayer) {

@@ -56,9 +56,10 @@ void NestedInteractableObject::OnInteractableObjectUngrabbed() {
         return;
     }
     const int owner = _NestedObjectInformation->OwnerActorNumber();
-    Engine::Console::Log("Not mine. Current owner: " + (owner > 0 ? std::to_string(owner) : std::string("none")) +
-                             ". local player: " + std::to_string(root->LocalActorNumber()),
-                         this);
+    Engine::Console::Log(
+        "Not mine. Current owner: " + (owner > 0 ? std::to_string(owner) : std::string("none")) +
+            ". local player: " + std::to_string(root->LocalActorNumber()),
+        this);
 }
 
 void NestedInteractableObject::SetObjectKinematic(bool isKinematic) {
@@ -116,16 +117,19 @@ void NestedInteractableObject::OnInteractableObjectUnTouched() {
     Shell::IHighlightLibrary::StopHighlight(&GetSceneObject(), Shell::HighlightInteractionFlags::Touch);
 }
 
-void NestedInteractableObject::VR_OnInteractableObjectTouched(Interactions::ZyvoGrabber*, Interactions::ZyvoGrabbable&) {
+void NestedInteractableObject::VR_OnInteractableObjectTouched(Interactions::ZyvoGrabber*,
+                                                              Interactions::ZyvoGrabbable&) {
     OnInteractableObjectTouched();
 }
 
-void NestedInteractableObject::VR_OnInteractableObjectUnTouched(Interactions::ZyvoGrabber*, Interactions::ZyvoGrabbable&) {
+void NestedInteractableObject::VR_OnInteractableObjectUnTouched(Interactions::ZyvoGrabber*,
+                                                                Interactions::ZyvoGrabbable&) {
     OnInteractableObjectUnTouched();
 }
 
 void NestedInteractableObject::Awake() {
-    if (_NestedObjectInformation && !_NestedObjectInformation->_Object) _NestedObjectInformation->BindPart(this);
+    if (_NestedObjectInformation && !_NestedObjectInformation->_Object)
+        _NestedObjectInformation->BindPart(this);
 }
 
 void NestedInteractableObject::Start() {

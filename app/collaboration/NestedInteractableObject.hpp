@@ -15,7 +15,8 @@ class NestedObjectRoot;
 // One movable part of a nested model. Its record (`_NestedObjectInformation`, shared with the root's table)
 // names it by part id within its root; every operation goes to all members as a call on the root's view, and
 // every frame while shown the part lets its root broadcast or undo a change of its pose.
-class NestedInteractableObject : public CollabInteractableObjectBase, public Shell::INestedInteractableObject {
+class NestedInteractableObject : public CollabInteractableObjectBase,
+                                 public Shell::INestedInteractableObject {
     ZYVO_COMPONENT(NestedInteractableObject, CollabInteractableObjectBase)
 public:
     NestedInteractableObject();
@@ -53,8 +54,10 @@ public:
     void SetKinematic(bool isKinematic);
     void OnInteractableObjectTouched();
     void OnInteractableObjectUnTouched();
-    void VR_OnInteractableObjectTouched(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);
-    void VR_OnInteractableObjectUnTouched(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);
+    void VR_OnInteractableObjectTouched(Interactions::ZyvoGrabber* grabber,
+                                        Interactions::ZyvoGrabbable& grabbedObj);
+    void VR_OnInteractableObjectUnTouched(Interactions::ZyvoGrabber* grabber,
+                                          Interactions::ZyvoGrabbable& grabbedObj);
     void EnableColliders() {}
 
     // The root's handlers release (and deselect) the part through the interaction manager, and keep the
@@ -70,7 +73,8 @@ public:
 
 private:
     template <class... Args>
-    void SendForPart(std::string_view method, Platform::Room::CallTarget target, int32_t objectID, const Args&... args);
+    void SendForPart(std::string_view method, Platform::Room::CallTarget target, int32_t objectID,
+                     const Args&... args);
 
     Engine::Ref<Engine::Rigidbody> _rigidbody;
     std::vector<Engine::Ref<Engine::Collider>> _colliderList;

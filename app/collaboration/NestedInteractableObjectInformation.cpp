@@ -37,7 +37,8 @@ void NestedInteractableObjectInformation::SetOwner(const Platform::Room::RoomMem
     NestedObjectRoot* root = Root();
     if (!root) return;
     for (int32_t childId : _ChildObjectInformationIndex) {
-        if (NestedInteractableObjectInformation* child = root->GetInfoFromID(childId)) child->SetOwner(player, visited);
+        if (NestedInteractableObjectInformation* child = root->GetInfoFromID(childId))
+            child->SetOwner(player, visited);
     }
 }
 
@@ -57,7 +58,8 @@ void NestedInteractableObjectInformation::SetStartLocalPosition(Engine::Vector3 
         NestedInteractableObjectInformation* child = root->GetInfoFromID(childId);
         Engine::Transform* childTransform = child ? child->PartTransform() : nullptr;
         if (!childTransform) continue;
-        child->SetStartLocalPosition(own->InverseTransformVector(childTransform->Position() - own->Position()), visited);
+        child->SetStartLocalPosition(
+            own->InverseTransformVector(childTransform->Position() - own->Position()), visited);
     }
 }
 
@@ -104,7 +106,8 @@ void NestedInteractableObjectInformation::UpdateLocalTransform() {
 bool NestedInteractableObjectInformation::CheckIfChanged(const NestedInteractableObjectInformation& info) {
     const Engine::Transform* t = info.PartTransform();
     if (!t) return false;
-    return !info._serverTransform.CompareTransform(*t) || info._objectIsActive != t->GetSceneObject().ActiveSelf();
+    return !info._serverTransform.CompareTransform(*t) ||
+           info._objectIsActive != t->GetSceneObject().ActiveSelf();
 }
 
 }  // namespace Zyvo::Collaboration

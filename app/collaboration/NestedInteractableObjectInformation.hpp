@@ -101,8 +101,8 @@ private:
 
 template <class SerializableRecord>
 std::shared_ptr<NestedInteractableObjectInformation>
-NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(const SerializableRecord& snoi,
-                                                                            NestedInteractableObject* vrnio) {
+NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(
+    const SerializableRecord& snoi, NestedInteractableObject* vrnio) {
     auto info = std::make_shared<NestedInteractableObjectInformation>();
     info->_ID = snoi._ID;
     info->_ParentObjectInformationIndex = snoi._ParentID;

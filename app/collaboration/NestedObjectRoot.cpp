@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/collaboration/CollabRaiseEventData.hpp"
 #include "app/collaboration/CollabNetworkManager.hpp"
+#include "app/collaboration/CollabRaiseEventData.hpp"
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/collaboration/RoomCalls.hpp"
 #include "engine/Console.hpp"
@@ -48,20 +48,25 @@ std::optional<std::string> NestedObjectRoot::ValidateTree() const {
     auto inRange = [count](int32_t id) { return id >= 0 && id < count; };
     for (int32_t id = 0; id < count; ++id) {
         const Information* info = GetInfoFromID(id);
-        if (!info) return "part ids are not 0.." + std::to_string(count - 1) + ": " + std::to_string(id) + " is missing";
-        if (info->_ID != id) return "part " + std::to_string(id) + " carries the id " + std::to_string(info->_ID);
+        if (!info)
+            return "part ids are not 0.." + std::to_string(count - 1) + ": " + std::to_string(id) +
+                   " is missing";
+        if (info->_ID != id)
+            return "part " + std::to_string(id) + " carries the id " + std::to_string(info->_ID);
         if (!PartOf(info)) return "part " + std::to_string(id) + " has no part component";
         const int32_t parent = info->_ParentObjectInformationIndex;
         if (parent >= 0) {
-            if (!inRange(parent)) return "part " + std::to_string(id) + " has the unknown parent " + std::to_string(parent);
+            if (!inRange(parent))
+                return "part " + std::to_string(id) + " has the unknown parent " + std::to_string(parent);
             const auto& siblings = GetInfoFromID(parent)->_ChildObjectInformationIndex;
             if (std::count(siblings.begin(), siblings.end(), id) != 1) {
-                return "part " + std::to_string(id) + " is not listed once among the children of its parent " +
-                       std::to_string(parent);
+                return "part " + std::to_string(id) +
+                       " is not listed once among the children of its parent " + std::to_string(parent);
             }
         }
         for (int32_t child : info->_ChildObjectInformationIndex) {
-            if (!inRange(child)) return "part " + std::to_string(id) + " has the unknown child " + std::to_string(child);
+            if (!inRange(child))
+                return "part " + std::to_string(id) + " has the unknown child " + std::to_string(child);
             if (GetInfoFromID(child)->_ParentObjectInformationIndex != id) {
                 return "part " + std::to_string(child) + " is listed as a child of " + std::to_string(id) +
                        " but names another parent";
@@ -84,19 +89,22 @@ bool NestedObjectRoot::Initialize() {
     for (int32_t id = 0; id < count; ++id) {
         auto found = _nestedObjectsDic.find(id);
         if (found == _nestedObjectsDic.end()) break;  // reported by the validation below
-        if (NestedInteractableObject* part = PartOf(found->second.get()); part && part->_NestedObjectInformation) {
+        if (NestedInteractableObject* part = PartOf(found->second.get());
+            part && part->_NestedObjectInformation) {
             found->second = part->_NestedObjectInformation;
         }
     }
     if (auto error = ValidateTree()) {
-        Engine::Console::LogError("NestedObjectRoot.Initialize(): root " + std::to_string(_RootID) + " refused: " + *error,
-                                  this);
+        Engine::Console::LogError(
+            "NestedObjectRoot.Initialize(): root " + std::to_string(_RootID) + " refused: " + *error, this);
         return false;
     }
     for (NestedObjectRoot* other : FindObjectsOfType<NestedObjectRoot>(true)) {
-        if (other != this && other->_initialized && other->_RootID == _RootID && other->Client() == Client()) {
+        if (other != this && other->_initialized && other->_RootID == _RootID &&
+            other->Client() == Client()) {
             Engine::Console::LogWarning("NestedObjectRoot.Initialize(): another root has the root id " +
-                                            std::to_string(_RootID) + "; their parts follow each other's events",
+                                            std::to_string(_RootID) +
+                                            "; their parts follow each other's events",
                                         this);
             break;
         }
@@ -112,7 +120,8 @@ bool NestedObjectRoot::Initialize() {
             manager->_OnPlayerEnteredRoom.Add(this, ResyncTag, [this] { SyncValuesFromServer(); });
             _resyncClient = client;
         } else {
-            Engine::Console::LogWarning("No room manager: the nested object is not resent to joining players", this);
+            Engine::Console::LogWarning("No room manager: the nested object is not resent to joining players",
+                                        this);
         }
     }
     return true;
@@ -139,22 +148,32 @@ void NestedObjectRoot::Awake() {
         Engine::Console::LogError("NestedObjectRoot: no networked view on the root", this);
         return;
     }
-    view->AddCallHandler(std::string(RoomCalls::RPCChangeOwnership), *this, &NestedObjectRoot::RPCChangeOwnership);
-    view->AddCallHandler(std::string(RoomCalls::RPCUpdateObjectRigidbody), *this, &NestedObjectRoot::RPCUpdateObjectRigidbody);
-    view->AddCallHandler(std::string(RoomCalls::RPCSetObjectKinematic), *this, &NestedObjectRoot::RPCSetObjectKinematic);
-    view->AddCallHandler(std::string(RoomCalls::RPCResetTransform), *this, &NestedObjectRoot::RPCResetTransform);
+    view->AddCallHandler(std::string(RoomCalls::RPCChangeOwnership), *this,
+                         &NestedObjectRoot::RPCChangeOwnership);
+    view->AddCallHandler(std::string(RoomCalls::RPCUpdateObjectRigidbody), *this,
+                         &NestedObjectRoot::RPCUpdateObjectRigidbody);
+    view->AddCallHandler(std::string(RoomCalls::RPCSetObjectKinematic), *this,
+                         &NestedObjectRoot::RPCSetObjectKinematic);
+    view->AddCallHandler(std::string(RoomCalls::RPCResetTransform), *this,
+                         &NestedObjectRoot::RPCResetTransform);
     view->AddCallHandler(std::string(RoomCalls::RPCSetTransform), *this, &NestedObjectRoot::RPCSetTransform);
-    view->AddCallHandler(std::string(RoomCalls::RPCShowHideObject), *this, &NestedObjectRoot::RPCShowHideObject);
-    view->AddCallHandler(std::string(RoomCalls::RPCDisassembleObject), *this, &NestedObjectRoot::RPCDisassembleObject);
-    view->AddCallHandler(std::string(RoomCalls::RPCAssembleObject), *this, &NestedObjectRoot::RPCAssembleObject);
-    view->AddCallHandler(std::string(RoomCalls::RPCSetInteractable), *this, &NestedObjectRoot::RPCSetInteractable);
-    view->AddCallHandler(std::string(RoomCalls::RPCEnableColliders), *this, &NestedObjectRoot::RPCEnableColliders);
+    view->AddCallHandler(std::string(RoomCalls::RPCShowHideObject), *this,
+                         &NestedObjectRoot::RPCShowHideObject);
+    view->AddCallHandler(std::string(RoomCalls::RPCDisassembleObject), *this,
+                         &NestedObjectRoot::RPCDisassembleObject);
+    view->AddCallHandler(std::string(RoomCalls::RPCAssembleObject), *this,
+                         &NestedObjectRoot::RPCAssembleObject);
+    view->AddCallHandler(std::string(RoomCalls::RPCSetInteractable), *this,
+                         &NestedObjectRoot::RPCSetInteractable);
+    view->AddCallHandler(std::string(RoomCalls::RPCEnableColliders), *this,
+                         &NestedObjectRoot::RPCEnableColliders);
 }
 
 void NestedObjectRoot::OnEnable() {
     _eventClient = Client();
     if (_eventClient) {
-        _eventClient->OnRoomEvent.Add(this, EventTag, [this](const Platform::Room::RoomEvent& e) { OnEvent(e); });
+        _eventClient->OnRoomEvent.Add(this, EventTag,
+                                      [this](const Platform::Room::RoomEvent& e) { OnEvent(e); });
     }
 }
 
@@ -241,22 +260,24 @@ void NestedObjectRoot::SyncValuesRecursively(Information& info) {
 void NestedObjectRoot::OnEvent(const Platform::Room::RoomEvent& event) {
     if (event.code != CollabRaiseEventData::UpdateNestedObjectEvent) return;
     const ValueArray* items = event.content.TryGet<ValueArray>();
-    const bool wellFormed =
-        items && items->size() == EventLength && (*items)[0].Is<int32_t>() && (*items)[1].Is<int32_t>() &&
-        (*items)[2].Is<Engine::Vector3>() && (*items)[3].Is<Engine::Quaternion>() && (*items)[4].Is<Engine::Vector3>() &&
-        (*items)[5].Is<Engine::Vector3>() && (*items)[6].Is<Engine::Quaternion>() && (*items)[7].Is<Engine::Vector3>() &&
-        (*items)[8].Is<bool>();
+    const bool wellFormed = items && items->size() == EventLength && (*items)[0].Is<int32_t>() &&
+                            (*items)[1].Is<int32_t>() && (*items)[2].Is<Engine::Vector3>() &&
+                            (*items)[3].Is<Engine::Quaternion>() && (*items)[4].Is<Engine::Vector3>() &&
+                            (*items)[5].Is<Engine::Vector3>() && (*items)[6].Is<Engine::Quaternion>() &&
+                            (*items)[7].Is<Engine::Vector3>() && (*items)[8].Is<bool>();
     if (!wellFormed) {
-        Engine::Console::LogWarning("NestedObjectRoot: ignored a nested object update of another form (from actor " +
-                                        std::to_string(event.senderActor) + ")",
-                                    this);
+        Engine::Console::LogWarning(
+            "NestedObjectRoot: ignored a nested object update of another form (from actor " +
+                std::to_string(event.senderActor) + ")",
+            this);
         return;
     }
     const ValueArray& v = *items;
     if (v[0].Get<int32_t>() != _RootID) return;
     Information* info = GetInfoFromID(v[1].Get<int32_t>());
     if (!info) return;
-    info->UpdateServerTransform(v[2].Get<Engine::Vector3>(), v[3].Get<Engine::Quaternion>(), v[4].Get<Engine::Vector3>());
+    info->UpdateServerTransform(v[2].Get<Engine::Vector3>(), v[3].Get<Engine::Quaternion>(),
+                                v[4].Get<Engine::Vector3>());
     info->SetResetPosition(v[5].Get<Engine::Vector3>());
     info->SetResetRotation(v[6].Get<Engine::Quaternion>());
     info->SetResetScale(v[7].Get<Engine::Vector3>());
@@ -277,7 +298,8 @@ void NestedObjectRoot::ChangeObjectOwnerRecursively(Information& info, const Roo
     }
     info.SetOwner(newOwner);
     for (int32_t childId : info._ChildObjectInformationIndex) {
-        if (Information* child = GetInfoFromID(childId)) ChangeObjectOwnerRecursively(*child, newOwner, visited);
+        if (Information* child = GetInfoFromID(childId))
+            ChangeObjectOwnerRecursively(*child, newOwner, visited);
     }
 }
 
@@ -305,8 +327,8 @@ void NestedObjectRoot::RPCResetTransform(int32_t objectID) {
     }
 }
 
-void NestedObjectRoot::RPCSetTransform(int32_t objectID, Engine::Vector3 position, Engine::Quaternion rotation,
-                                       Engine::Vector3 scale) {
+void NestedObjectRoot::RPCSetTransform(int32_t objectID, Engine::Vector3 position,
+                                       Engine::Quaternion rotation, Engine::Vector3 scale) {
     if (Information* info = GetInfoFromID(objectID)) info->UpdateServerTransform(position, rotation, scale);
 }
 
@@ -362,7 +384,8 @@ void NestedObjectRoot::AssembleObject(Information& info, std::unordered_set<int3
 
 void NestedObjectRoot::RPCSetInteractable(int32_t objectID, bool isInteractable) {
     NestedInteractableObject* part = PartOf(GetInfoFromID(objectID));
-    if (Interactions::ZyvoGrabbable* grab = part ? part->GrabComponent() : nullptr) grab->SetEnabled(isInteractable);
+    if (Interactions::ZyvoGrabbable* grab = part ? part->GrabComponent() : nullptr)
+        grab->SetEnabled(isInteractable);
 }
 
 void NestedObjectRoot::RPCEnableColliders(int32_t objectID) { (void)GetInfoFromID(objectID); }

@@ -43,8 +43,8 @@ public:
     // Gives the record the next free part id (from `_IdIndex` upward) and stores it.
     void AddNewInfo(InformationPtr info);
     // Called once by the model import after every part exists: takes each part's own record, starts every
-    // part and hooks the joiner resync to the room manager. A table that is not a tree (ids 0..n-1, parent and
-    // child links that agree, no cycle) is refused with an error, and nothing starts.
+    // part and hooks the joiner resync to the room manager. A table that is not a tree (ids 0..n-1, parent
+    // and child links that agree, no cycle) is refused with an error, and nothing starts.
     bool Initialize();
     // Why the table is not a well-formed tree; none when it is.
     std::optional<std::string> ValidateTree() const;
@@ -67,7 +67,8 @@ public:
     void RPCUpdateObjectRigidbody(int32_t objectID);
     void RPCSetObjectKinematic(int32_t objectID, bool isKinematic);
     void RPCResetTransform(int32_t objectID);
-    void RPCSetTransform(int32_t objectID, Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale);
+    void RPCSetTransform(int32_t objectID, Engine::Vector3 position, Engine::Quaternion rotation,
+                         Engine::Vector3 scale);
     void RPCShowHideObject(int32_t objectID, bool show);
     void RPCDisassembleObject(int32_t objectID);
     void RPCAssembleObject(int32_t objectID);

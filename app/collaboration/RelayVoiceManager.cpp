@@ -31,7 +31,8 @@ void RelayVoiceManager::Awake() {
 
 void RelayVoiceManager::Start() {
     if (Shell::SettingsManager* settings = Shell::SettingsManager::INSTANCE()) {
-        settings->MicrophoneChanged.Add(this, SettingsTag, [this](const std::string& name) { SetMicrophone(name); });
+        settings->MicrophoneChanged.Add(this, SettingsTag,
+                                        [this](const std::string& name) { SetMicrophone(name); });
         _boundToSettings = true;
     }
 }
@@ -70,7 +71,8 @@ void RelayVoiceManager::ToggleMicSpecificParticipant(int targetActorNr, bool can
     const bool muted = _mutedParticipants.contains(targetActorNr);
     if (!IsMasterClient() || canSpeak != muted) return;
     if (Platform::Room::NetworkView* view = View()) {
-        view->Call(RoomCalls::HostToggleMicSpecificParticipant, CallTarget::AllBuffered, targetActorNr, canSpeak);
+        view->Call(RoomCalls::HostToggleMicSpecificParticipant, CallTarget::AllBuffered, targetActorNr,
+                   canSpeak);
     }
 }
 
@@ -80,7 +82,8 @@ void RelayVoiceManager::HostToggleMicParticipant(bool canSpeak) {
     _hostEnableVoice = canSpeak;
 }
 
-void RelayVoiceManager::OnHostToggleMicSpecificParticipant(int targetActorNr, bool canSpeak, const DeliveryInfo& info) {
+void RelayVoiceManager::OnHostToggleMicSpecificParticipant(int targetActorNr, bool canSpeak,
+                                                           const DeliveryInfo& info) {
     if (!FromHost(RoomCalls::HostToggleMicSpecificParticipant, info)) return;
     const Platform::Room::NetworkView* view = View();
     if (view && targetActorNr == view->Client().LocalActorNumber()) HostToggleMicParticipant(canSpeak);
@@ -104,8 +107,8 @@ void RelayVoiceManager::OnHostToggleMicAllParticipants(bool canSpeak, const Deli
 // buffered replays included (the server keeps the sender's role with the call).
 bool RelayVoiceManager::FromHost(std::string_view call, const DeliveryInfo& info) const {
     if (info.senderWasMaster) return true;
-    Engine::Console::LogWarning("Ignoring " + std::string(call) + " from actor " + std::to_string(info.senderActor) +
-                                    ", who is not the host.",
+    Engine::Console::LogWarning("Ignoring " + std::string(call) + " from actor " +
+                                    std::to_string(info.senderActor) + ", who is not the host.",
                                 this);
     return false;
 }

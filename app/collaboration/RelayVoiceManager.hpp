@@ -12,8 +12,8 @@
 namespace Zyvo::Collaboration {
 
 // The local participant's voice in the room: the own wish to speak and the host's permission together decide
-// whether the recorder records and transmits. The host mutes one participant or everybody by buffered calls on
-// this component's view, so later joiners get the same state; the master client is never muted by them.
+// whether the recorder records and transmits. The host mutes one participant or everybody by buffered calls
+// on this component's view, so later joiners get the same state; the master client is never muted by them.
 class RelayVoiceManager : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(RelayVoiceManager, Platform::Room::NetworkBehaviour)
 public:

@@ -20,7 +20,8 @@ void ToggleMicrophoneOthers::Awake() {
         toggle->SetIsOn(voice && voice->AllParticipantsMuted());
     }
     if (voice) {
-        voice->ToggleAllParticipantsEvent.Add(this, HandlerTag, [this](bool canSpeak) { UpdateToggle(canSpeak); });
+        voice->ToggleAllParticipantsEvent.Add(this, HandlerTag,
+                                              [this](bool canSpeak) { UpdateToggle(canSpeak); });
         _bound = voice;
     }
 }

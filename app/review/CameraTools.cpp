@@ -2,12 +2,12 @@
 
 #include <typeinfo>
 
+#include "app/review/SessionFiles.hpp"
+#include "app/review/VRCameraController.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/menus/WristMenu.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/shell/util/ExtensionMethods.hpp"
-#include "app/shell/CollabVRPlayer.hpp"
-#include "app/review/SessionFiles.hpp"
-#include "app/review/VRCameraController.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Console.hpp"
@@ -90,7 +90,9 @@ void CameraTools::ToggleCameraTool() {
         Shell::WristMenu* wrist = ui ? ui->GetWristMenu() : nullptr;
         if (wrist) tool->GetTransform().SetPosition(wrist->GetTransform().Position());
         Transform* pivot = CollabConnectedEntityBase::_LOCALPLAYERINSTANCE()->PivotTransform();
-        if (pivot) tool->GetTransform().SetRotation(Quaternion::LookRotation(Shell::ExtensionMethods::FlatForward(*pivot)));
+        if (pivot)
+            tool->GetTransform().SetRotation(
+                Quaternion::LookRotation(Shell::ExtensionMethods::FlatForward(*pivot)));
     }
     if (VRCameraController* camera = LocalCameraTool()) camera->RelayToggleCameraTool(shown);
 }
@@ -108,7 +110,8 @@ void CameraTools::LoadExistingPhotos() {
             Console::LogError(error.what(), this);
         }
     }
-    Console::Log("Finished Loading Images! Total Images Loaded: " + std::to_string(LocalPhotos->size()), this);
+    Console::Log("Finished Loading Images! Total Images Loaded: " + std::to_string(LocalPhotos->size()),
+                 this);
 }
 
 std::vector<std::pair<std::string, View>> CameraTools::ReadViews(bool report) const {
@@ -118,12 +121,14 @@ std::vector<std::pair<std::string, View>> CameraTools::ReadViews(bool report) co
     for (const fs::path& file : SessionFiles::Oldest(folder, ".json")) {
         try {
             std::vector<std::uint8_t> bytes = SessionFiles::ReadAll(file);
-            View view = View::FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            View view =
+                View::FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
             fs::path stem = file;
             views.emplace_back(stem.replace_extension().string(), view);
         } catch (const Exception& error) {
             // One bad file costs only its own view; the others still load, in step with their thumbnails.
-            if (report) Console::LogError("Skipping the saved view " + file.string() + ": " + error.what(), this);
+            if (report)
+                Console::LogError("Skipping the saved view " + file.string() + ": " + error.what(), this);
         }
     }
     return views;
@@ -185,7 +190,8 @@ Coroutine CameraTools::SaveView(View view) {
     AppendView(view);
     try {
         const std::string json = view.ToJson();
-        SessionFiles::WriteAll(base + ".json", std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+        SessionFiles::WriteAll(base + ".json",
+                               std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
     } catch (const IOException& error) {
         Console::LogError(error.what(), this);
     }

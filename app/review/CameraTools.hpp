@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ReviewToolServices.hpp"
 #include "app/review/View.hpp"
+#include "app/shell/ReviewToolServices.hpp"
 #include "core/Event.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"

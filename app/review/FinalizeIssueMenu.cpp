@@ -1,11 +1,11 @@
 #include "app/review/FinalizeIssueMenu.hpp"
 
 #include "app/collaboration/CollabRaiseEventData.hpp"
+#include "app/review/CameraTools.hpp"
+#include "app/review/NoteWorldUIElement.hpp"
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/menus/RootMenuBase.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
-#include "app/review/CameraTools.hpp"
-#include "app/review/NoteWorldUIElement.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -39,8 +39,9 @@ void FinalizeIssueMenu::Awake() {
     InteractionManager* interaction = InteractionManager::INSTANCE();
     if (!interaction) return;
     UpdateSelectedObject(interaction->SelectedObject());
-    interaction->OnObjectSelected.Add(this, "UpdateSelectedObject",
-                                      [this](Shell::ICollabInteractableObject& o) { UpdateSelectedObject(&o); });
+    interaction->OnObjectSelected.Add(
+        this, "UpdateSelectedObject",
+        [this](Shell::ICollabInteractableObject& o) { UpdateSelectedObject(&o); });
     interaction->OnObjectDeselected.Add(this, "DeselectObject", [this] { DeselectObject(); });
 }
 
@@ -60,8 +61,10 @@ void FinalizeIssueMenu::OnEnable() {
     InteractionManager* interaction = InteractionManager::INSTANCE();
     if (_createIssueButton) _createIssueButton->SetInteractable(interaction && interaction->SelectedObject());
     if (_issueTextText && _issueTextSubMenu) _issueTextText->SetText(_issueTextSubMenu->Text());
-    if (_imagesText && _issuePhotoList) _imagesText->SetText(std::to_string(_issuePhotoList->SelectedAttachmentsIndexes().size()));
-    if (_viewsText && _issueViewList) _viewsText->SetText(std::to_string(_issueViewList->SelectedAttachmentsIndexes().size()));
+    if (_imagesText && _issuePhotoList)
+        _imagesText->SetText(std::to_string(_issuePhotoList->SelectedAttachmentsIndexes().size()));
+    if (_viewsText && _issueViewList)
+        _viewsText->SetText(std::to_string(_issueViewList->SelectedAttachmentsIndexes().size()));
 }
 
 void FinalizeIssueMenu::UpdateSelectedObject(Shell::ICollabInteractableObject* selected) {
@@ -117,8 +120,10 @@ void FinalizeIssueMenu::CreateNote() {
     SendStatements(partName, noteText);
     SendNotePlayerUI_Event();
     if (_noteWorldUIBlueprint) {
-        SceneObject* note = Client().Instantiate(_noteWorldUIBlueprint->Name(), Vector3(0, 0, 0), Quaternion::Identity());
-        if (auto* world = note ? note->GetComponent<NoteWorldUIElement>() : nullptr) world->InitializeNote(noteText);
+        SceneObject* note =
+            Client().Instantiate(_noteWorldUIBlueprint->Name(), Vector3(0, 0, 0), Quaternion::Identity());
+        if (auto* world = note ? note->GetComponent<NoteWorldUIElement>() : nullptr)
+            world->InitializeNote(noteText);
     }
 
     if (Shell::MenuBase* parent = ParentMenu.Get()) {

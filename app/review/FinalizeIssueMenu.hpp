@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/review/IssuePreviewList.hpp"
 #include "app/shell/menus/MenuButtonBase.hpp"
 #include "app/shell/menus/VRMenu.hpp"
-#include "app/review/IssuePreviewList.hpp"
 #include "app/tools/IssueAttachmentsList.hpp"
 #include "app/tools/IssueTextSubMenu.hpp"
 #include "engine/Ref.hpp"

@@ -45,12 +45,24 @@ void HSVPicker::SetHSV(float h, float s, float v, float alpha) {
     const float x = c * (1 - std::fabs(std::fmod(sector, 2.0f) - 1));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(sector) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     const float m = v - c;
     _color = Color(r + m, g + m, b + m, alpha);
@@ -61,13 +73,27 @@ void HSVPicker::AssignColor(ColorValues type, float value) {
     value = Clamp01(value);
     Color c = _color;
     switch (type) {
-        case ColorValues::R: c.r = value; break;
-        case ColorValues::G: c.g = value; break;
-        case ColorValues::B: c.b = value; break;
-        case ColorValues::A: c.a = value; break;
-        case ColorValues::Hue: SetHSV(value, _s, _v, c.a); return;
-        case ColorValues::Saturation: SetHSV(_h, value, _v, c.a); return;
-        case ColorValues::Value: SetHSV(_h, _s, value, c.a); return;
+        case ColorValues::R:
+            c.r = value;
+            break;
+        case ColorValues::G:
+            c.g = value;
+            break;
+        case ColorValues::B:
+            c.b = value;
+            break;
+        case ColorValues::A:
+            c.a = value;
+            break;
+        case ColorValues::Hue:
+            SetHSV(value, _s, _v, c.a);
+            return;
+        case ColorValues::Saturation:
+            SetHSV(_h, value, _v, c.a);
+            return;
+        case ColorValues::Value:
+            SetHSV(_h, _s, value, c.a);
+            return;
     }
     SetColor(c);
 }

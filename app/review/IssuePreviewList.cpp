@@ -21,15 +21,14 @@ Platform::Room::RoomClient& IssuePreviewList::Client() const {
 void IssuePreviewList::Awake() {
     VRMenu::Awake();
     const std::pair<Ref<Toggle>*, std::optional<IssueState>> filters[] = {
-        {&_filterAllToggle, std::nullopt},
-        {&_filterOpenToggle, IssueState::Open},
-        {&_filterClosedToggle, IssueState::Closed},
-        {&_filterOnHoldToggle, IssueState::OnHold},
+        {&_filterAllToggle, std::nullopt},          {&_filterOpenToggle, IssueState::Open},
+        {&_filterClosedToggle, IssueState::Closed}, {&_filterOnHoldToggle, IssueState::OnHold},
         {&_filterDraftToggle, IssueState::Draft},
     };
     for (const auto& [toggle, state] : filters) {
         if (Toggle* t = toggle->Get()) {
-            t->onValueChanged.Add(this, "Filter", [this, t, state](bool on) { FilterTogglePressed(*t, on, state); });
+            t->onValueChanged.Add(this, "Filter",
+                                  [this, t, state](bool on) { FilterTogglePressed(*t, on, state); });
         }
     }
     if (_nextPageButton) _nextPageButton->onClick.Add(this, "Next", [this] { ToNextPage(); });
@@ -45,8 +44,8 @@ void IssuePreviewList::OnDestroy() {
     for (const Ref<Toggle>& toggle : _filterToggles) {
         if (toggle) toggle->onValueChanged.RemoveAll(this);
     }
-    for (Ref<Toggle>* toggle : {&_filterAllToggle, &_filterOpenToggle, &_filterClosedToggle, &_filterOnHoldToggle,
-                                &_filterDraftToggle}) {
+    for (Ref<Toggle>* toggle : {&_filterAllToggle, &_filterOpenToggle, &_filterClosedToggle,
+                                &_filterOnHoldToggle, &_filterDraftToggle}) {
         if (*toggle) (*toggle)->onValueChanged.RemoveAll(this);
     }
     if (_nextPageButton) _nextPageButton->onClick.RemoveAll(this);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/shell/menus/VRMenu.hpp"
 #include "app/review/Issue.hpp"
 #include "app/review/NoteUIElement.hpp"
+#include "app/shell/menus/VRMenu.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"

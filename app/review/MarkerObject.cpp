@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/shell/CollabHandsController.hpp"
 #include "app/review/SmartBoardManager.hpp"
+#include "app/shell/CollabHandsController.hpp"
 #include "engine/Assets.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -66,8 +66,9 @@ void MarkerObject::ResetMarkerPosition() {
 }
 
 RenderTexture* MarkerObject::getWhiteRT() {
-    auto& rt = Assets::Create<RenderTexture>(static_cast<int>(DrawResolution.x), static_cast<int>(DrawResolution.y),
-                                             32, RenderTextureFormat::ARGB32);
+    auto& rt =
+        Assets::Create<RenderTexture>(static_cast<int>(DrawResolution.x), static_cast<int>(DrawResolution.y),
+                                      32, RenderTextureFormat::ARGB32);
     rt.Create();
     if (whiteMap) Graphics::Blit(*whiteMap, &rt);
     return &rt;
@@ -75,9 +76,9 @@ RenderTexture* MarkerObject::getWhiteRT() {
 
 void MarkerObject::Stamp(float x, float y, float rtHeight) {
     const float half = static_cast<float>(brushSize / 2);
-    Graphics::DrawTexture(Rect(x - half, rtHeight - y - half, static_cast<float>(brushSize),
-                               static_cast<float>(brushSize)),
-                          *brushTexture, brushMat.Get());
+    Graphics::DrawTexture(
+        Rect(x - half, rtHeight - y - half, static_cast<float>(brushSize), static_cast<float>(brushSize)),
+        *brushTexture, brushMat.Get());
 }
 
 void MarkerObject::DrawTexture(RenderTexture& rt, float posX, float posY) {
@@ -102,12 +103,14 @@ void MarkerObject::DrawTexture(RenderTexture& rt, float posX, float posY) {
 
 void MarkerObject::Awake() {
     InteractableObject::Awake();
-    InteractableObjectGrabbed.Add(this, "MarkerGrabbed", [this](Object*, const InteractableObjectEventArgs& args) {
-        if (SceneObject* by = args.interactingObject.Get()) Grabbed(*by);
-    });
-    InteractableObjectUngrabbed.Add(this, "MarkerUngrabbed", [this](Object*, const InteractableObjectEventArgs& args) {
-        if (SceneObject* by = args.interactingObject.Get()) Ungrabbed(*by);
-    });
+    InteractableObjectGrabbed.Add(this, "MarkerGrabbed",
+                                  [this](Object*, const InteractableObjectEventArgs& args) {
+                                      if (SceneObject* by = args.interactingObject.Get()) Grabbed(*by);
+                                  });
+    InteractableObjectUngrabbed.Add(this, "MarkerUngrabbed",
+                                    [this](Object*, const InteractableObjectEventArgs& args) {
+                                        if (SceneObject* by = args.interactingObject.Get()) Ungrabbed(*by);
+                                    });
 }
 
 void MarkerObject::Start() {
@@ -192,7 +195,8 @@ void MarkerObject::Update() {
     }
     hit = *seen;
     if (collider != previousCollider.Get()) firstTouch = true;
-    if (activeController.IsValid()) Platform::Vr::Toolkit::Haptics::TriggerHapticPulse(activeController, 0.1f);
+    if (activeController.IsValid())
+        Platform::Vr::Toolkit::Haptics::TriggerHapticPulse(activeController, 0.1f);
 
     Renderer* surface = collider->GetComponent<Renderer>();
     Material* material = surface ? surface->GetMaterial() : nullptr;
@@ -220,7 +224,8 @@ void MarkerObject::Grabbed(SceneObject& grabbingObject) {
     activeController = ControllerReference::GetControllerReference(grabbingObject);
     if (BoxCollider* box = PenCollider(PenObject.Get())) box->SetEnabled(false);
     if (SpawnMarkerMenu) {
-        if (SmartBoardManager* manager = SmartBoardManager::INSTANCE()) manager->ToggleMarkerMenu(MenuName, true);
+        if (SmartBoardManager* manager = SmartBoardManager::INSTANCE())
+            manager->ToggleMarkerMenu(MenuName, true);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "app/review/NoteWorldUIElement.hpp"
 
-#include "app/collaboration/RoomCalls.hpp"
-#include "app/shell/InteractionManager.hpp"
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/collaboration/NestedObjectRoot.hpp"
+#include "app/collaboration/RoomCalls.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
+#include "app/shell/InteractionManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "platform/room/NetworkView.hpp"
@@ -16,7 +16,8 @@ namespace Calls = Collaboration::RoomCalls;
 
 void NoteWorldUIElement::Awake() {
     if (Platform::Room::NetworkView* view = View()) {
-        view->AddCallHandler(std::string(Calls::RelayInitializeNote), *this, &NoteWorldUIElement::RelayInitializeNote);
+        view->AddCallHandler(std::string(Calls::RelayInitializeNote), *this,
+                             &NoteWorldUIElement::RelayInitializeNote);
     }
 }
 
@@ -42,7 +43,8 @@ void NoteWorldUIElement::InitializeNote(const std::string& noteText) {
     Shell::CollabConnectedEntityBase* local = Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
     const Color colour = local ? local->GetPlayerColor() : Color::White();
     View()->Call(Calls::RelayInitializeNote, Platform::Room::CallTarget::AllBufferedViaServer, noteText,
-                 part->GetSceneObject().Name(), colour, root->_RootID, part->PartID(), position, FacingOut(hit.normal));
+                 part->GetSceneObject().Name(), colour, root->_RootID, part->PartID(), position,
+                 FacingOut(hit.normal));
 }
 
 void NoteWorldUIElement::SetColor(Color color) {
@@ -59,7 +61,8 @@ void NoteWorldUIElement::RelayInitializeNote(std::string noteText, std::string p
     SetColor(noteColor);
     GetTransform().SetPositionAndRotation(position, rotation);
     // A part not there yet (a model still loading) leaves the note where it is, without a parent.
-    if (auto* part = Collaboration::NestedObjectRoot::Find(rootID, objectID)) GetTransform().SetParent(&part->GetTransform(), true);
+    if (auto* part = Collaboration::NestedObjectRoot::Find(rootID, objectID))
+        GetTransform().SetParent(&part->GetTransform(), true);
 }
 
 }  // namespace Zyvo::Tools

@@ -94,8 +94,8 @@ void ObjectDataManager::AddSceneObjectIdentifier(const std::string& identifier, 
     auto found = table.find(identifier);
     if (found != table.end() && found->second) {
         Engine::Console::LogError("SceneObject " + object.Name() +
-                                  " cannot be added to uniqueIdentifierDic because identifier '" + identifier +
-                                  "' already exists.");
+                                  " cannot be added to uniqueIdentifierDic because identifier '" +
+                                  identifier + "' already exists.");
         return;
     }
     table[identifier] = &object;
@@ -105,7 +105,8 @@ Engine::SceneObject* ObjectDataManager::GetSceneObjectByIdentifier(const std::st
     auto& table = UniqueIdentifierDic();
     auto found = table.find(identifier);
     if (found != table.end() && found->second) return found->second.Get();
-    Engine::Console::LogError("Identifier (" + identifier + ") not found in unique identifier dictionary: at " +
+    Engine::Console::LogError("Identifier (" + identifier +
+                              ") not found in unique identifier dictionary: at " +
                               "ObjectDataManager::GetSceneObjectByIdentifier");
     return nullptr;
 }

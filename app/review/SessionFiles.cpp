@@ -21,8 +21,9 @@ using namespace std::chrono;
 namespace {
 std::atomic<const WallClock*> g_clock{nullptr};
 
-constexpr std::array<std::string_view, 12> Months = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> Months = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 
 std::optional<int> Number(std::string_view text) {
     int value = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -12,8 +12,9 @@
 
 namespace Zyvo::Tools {
 
-// The session's photo and view files. Their names: the UTC time "HH-mm-ss_dd_MMMM_yyyy" (English month names),
-// with "_1", "_2", ... when a file of that time is already there, so two pictures of one second both stay.
+// The session's photo and view files. Their names: the UTC time "HH-mm-ss_dd_MMMM_yyyy" (English month
+// names), with "_1", "_2", ... when a file of that time is already there, so two pictures of one second both
+// stay.
 class SessionFiles {
 public:
     // The clock the stamps read; the system's unless a test sets another.
@@ -21,11 +22,13 @@ public:
 
     static std::string Now();
     // A stamp that names no file "<stamp><extension>" in the folder for any of the extensions.
-    static std::string Unused(const std::filesystem::path& folder, std::initializer_list<std::string_view> extensions);
+    static std::string Unused(const std::filesystem::path& folder,
+                              std::initializer_list<std::string_view> extensions);
 
     // The files of that extension directly in the folder, oldest first: by the time in their names, by their
     // modification time where a name holds none.
-    static std::vector<std::filesystem::path> Oldest(const std::filesystem::path& folder, std::string_view extension);
+    static std::vector<std::filesystem::path> Oldest(const std::filesystem::path& folder,
+                                                     std::string_view extension);
 
     // The whole file; IOException when it cannot be read.
     static std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path);

@@ -5,9 +5,11 @@ namespace Zyvo::Tools {
 void Slider_Color::Awake() {
     if (HSVPicker* picker = hsvpicker.Get()) {
         picker->onValueChanged.Add(this, "ColorChanged", [this](Engine::Color c) { ColorChanged(c); });
-        picker->onHSVChanged.Add(this, "HSVChanged", [this](float h, float s, float v) { HSVChanged(h, s, v); });
+        picker->onHSVChanged.Add(this, "HSVChanged",
+                                 [this](float h, float s, float v) { HSVChanged(h, s, v); });
     }
-    if (Slider_Drag* slider = Slider.Get()) slider->OnValueChanged.Add(this, "SliderChanged", [this] { SliderChanged(); });
+    if (Slider_Drag* slider = Slider.Get())
+        slider->OnValueChanged.Add(this, "SliderChanged", [this] { SliderChanged(); });
 }
 
 void Slider_Color::OnDestroy() {
@@ -23,11 +25,20 @@ void Slider_Color::ColorChanged(Engine::Color color) {
     Slider_Drag* slider = Slider.Get();
     if (!slider) return;
     switch (type) {
-        case ColorValues::R: slider->normalizedValue = color.r; break;
-        case ColorValues::G: slider->normalizedValue = color.g; break;
-        case ColorValues::B: slider->normalizedValue = color.b; break;
-        case ColorValues::A: slider->normalizedValue = color.a; break;
-        default: break;
+        case ColorValues::R:
+            slider->normalizedValue = color.r;
+            break;
+        case ColorValues::G:
+            slider->normalizedValue = color.g;
+            break;
+        case ColorValues::B:
+            slider->normalizedValue = color.b;
+            break;
+        case ColorValues::A:
+            slider->normalizedValue = color.a;
+            break;
+        default:
+            break;
     }
 }
 
@@ -36,10 +47,17 @@ void Slider_Color::HSVChanged(float hue, float saturation, float value) {
     Slider_Drag* slider = Slider.Get();
     if (!slider) return;
     switch (type) {
-        case ColorValues::Hue: slider->normalizedValue = hue; break;
-        case ColorValues::Saturation: slider->normalizedValue = saturation; break;
-        case ColorValues::Value: slider->normalizedValue = value; break;
-        default: break;
+        case ColorValues::Hue:
+            slider->normalizedValue = hue;
+            break;
+        case ColorValues::Saturation:
+            slider->normalizedValue = saturation;
+            break;
+        case ColorValues::Value:
+            slider->normalizedValue = value;
+            break;
+        default:
+            break;
     }
 }
 

@@ -5,11 +5,11 @@
 #include <typeinfo>
 
 #include "app/collaboration/RoomCalls.hpp"
-#include "app/shell/CollabHandsController.hpp"
 #include "app/review/MarkerObject.hpp"
-#include "app/shell/CollabVRPlayer.hpp"
 #include "app/review/Slider_Drag.hpp"
 #include "app/review/Smartboard.hpp"
+#include "app/shell/CollabHandsController.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "core/TextForm.hpp"
 #include "engine/Console.hpp"
 #include "engine/Transform.hpp"
@@ -24,10 +24,12 @@ void SmartBoardManager::Awake() {
     _instance.TryClaim(this);
     Platform::Room::NetworkView* view = View();
     if (!view) return;
-    view->AddCallHandler(std::string(Calls::RelayMarkerIsInHand), *this, &SmartBoardManager::RelayMarkerIsInHand);
+    view->AddCallHandler(std::string(Calls::RelayMarkerIsInHand), *this,
+                         &SmartBoardManager::RelayMarkerIsInHand);
     view->AddCallHandler(std::string(Calls::RelayResetMarkerPosition), *this,
                          &SmartBoardManager::RelayResetMarkerPosition);
-    view->AddCallHandler(std::string(Calls::RelayToggleMarkerMenu), *this, &SmartBoardManager::RelayToggleMarkerMenu);
+    view->AddCallHandler(std::string(Calls::RelayToggleMarkerMenu), *this,
+                         &SmartBoardManager::RelayToggleMarkerMenu);
 }
 
 void SmartBoardManager::OnDestroy() {
@@ -46,7 +48,8 @@ void SmartBoardManager::AssignHands() {
 
 MarkerObject* SmartBoardManager::MarkerAt(std::int32_t markerID) const {
     Smartboard* board = smartboard.Get();
-    if (!board || markerID < 0 || markerID >= static_cast<std::int32_t>(board->Markers.size())) return nullptr;
+    if (!board || markerID < 0 || markerID >= static_cast<std::int32_t>(board->Markers.size()))
+        return nullptr;
     return board->Markers[static_cast<std::size_t>(markerID)].Get();
 }
 
@@ -76,13 +79,15 @@ void SmartBoardManager::ResetMarkerPosition(MarkerObject& currentGrabbedMarker) 
     if (!board || !view) return;
     for (std::size_t i = 0; i < board->Markers.size(); ++i) {
         if (board->Markers[i].Get() != &currentGrabbedMarker) continue;
-        view->Call(Calls::RelayResetMarkerPosition, CallTarget::AllBufferedViaServer, static_cast<std::int32_t>(i));
+        view->Call(Calls::RelayResetMarkerPosition, CallTarget::AllBufferedViaServer,
+                   static_cast<std::int32_t>(i));
         return;
     }
 }
 
 void SmartBoardManager::ToggleMarkerMenu(const std::string& menuName, bool isActive) {
-    if (Platform::Room::NetworkView* view = View()) view->Call(Calls::RelayToggleMarkerMenu, CallTarget::All, menuName, isActive);
+    if (Platform::Room::NetworkView* view = View())
+        view->Call(Calls::RelayToggleMarkerMenu, CallTarget::All, menuName, isActive);
 }
 
 void SmartBoardManager::RelayMarkerIsInHand(std::int32_t markerID, bool isMarkerInHand) {
@@ -111,7 +116,8 @@ bool SmartBoardManager::HasSlidersChanged() const {
     return false;
 }
 
-void SmartBoardManager::OnSerializeView(Platform::Room::ViewStream& stream, const Platform::Room::DeliveryInfo&) {
+void SmartBoardManager::OnSerializeView(Platform::Room::ViewStream& stream,
+                                        const Platform::Room::DeliveryInfo&) {
     Smartboard* board = smartboard.Get();
     if (!board) return;
     std::vector<Ref<Slider_Drag>>& sliders = board->ValueSliders;
@@ -132,8 +138,9 @@ void SmartBoardManager::OnSerializeView(Platform::Room::ViewStream& stream, cons
         // The values become brush sizes (integers): a value no slider can have is refused.
         constexpr float kLargest = 1e6f;
         if (!(std::abs(x) <= kLargest) || !(std::abs(value) <= kLargest)) {
-            Console::LogWarning("SmartBoardManager: refused slider " + std::to_string(i) + " from the stream: " +
-                                    ToText(x) + ", " + ToText(value), this);
+            Console::LogWarning("SmartBoardManager: refused slider " + std::to_string(i) +
+                                    " from the stream: " + ToText(x) + ", " + ToText(value),
+                                this);
             continue;
         }
         Slider_Drag& slider = *sliders[i];

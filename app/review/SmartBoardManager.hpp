@@ -47,7 +47,8 @@ public:
 
     // Some slider's value differs from the one last received from the room.
     bool HasSlidersChanged() const;
-    void OnSerializeView(Platform::Room::ViewStream& stream, const Platform::Room::DeliveryInfo& info) override;
+    void OnSerializeView(Platform::Room::ViewStream& stream,
+                         const Platform::Room::DeliveryInfo& info) override;
 
     void Awake() override;
     void OnDestroy() override;

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/shell/CollabHandsController.hpp"
 #include "app/review/HSVPicker.hpp"
 #include "app/review/MarkerObject.hpp"
-#include "app/review/Slider_Drag.hpp"
 #include "app/review/OnTriggerBtn.hpp"
+#include "app/review/Slider_Drag.hpp"
 #include "app/review/Smartboard_Tab.hpp"
+#include "app/shell/CollabHandsController.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/graphics/Material.hpp"
@@ -26,12 +26,15 @@ bool Shown(const Transform* transform) { return transform && transform->GetScene
 
 std::string TabLabel(int n) { return "<color=black>Tab " + std::to_string(n) + "</color>"; }
 std::string TabLabel(int n, const char* state) {
-    return "<color=black>Tab " + std::to_string(n) + "<size=8></color>\n <color=red> (" + state + ") </color>";
+    return "<color=black>Tab " + std::to_string(n) + "<size=8></color>\n <color=red> (" + state +
+           ") </color>";
 }
 Text* LabelOf(SceneObject& thumb) { return thumb.GetComponentInChildren<Text>(true); }
 }  // namespace
 
-Smartboard_Tab* Smartboard::TabOf(SceneObject* tab) { return tab ? tab->GetComponent<Smartboard_Tab>() : nullptr; }
+Smartboard_Tab* Smartboard::TabOf(SceneObject* tab) {
+    return tab ? tab->GetComponent<Smartboard_Tab>() : nullptr;
+}
 
 int Smartboard::IndexOf(const SceneObject& tab) const {
     for (std::size_t i = 0; i < Tabs.size(); ++i) {
@@ -120,14 +123,17 @@ void Smartboard::ToggleMenu() {
 void Smartboard::TogglePreviewer() {
     const bool show = !Shown(Previewer.Get());
     SetShown(Previewer.Get(), show);
-    if (PreviewBtn) PreviewBtn->color = show ? Color(0, 213.0f / 255, 196.0f / 255, 128.0f / 255) : Color(0, 0, 0, 128.0f / 255);
+    if (PreviewBtn)
+        PreviewBtn->color =
+            show ? Color(0, 213.0f / 255, 196.0f / 255, 128.0f / 255) : Color(0, 0, 0, 128.0f / 255);
 }
 
 void Smartboard::AddPreviewThumb(int index) {
     if (index < 0 || index >= static_cast<int>(PreviewThumbs.size()) || !PreviewThumbs[index]) return;
     SceneObject& thumb = *PreviewThumbs[index];
     Smartboard_Tab* tab = index < static_cast<int>(Tabs.size()) ? TabOf(Tabs[index].Get()) : nullptr;
-    if (auto* renderer = thumb.GetComponent<Renderer>(); renderer && tab) renderer->SetSharedMaterial(tab->CanvasMaterial());
+    if (auto* renderer = thumb.GetComponent<Renderer>(); renderer && tab)
+        renderer->SetSharedMaterial(tab->CanvasMaterial());
     thumb.SetActive(true);
     LabelThumbs();
 }

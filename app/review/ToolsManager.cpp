@@ -5,9 +5,9 @@
 #include "app/collaboration/CollabInteractableObject.hpp"
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/collaboration/RoomCalls.hpp"
-#include "app/shell/WorkSessionServices.hpp"
 #include "app/review/CameraTools.hpp"
 #include "app/review/VRCameraController.hpp"
+#include "app/shell/WorkSessionServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/SceneObject.hpp"
@@ -56,18 +56,22 @@ void ToolsManager::Awake() {
     if (_instance.TryClaim(this)) Shell::IToolsManager::Register(this);
     Platform::Room::NetworkView* view = View();
     if (!view) return;
-    view->AddCallHandler(std::string(Calls::RelayInstantiateCullPlane), *this, &ToolsManager::RelayInstantiateCullPlane);
+    view->AddCallHandler(std::string(Calls::RelayInstantiateCullPlane), *this,
+                         &ToolsManager::RelayInstantiateCullPlane);
     view->AddCallHandler(std::string(Calls::RelayInstantiateCullSphere), *this,
                          &ToolsManager::RelayInstantiateCullSphere);
-    view->AddCallHandler(std::string(Calls::RelayRemoveCullPlane), *this, &ToolsManager::RelayRemoveCullPlane);
-    view->AddCallHandler(std::string(Calls::RelayRemoveCullSphere), *this, &ToolsManager::RelayRemoveCullSphere);
+    view->AddCallHandler(std::string(Calls::RelayRemoveCullPlane), *this,
+                         &ToolsManager::RelayRemoveCullPlane);
+    view->AddCallHandler(std::string(Calls::RelayRemoveCullSphere), *this,
+                         &ToolsManager::RelayRemoveCullSphere);
 }
 
 void ToolsManager::Start() {
     _roomManager = RoomManager();
     Collaboration::CollabNetworkManager* manager = _roomManager.Get();
     if (!manager) {
-        Console::LogWarning("ToolsManager: no room manager; the cross-section tools start with no room.", this);
+        Console::LogWarning("ToolsManager: no room manager; the cross-section tools start with no room.",
+                            this);
         return;
     }
     manager->_OnJoinedRoom.Add(this, JoinTag, [this] { OnJoinedRoom(); });
@@ -184,12 +188,14 @@ void ToolsManager::PublishPlanes() const {
 
 // ---- requests
 
-void ToolsManager::SendCreation(std::string_view method, Vector3 position, Quaternion rotation, Vector3 scale) {
+void ToolsManager::SendCreation(std::string_view method, Vector3 position, Quaternion rotation,
+                                Vector3 scale) {
     Platform::Room::NetworkView* view = View();
     if (!view) return;
     const int viewID = view->Client().AllocateViewId();
     if (viewID == 0) return;  // outside a room; the client logged it
-    view->Call(method, CallTarget::AllBufferedViaServer, static_cast<std::int32_t>(viewID), position, rotation, scale);
+    view->Call(method, CallTarget::AllBufferedViaServer, static_cast<std::int32_t>(viewID), position,
+               rotation, scale);
 }
 
 void ToolsManager::InstantiateCullPlane(Vector3 position, Quaternion rotation, Vector3 scale) {
@@ -205,7 +211,8 @@ void ToolsManager::InstantiateCullSphere(Vector3 position, Quaternion rotation, 
 void ToolsManager::RemoveCullPlane(int index) {
     Platform::Room::NetworkView* view = View();
     if (!view || index < 0 || index >= CullPlaneCount()) return;
-    view->Call(Calls::RelayRemoveCullPlane, CallTarget::AllBufferedViaServer, static_cast<std::int32_t>(index));
+    view->Call(Calls::RelayRemoveCullPlane, CallTarget::AllBufferedViaServer,
+               static_cast<std::int32_t>(index));
 }
 
 void ToolsManager::RemoveCullPlane(SceneObject& object) {
@@ -221,7 +228,8 @@ void ToolsManager::RemoveCullPlane(SceneObject& object) {
 void ToolsManager::RemoveCullSphere(int index) {
     Platform::Room::NetworkView* view = View();
     if (!view || index < 0 || index >= CullSphereCount()) return;
-    view->Call(Calls::RelayRemoveCullSphere, CallTarget::AllBufferedViaServer, static_cast<std::int32_t>(index));
+    view->Call(Calls::RelayRemoveCullSphere, CallTarget::AllBufferedViaServer,
+               static_cast<std::int32_t>(index));
 }
 
 void ToolsManager::RemoveCullSphere(SceneObject& object) {
@@ -240,8 +248,8 @@ void ToolsManager::RemoveAllCulling() {
 
 // ---- handlers
 
-SceneObject* ToolsManager::CreateTool(const Ref<SceneObject>& blueprint, std::int32_t viewID, Vector3 position,
-                                      Quaternion rotation, Vector3 scale) {
+SceneObject* ToolsManager::CreateTool(const Ref<SceneObject>& blueprint, std::int32_t viewID,
+                                      Vector3 position, Quaternion rotation, Vector3 scale) {
     const SceneObject* original = blueprint.Get();
     if (!original) {
         Console::LogError("ToolsManager: the cross-section blueprint is not set.", this);
@@ -251,7 +259,8 @@ SceneObject* ToolsManager::CreateTool(const Ref<SceneObject>& blueprint, std::in
     Transform& t = tool.GetTransform();
     t.SetPositionAndRotation(position, rotation);
     t.SetLocalScale(scale);
-    if (SceneManager::SceneCount() > 0) SceneManager::MoveSceneObjectToScene(tool, SceneManager::GetSceneAt(0));
+    if (SceneManager::SceneCount() > 0)
+        SceneManager::MoveSceneObjectToScene(tool, SceneManager::GetSceneAt(0));
     if (auto* view = tool.GetComponent<Platform::Room::NetworkView>()) {
         if (Platform::Room::NetworkView* own = View()) view->SetClient(own->Client());
         view->SetViewId(viewID);
@@ -259,7 +268,8 @@ SceneObject* ToolsManager::CreateTool(const Ref<SceneObject>& blueprint, std::in
     return &tool;
 }
 
-void ToolsManager::RelayInstantiateCullPlane(std::int32_t viewID, Vector3 position, Quaternion rotation, Vector3 scale) {
+void ToolsManager::RelayInstantiateCullPlane(std::int32_t viewID, Vector3 position, Quaternion rotation,
+                                             Vector3 scale) {
     // Two members may ask at once; every member drops the same surplus one, as the server orders them alike.
     if (CullPlaneCount() >= _maxCullerPlanes) return;
     SceneObject* tool = CreateTool(_cullPlaneBlueprint, viewID, position, rotation, scale);
@@ -334,7 +344,8 @@ void ToolsManager::ClearTools() {
 }
 
 void ToolsManager::RegisterPlane(SceneObject& object) {
-    if (auto* plane = object.GetComponent<Collaboration::CollabInteractableObject>()) _cullPlanes.emplace_back(plane);
+    if (auto* plane = object.GetComponent<Collaboration::CollabInteractableObject>())
+        _cullPlanes.emplace_back(plane);
 }
 
 void ToolsManager::RegisterSphere(SceneObject& object) { _cullSpheres.emplace_back(&object.GetTransform()); }

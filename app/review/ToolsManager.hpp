@@ -70,8 +70,10 @@ public:
     Zyvo::Event<>& OnRemoveCullPlane() override { return OnRemoveCullPlane_; }
     Zyvo::Event<>& OnAddCullSphere() override { return OnAddCullSphere_; }
     Zyvo::Event<>& OnRemoveCullSphere() override { return OnRemoveCullSphere_; }
-    void InstantiateCullPlane(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale) override;
-    void InstantiateCullSphere(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale) override;
+    void InstantiateCullPlane(Engine::Vector3 position, Engine::Quaternion rotation,
+                              Engine::Vector3 scale) override;
+    void InstantiateCullSphere(Engine::Vector3 position, Engine::Quaternion rotation,
+                               Engine::Vector3 scale) override;
     void RemoveCullPlane(int index) override;
     void RemoveCullPlane(Engine::SceneObject& object) override;
     void RemoveCullSphere(int index) override;
@@ -88,8 +90,8 @@ public:
     // ---- call handlers (every member)
     void RelayInstantiateCullPlane(std::int32_t viewID, Engine::Vector3 position, Engine::Quaternion rotation,
                                    Engine::Vector3 scale);
-    void RelayInstantiateCullSphere(std::int32_t viewID, Engine::Vector3 position, Engine::Quaternion rotation,
-                                    Engine::Vector3 scale);
+    void RelayInstantiateCullSphere(std::int32_t viewID, Engine::Vector3 position,
+                                    Engine::Quaternion rotation, Engine::Vector3 scale);
     void RelayRemoveCullPlane(std::int32_t planeID);
     void RelayRemoveCullSphere(std::int32_t sphereID);
 
@@ -119,7 +121,8 @@ public:
 private:
     Collaboration::CollabNetworkManager* RoomManager() const;
     Engine::SceneObject* CreateTool(const Engine::Ref<Engine::SceneObject>& blueprint, std::int32_t viewID,
-                                    Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale);
+                                    Engine::Vector3 position, Engine::Quaternion rotation,
+                                    Engine::Vector3 scale);
     void SendCreation(std::string_view method, Engine::Vector3 position, Engine::Quaternion rotation,
                       Engine::Vector3 scale);
     void ParkSpheres();

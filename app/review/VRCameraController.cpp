@@ -43,7 +43,8 @@ bool VRCameraController::OwnsTool() const {
 
 void VRCameraController::Awake() {
     if (Platform::Room::NetworkView* view = View()) {
-        view->AddCallHandler(std::string(Calls::RelayToggleCamera), *this, &VRCameraController::RelayToggleCamera);
+        view->AddCallHandler(std::string(Calls::RelayToggleCamera), *this,
+                             &VRCameraController::RelayToggleCamera);
     }
     if (!OwnsTool()) {
         // Other members see the tool's body only.
@@ -51,7 +52,8 @@ void VRCameraController::Awake() {
         if (_screenRenderer) _screenRenderer->SetActive(false);
         return;
     }
-    _screenshotRenderTexture = &MakeTarget(_screenshotResWidth, _screenshotResHeight, "Generated Screenshot RT");
+    _screenshotRenderTexture =
+        &MakeTarget(_screenshotResWidth, _screenshotResHeight, "Generated Screenshot RT");
     _videoRenderTexture = &MakeTarget(_videoResWidth, _VideoResHeight, "Generated Video RT");
     PointAt(_screenshotRenderTexture.Get());
     _audioSource = GetComponent<AudioSource>();
@@ -171,7 +173,8 @@ Coroutine VRCameraController::ShutterViewMat(float seconds, Color color) {
 
 void VRCameraController::RelayToggleCameraTool(bool state) {
     Platform::Room::NetworkView* view = View();
-    if (view && view->ViewId() != 0) view->Call(Calls::RelayToggleCamera, Platform::Room::CallTarget::OthersBuffered, state);
+    if (view && view->ViewId() != 0)
+        view->Call(Calls::RelayToggleCamera, Platform::Room::CallTarget::OthersBuffered, state);
 }
 
 void VRCameraController::RelayToggleCamera(bool state) { GetSceneObject().SetActive(state); }

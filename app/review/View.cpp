@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "core/Exceptions.hpp"
@@ -38,11 +37,13 @@ View View::FromJson(std::string_view text) {
     for (const Member& m : Members) {
         auto found = json.find(m.name);
         if (found == json.end()) continue;
-        if (!found->is_number()) throw FormatException(std::string("the view member \"") + m.name + "\" is not a number");
+        if (!found->is_number())
+            throw FormatException(std::string("the view member \"") + m.name + "\" is not a number");
         const double value = found->get<double>();
         // Past a float's range the view would hold infinities.
         if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
-            throw FormatException(std::string("the view member \"") + m.name + "\" is outside a float's range");
+            throw FormatException(std::string("the view member \"") + m.name +
+                                  "\" is outside a float's range");
         }
         view.*m.field = static_cast<float>(value);
     }

@@ -15,7 +15,12 @@ struct View {
 
     View() = default;
     View(Engine::Vector3 position, Engine::Quaternion rotation)
-        : px(position.x), py(position.y), pz(position.z), rx(rotation.x), ry(rotation.y), rz(rotation.z),
+        : px(position.x),
+          py(position.y),
+          pz(position.z),
+          rx(rotation.x),
+          ry(rotation.y),
+          rz(rotation.z),
           rw(rotation.w) {}
 
     Engine::Vector3 Position() const { return {px, py, pz}; }

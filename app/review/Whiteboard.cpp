@@ -44,7 +44,8 @@ void Whiteboard::SetColor(Color pickedColor) {
     _penColor = pickedColor;
     _hasColor = true;
     const int size = penSize > 0 ? penSize : 0;
-    color32.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), Color32::From(pickedColor));
+    color32.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size),
+                   Color32::From(pickedColor));
 }
 
 void Whiteboard::SetPenSize(int pensize) {

@@ -2,9 +2,9 @@
 
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/collaboration/NestedObjectRoot.hpp"
-#include "app/shell/ui/BaseUIController.hpp"
 #include "app/review/ObjectDataManager.hpp"
 #include "app/review/ZyvoFormwrightImporter.hpp"
+#include "app/shell/ui/BaseUIController.hpp"
 #include "app/steps/WorkStepHooks.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
@@ -45,7 +45,9 @@ Platform::Room::RoomClient& ZyvoEDeserializer::Client() const {
     return _client ? *_client : Platform::Room::RoomClient::Default();
 }
 
-ZyvoFormwrightImporter& ZyvoEDeserializer::Importer() const { return *ZyvoFormwrightImporter::ForClient(Client()); }
+ZyvoFormwrightImporter& ZyvoEDeserializer::Importer() const {
+    return *ZyvoFormwrightImporter::ForClient(Client());
+}
 
 bool ZyvoEDeserializer::IsImporting() const { return Importer().IsImporting(); }
 
@@ -120,7 +122,8 @@ Coroutine ZyvoEDeserializer::BuildObjects() {
         SceneObject* root = object.Get();
         auto* nested = root ? root->GetComponent<Collaboration::NestedObjectRoot>() : nullptr;
         if (nested && !nested->Initialize()) {
-            Console::LogError("The model root " + root->Name() + " was refused; its parts are not synchronised.", this);
+            Console::LogError(
+                "The model root " + root->Name() + " was refused; its parts are not synchronised.", this);
         }
     }
     co_await NextFrame{};

@@ -27,9 +27,9 @@ class ZyvoFormwrightImporter;
 // `_createdObjectsParent`, shows its progress on the loading screen, grows the model's bounds and raises
 // OnFinishedLoadingFile. The first one created is INSTANCE and serves the shell, the room and the work steps.
 class ZyvoEDeserializer : public Engine::SceneBehaviour,
-                         public Shell::IModelImporter,
-                         public Shell::IObjectDataManager,
-                         public Collaboration::IImportedModelRoot {
+                          public Shell::IModelImporter,
+                          public Shell::IObjectDataManager,
+                          public Collaboration::IImportedModelRoot {
     ZYVO_COMPONENT(ZyvoEDeserializer, Engine::SceneBehaviour)
 public:
     ZyvoEDeserializer() = default;

@@ -6,8 +6,8 @@
 #include "app/collaboration/CollabRaiseEventData.hpp"
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/collaboration/NestedObjectRoot.hpp"
-#include "app/shell/ui/BaseUIController.hpp"
 #include "app/review/ObjectDataManager.hpp"
+#include "app/shell/ui/BaseUIController.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
 #include "core/Exceptions.hpp"
 #include "engine/Assets.hpp"
@@ -61,7 +61,8 @@ bool InActivityJob() {
 
 std::vector<int> AllTriangles(const MeshData& data) {
     std::vector<int> triangles;
-    for (const auto& submesh : data.submeshes) triangles.insert(triangles.end(), submesh.begin(), submesh.end());
+    for (const auto& submesh : data.submeshes)
+        triangles.insert(triangles.end(), submesh.begin(), submesh.end());
     return triangles;
 }
 
@@ -70,17 +71,19 @@ std::vector<int> AllTriangles(const MeshData& data) {
 ZyvoFormwrightImporter::ZyvoFormwrightImporter(Platform::Room::RoomClient& client) : _client(&client) {
     const int megabytes = Engine::StoredSettings::GetInt(MaxEntryMegabytesKey, 0);
     if (megabytes >= 1 && megabytes <= 2047) {
-        limits.maxEntryBytes = std::min<std::uint64_t>(static_cast<std::uint64_t>(megabytes) << 20, ModelFileLimits::LargestEntryBytes);
+        limits.maxEntryBytes = std::min<std::uint64_t>(static_cast<std::uint64_t>(megabytes) << 20,
+                                                       ModelFileLimits::LargestEntryBytes);
     } else if (megabytes != 0) {
-        Console::LogWarning(std::string("The setting ") + MaxEntryMegabytesKey + " = " + std::to_string(megabytes) +
-                            " is outside 1 to 2047; model files are read up to " +
+        Console::LogWarning(std::string("The setting ") + MaxEntryMegabytesKey + " = " +
+                            std::to_string(megabytes) + " is outside 1 to 2047; model files are read up to " +
                             std::to_string(limits.maxEntryBytes >> 20) + " MB");
     }
 }
 
 std::int32_t ZyvoFormwrightImporter::FirstViewId() { return Collaboration::CollabViewIds::FirstModelRoot; }
 
-std::shared_ptr<ZyvoFormwrightImporter> ZyvoFormwrightImporter::ForClient(Platform::Room::RoomClient& client) {
+std::shared_ptr<ZyvoFormwrightImporter> ZyvoFormwrightImporter::ForClient(
+    Platform::Room::RoomClient& client) {
     static std::mutex lock;
     // Keyed by the client's instance, not its address: a later client at a freed address starts afresh.
     static std::unordered_map<std::uint64_t, std::shared_ptr<ZyvoFormwrightImporter>> importers;
@@ -109,13 +112,17 @@ Coroutine ZyvoFormwrightImporter::ImportModel(std::filesystem::path path) {
             std::lock_guard guard(read->lock);
             read->root = std::move(root);
         };
-        handler.meshCount = [&read](std::int32_t count) { read->_meshEntries.store(count, std::memory_order_release); };
+        handler.meshCount = [&read](std::int32_t count) {
+            read->_meshEntries.store(count, std::memory_order_release);
+        };
         handler.mesh = [self, read](MeshData&& mesh) {
             MainThread::Post([self, read, mesh = std::move(mesh)]() mutable {
                 if (self->_read == read) self->CreateMesh(std::move(mesh));
             });
         };
-        handler.meshesFailed = [&read](std::int32_t, std::int32_t count, const std::string&) { CountBaked(*read, count); };
+        handler.meshesFailed = [&read](std::int32_t, std::int32_t count, const std::string&) {
+            CountBaked(*read, count);
+        };
         try {
             ModelFileReader::ReadFileData(path, handler, fileLimits);
         } catch (const std::exception& e) {
@@ -262,15 +269,17 @@ Coroutine ZyvoFormwrightImporter::CreateObjectFromRoot(SerializeRoot root) {
     DeserializedSceneObjects = std::move(created);
 }
 
-SceneObject& ZyvoFormwrightImporter::CreateSceneObjectFromData(std::int32_t rootIndex, NestedObjectRoot& root) {
+SceneObject& ZyvoFormwrightImporter::CreateSceneObjectFromData(std::int32_t rootIndex,
+                                                               NestedObjectRoot& root) {
     const SerializeRoot& graph = *_serializeRoot;
-    return RecreateSceneObject(graph._Roots.at(static_cast<std::size_t>(rootIndex)), rootIndex, graph._materialDic,
-                               root, nullptr);
+    return RecreateSceneObject(graph._Roots.at(static_cast<std::size_t>(rootIndex)), rootIndex,
+                               graph._materialDic, root, nullptr);
 }
 
 SceneObject& ZyvoFormwrightImporter::RecreateSceneObject(
-    const GOSerialized& node, std::int32_t rootIndex, const std::map<std::int32_t, SerializableCollabMaterial>& materials,
-    NestedObjectRoot& root, Transform* parent) {
+    const GOSerialized& node, std::int32_t rootIndex,
+    const std::map<std::int32_t, SerializableCollabMaterial>& materials, NestedObjectRoot& root,
+    Transform* parent) {
     const bool activityJob = InActivityJob();
     SceneObject& object = SceneObject::Create(node._name);
     object.SetLayer(LayerMask::NameToLayer("Model"));
@@ -336,7 +345,8 @@ void ZyvoFormwrightImporter::AddRenderer(SceneObject& object, const GOSerialized
             slots.push_back(nullptr);
             continue;
         }
-        const char* name = record->second.IsTransparent() ? "SRPCollabMaterialMobileAlpha" : "SRPCollabMaterialMobile";
+        const char* name =
+            record->second.IsTransparent() ? "SRPCollabMaterialMobileAlpha" : "SRPCollabMaterialMobile";
         const auto* blueprint = Resources::Load<Material>(name);
         if (!blueprint) {
             Console::LogError(std::string("The resource material ") + name + " is missing.");
@@ -355,7 +365,8 @@ void ZyvoFormwrightImporter::AddRenderer(SceneObject& object, const GOSerialized
     if (activityJob) renderer.SetEnabled(false);
 }
 
-void ZyvoFormwrightImporter::AddCollider(SceneObject& object, Mesh& mesh, std::int32_t meshId, bool activityJob) {
+void ZyvoFormwrightImporter::AddCollider(SceneObject& object, Mesh& mesh, std::int32_t meshId,
+                                         bool activityJob) {
     const Vector3 size = Vector3::Scale(mesh.bounds.Size(), object.GetTransform().LossyScale());
     Collider* collider = nullptr;
     if (size.x < 0.1f && size.y < 0.1f && size.z < 0.1f) {
@@ -383,7 +394,8 @@ void ZyvoFormwrightImporter::AddPart(SceneObject& object, const GOSerialized& no
     const SerializableNestedObjectInformation* record = nullptr;
     if (_serializeRoot && rootIndex >= 0 &&
         static_cast<std::size_t>(rootIndex) < _serializeRoot->_nestedObjectInformationDicList.size()) {
-        const auto& dic = _serializeRoot->_nestedObjectInformationDicList[static_cast<std::size_t>(rootIndex)];
+        const auto& dic =
+            _serializeRoot->_nestedObjectInformationDicList[static_cast<std::size_t>(rootIndex)];
         auto found = dic.find(node._iD);
         if (found != dic.end()) record = &found->second;
     }
@@ -392,7 +404,8 @@ void ZyvoFormwrightImporter::AddPart(SceneObject& object, const GOSerialized& no
                           ", which its root's table does not hold; it is built without a part.");
         return;
     }
-    auto& part = object.AddComponent<NestedInteractableObject>([&](NestedInteractableObject& p) { p._RootObject = &root; });
+    auto& part = object.AddComponent<NestedInteractableObject>(
+        [&](NestedInteractableObject& p) { p._RootObject = &root; });
     auto& body = object.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     body.SetIsKinematic(true);
@@ -403,7 +416,8 @@ void ZyvoFormwrightImporter::AddPart(SceneObject& object, const GOSerialized& no
     });
     if (activityJob) grabbable.SetEnabled(false);
     part._InteractableObject = &grabbable;
-    part._NestedObjectInformation = NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(*record, &part);
+    part._NestedObjectInformation =
+        NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(*record, &part);
     root.AddNewInfo(part._NestedObjectInformation);
 }
 

@@ -71,10 +71,12 @@ public:
     Engine::Mesh& GetMeshFromDictionary(std::int32_t id) const;
 
     // The scene object of one node and its subtree, registered and made into parts of the root.
-    Engine::SceneObject& RecreateSceneObject(const GOSerialized& node, std::int32_t rootIndex,
-                                             const std::map<std::int32_t, SerializableCollabMaterial>& materials,
-                                             Collaboration::NestedObjectRoot& root, Engine::Transform* parent);
-    Engine::SceneObject& CreateSceneObjectFromData(std::int32_t rootIndex, Collaboration::NestedObjectRoot& root);
+    Engine::SceneObject& RecreateSceneObject(
+        const GOSerialized& node, std::int32_t rootIndex,
+        const std::map<std::int32_t, SerializableCollabMaterial>& materials,
+        Collaboration::NestedObjectRoot& root, Engine::Transform* parent);
+    Engine::SceneObject& CreateSceneObjectFromData(std::int32_t rootIndex,
+                                                   Collaboration::NestedObjectRoot& root);
 
     // Busy from the start of a read until its objects are handed over.
     bool IsImporting() const { return _importing; }

@@ -13,8 +13,8 @@ namespace Zyvo::Shell {
 namespace {
 
 std::string ColorText(Engine::Color c) {
-    return "RGBA(" + Engine::FixedText(c.r, 3) + ", " + Engine::FixedText(c.g, 3) + ", " + Engine::FixedText(c.b, 3) +
-           ", " + Engine::FixedText(c.a, 3) + ")";
+    return "RGBA(" + Engine::FixedText(c.r, 3) + ", " + Engine::FixedText(c.g, 3) + ", " +
+           Engine::FixedText(c.b, 3) + ", " + Engine::FixedText(c.a, 3) + ")";
 }
 
 }  // namespace
@@ -51,7 +51,8 @@ void CollabConnectedEntityBase::SetPlayerColor(Engine::Color color) {
     _playerColor = color;
     const Platform::Room::NetworkView* view = View();
     const int owner = view ? view->OwnerActorNumber() : 0;
-    Engine::Console::Log("Player with net ID: " + std::to_string(owner) + " has color " + ColorText(color), this);
+    Engine::Console::Log("Player with net ID: " + std::to_string(owner) + " has color " + ColorText(color),
+                         this);
     for (const auto& ref : _playerColorRendererList) {
         Engine::Renderer* renderer = ref.Get();
         if (!renderer) continue;

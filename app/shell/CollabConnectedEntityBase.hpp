@@ -15,8 +15,8 @@
 namespace Zyvo::Shell {
 
 // A user in the room, on every client: the networked player object that the user's own client spawns. It
-// records the local user's player, keeps the colour the room's master assigns, the nameplate and the pivot that
-// stands for the user's head or view.
+// records the local user's player, keeps the colour the room's master assigns, the nameplate and the pivot
+// that stands for the user's head or view.
 class CollabConnectedEntityBase : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(CollabConnectedEntityBase, Platform::Room::NetworkBehaviour)
 public:

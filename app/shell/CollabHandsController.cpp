@@ -21,7 +21,8 @@ void CollabHandsController::Update() {
     if (!animator || !animator->GetSceneObject().ActiveInHierarchy() || !DrivenHere()) return;
     const Platform::Vr::ControllerInput* input = Platform::Vr::ControllerInput::Instance();
     if (!input) return;
-    const auto side = _HandSide == HandSide::Left ? Platform::Vr::ControllerHand::Left : Platform::Vr::ControllerHand::Right;
+    const auto side = _HandSide == HandSide::Left ? Platform::Vr::ControllerHand::Left
+                                                  : Platform::Vr::ControllerHand::Right;
     const float grip = input->Grip(side), trigger = input->Trigger(side);
     const bool locked = animator->GetBool("DisableInput");
     if (grip > 0.5f) {

@@ -30,7 +30,8 @@ void CollabStandalonePlayer::AssignReferences() {
     if (!IsLocalOrOffline()) return;
     NonXRController* controller = NonXRController::INSTANCE();
     if (!controller) {
-        Engine::Console::LogWarning("No active camera mover: the standalone player does not follow a camera rig.", this);
+        Engine::Console::LogWarning(
+            "No active camera mover: the standalone player does not follow a camera rig.", this);
         return;
     }
     controller->Initialize(*this);
@@ -65,7 +66,8 @@ void CollabStandalonePlayer::SwitchSpectatorMode(SpectatorMode mode) {
     _spectatorMode = mode;
     Platform::Room::NetworkView* view = View();
     auto send = [&](bool visible) {
-        if (view && view->Client().InRoom()) view->Call("ToggleModelVisibility", Platform::Room::CallTarget::OthersBuffered, visible);
+        if (view && view->Client().InRoom())
+            view->Call("ToggleModelVisibility", Platform::Room::CallTarget::OthersBuffered, visible);
     };
     switch (mode) {
         case SpectatorMode::FirstPerson:
@@ -95,7 +97,8 @@ Engine::Transform* CollabStandalonePlayer::CurrentSpectatorPoint() const {
     const CollabVRPlayer* player = _currentSpectatedPlayer.Get();
     if (!player) return nullptr;
     const auto& points = player->SpectatorPoints();
-    if (_currentSpecatorPointIndex < 0 || _currentSpecatorPointIndex >= static_cast<int>(points.size())) return nullptr;
+    if (_currentSpecatorPointIndex < 0 || _currentSpecatorPointIndex >= static_cast<int>(points.size()))
+        return nullptr;
     return points[static_cast<std::size_t>(_currentSpecatorPointIndex)].Get();
 }
 
@@ -104,9 +107,11 @@ void CollabStandalonePlayer::SwitchSpectatorPoint(bool right) {
     const int count = player ? static_cast<int>(player->SpectatorPoints().size()) : 0;
     if (count == 0) return;
     if (right) {
-        _currentSpecatorPointIndex = _currentSpecatorPointIndex + 1 >= count ? 0 : _currentSpecatorPointIndex + 1;
+        _currentSpecatorPointIndex =
+            _currentSpecatorPointIndex + 1 >= count ? 0 : _currentSpecatorPointIndex + 1;
     } else {
-        _currentSpecatorPointIndex = _currentSpecatorPointIndex - 1 < 0 ? count - 1 : _currentSpecatorPointIndex - 1;
+        _currentSpecatorPointIndex =
+            _currentSpecatorPointIndex - 1 < 0 ? count - 1 : _currentSpecatorPointIndex - 1;
     }
 }
 
@@ -117,7 +122,8 @@ void CollabStandalonePlayer::TeleportToPlayer(CollabConnectedEntityBase& target,
     const Engine::Transform* targetPivot = target.PivotTransform();
     if (!pivot || !targetPivot) return;
     pivot->SetPosition(targetPivot->Position() + offset);
-    pivot->SetRotation(offset == Vector3::Zero() ? targetPivot->Rotation() : Quaternion::LookRotation(-offset));
+    pivot->SetRotation(offset == Vector3::Zero() ? targetPivot->Rotation()
+                                                 : Quaternion::LookRotation(-offset));
 }
 
 void CollabStandalonePlayer::TeleportToView(const Shell::View& view) {

@@ -54,7 +54,8 @@ bool CollabVRPlayer::LocalUserIsInstructor() {
         if (std::optional<bool> same = SameIdentity(statement.actor, *instructor)) return *same;
     }
     std::string instructorName;
-    if (const ISessionInfoProvider* info = ISessionInfoProvider::Registered(); info && info->HasSessionInfo()) {
+    if (const ISessionInfoProvider* info = ISessionInfoProvider::Registered();
+        info && info->HasSessionInfo()) {
         instructorName = info->Instructor();
     } else if (instructor && instructor->name) {
         instructorName = *instructor->name;
@@ -65,7 +66,8 @@ bool CollabVRPlayer::LocalUserIsInstructor() {
 void CollabVRPlayer::Awake() {
     CollabConnectedEntityBase::Awake();
     if (Platform::Room::NetworkView* view = View()) {
-        view->AddCallHandler("SpawnTeleportParticleOnNetwork", *this, &CollabVRPlayer::SpawnTeleportParticleOnNetwork);
+        view->AddCallHandler("SpawnTeleportParticleOnNetwork", *this,
+                             &CollabVRPlayer::SpawnTeleportParticleOnNetwork);
     }
     if (!IsLocalUsers()) {
         SetWristMenuActive(false);
@@ -91,9 +93,11 @@ void CollabVRPlayer::TryAssignReferences() {
     VRReferenceAssigner* rig = VRReferenceAssigner::INSTANCE();
     if (!IsLocalOrOffline() || !rig) return;
     _headTransform = rig->HeadTransform();
-    if (Engine::SceneObject* left = rig->GetLeftController()) _leftControllerTransform = &left->GetTransform();
+    if (Engine::SceneObject* left = rig->GetLeftController())
+        _leftControllerTransform = &left->GetTransform();
     if (CollabHandsController* hand = _leftHandsController.Get()) hand->_HandSide = HandSide::Left;
-    if (Engine::SceneObject* right = rig->GetRightController()) _rightControllerTransform = &right->GetTransform();
+    if (Engine::SceneObject* right = rig->GetRightController())
+        _rightControllerTransform = &right->GetTransform();
     if (CollabHandsController* hand = _rightHandsController.Get()) hand->_HandSide = HandSide::Right;
 }
 
@@ -126,7 +130,8 @@ void CollabVRPlayer::SetHeadVisible() {
 Quaternion CollabVRPlayer::GetTeleportRotation(Quaternion targetRotation, Vector3 offset) const {
     const Engine::Transform* pivot = _pivotTransform.Get();
     Quaternion heading = HorizontalFacing(pivot ? pivot->Rotation() : Quaternion::Identity());
-    Quaternion wanted = offset == Vector3::Zero() ? HorizontalFacing(targetRotation) : Quaternion::LookRotation(-offset);
+    Quaternion wanted =
+        offset == Vector3::Zero() ? HorizontalFacing(targetRotation) : Quaternion::LookRotation(-offset);
     VRReferenceAssigner* rig = VRReferenceAssigner::INSTANCE();
     const Engine::Transform* playArea = rig ? rig->PlayArea() : nullptr;
     Quaternion area = playArea ? playArea->Rotation() : Quaternion::Identity();
@@ -138,7 +143,8 @@ void CollabVRPlayer::TeleportToPlayer(CollabConnectedEntityBase& target, Vector3
     VRReferenceAssigner* rig = VRReferenceAssigner::INSTANCE();
     Interactions::ZyvoTeleporter* teleporter = rig ? rig->Teleporter() : nullptr;
     if (!targetPivot || !teleporter) {
-        Engine::Console::LogWarning("Cannot teleport: the target's pivot or the rig's teleporter is missing.", this);
+        Engine::Console::LogWarning("Cannot teleport: the target's pivot or the rig's teleporter is missing.",
+                                    this);
         return;
     }
     Quaternion rotation = GetTeleportRotation(targetPivot->Rotation(), offset);
@@ -158,7 +164,8 @@ void CollabVRPlayer::TeleportToView(const Shell::View& view) {
         Engine::Console::LogWarning("Cannot teleport: the rig's teleporter is missing.", this);
         return;
     }
-    teleporter->Teleport(view.Position - PlayerHeight(), GetTeleportRotation(view.Rotation, Vector3::Zero()), false);
+    teleporter->Teleport(view.Position - PlayerHeight(), GetTeleportRotation(view.Rotation, Vector3::Zero()),
+                         false);
 }
 
 void CollabVRPlayer::SpawnTeleportParticleOnNetwork(Vector3 start, Vector3 end, Engine::Color color) {
@@ -168,7 +175,8 @@ void CollabVRPlayer::SpawnTeleportParticleOnNetwork(Vector3 start, Vector3 end, 
         Engine::Console::LogWarning("No teleport particle blueprint to show a teleport with.", this);
         return;
     }
-    Engine::SceneObject& particle = Object::Instantiate(blueprint->GetSceneObject(), start, Quaternion::Identity());
+    Engine::SceneObject& particle =
+        Object::Instantiate(blueprint->GetSceneObject(), start, Quaternion::Identity());
     if (auto* system = particle.GetComponent<Engine::ParticleSystem>()) system->main().startColor = color;
     particle.GetTransform().LookAt(end);
 }

@@ -38,11 +38,12 @@ public:
 
     // The eye height above the player's origin: (0, pivot height - object height, 0).
     Engine::Vector3 PlayerHeight() const;
-    // Takes the rig's head and controllers when this is the own player (or outside a room) and the rig exists.
+    // Takes the rig's head and controllers when this is the own player (or outside a room) and the rig
+    // exists.
     void TryAssignReferences();
     void SetHeadVisible();
-    // The play-area rotation that leaves the user facing `targetRotation`'s horizontal direction (zero offset)
-    // or back toward the target (from the offset).
+    // The play-area rotation that leaves the user facing `targetRotation`'s horizontal direction (zero
+    // offset) or back toward the target (from the offset).
     Engine::Quaternion GetTeleportRotation(Engine::Quaternion targetRotation, Engine::Vector3 offset) const;
     // The remote call "SpawnTeleportParticleOnNetwork": a teleport particle from start looking at end.
     void SpawnTeleportParticleOnNetwork(Engine::Vector3 start, Engine::Vector3 end, Engine::Color color);

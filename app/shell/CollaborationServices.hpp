@@ -23,8 +23,8 @@ class CollabConnectedEntityBase;
 // interfaces; its singletons register themselves (`Register(this)` at creation, `Unregister(this)` at
 // destruction), and its scene components are found on scene objects by interface.
 
-// A networked interactable of the room (the collaboration subsystem's `CollabInteractableObjectBase`): the type
-// of the interaction manager's selected object. Implemented by a scene component.
+// A networked interactable of the room (the collaboration subsystem's `CollabInteractableObjectBase`): the
+// type of the interaction manager's selected object. Implemented by a scene component.
 class ICollabInteractableObject {
 public:
     virtual ~ICollabInteractableObject() = default;

@@ -13,7 +13,8 @@ float Held(KeyCode key) { return Input::GetKey(key) ? 1.0f : 0.0f; }
 }  // namespace
 
 void DesktopController::UpdatePosition() {
-    NonXRController::UpdatePosition(Engine::Vector3(Held(_moveRightKey) - Held(_moveLeftKey), Held(_moveUpKey) - Held(_moveDownKey),
+    NonXRController::UpdatePosition(Engine::Vector3(Held(_moveRightKey) - Held(_moveLeftKey),
+                                                    Held(_moveUpKey) - Held(_moveDownKey),
                                                     Held(_moveForwardKey) - Held(_moveBackwardKey)));
     NonXRController::UpdatePosition(Engine::Vector3(Held(KeyCode::RightArrow) - Held(KeyCode::LeftArrow),
                                                     Held(KeyCode::RightControl) - Held(KeyCode::Keypad0),

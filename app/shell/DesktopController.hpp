@@ -5,8 +5,8 @@
 
 namespace Zyvo::Shell {
 
-// The keyboard and mouse camera mover. It switches itself off when it is created, so the desktop front end has
-// no active mover.
+// The keyboard and mouse camera mover. It switches itself off when it is created, so the desktop front end
+// has no active mover.
 class DesktopController : public NonXRController {
     ZYVO_COMPONENT(DesktopController, NonXRController)
 public:

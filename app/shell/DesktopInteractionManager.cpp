@@ -23,11 +23,14 @@ IPlayerPointerTrigger* PointerTargetOf(const Engine::RaycastHit& hit) {
 
 }  // namespace
 
-CollabStandalonePlayer* DesktopInteractionManager::SpectatorBehaviour() const { return _spectatorBehaviour.Get(); }
+CollabStandalonePlayer* DesktopInteractionManager::SpectatorBehaviour() const {
+    return _spectatorBehaviour.Get();
+}
 
 void DesktopInteractionManager::InitializeInteractions() {
     _inputEnabled = true;
-    _spectatorBehaviour = dynamic_cast<CollabStandalonePlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+    _spectatorBehaviour =
+        dynamic_cast<CollabStandalonePlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
 }
 
 void DesktopInteractionManager::ReleaseObject() {
@@ -40,7 +43,8 @@ void DesktopInteractionManager::Update() {
     const Engine::EventSystem* events = Engine::EventSystem::current();
     if (Input::GetMouseButtonDown(0) && !(events && events->IsPointerOverGameObject())) InteractFromMouse();
     if (Input::GetMouseButtonUp(0) && _clickedSelectedObj) {
-        if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) room->StopTractorBeam();
+        if (ICollabInteractionManager* room = ICollabInteractionManager::Registered())
+            room->StopTractorBeam();
     }
 }
 
@@ -67,7 +71,8 @@ void DesktopInteractionManager::InteractFromMouse() {
         SelectObject(*object, &*hit);
         if (object == previous) {
             _clickedSelectedObj = true;
-            if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) room->StartTractorBeam(*object, false);
+            if (ICollabInteractionManager* room = ICollabInteractionManager::Registered())
+                room->StartTractorBeam(*object, false);
         }
     } else if (CollabConnectedEntityBase* player = PlayerAbove(transform)) {
         SelectPlayer(*player);

@@ -16,7 +16,9 @@ class DesktopInteractionManager : public InteractionManager {
 public:
     DesktopInteractionManager() = default;
     DesktopInteractionManager(const DesktopInteractionManager& other)
-        : InteractionManager(other), _clickableItem(other._clickableItem), _cursorOffset(other._cursorOffset) {}
+        : InteractionManager(other),
+          _clickableItem(other._clickableItem),
+          _cursorOffset(other._cursorOffset) {}
 
     // The cursor over a pointer target and its hot spot; set in the scene.
     Engine::Ref<Engine::Texture> _clickableItem;

@@ -31,7 +31,8 @@ void HandGrabCollisionTrigger::OnTriggerEnter(Engine::Collider& other) {
     Engine::SceneObject* object = InteractableOf(other);
     if (!object) return;
     std::erase_if(_touched, [](const Touch& t) { return !t.object; });
-    auto it = std::find_if(_touched.begin(), _touched.end(), [&](const Touch& t) { return t.object.Get() == object; });
+    auto it = std::find_if(_touched.begin(), _touched.end(),
+                           [&](const Touch& t) { return t.object.Get() == object; });
     if (it != _touched.end()) {
         ++it->colliders;
         return;
@@ -44,7 +45,8 @@ void HandGrabCollisionTrigger::OnTriggerEnter(Engine::Collider& other) {
 void HandGrabCollisionTrigger::OnTriggerExit(Engine::Collider& other) {
     Engine::SceneObject* object = InteractableOf(other);
     if (!object) return;
-    auto it = std::find_if(_touched.begin(), _touched.end(), [&](const Touch& t) { return t.object.Get() == object; });
+    auto it = std::find_if(_touched.begin(), _touched.end(),
+                           [&](const Touch& t) { return t.object.Get() == object; });
     if (it == _touched.end() || --it->colliders > 0) return;
     _touched.erase(it);
     // Each object's own highlight ends when the hand leaves it.
@@ -53,7 +55,8 @@ void HandGrabCollisionTrigger::OnTriggerExit(Engine::Collider& other) {
 }
 
 void HandGrabCollisionTrigger::OnDestroy() {
-    for (const Touch& touch : _touched) IHighlightLibrary::StopHighlight(touch.object.Get(), HighlightInteractionFlags::Touch);
+    for (const Touch& touch : _touched)
+        IHighlightLibrary::StopHighlight(touch.object.Get(), HighlightInteractionFlags::Touch);
     _touched.clear();
 }
 

@@ -8,8 +8,8 @@
 
 namespace Zyvo::Shell {
 
-// The touch highlight of an older-toolkit hand: a networked interactable whose collider (a direct child of it)
-// the hand's trigger touches gets the Touch highlight until the hand leaves it again.
+// The touch highlight of an older-toolkit hand: a networked interactable whose collider (a direct child of
+// it) the hand's trigger touches gets the Touch highlight until the hand leaves it again.
 class HandGrabCollisionTrigger : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(HandGrabCollisionTrigger, Engine::SceneBehaviour)
 public:

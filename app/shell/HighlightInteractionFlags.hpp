@@ -16,10 +16,12 @@ enum class HighlightInteractionFlags : std::int32_t {
 };
 
 constexpr HighlightInteractionFlags operator|(HighlightInteractionFlags a, HighlightInteractionFlags b) {
-    return static_cast<HighlightInteractionFlags>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+    return static_cast<HighlightInteractionFlags>(static_cast<std::int32_t>(a) |
+                                                  static_cast<std::int32_t>(b));
 }
 constexpr HighlightInteractionFlags operator&(HighlightInteractionFlags a, HighlightInteractionFlags b) {
-    return static_cast<HighlightInteractionFlags>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+    return static_cast<HighlightInteractionFlags>(static_cast<std::int32_t>(a) &
+                                                  static_cast<std::int32_t>(b));
 }
 constexpr HighlightInteractionFlags operator~(HighlightInteractionFlags a) {
     return static_cast<HighlightInteractionFlags>(~static_cast<std::int32_t>(a));

@@ -10,7 +10,8 @@ namespace {
 RootMenuBase* CurrentRootMenu(std::string_view operation) {
     BaseUIController* controller = BaseUIController::INSTANCE();
     RootMenuBase* menu = controller ? controller->RootMenu() : nullptr;
-    if (!menu) Engine::Console::LogWarning("No root menu is assigned; skipped " + std::string(operation) + ".");
+    if (!menu)
+        Engine::Console::LogWarning("No root menu is assigned; skipped " + std::string(operation) + ".");
     return menu;
 }
 }  // namespace
@@ -46,7 +47,8 @@ void InteractionManager::DeselectObject() {
     ICollabInteractableObject* selected = _selectedObject.Get();
     if (!selected && !_holdsSelection) return;
     // A selection whose object was destroyed is cleared too, so that its menu does not stay open.
-    if (selected) IHighlightLibrary::StopHighlight(SceneObjectOf(selected), HighlightInteractionFlags::ObjectSelected);
+    if (selected)
+        IHighlightLibrary::StopHighlight(SceneObjectOf(selected), HighlightInteractionFlags::ObjectSelected);
     _selectedObject.Reset();
     _holdsSelection = false;
     OnObjectDeselected.Raise();
@@ -74,14 +76,16 @@ void InteractionManager::Start() {
     if (INSTANCE() != this) return;
     ICollabNetworkManager* room = ICollabNetworkManager::Registered();
     if (!room) {
-        Engine::Console::LogError("No room manager: the interaction manager will not initialise on room joins.", this);
+        Engine::Console::LogError(
+            "No room manager: the interaction manager will not initialise on room joins.", this);
         return;
     }
     room->OnJoinedRoom().Add(this, JoinHandlerTag, [this] { InitializeInteractions(); });
 }
 
 void InteractionManager::OnDestroy() {
-    if (ICollabNetworkManager* room = ICollabNetworkManager::Registered()) room->OnJoinedRoom().Remove(this, JoinHandlerTag);
+    if (ICollabNetworkManager* room = ICollabNetworkManager::Registered())
+        room->OnJoinedRoom().Remove(this, JoinHandlerTag);
 }
 
 }  // namespace Zyvo::Shell

@@ -13,7 +13,8 @@ class CollabConnectedEntityBase;
 
 // The front end's interaction manager: turns the front end's input into the session's two selections (the
 // selected networked object and the selected player), holds the networked player blueprint that the room
-// spawns for the local user, and binds the front end to the room: every room join calls InitializeInteractions.
+// spawns for the local user, and binds the front end to the room: every room join calls
+// InitializeInteractions.
 //
 // The concrete managers decide at creation whether they take INSTANCE (SetInstance); a later one overwrites
 // an earlier one. The instance reads null once its manager is destroyed.
@@ -42,7 +43,8 @@ public:
     void SetSelectedPlayer(Player* player) {
         _selectedPlayer = static_cast<Engine::Component*>(player);
     }
-    // The hit that selected the object (front ends that select by a ray); keeps its value after a deselection.
+    // The hit that selected the object (front ends that select by a ray); keeps its value after a
+    // deselection.
     const Engine::RaycastHit& SelectedObjectHit() const { return _selectedObjectHit; }
     void SetSelectedObjectHit(const Engine::RaycastHit& hit) { _selectedObjectHit = hit; }
 
@@ -56,7 +58,8 @@ public:
     virtual void EnableInput() = 0;
     virtual void DisableInput() = 0;
     virtual void ReleaseObject() = 0;
-    // A short pulse on the hand that points at the menus; only the VR front end has one, the others ignore it.
+    // A short pulse on the hand that points at the menus; only the VR front end has one, the others ignore
+    // it.
     virtual void TriggerHapticPulseOnPointHand(float strength) { (void)strength; }
 
     // The selection steps: the hit (when given), the object, OnObjectSelected, then, unless the front end

@@ -54,13 +54,16 @@ void MobileController::SetArButtonActive(bool active) {
 
 Engine::Coroutine MobileController::WaitForArAvailability() {
     SetArButtonActive(false);
-    while (ArSession::State() == ArSessionState::None || ArSession::State() == ArSessionState::CheckingAvailability) {
+    while (ArSession::State() == ArSessionState::None ||
+           ArSession::State() == ArSessionState::CheckingAvailability) {
         co_await ArSession::CheckAvailability();
     }
     TryShowARButton();
 }
 
-void MobileController::TryShowARButton() { SetArButtonActive(ArSession::State() != ArSessionState::Unsupported); }
+void MobileController::TryShowARButton() {
+    SetArButtonActive(ArSession::State() != ArSessionState::Unsupported);
+}
 
 void MobileController::RegisterRotationInput() {
     for (const Platform::Xr::Touch& touch : Input::Touches()) {

@@ -11,7 +11,8 @@
 namespace Zyvo::Shell {
 
 // The camera mover of phones and tablets: the joystick moves, a one-finger drag outside the UI turns, and the
-// rig can be swapped for the AR camera rig. The active mover only on Android without a running headset display.
+// rig can be swapped for the AR camera rig. The active mover only on Android without a running headset
+// display.
 class MobileController : public NonXRController {
     ZYVO_COMPONENT(MobileController, NonXRController)
 public:

@@ -16,20 +16,25 @@ using Platform::Xr::TouchPhase;
 
 std::optional<Engine::RaycastHit> CastFromFirstTouch() {
     const Engine::Vector2 at = Input::GetTouch(0).position;
-    return CastFromRigCamera({at.x, at.y, 0}, Engine::Mathf::Infinity, Engine::QueryTriggerInteraction::UseGlobal);
+    return CastFromRigCamera({at.x, at.y, 0}, Engine::Mathf::Infinity,
+                             Engine::QueryTriggerInteraction::UseGlobal);
 }
 
 }  // namespace
 
-CollabStandalonePlayer* MobileInteractionManager::SpectatorBehaviour() const { return _spectatorBehaviour.Get(); }
+CollabStandalonePlayer* MobileInteractionManager::SpectatorBehaviour() const {
+    return _spectatorBehaviour.Get();
+}
 
 void MobileInteractionManager::Awake() {
-    if (Engine::Application::Platform() == Engine::RuntimePlatform::Android && !XRDevice::isPresent()) SetInstance(this);
+    if (Engine::Application::Platform() == Engine::RuntimePlatform::Android && !XRDevice::isPresent())
+        SetInstance(this);
 }
 
 void MobileInteractionManager::InitializeInteractions() {
     _inputEnabled = true;
-    _spectatorBehaviour = dynamic_cast<CollabStandalonePlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+    _spectatorBehaviour =
+        dynamic_cast<CollabStandalonePlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
 }
 
 void MobileInteractionManager::ReleaseObject() {
@@ -44,9 +49,9 @@ void MobileInteractionManager::Update() {
         _multiFingerGesture = false;
         return;
     }
-    // A gesture of two fingers or more is ignored entirely, from the second finger's touch until the screen is
-    // free again: lifting its fingers one by one selects nothing either. Only the dragging finger's end still
-    // lets go of what it drags, whatever the other fingers do.
+    // A gesture of two fingers or more is ignored entirely, from the second finger's touch until the screen
+    // is free again: lifting its fingers one by one selects nothing either. Only the dragging finger's end
+    // still lets go of what it drags, whatever the other fingers do.
     if (count > 1) _multiFingerGesture = true;
     if (_multiFingerGesture) {
         for (int i = 0; i < count; ++i) {
@@ -84,7 +89,8 @@ void MobileInteractionManager::TryDragObject(int fingerId) {
     ICollabInteractableObject* object = hit ? InteractableOn(hit->GetTransform()) : nullptr;
     if (!object || object != SelectedObject()) return;
     _dragObjectfingerID = fingerId;
-    if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) room->StartTractorBeam(*object, false);
+    if (ICollabInteractionManager* room = ICollabInteractionManager::Registered())
+        room->StartTractorBeam(*object, false);
 }
 
 }  // namespace Zyvo::Shell

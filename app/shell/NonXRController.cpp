@@ -16,7 +16,10 @@ using Engine::Vector3;
 }  // namespace
 
 NonXRController::NonXRController(const NonXRController& other)
-    : SceneBehaviour(other), _cameraRigRoot(other._cameraRigRoot), _cameraPivot(other._cameraPivot), _camera(other._camera) {}
+    : SceneBehaviour(other),
+      _cameraRigRoot(other._cameraRigRoot),
+      _cameraPivot(other._cameraPivot),
+      _camera(other._camera) {}
 
 Engine::Transform* NonXRController::CameraTransform() const {
     Engine::Camera* camera = _nonVRPlayerCamera.Get();
@@ -28,11 +31,13 @@ CollabStandalonePlayer* NonXRController::SpectatorBehaviour() const { return _sp
 void NonXRController::Initialize(CollabStandalonePlayer& spectator) {
     if (!spectator.IsMine()) return;
     _spectatorBehaviour = &spectator;
-    spectator.OnSpectatorModeSwitched.Add(this, "OnSpectatorModeSwitched", [this](SpectatorMode mode) { OnSpectatorModeSwitched(mode); });
+    spectator.OnSpectatorModeSwitched.Add(this, "OnSpectatorModeSwitched",
+                                          [this](SpectatorMode mode) { OnSpectatorModeSwitched(mode); });
     ResetRig();
 }
 
-void NonXRController::SetRig(Engine::SceneObject* rigRoot, Engine::Transform* cameraPivot, Engine::Camera* camera) {
+void NonXRController::SetRig(Engine::SceneObject* rigRoot, Engine::Transform* cameraPivot,
+                             Engine::Camera* camera) {
     if (Engine::SceneObject* current = _rigRoot.Get()) current->SetActive(false);
     _activePivot = cameraPivot;
     _rigRoot = rigRoot;
@@ -46,7 +51,8 @@ void NonXRController::Update() {
 }
 
 void NonXRController::OnDestroy() {
-    if (CollabStandalonePlayer* player = _spectatorBehaviour.Get()) player->OnSpectatorModeSwitched.RemoveAll(this);
+    if (CollabStandalonePlayer* player = _spectatorBehaviour.Get())
+        player->OnSpectatorModeSwitched.RemoveAll(this);
     _instance.ClearIf(this);
 }
 
@@ -89,21 +95,25 @@ void NonXRController::FollowSpectatedHead(const Engine::Transform& spectatedPivo
     const float step = ping > 0 ? Engine::Time::deltaTime() / (ping / 1000.0f) : 1.0f;
 
     if (Quaternion::Dot(rotation, _mostRecentSpectatedPlayerRotation) > 0.999999f) {
-        _timeSinceSpectatedPlayerRotationUpdate = std::clamp(_timeSinceSpectatedPlayerRotationUpdate + step, 0.0f, 1.0f);
+        _timeSinceSpectatedPlayerRotationUpdate =
+            std::clamp(_timeSinceSpectatedPlayerRotationUpdate + step, 0.0f, 1.0f);
     } else {
         _lastSpectatedPlayerRotation = _mostRecentSpectatedPlayerRotation;
         _mostRecentSpectatedPlayerRotation = rotation;
         _timeSinceSpectatedPlayerRotationUpdate = 0;
     }
     if ((position - _mostRecentSpectatedPlayerPosition).SqrMagnitude() < 1e-10f) {
-        _timeSinceSpectatedPlayerPositionUpdate = std::clamp(_timeSinceSpectatedPlayerPositionUpdate + step, 0.0f, 1.0f);
+        _timeSinceSpectatedPlayerPositionUpdate =
+            std::clamp(_timeSinceSpectatedPlayerPositionUpdate + step, 0.0f, 1.0f);
     } else {
         _lastSpectatedPlayerPosition = _mostRecentSpectatedPlayerPosition;
         _mostRecentSpectatedPlayerPosition = position;
         _timeSinceSpectatedPlayerPositionUpdate = 0;
     }
-    pivot->SetPosition(Vector3::Lerp(_lastSpectatedPlayerPosition, position, _timeSinceSpectatedPlayerPositionUpdate));
-    pivot->SetRotation(Quaternion::Lerp(_lastSpectatedPlayerRotation, rotation, _timeSinceSpectatedPlayerRotationUpdate));
+    pivot->SetPosition(
+        Vector3::Lerp(_lastSpectatedPlayerPosition, position, _timeSinceSpectatedPlayerPositionUpdate));
+    pivot->SetRotation(
+        Quaternion::Lerp(_lastSpectatedPlayerRotation, rotation, _timeSinceSpectatedPlayerRotationUpdate));
 }
 
 void NonXRController::UpdateRotation(Engine::Vector2 difference) {
@@ -125,7 +135,8 @@ void NonXRController::UpdatePosition(Vector3 direction) {
     Engine::Transform* pivot = _activePivot.Get();
     const Engine::Transform* camera = CameraTransform();
     if (!pivot || !camera) return;
-    pivot->SetPosition(pivot->Position() + camera->TransformDirection(direction) * Engine::Time::deltaTime() * PlayerMovementMultiplier());
+    pivot->SetPosition(pivot->Position() + camera->TransformDirection(direction) * Engine::Time::deltaTime() *
+                                               PlayerMovementMultiplier());
 }
 
 void NonXRController::OnSpectatorModeSwitched(SpectatorMode mode) {
@@ -145,7 +156,8 @@ float NonXRController::UpdateRotation(Quaternion rotation) {
 }
 
 void NonXRController::UpdateRotation(float angle) {
-    if (Engine::Transform* pivot = _cameraPivot.Get()) pivot->Rotate(Vector3::Up(), -angle, Engine::Space::World);
+    if (Engine::Transform* pivot = _cameraPivot.Get())
+        pivot->Rotate(Vector3::Up(), -angle, Engine::Space::World);
 }
 
 }  // namespace Zyvo::Shell

@@ -48,7 +48,8 @@ public:
 
     // Binds the own standalone player and takes the default rig; nothing for another user's player.
     void Initialize(CollabStandalonePlayer& spectator);
-    // Deactivates the current rig root and activates the new rig; the bound player takes its pivot and camera.
+    // Deactivates the current rig root and activates the new rig; the bound player takes its pivot and
+    // camera.
     void SetRig(Engine::SceneObject* rigRoot, Engine::Transform* cameraPivot, Engine::Camera* camera);
     void ResetRig() { SetRig(_cameraRigRoot.Get(), _cameraPivot.Get(), _camera.Get()); }
     void UpdateMovement();

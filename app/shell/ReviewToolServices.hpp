@@ -56,8 +56,10 @@ public:
     virtual Zyvo::Event<>& OnAddCullSphere() = 0;
     virtual Zyvo::Event<>& OnRemoveCullSphere() = 0;
     // Below the maximum, asks every client to create one at that pose; otherwise nothing.
-    virtual void InstantiateCullPlane(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale) = 0;
-    virtual void InstantiateCullSphere(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale) = 0;
+    virtual void InstantiateCullPlane(Engine::Vector3 position, Engine::Quaternion rotation,
+                                      Engine::Vector3 scale) = 0;
+    virtual void InstantiateCullSphere(Engine::Vector3 position, Engine::Quaternion rotation,
+                                       Engine::Vector3 scale) = 0;
     // Below the count, asks every client to remove that one; otherwise nothing.
     virtual void RemoveCullPlane(int index) = 0;
     // The plane whose scene object it is; nothing when none is.
@@ -68,7 +70,8 @@ public:
 
     // The local player's camera tool, or null.
     virtual IVRCameraController* LocalCameraTool() const = 0;
-    // Shows the camera tool when hidden and hides it when shown, and tells the other clients; nothing without one.
+    // Shows the camera tool when hidden and hides it when shown, and tells the other clients; nothing without
+    // one.
     virtual void ToggleCameraTool() = 0;
     // Whether the local camera tool is shown; false without one.
     virtual bool CameraToolShown() const = 0;

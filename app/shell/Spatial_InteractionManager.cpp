@@ -17,8 +17,10 @@ void Spatial_InteractionManager::Spatial_SelectObject(
     DeselectPlayer();
     Engine::SceneObject* source = eventData.ManipulationSource.Get();
     if (!source) return;
-    if (auto* object = source->GetComponent<ICollabInteractableObject>()) SelectObject(*object, nullptr, false);
-    if (CollabConnectedEntityBase* player = PlayerAbove(&source->GetTransform())) SelectPlayer(*player, false);
+    if (auto* object = source->GetComponent<ICollabInteractableObject>())
+        SelectObject(*object, nullptr, false);
+    if (CollabConnectedEntityBase* player = PlayerAbove(&source->GetTransform()))
+        SelectPlayer(*player, false);
 }
 
 }  // namespace Zyvo::Shell

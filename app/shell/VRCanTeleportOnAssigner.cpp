@@ -12,7 +12,8 @@ void VRCanTeleportOnAssigner::Start() {
         return;
     }
     for (const auto& object : _canTeleportOnObjects) {
-        if (Engine::SceneObject* target = object.Get()) registry->AddParameterFlags(*target, ParameterFlags::CanTeleportOn);
+        if (Engine::SceneObject* target = object.Get())
+            registry->AddParameterFlags(*target, ParameterFlags::CanTeleportOn);
     }
 }
 

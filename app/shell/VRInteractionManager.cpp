@@ -53,7 +53,8 @@ void VRInteractionManager::InitializeInteractions() {
         _leftGrabber = rig->LeftGrabber();
         _rightGrabber = rig->RightGrabber();
     } else {
-        Engine::Console::LogError("No VR rig references in the player scene: the hands cannot be released.", this);
+        Engine::Console::LogError("No VR rig references in the player scene: the hands cannot be released.",
+                                  this);
     }
     EnableInput();
     SetVRPlayer(dynamic_cast<CollabVRPlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE()));
@@ -61,8 +62,8 @@ void VRInteractionManager::InitializeInteractions() {
 
 void VRInteractionManager::SetVRPlayer(CollabVRPlayer* player) {
     _playerPointer = player ? player->GetSceneObject().GetComponent<ICollabPointer>() : nullptr;
-    _controllerReference =
-        Platform::Vr::Toolkit::ControllerReference::GetControllerReference(Platform::Vr::ControllerHand::Right);
+    _controllerReference = Platform::Vr::Toolkit::ControllerReference::GetControllerReference(
+        Platform::Vr::ControllerHand::Right);
 }
 
 void VRInteractionManager::EnableInput() {
@@ -101,7 +102,8 @@ void VRInteractionManager::TriggerHapticPulseOnPointHand(float strength) {
 }
 
 void VRInteractionManager::HandletriggerPress() {
-    if (ICollabPointer* pointer = _playerPointer.Get()) pointer->ShowPointer(HighlightInteractionFlags::ButtonPress);
+    if (ICollabPointer* pointer = _playerPointer.Get())
+        pointer->ShowPointer(HighlightInteractionFlags::ButtonPress);
 }
 
 void VRInteractionManager::HandleTriggerRelease() {
@@ -119,7 +121,8 @@ void VRInteractionManager::HandleTriggerRelease() {
     }
     if (CollabConnectedEntityBase* player = PlayerAbove(hit)) SelectPlayer(*player);
     // The selection may have destroyed the pointer's player.
-    if (ICollabPointer* still = _playerPointer.Get()) still->HidePointer(HighlightInteractionFlags::ButtonPress);
+    if (ICollabPointer* still = _playerPointer.Get())
+        still->HidePointer(HighlightInteractionFlags::ButtonPress);
 }
 
 void VRInteractionManager::HandleGripPress() {
@@ -138,7 +141,8 @@ void VRInteractionManager::HandleGripPress() {
 void VRInteractionManager::Update() {
     if (ICollabPointer* pointer = _playerPointer.Get()) {
         if (const Engine::Transform* direction = pointer->DirectionPointerTransform()) {
-            CurvedUIInputModule::SetCustomControllerRay(Engine::Ray(direction->Position(), direction->Forward()));
+            CurvedUIInputModule::SetCustomControllerRay(
+                Engine::Ray(direction->Position(), direction->Forward()));
         }
         CurvedUIInputModule::SetCustomControllerButtonState(RightTriggerDown());
         if (OnCanvas(HitTransform(*pointer))) {

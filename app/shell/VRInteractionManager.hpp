@@ -51,7 +51,9 @@ public:
 
     bool InputEnabled() const { return _inputEnabled; }
     ICollabPointer* PlayerPointer() const { return _playerPointer.Get(); }
-    const Platform::Vr::Toolkit::ControllerReference& ControllerReference() const { return _controllerReference; }
+    const Platform::Vr::Toolkit::ControllerReference& ControllerReference() const {
+        return _controllerReference;
+    }
 
     void Awake() override;
     void Update() override;

@@ -42,11 +42,13 @@ Engine::SceneObject* VRReferenceAssigner::GetEnabledCameraRigObject() {
 void VRReferenceAssigner::Awake() {
     _instance.TryClaim(this);
     _importer = IModelImporter::Registered();
-    if (_importer) _importer->OnFinishedLoadingFile().Add(this, ModelHandlerTag, [this] { OnModelFileLoaded(); });
+    if (_importer)
+        _importer->OnFinishedLoadingFile().Add(this, ModelHandlerTag, [this] { OnModelFileLoaded(); });
 }
 
 void VRReferenceAssigner::OnDestroy() {
-    if (_importer && IModelImporter::Registered() == _importer) _importer->OnFinishedLoadingFile().Remove(this, ModelHandlerTag);
+    if (_importer && IModelImporter::Registered() == _importer)
+        _importer->OnFinishedLoadingFile().Remove(this, ModelHandlerTag);
     _importer = nullptr;
     _instance.ClearIf(this);
 }
@@ -60,7 +62,8 @@ void VRReferenceAssigner::OnModelFileLoaded() {
         DestroyIfPresent<Platform::Vr::Toolkit::StraightPointerRenderer>(*right);
     }
     if (Engine::SceneObject* left = active->GetLeftController()) {
-        if (auto* pointer = left->GetComponent<Platform::Vr::Toolkit::Pointer>()) pointer->enableTeleport = true;
+        if (auto* pointer = left->GetComponent<Platform::Vr::Toolkit::Pointer>())
+            pointer->enableTeleport = true;
     }
 }
 

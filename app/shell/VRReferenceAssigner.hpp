@@ -11,9 +11,9 @@
 
 namespace Zyvo::Shell {
 
-// Publishes the VR rig's parts (controllers, hand grabbers, play area, head, teleporter); the first one created
-// is the instance. After each imported model file it takes the older toolkit's pointer off the right controller
-// and lets the left controller's pointer teleport.
+// Publishes the VR rig's parts (controllers, hand grabbers, play area, head, teleporter); the first one
+// created is the instance. After each imported model file it takes the older toolkit's pointer off the right
+// controller and lets the left controller's pointer teleport.
 class VRReferenceAssigner : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(VRReferenceAssigner, Engine::SceneBehaviour)
 public:

@@ -22,7 +22,8 @@ public:
     virtual void Reconnect() = 0;
 };
 
-// The running session's information (the session manager's current session info), as far as the shell reads it.
+// The running session's information (the session manager's current session info), as far as the shell reads
+// it.
 class ISessionInfoProvider : public RegisteredService<ISessionInfoProvider> {
 public:
     virtual ~ISessionInfoProvider() = default;
@@ -58,10 +59,12 @@ public:
 
     // Through the registered helper; nothing without one or without an object.
     static void StartHighlight(Engine::SceneObject* object, HighlightInteractionFlags flags) {
-        if (IHighlightLibrary* library = Registered(); library && object) library->StartHighlightObject(*object, flags);
+        if (IHighlightLibrary* library = Registered(); library && object)
+            library->StartHighlightObject(*object, flags);
     }
     static void StopHighlight(Engine::SceneObject* object, HighlightInteractionFlags flags) {
-        if (IHighlightLibrary* library = Registered(); library && object) library->StopHighlightObject(*object, flags);
+        if (IHighlightLibrary* library = Registered(); library && object)
+            library->StopHighlightObject(*object, flags);
     }
 };
 

@@ -39,7 +39,8 @@ void ZyvoHandController::Update() {
         thumbAmount = thumbNear ? 0.0f : 1.0f;
     } else {
         thumbAmount = 1;
-        animator->SetBool("ThumbBtn", right ? (input->aButton || input->bButton) : (input->xButton || input->yButton));
+        animator->SetBool("ThumbBtn",
+                          right ? (input->aButton || input->bButton) : (input->xButton || input->yButton));
         animator->SetBool("ThumbGrip", input->Grip(side) > 0);
         animator->SetBool("ThumbJoystick", right ? input->rightThumbstick : input->leftThumbstick);
     }

@@ -17,7 +17,8 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 }  // namespace
 
 void AquarindFlushScenario::Awake() {
-    View()->AddCallHandler(std::string(RoomCalls::StartScenarioCall), *this, &AquarindFlushScenario::StartScenarioCall);
+    View()->AddCallHandler(std::string(RoomCalls::StartScenarioCall), *this,
+                           &AquarindFlushScenario::StartScenarioCall);
     _audioSource = GetComponent<Engine::AudioSource>();
     if (!_audioSource) _audioSource = &GetSceneObject().AddComponent<Engine::AudioSource>();
     _audioSource->playOnAwake = false;
@@ -27,7 +28,8 @@ void AquarindFlushScenario::Awake() {
     _audioSource->maxDistance = 4;
     ResetScenario();
     if (_screenTrigger) {
-        _screenTrigger->OnTriggerEnterEvent.Add(this, "Start", [this](Engine::Collider&, auto&) { StartScenarioRemote(); });
+        _screenTrigger->OnTriggerEnterEvent.Add(this, "Start",
+                                                [this](Engine::Collider&, auto&) { StartScenarioRemote(); });
         if (auto* pointer = _screenTrigger->GetComponent<PlayerPointerTrigger>())
             pointer->OnPlayerClick.Add(this, "Start", [this] { StartScenarioRemote(); });
     }
@@ -43,7 +45,8 @@ void AquarindFlushScenario::OnEnable() {
 void AquarindFlushScenario::OnDestroy() {
     if (_screenTrigger) {
         _screenTrigger->OnTriggerEnterEvent.RemoveAll(this);
-        if (auto* pointer = _screenTrigger->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.RemoveAll(this);
+        if (auto* pointer = _screenTrigger->GetComponent<PlayerPointerTrigger>())
+            pointer->OnPlayerClick.RemoveAll(this);
     }
 }
 
@@ -91,7 +94,8 @@ void AquarindFlushScenario::SetValve(const Engine::Ref<Engine::MeshRenderer>& va
     }
 }
 
-void AquarindFlushScenario::Click(const Engine::Ref<Engine::AudioSource>& source, const Engine::Ref<Engine::AudioSource>& clipOf) {
+void AquarindFlushScenario::Click(const Engine::Ref<Engine::AudioSource>& source,
+                                  const Engine::Ref<Engine::AudioSource>& clipOf) {
     if (source && clipOf) source->PlayOneShot(clipOf->Clip());
 }
 
@@ -134,7 +138,8 @@ Engine::Coroutine AquarindFlushScenario::Scenario() {
     _activeRoutine.reset();
 }
 
-void AquarindFlushScenario::PlayAudio(Engine::AudioSource& source, Engine::AudioClip* clip, float fadeDuration) {
+void AquarindFlushScenario::PlayAudio(Engine::AudioSource& source, Engine::AudioClip* clip,
+                                      float fadeDuration) {
     source.SetClip(clip);
     source.Play();
     StartCoroutine(FadeAudio(&source, true, fadeDuration, _sFXVolume));
@@ -144,8 +149,8 @@ void AquarindFlushScenario::StopAudio(Engine::AudioSource& source, float fadeDur
     StartCoroutine(FadeAudio(&source, false, fadeDuration, source.volume));
 }
 
-Engine::Coroutine AquarindFlushScenario::FadeAudio(Engine::Ref<Engine::AudioSource> source, bool fadeIn, float fadeDuration,
-                                                   float initialVolume) {
+Engine::Coroutine AquarindFlushScenario::FadeAudio(Engine::Ref<Engine::AudioSource> source, bool fadeIn,
+                                                   float fadeDuration, float initialVolume) {
     float elapsed = 0;
     while (elapsed < fadeDuration) {
         if (!source) co_return;

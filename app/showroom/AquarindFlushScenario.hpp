@@ -57,9 +57,11 @@ public:
 
 private:
     Engine::Coroutine Scenario();
-    Engine::Coroutine FadeAudio(Engine::Ref<Engine::AudioSource> source, bool fadeIn, float fadeDuration, float initialVolume);
+    Engine::Coroutine FadeAudio(Engine::Ref<Engine::AudioSource> source, bool fadeIn, float fadeDuration,
+                                float initialVolume);
     void SetValve(const Engine::Ref<Engine::MeshRenderer>& valve, Engine::Color32 colour);
-    static void Click(const Engine::Ref<Engine::AudioSource>& source, const Engine::Ref<Engine::AudioSource>& clipOf);
+    static void Click(const Engine::Ref<Engine::AudioSource>& source,
+                      const Engine::Ref<Engine::AudioSource>& clipOf);
 
     std::optional<Engine::CoroutineHandle> _activeRoutine;
     Engine::Ref<Engine::AudioSource> _audioSource;

@@ -17,7 +17,8 @@ void AssetBundleManager::Awake() {
     if (!session) return;
     std::vector<fs::path> files;
     std::error_code error;
-    for (fs::directory_iterator it(session->EnvironmentsPath, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(session->EnvironmentsPath, error), end; !error && it != end;
+         it.increment(error)) {
         if (it->path().extension() == ".zyvoenv" && it->is_regular_file(error)) files.push_back(it->path());
     }
     // One order on every device, so that the members' environment indices agree when their folders do.
@@ -30,7 +31,8 @@ void AssetBundleManager::Awake() {
         }
         _loadedAssetBundles.push_back(bundle);
         for (const std::string& scene : bundle->GetAllScenePaths()) {
-            bool known = std::any_of(BundleScenes.begin(), BundleScenes.end(), [&](const auto& entry) { return entry.first == scene; });
+            bool known = std::any_of(BundleScenes.begin(), BundleScenes.end(),
+                                     [&](const auto& entry) { return entry.first == scene; });
             if (!known) BundleScenes.emplace_back(scene, bundle);
         }
     }

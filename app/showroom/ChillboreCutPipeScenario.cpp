@@ -26,7 +26,8 @@ constexpr const char* TouchHandleTag = "TouchHandle";
 }  // namespace
 
 void ChillboreCutPipeScenario::Awake() {
-    View()->AddCallHandler(std::string(RoomCalls::SwitchStateCall), *this, &ChillboreCutPipeScenario::SwitchStateCall);
+    View()->AddCallHandler(std::string(RoomCalls::SwitchStateCall), *this,
+                           &ChillboreCutPipeScenario::SwitchStateCall);
     audioSource = GetComponent<Engine::AudioSource>();
 }
 
@@ -44,7 +45,8 @@ void ChillboreCutPipeScenario::Record() {
     if (_cutterOnPipe) {
         initialPosCutterOnPipe = _cutterOnPipe->GetTransform().Position();
         initialRotCutterOnPipe = _cutterOnPipe->GetTransform().Rotation();
-        startAngleCutter = std::fmod(_cutterOnPipe->GetTransform().LocalRotation().EulerAngles().x + 360.0f, 360.0f);
+        startAngleCutter =
+            std::fmod(_cutterOnPipe->GetTransform().LocalRotation().EulerAngles().x + 360.0f, 360.0f);
     }
     targetAngleCutter = startAngleCutter + 360;
     if (_cuttedPiece) initialPosCutPiece = _cuttedPiece->GetTransform().LocalPosition();
@@ -69,17 +71,20 @@ void ChillboreCutPipeScenario::ResetScenario() {
     if (_cutterInBox) _cutterInBox->SetIsKinematicOnDrop(true);
     SetActive(_cutterInBox, true);
     SetActive(_cuttedPiece, true);
-    if (_cuttedPiece && initialPosCutPiece.SqrMagnitude() >= 1e-10f) _cuttedPiece->GetTransform().SetLocalPosition(initialPosCutPiece);
+    if (_cuttedPiece && initialPosCutPiece.SqrMagnitude() >= 1e-10f)
+        _cuttedPiece->GetTransform().SetLocalPosition(initialPosCutPiece);
     SwitchState(StepStates::pickCutterFromBox);
 }
 
 void ChillboreCutPipeScenario::SwitchState(StepStates state) {
-    View()->Call(RoomCalls::SwitchStateCall, Platform::Room::CallTarget::AllViaServer, static_cast<std::int32_t>(state));
+    View()->Call(RoomCalls::SwitchStateCall, Platform::Room::CallTarget::AllViaServer,
+                 static_cast<std::int32_t>(state));
 }
 
 void ChillboreCutPipeScenario::Update() {
     if (currentState != StepStates::attachCutter || !_cutterInBox || !_cutterOnPipe) return;
-    const float distance = Engine::Vector3::Distance(_cutterInBox->GetTransform().Position(), _cutterOnPipe->GetTransform().Position());
+    const float distance = Engine::Vector3::Distance(_cutterInBox->GetTransform().Position(),
+                                                     _cutterOnPipe->GetTransform().Position());
     if (distance < 0.3f) SwitchState(StepStates::touchHandle);
 }
 
@@ -91,9 +96,11 @@ void ChillboreCutPipeScenario::PlayStepSound() {
 // a second one.
 void ChillboreCutPipeScenario::Unsubscribe() {
     if (_cutterInBox) _cutterInBox->OnObjectGrab.RemoveAll(this);
-    if (_cutterOnPipe) _cutterOnPipe->OnObjectGrab.RemoveAll(this), _cutterOnPipe->OnObjectRelease.RemoveAll(this);
+    if (_cutterOnPipe)
+        _cutterOnPipe->OnObjectGrab.RemoveAll(this), _cutterOnPipe->OnObjectRelease.RemoveAll(this);
     if (_cutterOnPipeHandleHighlight)
-        if (auto* relay = _cutterOnPipeHandleHighlight->GetComponent<Interactions::ZyvoTrekorer::TriggerCollisionEventPasser>())
+        if (auto* relay = _cutterOnPipeHandleHighlight
+                              ->GetComponent<Interactions::ZyvoTrekorer::TriggerCollisionEventPasser>())
             relay->OnTriggerEnterEvent.RemoveAll(this);
 }
 
@@ -112,75 +119,81 @@ void ChillboreCutPipeScenario::Enter(StepStates state) {
         });
     };
     switch (state) {
-    case StepStates::pickCutterFromBox:
-        SetActive(_cuttedPiece, true);
-        if (_cutterInBox) {
-            _cutterInBox->SetEnabled(true);
-            once(_cutterInBox->OnObjectGrab, PickFromBoxTag, StepStates::attachCutter);
-        }
-        SetActive(_pickupCutterTxt, true);
-        SetActive(_cutterBoxHighlight, true);
-        break;
-    case StepStates::attachCutter:
-        PlayStepSound();
-        SetActive(_pickupCutterTxt, false);
-        SetActive(_cutterBoxHighlight, false);
-        SetActive(_attachCutterTxt, true);
-        SetActive(_cutterOnPipe, true);
-        SetActive(_cutterOnPipeHighlight, true);
-        break;
-    case StepStates::touchHandle:
-        if (_cutterInBox) {
-            if (Platform::Vr::Grabber* grabber = _cutterInBox->GetPrimaryGrabber()) _cutterInBox->DropItem(grabber);
-            _cutterInBox->SetIsKinematicOnDrop(true);
-            _cutterInBox->GetTransform().SetPositionAndRotation(initialPosCutterInBox, initialRotCutterInBox);
-            _cutterInBox->SetEnabled(false);
-            SetActive(_cutterInBox, false);
-        }
-        SetActive(_cutterOnPipeHighlight, false);
-        PlayStepSound();
-        SetActive(_attachCutterTxt, false);
-        SetActive(_cutterOnPipeHandleHighlight, true);
-        if (_cutterOnPipeHandleHighlight)
-            if (auto* relay = _cutterOnPipeHandleHighlight->GetComponent<Interactions::ZyvoTrekorer::TriggerCollisionEventPasser>()) {
-                relay->OnTriggerEnterEvent.Remove(this, TouchHandleTag);
-                relay->OnTriggerEnterEvent.Add(this, TouchHandleTag, [this, relay](Engine::Collider&, auto&) {
-                    relay->OnTriggerEnterEvent.Remove(this, TouchHandleTag);
-                    SetActive(_cutterOnPipeHandleHighlight, false);
-                    StartCutterLoop();
-                });
+        case StepStates::pickCutterFromBox:
+            SetActive(_cuttedPiece, true);
+            if (_cutterInBox) {
+                _cutterInBox->SetEnabled(true);
+                once(_cutterInBox->OnObjectGrab, PickFromBoxTag, StepStates::attachCutter);
             }
-        SetActive(_touchHandleCutterTxt, true);
-        break;
-    case StepStates::pickupCutter:
-        PlayStepSound();
-        SetActive(_touchHandleCutterTxt, false);
-        SetActive(_cutterOnPipeHandleHighlight, false);
-        SetActive(_cutterOnPipeHighlight, true);
-        SetActive(_pickupCutterFromPipeTxt, true);
-        if (_cutterOnPipe) {
-            _cutterOnPipe->SetEnabled(true);
-            once(_cutterOnPipe->OnObjectGrab, PickFromPipeTag, StepStates::dropCutter);
-        }
-        break;
-    case StepStates::dropCutter:
-        PlayStepSound();
-        SetActive(_pickupCutterFromPipeTxt, false);
-        SetActive(_cuttedPiece, false);
-        SetActive(_cutterOnPipeHighlight, false);
-        SetActive(_dropCutterToResetTxt, true);
-        if (_cutterOnPipe) once(_cutterOnPipe->OnObjectRelease, DropFromPipeTag, StepStates::endScenario);
-        break;
-    case StepStates::endScenario:
-        if (_cutterOnPipe) {
-            _cutterOnPipe->GetTransform().SetPositionAndRotation(initialPosCutterOnPipe, initialRotCutterOnPipe);
-            _cutterOnPipe->SetEnabled(false);
-            SetActive(_cutterOnPipe, false);
-        }
-        PlayStepSound();
-        SetActive(_dropCutterToResetTxt, false);
-        ResetScenario();
-        break;
+            SetActive(_pickupCutterTxt, true);
+            SetActive(_cutterBoxHighlight, true);
+            break;
+        case StepStates::attachCutter:
+            PlayStepSound();
+            SetActive(_pickupCutterTxt, false);
+            SetActive(_cutterBoxHighlight, false);
+            SetActive(_attachCutterTxt, true);
+            SetActive(_cutterOnPipe, true);
+            SetActive(_cutterOnPipeHighlight, true);
+            break;
+        case StepStates::touchHandle:
+            if (_cutterInBox) {
+                if (Platform::Vr::Grabber* grabber = _cutterInBox->GetPrimaryGrabber())
+                    _cutterInBox->DropItem(grabber);
+                _cutterInBox->SetIsKinematicOnDrop(true);
+                _cutterInBox->GetTransform().SetPositionAndRotation(initialPosCutterInBox,
+                                                                    initialRotCutterInBox);
+                _cutterInBox->SetEnabled(false);
+                SetActive(_cutterInBox, false);
+            }
+            SetActive(_cutterOnPipeHighlight, false);
+            PlayStepSound();
+            SetActive(_attachCutterTxt, false);
+            SetActive(_cutterOnPipeHandleHighlight, true);
+            if (_cutterOnPipeHandleHighlight)
+                if (auto* relay =
+                        _cutterOnPipeHandleHighlight
+                            ->GetComponent<Interactions::ZyvoTrekorer::TriggerCollisionEventPasser>()) {
+                    relay->OnTriggerEnterEvent.Remove(this, TouchHandleTag);
+                    relay->OnTriggerEnterEvent.Add(
+                        this, TouchHandleTag, [this, relay](Engine::Collider&, auto&) {
+                            relay->OnTriggerEnterEvent.Remove(this, TouchHandleTag);
+                            SetActive(_cutterOnPipeHandleHighlight, false);
+                            StartCutterLoop();
+                        });
+                }
+            SetActive(_touchHandleCutterTxt, true);
+            break;
+        case StepStates::pickupCutter:
+            PlayStepSound();
+            SetActive(_touchHandleCutterTxt, false);
+            SetActive(_cutterOnPipeHandleHighlight, false);
+            SetActive(_cutterOnPipeHighlight, true);
+            SetActive(_pickupCutterFromPipeTxt, true);
+            if (_cutterOnPipe) {
+                _cutterOnPipe->SetEnabled(true);
+                once(_cutterOnPipe->OnObjectGrab, PickFromPipeTag, StepStates::dropCutter);
+            }
+            break;
+        case StepStates::dropCutter:
+            PlayStepSound();
+            SetActive(_pickupCutterFromPipeTxt, false);
+            SetActive(_cuttedPiece, false);
+            SetActive(_cutterOnPipeHighlight, false);
+            SetActive(_dropCutterToResetTxt, true);
+            if (_cutterOnPipe) once(_cutterOnPipe->OnObjectRelease, DropFromPipeTag, StepStates::endScenario);
+            break;
+        case StepStates::endScenario:
+            if (_cutterOnPipe) {
+                _cutterOnPipe->GetTransform().SetPositionAndRotation(initialPosCutterOnPipe,
+                                                                     initialRotCutterOnPipe);
+                _cutterOnPipe->SetEnabled(false);
+                SetActive(_cutterOnPipe, false);
+            }
+            PlayStepSound();
+            SetActive(_dropCutterToResetTxt, false);
+            ResetScenario();
+            break;
     }
 }
 
@@ -196,8 +209,10 @@ Engine::Coroutine ChillboreCutPipeScenario::CutterRotation() {
     float turned = 0;
     // A speed of zero would turn forever: the cut is made at once instead.
     if (_rotationSpeed == 0 || !std::isfinite(_rotationSpeed)) {
-        Engine::Console::LogError("ChillboreCutPipeScenario: the cutter's rotation speed must be a non-zero number; "
-                                  "the cut is made without turning", this);
+        Engine::Console::LogError(
+            "ChillboreCutPipeScenario: the cutter's rotation speed must be a non-zero number; "
+            "the cut is made without turning",
+            this);
         turned = 360;
     }
     while (turned < 360) {

@@ -21,15 +21,18 @@ constexpr std::string_view DropTag = "OnCloneDropped";
 
 void CloneableGrabObject::Awake() {
     if (ZyvoGrabbable* grab = _grabbable.Get()) {
-        grab->OnObjectGrab.Add(this, GrabTag, ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
+        grab->OnObjectGrab.Add(this, GrabTag,
+                               ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
                                    CloneAndGrabObject(ZyvoGrabber::From(hand), g);
                                }));
     }
     if (Engine::Rigidbody* body = _rigidbody.Get()) body->SetIsKinematic(true);
     if (Engine::SceneObject* clone = _clone.Get()) clone->SetActive(false);
     if (NetworkView* view = View()) {
-        view->AddCallHandler(std::string(RoomCalls::CreateCloneOverNetwork), *this, &CloneableGrabObject::CreateCloneOverNetwork);
-        view->AddCallHandler(std::string(RoomCalls::DestroyCloneOverNetwork), *this, &CloneableGrabObject::DestroyCloneOverNetwork);
+        view->AddCallHandler(std::string(RoomCalls::CreateCloneOverNetwork), *this,
+                             &CloneableGrabObject::CreateCloneOverNetwork);
+        view->AddCallHandler(std::string(RoomCalls::DestroyCloneOverNetwork), *this,
+                             &CloneableGrabObject::DestroyCloneOverNetwork);
     }
 }
 
@@ -41,14 +44,17 @@ NetworkView* CloneableGrabObject::MakeCopy(int id, Engine::SceneObject*& copy) {
     copy = nullptr;
     Engine::SceneObject* clone = _clone.Get();
     if (!clone) {
-        Engine::Console::LogError("The dispenser " + GetSceneObject().Name() + " has no template to copy.", this);
+        Engine::Console::LogError("The dispenser " + GetSceneObject().Name() + " has no template to copy.",
+                                  this);
         return nullptr;
     }
-    copy = &Object::Instantiate(*clone, GetTransform().Position(), GetTransform().Rotation(), &GetTransform());
+    copy =
+        &Object::Instantiate(*clone, GetTransform().Position(), GetTransform().Rotation(), &GetTransform());
     copy->SetActive(true);
     NetworkView* view = copy->GetComponent<NetworkView>();
     if (!view) {
-        Engine::Console::LogError("The template of " + GetSceneObject().Name() + " has no network view.", this);
+        Engine::Console::LogError("The template of " + GetSceneObject().Name() + " has no network view.",
+                                  this);
         return nullptr;
     }
     if (const NetworkView* own = View()) view->SetClient(own->Client());
@@ -81,11 +87,13 @@ void CloneableGrabObject::CloneAndGrabObject(ZyvoGrabber* grabber, ZyvoGrabbable
     StartCoroutine(GrabNextFrame(copyGrab, grabber));
 }
 
-Engine::Coroutine CloneableGrabObject::GrabNextFrame(Engine::Ref<ZyvoGrabbable> grabbable, Engine::Ref<ZyvoGrabber> grabber) {
+Engine::Coroutine CloneableGrabObject::GrabNextFrame(Engine::Ref<ZyvoGrabbable> grabbable,
+                                                     Engine::Ref<ZyvoGrabber> grabber) {
     // The drop handler goes on before the grab, so that even a release right after it is seen.
-    grabbable->OnObjectRelease.Add(this, DropTag, ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
-                                       OnCloneDropped(ZyvoGrabber::From(hand), g);
-                                   }));
+    grabbable->OnObjectRelease.Add(
+        this, DropTag, ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
+            OnCloneDropped(ZyvoGrabber::From(hand), g);
+        }));
     co_await Engine::NextFrame{};
     if (grabbable && grabber) grabber->GrabGrabbable(*grabbable);
 }
@@ -104,13 +112,15 @@ void CloneableGrabObject::OnCloneDropped(ZyvoGrabber*, ZyvoGrabbable& grabbedObj
                                   this);
         return;
     }
-    if (NetworkView* own = View()) own->Call(RoomCalls::DestroyCloneOverNetwork, CallTarget::All, view->ViewId());
+    if (NetworkView* own = View())
+        own->Call(RoomCalls::DestroyCloneOverNetwork, CallTarget::All, view->ViewId());
 }
 
 void CloneableGrabObject::DestroyCloneOverNetwork(int id) {
     Engine::Console::Log("DestroyCloneOverNetwork", this);
     std::erase_if(_cloneViews, [](const auto& view) { return !view; });
-    auto found = std::find_if(_cloneViews.begin(), _cloneViews.end(), [id](const auto& view) { return view->ViewId() == id; });
+    auto found = std::find_if(_cloneViews.begin(), _cloneViews.end(),
+                              [id](const auto& view) { return view->ViewId() == id; });
     if (found == _cloneViews.end()) {
         Engine::Console::LogError("Trying to get relayview with id:" + std::to_string(id) +
                                       " but it is not present in _cloneViews list!",

@@ -20,7 +20,10 @@ class CloneableGrabObject : public Platform::Room::NetworkBehaviour {
 public:
     CloneableGrabObject() = default;
     CloneableGrabObject(const CloneableGrabObject& other)
-        : NetworkBehaviour(other), _grabbable(other._grabbable), _rigidbody(other._rigidbody), _clone(other._clone) {}
+        : NetworkBehaviour(other),
+          _grabbable(other._grabbable),
+          _rigidbody(other._rigidbody),
+          _clone(other._clone) {}
 
     Engine::Ref<Interactions::ZyvoGrabbable> _grabbable;
     Engine::Ref<Engine::Rigidbody> _rigidbody;

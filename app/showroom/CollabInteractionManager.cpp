@@ -104,9 +104,10 @@ void CollabInteractionManager::AssignVR_References() {
     }
     if (Interactions::ZyvoTeleporter* teleporter = rig->Teleporter()) {
         _teleporter = teleporter;
-        teleporter->OnTeleport.Add(this, TeleportTag,
-                                   [this](Platform::Vr::PlayerController* controller, Interactions::ZyvoTeleporter& t,
-                                          Vector3 destination) { SpawnTeleportParticle(controller, t, destination); });
+        teleporter->OnTeleport.Add(
+            this, TeleportTag,
+            [this](Platform::Vr::PlayerController* controller, Interactions::ZyvoTeleporter& t,
+                   Vector3 destination) { SpawnTeleportParticle(controller, t, destination); });
     }
 }
 
@@ -137,14 +138,16 @@ void CollabInteractionManager::StopTractorBeam() {
     if (CollabInteractableObjectBase* ooi = _currentlyGrabbedObject.Get()) {
         ooi->OnInteractableObjectUngrabbed();
         if (Platform::Vr::Toolkit::SdkManager::Instance()) {
-            Shell::IHighlightLibrary::StopHighlight(&ooi->GetSceneObject(), HighlightInteractionFlags::ButtonPress);
+            Shell::IHighlightLibrary::StopHighlight(&ooi->GetSceneObject(),
+                                                    HighlightInteractionFlags::ButtonPress);
         }
     }
     StopCoroutine(_tractorBeamRoutine);
     _tractorBeamRoutine = {};
 }
 
-Engine::Coroutine CollabInteractionManager::VRTractorBeam(Engine::Ref<CollabInteractableObjectBase> ooi, bool needGrip) {
+Engine::Coroutine CollabInteractionManager::VRTractorBeam(Engine::Ref<CollabInteractableObjectBase> ooi,
+                                                          bool needGrip) {
     ooi->OnInteractableObjectGrabbed();
     ooi->SetObjectKinematic(true);
     Shell::CollabConnectedEntityBase* player = Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
@@ -156,12 +159,14 @@ Engine::Coroutine CollabInteractionManager::VRTractorBeam(Engine::Ref<CollabInte
         co_return;
     }
     float length = Vector3::Distance(direction->Position(), ooi->GetTransform().Position());
-    const Vector3 difference = ooi->GetTransform().Position() - (direction->Position() + direction->Forward() * length);
+    const Vector3 difference =
+        ooi->GetTransform().Position() - (direction->Position() + direction->Forward() * length);
     Shell::IHighlightLibrary::StartHighlight(&ooi->GetSceneObject(), HighlightInteractionFlags::ButtonPress);
     while (true) {
         CollabInteractableObjectBase* object = ooi.Get();
         if (!object || !direction) break;
-        if (!Shell::VRInteractionManager::RightTriggerDown() || (needGrip && !Shell::VRInteractionManager::RightGripDown())) {
+        if (!Shell::VRInteractionManager::RightTriggerDown() ||
+            (needGrip && !Shell::VRInteractionManager::RightGripDown())) {
             object->OnInteractableObjectUngrabbed();
             OpenObjectMenu();
             break;
@@ -169,15 +174,18 @@ Engine::Coroutine CollabInteractionManager::VRTractorBeam(Engine::Ref<CollabInte
         const float y = RightTouchpadY();
         if (std::abs(y) > _scrollSleepThreshold) {
             const float beyond = y - std::copysign(_scrollSleepThreshold, y);
-            length = std::clamp(length + beyond * Engine::Time::deltaTime() * _scrollSpeed, 0.0f, MaxVRBeamLength);
+            length =
+                std::clamp(length + beyond * Engine::Time::deltaTime() * _scrollSpeed, 0.0f, MaxVRBeamLength);
         }
-        object->GetTransform().SetPosition(direction->Position() + direction->Forward() * length + difference);
+        object->GetTransform().SetPosition(direction->Position() + direction->Forward() * length +
+                                           difference);
         co_await Engine::NextFrame{};
     }
     _tractorBeamRoutine = {};
 }
 
-Engine::Coroutine CollabInteractionManager::DesktopTractorBeam(Engine::Ref<CollabInteractableObjectBase> ooi) {
+Engine::Coroutine CollabInteractionManager::DesktopTractorBeam(
+    Engine::Ref<CollabInteractableObjectBase> ooi) {
     ooi->OnInteractableObjectGrabbed();
     ooi->SetObjectKinematic(true);
     Shell::NonXRController* mover = Shell::NonXRController::INSTANCE();
@@ -189,7 +197,8 @@ Engine::Coroutine CollabInteractionManager::DesktopTractorBeam(Engine::Ref<Colla
         co_return;
     }
     float length = Vector3::Distance(direction->Position(), ooi->GetTransform().Position());
-    const Vector3 difference = ooi->GetTransform().Position() - (direction->Position() + direction->Forward() * length);
+    const Vector3 difference =
+        ooi->GetTransform().Position() - (direction->Position() + direction->Forward() * length);
     while (true) {
         CollabInteractableObjectBase* object = ooi.Get();
         if (!object || !direction) break;
@@ -203,9 +212,11 @@ Engine::Coroutine CollabInteractionManager::DesktopTractorBeam(Engine::Ref<Colla
                                                   -Input::GetAxis("Mouse X") * RotationSpeed * dt, 0),
                                           Engine::Space::World);
         } else {
-            length = std::clamp(length + Input::GetAxis("Mouse ScrollWheel") * _scrollMultiplier, 0.0f, MaxDesktopBeamLength);
+            length = std::clamp(length + Input::GetAxis("Mouse ScrollWheel") * _scrollMultiplier, 0.0f,
+                                MaxDesktopBeamLength);
         }
-        object->GetTransform().SetPosition(direction->Position() + direction->Forward() * length + difference);
+        object->GetTransform().SetPosition(direction->Position() + direction->Forward() * length +
+                                           difference);
         co_await Engine::NextFrame{};
     }
     _tractorBeamRoutine = {};
@@ -254,7 +265,8 @@ void CollabInteractionManager::UnhideFromEnd(bool skipMergedParts) {
 
 void CollabInteractionManager::UnhideLastObject() { UnhideFromEnd(false); }
 
-void CollabInteractionManager::UnhideLastObject(Engine::Object*, const Platform::Vr::Toolkit::ControllerInteractionEventArgs&) {
+void CollabInteractionManager::UnhideLastObject(
+    Engine::Object*, const Platform::Vr::Toolkit::ControllerInteractionEventArgs&) {
     UnhideFromEnd(true);
 }
 
@@ -265,18 +277,21 @@ void CollabInteractionManager::UnhideAllObjects() {
 // ----- teleport particle -----
 
 void CollabInteractionManager::SpawnTeleportParticle(Platform::Vr::PlayerController* playerController,
-                                                     Interactions::ZyvoTeleporter& teleporter, Vector3 playerDestination) {
-    const Engine::Transform* from = playerController ? &playerController->GetTransform() : teleporter._player.Get();
+                                                     Interactions::ZyvoTeleporter& teleporter,
+                                                     Vector3 playerDestination) {
+    const Engine::Transform* from =
+        playerController ? &playerController->GetTransform() : teleporter._player.Get();
     if (!from) from = &teleporter.GetTransform();
     if (Vector3::Distance(from->Position(), playerDestination) < MinTeleportParticleDistance) return;
-    auto* player = dynamic_cast<Shell::CollabVRPlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+    auto* player =
+        dynamic_cast<Shell::CollabVRPlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
     if (!player) return;
     Engine::Transform* pivot = player->PivotTransform();
     Platform::Room::NetworkView* view = player->View();
     if (!pivot || !view) return;
     const Vector3 end = playerDestination + Vector3(0, pivot->LocalPosition().y / 3 * 2, 0);
-    view->Call(RoomCalls::SpawnTeleportParticleOnNetwork, Platform::Room::CallTarget::All, pivot->Position(), end,
-               player->GetPlayerColor());
+    view->Call(RoomCalls::SpawnTeleportParticleOnNetwork, Platform::Room::CallTarget::All, pivot->Position(),
+               end, player->GetPlayerColor());
 }
 
 }  // namespace Zyvo::Collaboration

@@ -65,15 +65,18 @@ public:
     void UnhideLastObject() override;
     // The older toolkit's controller event: as above, but parts merged into an assembled ancestor are dropped
     // from the end of the list without being shown.
-    void UnhideLastObject(Engine::Object* sender, const Platform::Vr::Toolkit::ControllerInteractionEventArgs& e);
+    void UnhideLastObject(Engine::Object* sender,
+                          const Platform::Vr::Toolkit::ControllerInteractionEventArgs& e);
     void UnhideAllObjects() override;
-    Engine::ParticleSystem* GetTeleportParticleBlueprint() const override { return _teleportParticleBlueprint.Get(); }
+    Engine::ParticleSystem* GetTeleportParticleBlueprint() const override {
+        return _teleportParticleBlueprint.Get();
+    }
 
     // On the first room joined: hooks the VR rig's grip and teleporter when there is a rig.
     void AssignVR_References();
     // The rig teleporter's OnTeleport: every member shows the particle from the local VR player's pivot.
-    void SpawnTeleportParticle(Platform::Vr::PlayerController* playerController, Interactions::ZyvoTeleporter& teleporter,
-                               Engine::Vector3 playerDestination);
+    void SpawnTeleportParticle(Platform::Vr::PlayerController* playerController,
+                               Interactions::ZyvoTeleporter& teleporter, Engine::Vector3 playerDestination);
 
     void Awake() override;
     void Start() override;

@@ -21,7 +21,8 @@ void ChangeColor::Start() {
 
 void ChangeColor::ChangeColour(Engine::Vector3 randomColor) {
     if (auto* renderer = GetComponent<Engine::Renderer>())
-        if (Engine::Material* material = renderer->GetMaterial()) material->SetColor("_Color", {randomColor.x, randomColor.y, randomColor.z, 1});
+        if (Engine::Material* material = renderer->GetMaterial())
+            material->SetColor("_Color", {randomColor.x, randomColor.y, randomColor.z, 1});
 }
 
 void ScannableBarcodeDaZada::Awake() {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "app/collaboration/RoomCalls.hpp"
-#include "app/showroom/AssetBundleManager.hpp"
-#include "app/showroom/ImportedModel.hpp"
-#include "app/showroom/TrekorerEnvironment.hpp"
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/NonXRController.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "app/showroom/AssetBundleManager.hpp"
+#include "app/showroom/ImportedModel.hpp"
+#include "app/showroom/TrekorerEnvironment.hpp"
 #include "core/Text.hpp"
 #include "engine/AssetBundle.hpp"
 #include "engine/Console.hpp"
@@ -26,7 +26,8 @@ using Engine::Vector3;
 
 namespace {
 constexpr std::string_view LoadedTag = "ActivateSceneOnLoad";
-constexpr std::string_view NoRig = "This should not happen! No instance of VR player nor Non-VR player were found.";
+constexpr std::string_view NoRig =
+    "This should not happen! No instance of VR player nor Non-VR player were found.";
 
 std::string PrettyName(const std::string& name) { return Zyvo::ReplaceAll(name, "Env_", ""); }
 
@@ -43,7 +44,8 @@ void EnvironmentManager::Awake() {
     Shell::IEnvironmentManager::Register(this);
     IEnvironmentInitializer::Register(this);
     if (Platform::Room::NetworkView* view = View()) {
-        view->AddCallHandler(std::string(RoomCalls::RelaySetEnvironment), *this, &EnvironmentManager::RelaySetEnvironment);
+        view->AddCallHandler(std::string(RoomCalls::RelaySetEnvironment), *this,
+                             &EnvironmentManager::RelaySetEnvironment);
     }
 }
 
@@ -69,7 +71,9 @@ void EnvironmentManager::OnDestroy() {
 }
 
 std::string EnvironmentManager::CurrentEnvironmentPrettyName() const {
-    if (_currentEnvironmentIndex < 0 || _currentEnvironmentIndex >= static_cast<int>(_environmentPrettyNames.size())) return {};
+    if (_currentEnvironmentIndex < 0 ||
+        _currentEnvironmentIndex >= static_cast<int>(_environmentPrettyNames.size()))
+        return {};
     return _environmentPrettyNames[static_cast<std::size_t>(_currentEnvironmentIndex)];
 }
 
@@ -81,9 +85,10 @@ std::string EnvironmentManager::SceneNameAt(int environmentIndex) const {
 }
 
 void EnvironmentManager::InitializeEnvironment() {
-    SetInitialPositionAndRotation(
-        GetRadialSpawnPosition(static_cast<float>(_joinRoomDistanceFromModel), Vector3::Zero(), SpawnAngleStep));
-    if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->SetLoadingText("Loading Environment");
+    SetInitialPositionAndRotation(GetRadialSpawnPosition(static_cast<float>(_joinRoomDistanceFromModel),
+                                                         Vector3::Zero(), SpawnAngleStep));
+    if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE())
+        ui->SetLoadingText("Loading Environment");
     _keepJoinSpot = true;
     LoadEnvironment(_showroomIndex);
 }
@@ -91,7 +96,8 @@ void EnvironmentManager::InitializeEnvironment() {
 void EnvironmentManager::SetServerEnvironment(int environmentIndex) {
     Platform::Room::NetworkView* view = View();
     if (!view) {
-        Engine::Console::LogError("The environment manager has no network view to switch the environment with.", this);
+        Engine::Console::LogError(
+            "The environment manager has no network view to switch the environment with.", this);
         return;
     }
     view->Call(RoomCalls::RelaySetEnvironment, Platform::Room::CallTarget::AllViaServer, environmentIndex);
@@ -100,7 +106,8 @@ void EnvironmentManager::SetServerEnvironment(int environmentIndex) {
 void EnvironmentManager::RelaySetEnvironment(int environmentIndex) {
     // Members' bundle folders can differ, so an index from the room may be unknown here.
     if (!ValidIndex(environmentIndex)) {
-        Engine::Console::LogWarning("Ignoring the unknown environment index " + std::to_string(environmentIndex) + ".", this);
+        Engine::Console::LogWarning(
+            "Ignoring the unknown environment index " + std::to_string(environmentIndex) + ".", this);
         return;
     }
     LoadEnvironment(environmentIndex);
@@ -119,7 +126,8 @@ void EnvironmentManager::UnloadOtherEnvironments() {
 
 void EnvironmentManager::LoadEnvironment(int environmentIndex) {
     if (!ValidIndex(environmentIndex)) {
-        Engine::Console::LogError("There is no environment " + std::to_string(environmentIndex) + " to load.", this);
+        Engine::Console::LogError("There is no environment " + std::to_string(environmentIndex) + " to load.",
+                                  this);
         return;
     }
     UnloadOtherEnvironments();
@@ -127,9 +135,8 @@ void EnvironmentManager::LoadEnvironment(int environmentIndex) {
                                          Engine::LoadSceneMode::Additive);
     // One handler, however many loads are under way: the last one asked for is the one that becomes active.
     Engine::SceneManager::OnSceneLoaded().Remove(this, LoadedTag);
-    Engine::SceneManager::OnSceneLoaded().Add(this, LoadedTag, [this](Engine::Scene scene, Engine::LoadSceneMode) {
-        ActivateSceneOnLoad(scene);
-    });
+    Engine::SceneManager::OnSceneLoaded().Add(
+        this, LoadedTag, [this](Engine::Scene scene, Engine::LoadSceneMode) { ActivateSceneOnLoad(scene); });
     _lastActiveEnvironmentIndex = _currentEnvironmentIndex;
     _currentEnvironmentIndex = environmentIndex;
 }
@@ -162,7 +169,8 @@ void EnvironmentManager::SavePlayerPosition() {
 void EnvironmentManager::SetPlayerPosition(Engine::Scene scene) {
     auto saved = _playerPositionsDic.find(scene.Name());
     if (saved == _playerPositionsDic.end()) {
-        SetPositionAndRotation(GetRadialSpawnPosition(ChangeDistanceFromModel, Vector3::Zero(), SpawnAngleStep));
+        SetPositionAndRotation(
+            GetRadialSpawnPosition(ChangeDistanceFromModel, Vector3::Zero(), SpawnAngleStep));
         return;
     }
     Shell::CollabConnectedEntityBase* player = Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
@@ -174,28 +182,36 @@ void EnvironmentManager::SetPlayerPosition(Engine::Scene scene) {
     }
 }
 
-Shell::View EnvironmentManager::GetRadialSpawnPosition(float minDistanceFromModel, Vector3 center, float increaseAngle) const {
+Shell::View EnvironmentManager::GetRadialSpawnPosition(float minDistanceFromModel, Vector3 center,
+                                                       float increaseAngle) const {
     const Engine::Bounds model = ImportedModel::Bounds();
     const float r = std::max(model.extents.x, model.extents.z) + minDistanceFromModel;
     const Platform::Room::NetworkView* view = View();
     const int actor = (view ? view->Client() : Platform::Room::RoomClient::Default()).LocalActorNumber();
     const float angle = (static_cast<float>(actor - 1) * increaseAngle + 90) * Engine::Mathf::Deg2Rad;
     Vector3 position(center.x + std::sin(angle) * r, center.y, center.z + std::cos(angle) * r);
-    if (const TrekorerEnvironment* environment = TrekorerEnvironment::Current(); environment && environment->_playerBoundsMesh) {
+    if (const TrekorerEnvironment* environment = TrekorerEnvironment::Current();
+        environment && environment->_playerBoundsMesh) {
         const Engine::Bounds area = environment->PlayerBounds();
         if (!area.Contains(position)) position = area.ClosestPoint(position);
     }
     const Vector3 toCenter = center - position;
-    const Quaternion rotation = toCenter.SqrMagnitude() > 0 ? Quaternion::LookRotation(toCenter, Vector3::Up()) : Quaternion::Identity();
+    const Quaternion rotation = toCenter.SqrMagnitude() > 0
+                                    ? Quaternion::LookRotation(toCenter, Vector3::Up())
+                                    : Quaternion::Identity();
     return {position, rotation};
 }
 
 void EnvironmentManager::SetInitialPositionAndRotation(const Shell::View& view) {
     if (Platform::Vr::Toolkit::SdkManager* sdk = Platform::Vr::Toolkit::SdkManager::Instance()) {
         PlaceAt(sdk->GetTransform(), view);
-    } else if (Engine::Transform* pivot = Shell::NonXRController::INSTANCE() ? Shell::NonXRController::INSTANCE()->CameraPivot() : nullptr) {
+    } else if (Engine::Transform* pivot = Shell::NonXRController::INSTANCE()
+                                              ? Shell::NonXRController::INSTANCE()->CameraPivot()
+                                              : nullptr) {
         PlaceAt(*pivot, Raised(view, Vector3(0, NonXRCameraHeight, 0)));
-    } else if (Engine::Transform* playArea = Shell::VRReferenceAssigner::INSTANCE() ? Shell::VRReferenceAssigner::INSTANCE()->PlayArea() : nullptr) {
+    } else if (Engine::Transform* playArea = Shell::VRReferenceAssigner::INSTANCE()
+                                                 ? Shell::VRReferenceAssigner::INSTANCE()->PlayArea()
+                                                 : nullptr) {
         PlaceAt(*playArea, view);
     } else {
         Engine::Console::LogError(std::string(NoRig), this);
@@ -203,9 +219,12 @@ void EnvironmentManager::SetInitialPositionAndRotation(const Shell::View& view) 
 }
 
 void EnvironmentManager::SetPositionAndRotation(const Shell::View& view) {
-    if (auto* vr = dynamic_cast<Shell::CollabVRPlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE())) {
+    if (auto* vr =
+            dynamic_cast<Shell::CollabVRPlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE())) {
         vr->TeleportToView(Raised(view, vr->PlayerHeight()));
-    } else if (Engine::Transform* pivot = Shell::NonXRController::INSTANCE() ? Shell::NonXRController::INSTANCE()->CameraPivot() : nullptr) {
+    } else if (Engine::Transform* pivot = Shell::NonXRController::INSTANCE()
+                                              ? Shell::NonXRController::INSTANCE()->CameraPivot()
+                                              : nullptr) {
         PlaceAt(*pivot, Raised(view, Vector3(0, NonXRCameraHeight, 0)));
     } else {
         Engine::Console::LogError(std::string(NoRig), this);

@@ -51,7 +51,9 @@ public:
     std::map<std::string, Shell::View> _playerPositionsDic;
 
     std::vector<std::string> EnvironmentPrettyNames() const override { return _environmentPrettyNames; }
-    void SetEnvironmentPrettyNames(std::vector<std::string> names) { _environmentPrettyNames = std::move(names); }
+    void SetEnvironmentPrettyNames(std::vector<std::string> names) {
+        _environmentPrettyNames = std::move(names);
+    }
     int CurrentEnvironmentIndex() const { return _currentEnvironmentIndex; }
     void SetCurrentEnvironmentIndex(int index) { _currentEnvironmentIndex = index; }
     std::string CurrentEnvironmentPrettyName() const override;
@@ -65,7 +67,8 @@ public:
     void RelaySetEnvironment(int environmentIndex);
     void LoadEnvironment(int environmentIndex);
     void UnloadOtherEnvironments();
-    Shell::View GetRadialSpawnPosition(float minDistanceFromModel, Engine::Vector3 center, float increaseAngle) const;
+    Shell::View GetRadialSpawnPosition(float minDistanceFromModel, Engine::Vector3 center,
+                                       float increaseAngle) const;
     void SetInitialPositionAndRotation(const Shell::View& view);
     void SetPositionAndRotation(const Shell::View& view);
     void SavePlayerPosition();

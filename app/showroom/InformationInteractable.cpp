@@ -23,27 +23,33 @@ void InformationInteractable::Awake() {
 
     if (_buttonGO) _buttonStartScale = _buttonGO->GetTransform().LocalScale();
     if (_buttonActivateFingerTrigger) {
-        _buttonActivateFingerTrigger->OnTriggerEnterEvent.Add(this, "Activate", [this](Engine::Collider& other, auto&) {
-            if (ShowroomContact::HandContact(other) && !_isButtonOpen)
-                View()->Call(RoomCalls::ActivateButtonTriggerEnter, CallTarget::AllViaServer);
-        });
-        _buttonActivateFingerTrigger->OnTriggerExitEvent.Add(this, "Deactivate", [this](Engine::Collider& other, auto&) {
-            if (ShowroomContact::HandContact(other) && _isButtonOpen)
-                View()->Call(RoomCalls::ActivateButtonTriggerExit, CallTarget::AllViaServer);
-        });
+        _buttonActivateFingerTrigger->OnTriggerEnterEvent.Add(
+            this, "Activate", [this](Engine::Collider& other, auto&) {
+                if (ShowroomContact::HandContact(other) && !_isButtonOpen)
+                    View()->Call(RoomCalls::ActivateButtonTriggerEnter, CallTarget::AllViaServer);
+            });
+        _buttonActivateFingerTrigger->OnTriggerExitEvent.Add(
+            this, "Deactivate", [this](Engine::Collider& other, auto&) {
+                if (ShowroomContact::HandContact(other) && _isButtonOpen)
+                    View()->Call(RoomCalls::ActivateButtonTriggerExit, CallTarget::AllViaServer);
+            });
     }
     if (_buttonClickFingerTrigger)
-        _buttonClickFingerTrigger->OnTriggerEnterEvent.Add(this, "Press", [this](Engine::Collider& other, auto&) {
-            if (ShowroomContact::HandContact(other)) PressButton();
-        });
-    if (_buttonPlayerPointerTrigger) _buttonPlayerPointerTrigger->OnPlayerClick.Add(this, "Press", [this] { PressButton(); });
+        _buttonClickFingerTrigger->OnTriggerEnterEvent.Add(this, "Press",
+                                                           [this](Engine::Collider& other, auto&) {
+                                                               if (ShowroomContact::HandContact(other))
+                                                                   PressButton();
+                                                           });
+    if (_buttonPlayerPointerTrigger)
+        _buttonPlayerPointerTrigger->OnPlayerClick.Add(this, "Press", [this] { PressButton(); });
     if (_panelGO) _panelGO->GetTransform().SetLocalScale({1, 0, 1});
 
     const auto language = LanguageSwitcher::TextLanguage::SELECTEDLANGUAGE();
     if (_titleTMP)
         for (const auto& title : _titleTxt)
             if (title.AssignedLanguage == language) _titleTMP->SetText(title.contentTxt);
-    if (_descriptionTMP) ShowroomText::Apply(_descriptionTxt, *_descriptionTMP, GetSceneObject().Name(), this);
+    if (_descriptionTMP)
+        ShowroomText::Apply(_descriptionTxt, *_descriptionTMP, GetSceneObject().Name(), this);
 
     if (!_videoClip) {
         if (_videoPlayer) Engine::Object::Destroy(&_videoPlayer->GetSceneObject());
@@ -69,7 +75,8 @@ void InformationInteractable::OnDestroy() {
 }
 
 void InformationInteractable::PressButton() {
-    if (!_panelAnimation.IsRunning()) View()->Call(RoomCalls::ButtonClick, CallTarget::AllViaServer, _isPanelOpen);
+    if (!_panelAnimation.IsRunning())
+        View()->Call(RoomCalls::ButtonClick, CallTarget::AllViaServer, _isPanelOpen);
 }
 
 void InformationInteractable::ActivateButtonTriggerEnter() {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/showroom/ShowroomButtonInput.hpp"
 #include "app/shell/ui/TextLanguage.hpp"
+#include "app/showroom/ShowroomButtonInput.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/media/VideoClip.hpp"

@@ -124,12 +124,14 @@ Engine::Vector3 IngameEditorPointer::CursorPosition() const {
 
 void IngameEditorPointer::Update() {
     if (!player) {
-        player = dynamic_cast<Shell::CollabVRPlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+        player =
+            dynamic_cast<Shell::CollabVRPlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
         if (player) pointer = player->GetComponent<CollabPointerBehaviour>();
         return;
     }
     const Engine::RaycastHit* hit = pointer && pointer->IsHit() ? &pointer->RaycastHit() : nullptr;
-    PlayerPointerTrigger* target = hit && hit->collider ? hit->collider->GetComponent<PlayerPointerTrigger>() : nullptr;
+    PlayerPointerTrigger* target =
+        hit && hit->collider ? hit->collider->GetComponent<PlayerPointerTrigger>() : nullptr;
     if (!target) {
         if (cursor) cursor->SetActive(false);
         return;
@@ -137,7 +139,8 @@ void IngameEditorPointer::Update() {
     if (cursor) {
         cursor->SetActive(true);
         cursor->GetTransform().SetPosition(hit->point);
-        cursor->GetTransform().SetRotation(Engine::Quaternion::FromToRotation(Engine::Vector3::Forward(), hit->normal));
+        cursor->GetTransform().SetRotation(
+            Engine::Quaternion::FromToRotation(Engine::Vector3::Forward(), hit->normal));
     }
     const Platform::Vr::ControllerInput* input = Platform::Vr::ControllerInput::Instance();
     if (input && input->rightTriggerDown) target->TriggerEvent();

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/collaboration/CollabPointerBehaviour.hpp"
-#include "app/showroom/PlacableObject.hpp"
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/CollaborationServices.hpp"
+#include "app/showroom/PlacableObject.hpp"
 #include "engine/StaticInstance.hpp"
 #include "engine/graphics/LineRenderer.hpp"
 #include "platform/room/NetworkBehaviour.hpp"

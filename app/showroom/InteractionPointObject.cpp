@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "app/collaboration/CollabRaiseEventData.hpp"
-#include "app/showroom/ShowroomText.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/util/ExtensionMethods.hpp"
+#include "app/showroom/ShowroomText.hpp"
 #include "core/Guid.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -22,14 +22,16 @@ constexpr std::string_view EventsTag = "InteractionPoint";
 
 bool WriteFile(const std::string& path, const Tools::ByteArray& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (bytes) out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    if (bytes)
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     return static_cast<bool>(out.flush());
 }
 }  // namespace
 
 void InteractionPointObject::Awake() {
     if (_videoPlayer) _videoPlayer->GetSceneObject().SetActive(false);
-    if (!GetComponent<Platform::Room::NetworkView>()) GetSceneObject().AddComponent<Platform::Room::NetworkView>();
+    if (!GetComponent<Platform::Room::NetworkView>())
+        GetSceneObject().AddComponent<Platform::Room::NetworkView>();
 }
 
 void InteractionPointObject::OnEnable() {
@@ -81,8 +83,8 @@ void InteractionPointObject::Initialize(const Tools::SerializableIPObject& recor
         const std::string path = Engine::Application::TemporaryCachePath() + "/" + NewGuidText() + ".mp4";
         if (!WriteFile(path, record.VideoByteArr())) {
             // Nothing to play: the point stays a screen without a video.
-            Engine::Console::LogError("The video of the interaction point \"" + _ipoName + "\" could not be written to " +
-                                          path + ".",
+            Engine::Console::LogError("The video of the interaction point \"" + _ipoName +
+                                          "\" could not be written to " + path + ".",
                                       this);
         } else {
             _videoURL = path;
@@ -90,7 +92,8 @@ void InteractionPointObject::Initialize(const Tools::SerializableIPObject& recor
             _videoPlayer->SetUrl(path);
             _videoPlayer->isLooping = _loopVideo;
             if (!_loopVideo)
-                _videoPlayer->loopPointReached.Add(this, "VideoEnded", [this](Engine::VideoPlayer&) { VideoEnded(); });
+                _videoPlayer->loopPointReached.Add(this, "VideoEnded",
+                                                   [this](Engine::VideoPlayer&) { VideoEnded(); });
             _videoPlayer->playOnAwake = _startVideoOnAwake;
             if (_startVideoOnAwake && IsMaster()) {
                 SetIsPlaying(!_isPlaying);
@@ -102,8 +105,8 @@ void InteractionPointObject::Initialize(const Tools::SerializableIPObject& recor
     GetTransform().SetPosition(record.Position());
     GetTransform().SetRotation(record.Rotation());
     if (_buttonEventPasser)
-        _buttonEventPasser->OnTriggerEnterEvent.Add(this, "ButtonPressed",
-                                                    [this](Engine::Collider& other, auto&) { ButtonPressed(other); });
+        _buttonEventPasser->OnTriggerEnterEvent.Add(
+            this, "ButtonPressed", [this](Engine::Collider& other, auto&) { ButtonPressed(other); });
     if (CollabNetworkManager* manager = CollabNetworkManager::ForClient(View()->Client())) {
         _enteredRoomOf = manager;
         manager->_OnPlayerEnteredRoom.Add(this, "SyncValuesFromServer", [this] { SyncValuesFromServer(); });
@@ -130,10 +133,10 @@ Engine::Coroutine InteractionPointObject::ButtonLock() {
 void InteractionPointObject::SyncValuesFromServer() {
     if (!IsMaster()) return;
     const double time = _videoPlayer ? _videoPlayer->GetTime() : 0.0;
-    View()->Client().RaiseEvent(CollabRaiseEventData::UpdateIPOEvent,
-                                Value(ValueArray{Value(static_cast<std::int32_t>(View()->ViewId())), Value(_isPlaying),
-                                                 Value(time)}),
-                                Platform::Room::EventReceivers::All);
+    View()->Client().RaiseEvent(
+        CollabRaiseEventData::UpdateIPOEvent,
+        Value(ValueArray{Value(static_cast<std::int32_t>(View()->ViewId())), Value(_isPlaying), Value(time)}),
+        Platform::Room::EventReceivers::All);
 }
 
 void InteractionPointObject::OnEvent(const Platform::Room::RoomEvent& event) {
@@ -143,9 +146,10 @@ void InteractionPointObject::OnEvent(const Platform::Room::RoomEvent& event) {
     const bool* playing = id ? (*content)[1].TryGet<bool>() : nullptr;
     const double* time = playing ? (*content)[2].TryGet<double>() : nullptr;
     if (!time) {
-        Engine::Console::LogError("An interaction point event that is not [view id, playing, time] was dropped: " +
-                                      Platform::Room::ToText(event.content),
-                                  this);
+        Engine::Console::LogError(
+            "An interaction point event that is not [view id, playing, time] was dropped: " +
+                Platform::Room::ToText(event.content),
+            this);
         return;
     }
     if (*id != View()->ViewId()) return;

@@ -22,7 +22,8 @@ enum class InteractionPointType : std::int32_t { Video = 1, Slideshow = 2 };
 
 // A screen on a stand from a model file. The master alone decides play and pause: it sends the play state
 // and video time as room event 4 to all, and again for every point whenever a player enters the room.
-class InteractionPointObject : public Platform::Room::NetworkBehaviour, public Tools::IInteractionPointObject {
+class InteractionPointObject : public Platform::Room::NetworkBehaviour,
+                               public Tools::IInteractionPointObject {
     ZYVO_COMPONENT(InteractionPointObject, Platform::Room::NetworkBehaviour)
 public:
     static constexpr float ButtonLockSeconds = 0.8f;

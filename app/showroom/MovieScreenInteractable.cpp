@@ -14,9 +14,10 @@ void MovieScreenButton::Initialize(Engine::Sprite* thumbnail, Engine::VideoClip*
     if (_thumbnailImage) _thumbnailImage->SetSprite(thumbnail);
     _videoClip = clip;
     if (_buttonClickEventPasser) {
-        _buttonClickEventPasser->OnTriggerEnterEvent.Add(this, "Press", [this](Engine::Collider& other, auto&) {
-            if (ShowroomContact::HandContact(other)) Press();
-        });
+        _buttonClickEventPasser->OnTriggerEnterEvent.Add(this, "Press",
+                                                         [this](Engine::Collider& other, auto&) {
+                                                             if (ShowroomContact::HandContact(other)) Press();
+                                                         });
         if (auto* pointer = _buttonClickEventPasser->GetComponent<PlayerPointerTrigger>())
             pointer->OnPlayerClick.Add(this, "Press", [this] { Press(); });
     }
@@ -31,7 +32,8 @@ void MovieScreenButton::Press() {
 void MovieScreenButton::OnDestroy() {
     if (!_buttonClickEventPasser) return;
     _buttonClickEventPasser->OnTriggerEnterEvent.RemoveAll(this);
-    if (auto* pointer = _buttonClickEventPasser->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.RemoveAll(this);
+    if (auto* pointer = _buttonClickEventPasser->GetComponent<PlayerPointerTrigger>())
+        pointer->OnPlayerClick.RemoveAll(this);
 }
 
 void MovieScreenInteractable::Awake() {
@@ -41,10 +43,12 @@ void MovieScreenInteractable::Awake() {
 
     if (_movieScreenButtonBlueprint) {
         for (const MovieInformation& movie : _movieInformation) {
-            for (Engine::Transform* parent : {_movieScreenFrontsideButtonParent.Get(), _movieScreenBacksideButtonParent.Get()}) {
+            for (Engine::Transform* parent :
+                 {_movieScreenFrontsideButtonParent.Get(), _movieScreenBacksideButtonParent.Get()}) {
                 MovieScreenButton& button = Engine::Object::Instantiate(*_movieScreenButtonBlueprint, parent);
                 button.Initialize(movie.Thumbnail(), movie.VideoClip());
-                button.ButtonClick.Add(this, "OnButtonClicked", [this](MovieScreenButton& b) { OnButtonClicked(b); });
+                button.ButtonClick.Add(this, "OnButtonClicked",
+                                       [this](MovieScreenButton& b) { OnButtonClicked(b); });
                 _buttonList.emplace_back(&button);
             }
         }
@@ -71,13 +75,15 @@ void MovieScreenInteractable::OnDestroy() {
     for (Relay* back : {_backButtonFrontEventPasser.Get(), _backButtonBackEventPasser.Get()}) {
         if (!back) continue;
         back->OnTriggerEnterEvent.RemoveAll(this);
-        if (auto* pointer = back->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.RemoveAll(this);
+        if (auto* pointer = back->GetComponent<PlayerPointerTrigger>())
+            pointer->OnPlayerClick.RemoveAll(this);
     }
     if (_videoPlayer) _videoPlayer->loopPointReached.RemoveAll(this);
 }
 
 void MovieScreenInteractable::ShowThumbnails(bool show) {
-    if (_movieScreenFrontsideButtonParent) _movieScreenFrontsideButtonParent->GetSceneObject().SetActive(show);
+    if (_movieScreenFrontsideButtonParent)
+        _movieScreenFrontsideButtonParent->GetSceneObject().SetActive(show);
     if (_movieScreenBacksideButtonParent) _movieScreenBacksideButtonParent->GetSceneObject().SetActive(show);
     if (_videoPlayer) _videoPlayer->GetSceneObject().SetActive(!show);
     if (_backVideoImage) _backVideoImage->GetSceneObject().SetActive(!show);
@@ -86,7 +92,8 @@ void MovieScreenInteractable::ShowThumbnails(bool show) {
 void MovieScreenInteractable::OnButtonClicked(MovieScreenButton& button) {
     if (_isPlaying) return;
     Engine::Console::Log("PlayMovie called", this);
-    View()->Call(RoomCalls::PlayMovie, CallTarget::AllViaServer, button.VideoClip() ? button.VideoClip()->Name() : std::string());
+    View()->Call(RoomCalls::PlayMovie, CallTarget::AllViaServer,
+                 button.VideoClip() ? button.VideoClip()->Name() : std::string());
 }
 
 void MovieScreenInteractable::PlayMovie(const std::string& clipName) {

@@ -59,7 +59,8 @@ Engine::Coroutine NetworkedClock::Announce() {
     for (int i = 0; i < 3; ++i) {
         if (!_announcementAudioSource) co_return;
         _announcementAudioSource->Play();
-        co_await Engine::WaitWhile([this] { return _announcementAudioSource && _announcementAudioSource->IsPlaying(); });
+        co_await Engine::WaitWhile(
+            [this] { return _announcementAudioSource && _announcementAudioSource->IsPlaying(); });
         co_await Engine::WaitForSeconds(1);
     }
 }

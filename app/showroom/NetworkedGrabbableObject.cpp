@@ -15,17 +15,21 @@ using Platform::Room::NetworkView;
 
 void NetworkedGrabbableObject::Awake() {
     if (ZyvoGrabbable* grab = _grabbable.Get()) {
-        grab->OnObjectGrab.Add(this, "OnObjectGrab", ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
+        grab->OnObjectGrab.Add(this, "OnObjectGrab",
+                               ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
                                    OnObjectGrab(ZyvoGrabber::From(hand), g);
                                }));
         if (_resetPostionOnDrop) {
-            grab->OnObjectRelease.Add(this, "OnObjectDrop", ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
-                                          OnObjectDrop(ZyvoGrabber::From(hand), g);
-                                      }));
+            grab->OnObjectRelease.Add(
+                this, "OnObjectDrop",
+                ZyvoGrabbable::Handler([this](Platform::Vr::Grabber* hand, ZyvoGrabbable& g) {
+                    OnObjectDrop(ZyvoGrabber::From(hand), g);
+                }));
         }
     }
     if (NetworkView* view = View()) {
-        view->AddCallHandler(std::string(RoomCalls::RPCChangeOwnership), *this, &NetworkedGrabbableObject::RPCChangeOwnership);
+        view->AddCallHandler(std::string(RoomCalls::RPCChangeOwnership), *this,
+                             &NetworkedGrabbableObject::RPCChangeOwnership);
     }
 }
 
@@ -57,18 +61,19 @@ void NetworkedGrabbableObject::RPCChangeOwnership(int playerID) {
     if (!view) return;
     Platform::Room::RoomClient& client = view->Client();
     if (!client.FindMember(playerID)) {
-        Engine::Console::LogWarning("No member " + std::to_string(playerID) + " in the room to take " +
-                                        GetSceneObject().Name() + ".",
-                                    this);
+        Engine::Console::LogWarning(
+            "No member " + std::to_string(playerID) + " in the room to take " + GetSceneObject().Name() + ".",
+            this);
         return;
     }
     const int local = client.LocalActorNumber();
     if (view->OwnerActorNumber() == local && playerID != local) {
         if (ZyvoGrabbable* grab = _grabbable.Get()) grab->DropItem(nullptr, true, true);
     }
-    // Only the member that controls the view may hand it on (anyone for a takeover view); the others' requests
-    // would be refused.
-    if (view->IsMine() || view->ownershipOption == Platform::Room::OwnershipOption::Takeover) view->TransferOwnership(playerID);
+    // Only the member that controls the view may hand it on (anyone for a takeover view); the others'
+    // requests would be refused.
+    if (view->IsMine() || view->ownershipOption == Platform::Room::OwnershipOption::Takeover)
+        view->TransferOwnership(playerID);
 }
 
 void NetworkedGrabbableObject::OnObjectDrop(ZyvoGrabber*, ZyvoGrabbable&) {

@@ -16,7 +16,9 @@ class NetworkedGrabbableObject : public Platform::Room::NetworkBehaviour {
 public:
     NetworkedGrabbableObject() = default;
     NetworkedGrabbableObject(const NetworkedGrabbableObject& other)
-        : NetworkBehaviour(other), _grabbable(other._grabbable), _resetPostionOnDrop(other._resetPostionOnDrop) {}
+        : NetworkBehaviour(other),
+          _grabbable(other._grabbable),
+          _resetPostionOnDrop(other._resetPostionOnDrop) {}
 
     Engine::Ref<Interactions::ZyvoGrabbable> _grabbable;
     bool _resetPostionOnDrop = true;

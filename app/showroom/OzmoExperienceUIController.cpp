@@ -1,7 +1,7 @@
 #include "app/showroom/OzmoExperienceUIController.hpp"
 
-#include "app/showroom/ShowroomButtonInput.hpp"
 #include "app/shell/ui/TextLanguage.hpp"
+#include "app/showroom/ShowroomButtonInput.hpp"
 #include "engine/Application.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -103,18 +103,21 @@ void OzmoExperienceUIController::WirePointerTriggers() {
     }
     for (auto& [button, action] : Actions())
         if (button)
-            if (auto* trigger = button->GetComponent<PlayerPointerTrigger>()) trigger->OnPlayerClick.Add(this, "Start screen", std::move(action));
+            if (auto* trigger = button->GetComponent<PlayerPointerTrigger>())
+                trigger->OnPlayerClick.Add(this, "Start screen", std::move(action));
 }
 
 void OzmoExperienceUIController::Update() {
     if (!_useXRMode || !_directionPointerTransform) return;
     const Engine::Transform& from = *_directionPointerTransform;
-    std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(from.Position(), from.Forward(), 100, _pointerLayerMask);
+    std::optional<Engine::RaycastHit> hit =
+        Engine::Physics::Raycast(from.Position(), from.Forward(), 100, _pointerLayerMask);
     _isHit = hit.has_value();
     raycastHit = hit.value_or(Engine::RaycastHit{});
     if (_isHit && raycastHit.collider) {
         const auto* input = Platform::Vr::ControllerInput::Instance();
-        if (auto* trigger = raycastHit.collider->GetComponent<PlayerPointerTrigger>(); trigger && input && input->rightTriggerDown)
+        if (auto* trigger = raycastHit.collider->GetComponent<PlayerPointerTrigger>();
+            trigger && input && input->rightTriggerDown)
             trigger->TriggerEvent();
     }
     if (xRPointer) xRPointer->SetLength(raycastHit.distance);

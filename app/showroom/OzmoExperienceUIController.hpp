@@ -18,7 +18,8 @@
 namespace Zyvo::Collaboration {
 
 // The start screen of a customer edition: join, tutorial video, quit and the interface language, clicked as
-// UI buttons or, in VR, with a laser pointer of its own fired by the right trigger. Nothing here is networked.
+// UI buttons or, in VR, with a laser pointer of its own fired by the right trigger. Nothing here is
+// networked.
 class OzmoExperienceUIController : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(OzmoExperienceUIController, Engine::SceneBehaviour)
 public:

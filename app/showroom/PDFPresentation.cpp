@@ -11,7 +11,8 @@ using Platform::Room::CallTarget;
 void PDFPresentation::Awake() {
     View()->AddCallHandler(std::string(RoomCalls::NextPage), *this, &PDFPresentation::NextPage);
     View()->AddCallHandler(std::string(RoomCalls::PreviousPage), *this, &PDFPresentation::PreviousPage);
-    View()->AddCallHandler(std::string(RoomCalls::UpdatePresentation), *this, &PDFPresentation::UpdatePresentation);
+    View()->AddCallHandler(std::string(RoomCalls::UpdatePresentation), *this,
+                           &PDFPresentation::UpdatePresentation);
     View()->AddCallHandler(std::string(RoomCalls::RequestUpdate), *this, &PDFPresentation::RequestUpdate);
 }
 
@@ -27,13 +28,17 @@ void PDFPresentation::OnDestroy() {
 Engine::Coroutine PDFPresentation::Load() {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     co_await SlideDeck::Fetch(_fileName, bytes, this);
-    _deck.deck = SlideDeck::Open(*bytes, _renderer.Get(), _resizeMode, _presentationRoot.Get(), _currentPage, this);
+    _deck.deck =
+        SlideDeck::Open(*bytes, _renderer.Get(), _resizeMode, _presentationRoot.Get(), _currentPage, this);
     if (_previousButtonClickTrigger)
-        _previousButtonClickTrigger->OnTriggerEnterEvent.Add(this, "Previous", [this](Engine::Collider& o, Relay& r) { PreviousButtonClick(o, r); });
+        _previousButtonClickTrigger->OnTriggerEnterEvent.Add(
+            this, "Previous", [this](Engine::Collider& o, Relay& r) { PreviousButtonClick(o, r); });
     if (_nextButtonClickTrigger)
-        _nextButtonClickTrigger->OnTriggerEnterEvent.Add(this, "Next", [this](Engine::Collider& o, Relay& r) { NextButtonClick(o, r); });
+        _nextButtonClickTrigger->OnTriggerEnterEvent.Add(
+            this, "Next", [this](Engine::Collider& o, Relay& r) { NextButtonClick(o, r); });
     if (_previousButtonPointerClickTrigger)
-        _previousButtonPointerClickTrigger->OnPlayerClick.Add(this, "Previous", [this] { PreviousPointerButtonClick(); });
+        _previousButtonPointerClickTrigger->OnPlayerClick.Add(this, "Previous",
+                                                              [this] { PreviousPointerButtonClick(); });
     if (_nextButtonPointerClickTrigger)
         _nextButtonPointerClickTrigger->OnPlayerClick.Add(this, "Next", [this] { NextPointerButtonClick(); });
     co_await Engine::NextFrame();
@@ -96,7 +101,8 @@ void PDFPresentation::UpdatePresentation(std::int32_t pageIndex) {
 }
 
 void PDFPresentation::RequestUpdate() {
-    View()->Call(RoomCalls::UpdatePresentation, CallTarget::AllViaServer, static_cast<std::int32_t>(_currentPage));
+    View()->Call(RoomCalls::UpdatePresentation, CallTarget::AllViaServer,
+                 static_cast<std::int32_t>(_currentPage));
 }
 
 }  // namespace Zyvo::Collaboration

@@ -19,16 +19,18 @@ void PedestalMultiButtons::Awake() {
 }
 
 void PedestalMultiButtons::Start() {
-    const std::pair<Engine::SceneObject*, float> buttons[] = {{_50Btn.Get(), _50Value},   {_80Btn.Get(), _80Value},
-                                                              {_100Btn.Get(), _100Value}, {_150Btn.Get(), _150Value},
-                                                              {_200Btn.Get(), _200Value}, {_250Btn.Get(), _250Value},
-                                                              {_300Btn.Get(), _300Value}};
+    const std::pair<Engine::SceneObject*, float> buttons[] = {
+        {_50Btn.Get(), _50Value},   {_80Btn.Get(), _80Value},   {_100Btn.Get(), _100Value},
+        {_150Btn.Get(), _150Value}, {_200Btn.Get(), _200Value}, {_250Btn.Get(), _250Value},
+        {_300Btn.Get(), _300Value}};
     for (const auto& [button, value] : buttons) {
         if (!button) continue;
         auto send = [this, value] {
-            View()->Call(RoomCalls::MoveObjectToPositionCall, Platform::Room::CallTarget::AllViaServer, value);
+            View()->Call(RoomCalls::MoveObjectToPositionCall, Platform::Room::CallTarget::AllViaServer,
+                         value);
         };
-        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.Add(this, "Size", send);
+        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>())
+            pointer->OnPlayerClick.Add(this, "Size", send);
         if (auto* relay = button->GetComponent<Relay>())
             relay->OnTriggerEnterEvent.Add(this, "Size", [send](Engine::Collider& other, auto&) {
                 if (ShowroomContact::OwnFingerPress(other)) send();
@@ -37,10 +39,11 @@ void PedestalMultiButtons::Start() {
 }
 
 void PedestalMultiButtons::OnDestroy() {
-    for (Engine::SceneObject* button : {_50Btn.Get(), _80Btn.Get(), _100Btn.Get(), _150Btn.Get(), _200Btn.Get(),
-                                        _250Btn.Get(), _300Btn.Get()}) {
+    for (Engine::SceneObject* button : {_50Btn.Get(), _80Btn.Get(), _100Btn.Get(), _150Btn.Get(),
+                                        _200Btn.Get(), _250Btn.Get(), _300Btn.Get()}) {
         if (!button) continue;
-        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.RemoveAll(this);
+        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>())
+            pointer->OnPlayerClick.RemoveAll(this);
         if (auto* relay = button->GetComponent<Relay>()) relay->OnTriggerEnterEvent.RemoveAll(this);
     }
 }

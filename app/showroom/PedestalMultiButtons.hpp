@@ -16,7 +16,8 @@ public:
     static constexpr float CooldownSeconds = 1;
 
     float _moveSpeed = 2;
-    float _50Value = 0, _80Value = 0, _100Value = 0, _150Value = 0, _200Value = 0, _250Value = 0, _300Value = 0;
+    float _50Value = 0, _80Value = 0, _100Value = 0, _150Value = 0, _200Value = 0, _250Value = 0,
+          _300Value = 0;
     Engine::Ref<Engine::Transform> _sizeTool;
     Engine::Ref<Engine::SceneObject> _50Btn, _80Btn, _100Btn, _150Btn, _200Btn, _250Btn, _300Btn;
 

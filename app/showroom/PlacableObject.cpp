@@ -28,13 +28,18 @@ void PlacableObject::Awake() {
     view->AddCallHandler(std::string(RoomCalls::MoveYObjectCall), *this, &PlacableObject::MoveYObjectCall);
     view->AddCallHandler(std::string(RoomCalls::RotateObjectCall), *this, &PlacableObject::RotateObjectCall);
     view->AddCallHandler(std::string(RoomCalls::DeleteObjectCall), *this, &PlacableObject::DeleteObjectCall);
-    view->AddCallHandler(std::string(RoomCalls::ToggleModelCall), *this, [this](std::string name) { ToggleModelCall(name); });
-    view->AddCallHandler(std::string(RoomCalls::ToggleVideoCall), *this, [this](std::string name) { ToggleVideoCall(name); });
-    view->AddCallHandler(std::string(RoomCalls::TogglePPTCall), *this, [this](std::string name) { TogglePPTCall(name); });
-    view->AddCallHandler(std::string(RoomCalls::ToggleVideoStateCall), *this, &PlacableObject::ToggleVideoStateCall);
+    view->AddCallHandler(std::string(RoomCalls::ToggleModelCall), *this,
+                         [this](std::string name) { ToggleModelCall(name); });
+    view->AddCallHandler(std::string(RoomCalls::ToggleVideoCall), *this,
+                         [this](std::string name) { ToggleVideoCall(name); });
+    view->AddCallHandler(std::string(RoomCalls::TogglePPTCall), *this,
+                         [this](std::string name) { TogglePPTCall(name); });
+    view->AddCallHandler(std::string(RoomCalls::ToggleVideoStateCall), *this,
+                         &PlacableObject::ToggleVideoStateCall);
     view->AddCallHandler(std::string(RoomCalls::NextPage), *this, &PlacableObject::NextPage);
     view->AddCallHandler(std::string(RoomCalls::PreviousPage), *this, &PlacableObject::PreviousPage);
-    view->AddCallHandler(std::string(RoomCalls::UpdatePresentation), *this, &PlacableObject::UpdatePresentation);
+    view->AddCallHandler(std::string(RoomCalls::UpdatePresentation), *this,
+                         &PlacableObject::UpdatePresentation);
 }
 
 void PlacableObject::Start() { Initizalize(); }
@@ -42,7 +47,8 @@ void PlacableObject::Start() { Initizalize(); }
 void PlacableObject::Bind(Engine::SceneObject* handle, std::function<void()> action) {
     if (!handle) return;
     _boundHandles.emplace_back(handle);
-    if (auto* pointer = handle->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.Add(this, "Handle", action);
+    if (auto* pointer = handle->GetComponent<PlayerPointerTrigger>())
+        pointer->OnPlayerClick.Add(this, "Handle", action);
     if (auto* relay = handle->GetComponent<Relay>())
         relay->OnTriggerEnterEvent.Add(this, "Handle", [action](Engine::Collider&, Relay&) { action(); });
 }
@@ -51,7 +57,8 @@ void PlacableObject::BindButton(Engine::Button* button, std::function<void()> ac
     if (!button) return;
     _boundButtons.emplace_back(button);
     button->onClick.Add(this, "Content", action);
-    if (auto* pointer = button->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.Add(this, "Content", action);
+    if (auto* pointer = button->GetComponent<PlayerPointerTrigger>())
+        pointer->OnPlayerClick.Add(this, "Content", action);
 }
 
 void PlacableObject::Initizalize() {
@@ -72,9 +79,11 @@ void PlacableObject::Initizalize() {
     for (const LinkedVideoToBtn& video : _linkedVideoToBtns)
         BindButton(video.LinkedBtn.Get(), [this, name = video.Name] { ToggleVideo(name); });
     if (_previousButtonClickTrigger)
-        _previousButtonClickTrigger->OnTriggerEnterEvent.Add(this, "Previous", [this](Engine::Collider& o, Relay& r) { PreviousButtonClick(o, r); });
+        _previousButtonClickTrigger->OnTriggerEnterEvent.Add(
+            this, "Previous", [this](Engine::Collider& o, Relay& r) { PreviousButtonClick(o, r); });
     if (_nextButtonClickTrigger)
-        _nextButtonClickTrigger->OnTriggerEnterEvent.Add(this, "Next", [this](Engine::Collider& o, Relay& r) { NextButtonClick(o, r); });
+        _nextButtonClickTrigger->OnTriggerEnterEvent.Add(
+            this, "Next", [this](Engine::Collider& o, Relay& r) { NextButtonClick(o, r); });
     if (_videoPlayer) {
         auto& texture = Engine::Assets::Create<Engine::RenderTexture>(1024, 1024, 1);
         texture.Create();
@@ -89,13 +98,15 @@ void PlacableObject::Initizalize() {
 void PlacableObject::OnDestroy() {
     for (auto& handle : _boundHandles) {
         if (!handle) continue;
-        if (auto* pointer = handle->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.RemoveAll(this);
+        if (auto* pointer = handle->GetComponent<PlayerPointerTrigger>())
+            pointer->OnPlayerClick.RemoveAll(this);
         if (auto* relay = handle->GetComponent<Relay>()) relay->OnTriggerEnterEvent.RemoveAll(this);
     }
     for (auto& button : _boundButtons) {
         if (!button) continue;
         button->onClick.RemoveAll(this);
-        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.RemoveAll(this);
+        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>())
+            pointer->OnPlayerClick.RemoveAll(this);
     }
     for (Relay* relay : {_previousButtonClickTrigger.Get(), _nextButtonClickTrigger.Get()})
         if (relay) relay->OnTriggerEnterEvent.RemoveAll(this);
@@ -122,7 +133,8 @@ void PlacableObject::SetNodeColor(Engine::SceneObject* node, Engine::Color color
 
 void PlacableObject::SelectObject() {
     isSelected = true;
-    for (auto* node : {&_floorGridObj, &_rotateLeftGizmo, &_rotateRightGizmo, &_translateGizmo}) SetActive(*node, true);
+    for (auto* node : {&_floorGridObj, &_rotateLeftGizmo, &_rotateRightGizmo, &_translateGizmo})
+        SetActive(*node, true);
     SetActive(_deleteNode, false);
     for (auto* node : {&_translateYGizmo, &_scaleBigger, &_scaleSmaller}) SetActive(*node, true);
     SetActive(_visualSelectNode, true);
@@ -131,7 +143,8 @@ void PlacableObject::SelectObject() {
 
 void PlacableObject::DeselectObject() {
     isSelected = false;
-    for (auto* node : {&_floorGridObj, &_rotateLeftGizmo, &_rotateRightGizmo, &_translateGizmo}) SetActive(*node, false);
+    for (auto* node : {&_floorGridObj, &_rotateLeftGizmo, &_rotateRightGizmo, &_translateGizmo})
+        SetActive(*node, false);
     SetActive(_deleteNode, true);
     SetActive(_translateYGizmo, false);
     SetActive(_scaleBigger, true);
@@ -165,7 +178,8 @@ void PlacableObject::ScaleObjBigger() {
 void PlacableObject::ScaleObjSmaller() {
     if (!_scaleTransform) return;
     Engine::Vector3 scale = _scaleTransform->LocalScale() - Engine::Vector3::One() * ScaleStep;
-    scale = {std::max(scale.x, MinimumScale), std::max(scale.y, MinimumScale), std::max(scale.z, MinimumScale)};
+    scale = {std::max(scale.x, MinimumScale), std::max(scale.y, MinimumScale),
+             std::max(scale.z, MinimumScale)};
     _scaleTransform->SetLocalScale(scale);
 }
 
@@ -198,7 +212,9 @@ void PlacableObject::RotateObject(float angle) {
     View()->Call(RoomCalls::RotateObjectCall, CallTarget::AllBufferedViaServer, angle);
 }
 
-void PlacableObject::DeleteObject() { View()->Call(RoomCalls::DeleteObjectCall, CallTarget::AllBufferedViaServer); }
+void PlacableObject::DeleteObject() {
+    View()->Call(RoomCalls::DeleteObjectCall, CallTarget::AllBufferedViaServer);
+}
 
 void PlacableObject::MoveObjectCall(float positionX, float positionZ) {
     const Engine::Vector3 at = GetTransform().Position();
@@ -211,7 +227,8 @@ void PlacableObject::MoveYObjectCall(float positionY) {
 }
 
 void PlacableObject::RotateObjectCall(float angle) {
-    GetTransform().SetRotation(GetTransform().Rotation() * Engine::Quaternion::AngleAxis(angle, Engine::Vector3::Up()));
+    GetTransform().SetRotation(GetTransform().Rotation() *
+                               Engine::Quaternion::AngleAxis(angle, Engine::Vector3::Up()));
 }
 
 void PlacableObject::DeleteObjectCall() {
@@ -289,9 +306,11 @@ void PlacableObject::TogglePPTCall(const std::string& name) {
 Engine::Coroutine PlacableObject::InitializePPT(std::string fileName) {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     co_await SlideDeck::Fetch(fileName, bytes, this);
-    document.deck = SlideDeck::Open(*bytes, _pdfRenderer.Get(), _resizeMode, _presentationRoot.Get(), currentPage, this);
+    document.deck =
+        SlideDeck::Open(*bytes, _pdfRenderer.Get(), _resizeMode, _presentationRoot.Get(), currentPage, this);
     co_await Engine::NextFrame();
-    View()->Call(RoomCalls::UpdatePresentation, CallTarget::AllViaServer, static_cast<std::int32_t>(currentPage));
+    View()->Call(RoomCalls::UpdatePresentation, CallTarget::AllViaServer,
+                 static_cast<std::int32_t>(currentPage));
 }
 
 void PlacableObject::PreviousButtonClick(Engine::Collider& other, Relay&) {

@@ -1,10 +1,10 @@
 #include "app/showroom/PointsOfInterest.hpp"
 
 #include "app/collaboration/RoomCalls.hpp"
-#include "app/showroom/ShowroomText.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
+#include "app/showroom/ShowroomText.hpp"
 #include "app/steps/DocentraSDKExtensionMethods.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Renderer.hpp"
@@ -56,7 +56,8 @@ void POIObject::Initialize(const std::string& pOIName, bool showPOIName, Engine:
             if (Engine::Material* material = renderer->GetMaterial()) {
                 material->SetColor("_Color", _pOIColor);
                 if (_pOIArrow)
-                    if (auto* arrow = _pOIArrow->GetComponent<Engine::Renderer>()) arrow->SetSharedMaterial(material);
+                    if (auto* arrow = _pOIArrow->GetComponent<Engine::Renderer>())
+                        arrow->SetSharedMaterial(material);
             }
         }
     }
@@ -84,9 +85,8 @@ void POIObject::HidePOI() {
     if (ZyvoTeleporter* teleporter = RigTeleporter()) {
         _hiddenUntil = teleporter;
         teleporter->AfterTeleport.Add(this, "PlayerTeleported",
-                                      [this](Platform::Vr::PlayerController* c, ZyvoTeleporter& t, Engine::Vector3 d) {
-                                          PlayerTeleported(c, t, d);
-                                      });
+                                      [this](Platform::Vr::PlayerController* c, ZyvoTeleporter& t,
+                                             Engine::Vector3 d) { PlayerTeleported(c, t, d); });
     }
 }
 
@@ -98,7 +98,9 @@ void POIObject::ShowPOI() {
     Unsubscribe();
 }
 
-void POIObject::PlayerTeleported(Platform::Vr::PlayerController*, ZyvoTeleporter&, Engine::Vector3) { ShowPOI(); }
+void POIObject::PlayerTeleported(Platform::Vr::PlayerController*, ZyvoTeleporter&, Engine::Vector3) {
+    ShowPOI();
+}
 
 void POIObject::Unsubscribe() {
     if (ZyvoTeleporter* teleporter = _hiddenUntil.Get()) teleporter->AfterTeleport.RemoveAll(this);
@@ -112,7 +114,8 @@ void POIObject::Update() {
     Shell::CollabConnectedEntityBase* local = Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE();
     if (!local || !local->PivotTransform()) return;
     Engine::Transform& plate = _pOITxtName->GetTransform();
-    plate.SetRotation(Engine::Quaternion::LookRotation(plate.Position() - local->PivotTransform()->Position()));
+    plate.SetRotation(
+        Engine::Quaternion::LookRotation(plate.Position() - local->PivotTransform()->Position()));
 }
 
 // ---- the pointer's snap teleport
@@ -148,7 +151,10 @@ void CustomPointerEvents::Update() {
 
 void CustomPointerEvents::SetPointerCursor(bool visible) {
     Platform::Vr::Toolkit::Pointer* pointer = _toolkitPointer.Get();
-    auto* renderer = pointer ? dynamic_cast<Platform::Vr::Toolkit::StraightPointerRenderer*>(pointer->pointerRenderer.Get()) : nullptr;
+    auto* renderer =
+        pointer
+            ? dynamic_cast<Platform::Vr::Toolkit::StraightPointerRenderer*>(pointer->pointerRenderer.Get())
+            : nullptr;
     if (renderer && renderer->Cursor()) renderer->Cursor()->SetActive(visible);
 }
 
@@ -202,8 +208,10 @@ void CustomPointerEvents::SnapTeleport(POIObject& marker) {
 void TeleportButton::Awake() {
     View()->AddCallHandler(std::string(RoomCalls::SetDegreeOffset), *this, &TeleportButton::SetDegreeOffset);
     if (_buttonTriggerEventPasser)
-        _buttonTriggerEventPasser->OnTriggerEnterEvent.Add(this, "Pressed", [this](Engine::Collider& other, auto&) { ButtonPressed(other); });
-    if (_buttonPointerClickTrigger) _buttonPointerClickTrigger->OnPlayerClick.Add(this, "Clicked", [this] { ButtonClicked(); });
+        _buttonTriggerEventPasser->OnTriggerEnterEvent.Add(
+            this, "Pressed", [this](Engine::Collider& other, auto&) { ButtonPressed(other); });
+    if (_buttonPointerClickTrigger)
+        _buttonPointerClickTrigger->OnPlayerClick.Add(this, "Clicked", [this] { ButtonClicked(); });
 }
 
 void TeleportButton::OnDestroy() {
@@ -214,13 +222,16 @@ void TeleportButton::OnDestroy() {
 void TeleportButton::NextArrival(Engine::Vector3& destination, Engine::Quaternion& rotation) {
     _degreeOffset += _degreeOffsetIncrement;
     View()->Call(RoomCalls::SetDegreeOffset, Platform::Room::CallTarget::AllBuffered, _degreeOffset);
-    const Engine::Vector3 centre = _destinationCenterTransform ? _destinationCenterTransform->Position() : Engine::Vector3{};
-    destination = centre + Work::DocentraSDKExtensionMethods::DegreeToVector3(_degreeOffset) * _distanceFromCenter;
+    const Engine::Vector3 centre =
+        _destinationCenterTransform ? _destinationCenterTransform->Position() : Engine::Vector3{};
+    destination =
+        centre + Work::DocentraSDKExtensionMethods::DegreeToVector3(_degreeOffset) * _distanceFromCenter;
     rotation = Engine::Quaternion::LookRotation(centre - destination, Engine::Vector3::Up());
 }
 
 void TeleportButton::ButtonPressed(Engine::Collider& other) {
-    auto* player = Work::DocentraSDKExtensionMethods::GetColliderComponent<Shell::CollabConnectedEntityBase>(other);
+    auto* player =
+        Work::DocentraSDKExtensionMethods::GetColliderComponent<Shell::CollabConnectedEntityBase>(other);
     if (!player || !player->View() || !player->View()->IsMine()) return;
     Engine::Vector3 destination;
     Engine::Quaternion rotation;
@@ -251,8 +262,9 @@ void LobbyTeleportMarker::SetActive(bool active) {
 void LobbyTeleportMarker::Start() {
     if (ZyvoTeleporter* teleporter = RigTeleporter()) {
         _teleporter = teleporter;
-        teleporter->OnTeleport.Add(this, "Teleported",
-                                   [this](Platform::Vr::PlayerController*, ZyvoTeleporter&, Engine::Vector3 q) { Teleported(q); });
+        teleporter->OnTeleport.Add(
+            this, "Teleported",
+            [this](Platform::Vr::PlayerController*, ZyvoTeleporter&, Engine::Vector3 q) { Teleported(q); });
     }
 }
 
@@ -269,9 +281,11 @@ void LobbyTeleportMarker::Update() {
 }
 
 void LobbyTeleportMarker::Teleported(Engine::Vector3 destination) {
-    if (!Active() || Engine::Vector3::Distance(destination, GetTransform().Position()) > _teleportRadius) return;
+    if (!Active() || Engine::Vector3::Distance(destination, GetTransform().Position()) > _teleportRadius)
+        return;
     if (ZyvoTeleporter* teleporter = _teleporter.Get())
-        teleporter->MovePlayerInstantly(_connectedPoint->Position(), _connectedPoint->Rotation(), true, false);
+        teleporter->MovePlayerInstantly(_connectedPoint->Position(), _connectedPoint->Rotation(), true,
+                                        false);
     OnPlayerUsedLadder.Raise();
 }
 

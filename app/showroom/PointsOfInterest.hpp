@@ -27,13 +27,15 @@ public:
     Engine::Ref<Engine::TextMesh> _pOITxtName;
     Engine::Color _highLightColor{1, 0.92156863f, 0.015686275f, 1};
 
-    void Initialize(const std::string& pOIName, bool showPOIName, Engine::Color pOIColor, float width, float height,
-                    bool useFixedOrientation, std::int32_t teleportOrientation, Engine::Vector3 position) override;
+    void Initialize(const std::string& pOIName, bool showPOIName, Engine::Color pOIColor, float width,
+                    float height, bool useFixedOrientation, std::int32_t teleportOrientation,
+                    Engine::Vector3 position) override;
     void Highlight(bool isHighlighted);
     void HidePOI();
     void ShowPOI();
     // After the fade-back of a teleport: the marker shows again.
-    virtual void PlayerTeleported(Platform::Vr::PlayerController* controller, Interactions::ZyvoTeleporter& teleporter,
+    virtual void PlayerTeleported(Platform::Vr::PlayerController* controller,
+                                  Interactions::ZyvoTeleporter& teleporter,
                                   Engine::Vector3 playerDestination);
 
     const std::string& POIName() const { return _pOIName; }

@@ -18,8 +18,10 @@ void ReplayMenuToggle::Follow(bool recording, std::function<void()> update, bool
 
 void ReplayMenuToggle::OnDestroy() {
     if (ZyvoReplayManager* manager = ZyvoReplayManager::INSTANCE()) {
-        if (_followsRecording) manager->OnStartRecording.RemoveAll(this), manager->OnStopRecording.RemoveAll(this);
-        if (_followsReplaying) manager->OnStartReplaying.RemoveAll(this), manager->OnStopReplaying.RemoveAll(this);
+        if (_followsRecording)
+            manager->OnStartRecording.RemoveAll(this), manager->OnStopRecording.RemoveAll(this);
+        if (_followsReplaying)
+            manager->OnStartReplaying.RemoveAll(this), manager->OnStopReplaying.RemoveAll(this);
     }
     MenuToggleBase::OnDestroy();
 }
@@ -67,9 +69,12 @@ void ReplayToggle::OnToggleValueChanged(bool isOn) {
 
 void PlayPauseRecordingToggle::Awake() {
     MenuToggleBase::Awake();
-    Follow(false, [this] {
-        if (Toggle) Toggle->SetIsOn(Replaying());
-    }, false);
+    Follow(
+        false,
+        [this] {
+            if (Toggle) Toggle->SetIsOn(Replaying());
+        },
+        false);
 }
 
 void PlayPauseRecordingToggle::OnToggleValueChanged(bool isOn) {

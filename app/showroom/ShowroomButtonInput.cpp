@@ -4,7 +4,9 @@
 
 namespace Zyvo::Collaboration {
 
-void UiBtnPlayerPointerTrigger::Awake() { OnPlayerClick.Add(this, "InvokeBtn", [this] { InvokeBtn(); }); }
+void UiBtnPlayerPointerTrigger::Awake() {
+    OnPlayerClick.Add(this, "InvokeBtn", [this] { InvokeBtn(); });
+}
 
 void UiBtnPlayerPointerTrigger::InvokeBtn() {
     if (_button) _button->onClick.Raise();

@@ -11,8 +11,9 @@ const LanguageSwitcher::ContextLanguageVariations* Pick(
     const auto language = LanguageSwitcher::TextLanguage::SELECTEDLANGUAGE();
     for (const auto& variation : list)
         if (variation.AssignedLanguage == language) return &variation;
-    Engine::Console::LogWarning("No Language variation was found on this list {" + ownerName + "} Will not change any text.",
-                                context);
+    Engine::Console::LogWarning(
+        "No Language variation was found on this list {" + ownerName + "} Will not change any text.",
+        context);
     return nullptr;
 }
 

@@ -43,7 +43,8 @@ Engine::Coroutine SlideDeck::Fetch(std::string fileName, std::shared_ptr<std::ve
         ReadFile(std::filesystem::path(Engine::Application::DataPath()) / fileName);
     if (!fetched) {
         Engine::Console::LogError(LoadFailedLog, context.Get());
-        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->SetLoadingText(std::string(LoadFailedText));
+        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE())
+            ui->SetLoadingText(std::string(LoadFailedText));
         co_return;
     }
     const Work::TrekorerSessionManager* sessions = Work::TrekorerSessionManager::Instance();
@@ -85,8 +86,10 @@ std::unique_ptr<SlideDeck> SlideDeck::Open(const std::vector<std::uint8_t>& byte
 
 void SlideDeck::Fit(SlideResizeMode mode, Engine::Transform& root, Engine::Vector2 pageSize) {
     Engine::Vector3 scale = root.LocalScale();
-    if (mode == SlideResizeMode::WidthMatchesHeight && pageSize.y > 0) scale.x = pageSize.x / pageSize.y * scale.y;
-    if (mode == SlideResizeMode::HeightMatchesWidth && pageSize.x > 0) scale.y = pageSize.y / pageSize.x * scale.x;
+    if (mode == SlideResizeMode::WidthMatchesHeight && pageSize.y > 0)
+        scale.x = pageSize.x / pageSize.y * scale.y;
+    if (mode == SlideResizeMode::HeightMatchesWidth && pageSize.x > 0)
+        scale.y = pageSize.y / pageSize.x * scale.x;
     root.SetLocalScale(scale);
 }
 
@@ -99,7 +102,8 @@ int SlideDeck::Turn(int page, int pageCount, bool next) {
 void SlideDeck::Render(int page) const {
     Engine::Texture2D* texture = _texture.Get();
     if (!_document || !texture) return;
-    _document->RenderPage(std::clamp(page, 0, PageCount() - 1), *texture, texture->Width(), texture->Height());
+    _document->RenderPage(std::clamp(page, 0, PageCount() - 1), *texture, texture->Width(),
+                          texture->Height());
 }
 
 }  // namespace Zyvo::Collaboration

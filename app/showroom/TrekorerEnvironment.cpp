@@ -43,7 +43,8 @@ void TrekorerEnvironment::FitModelToBounds() {
     // A quarter turn when the model's longer horizontal side lies across the room's longer one.
     const bool roomAlongZ = e.z > e.x;
     const bool modelAlongZ = m.z > m.x;
-    parent->SetLocalRotation(roomAlongZ == modelAlongZ ? Quaternion::Identity() : Quaternion::Euler(Vector3(0, -90, 0)));
+    parent->SetLocalRotation(roomAlongZ == modelAlongZ ? Quaternion::Identity()
+                                                       : Quaternion::Euler(Vector3(0, -90, 0)));
 }
 
 void TrekorerEnvironment::RestoreModel() {

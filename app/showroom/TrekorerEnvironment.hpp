@@ -30,8 +30,8 @@ public:
 
     // The world bounds of the player area; empty without its mesh.
     Engine::Bounds PlayerBounds() const;
-    // Scales the model parent uniformly to fit the model bounds mesh and turns its longer horizontal side along
-    // the room's longer one; a model without size is left at scale 1.
+    // Scales the model parent uniformly to fit the model bounds mesh and turns its longer horizontal side
+    // along the room's longer one; a model without size is left at scale 1.
     void FitModelToBounds();
     void RestoreModel();
     void SetModelPosition();

@@ -21,13 +21,15 @@ void UpscaleModelViewer::Awake() {
                            [this](std::string objName) { ExplodeModelCall(objName); });
     View()->AddCallHandler(std::string(RoomCalls::ToggleTooltipsCall), *this,
                            [this](std::string objName) { ToggleTooltipsCall(objName); });
-    View()->AddCallHandler(std::string(RoomCalls::ToggleAnimationCall), *this,
-                           [this](std::string objName, bool isOnState01) { ToggleAnimationCall(objName, isOnState01); });
+    View()->AddCallHandler(
+        std::string(RoomCalls::ToggleAnimationCall), *this,
+        [this](std::string objName, bool isOnState01) { ToggleAnimationCall(objName, isOnState01); });
 }
 
 void UpscaleModelViewer::Wire(Engine::SceneObject& button, std::function<void()> send) {
     _wired.emplace_back(&button);
-    if (auto* pointer = button.GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.Add(this, "Button", send);
+    if (auto* pointer = button.GetComponent<PlayerPointerTrigger>())
+        pointer->OnPlayerClick.Add(this, "Button", send);
     if (auto* relay = button.GetComponent<Relay>())
         relay->OnTriggerEnterEvent.Add(this, "Button", [send](Engine::Collider& other, auto&) {
             if (ShowroomContact::OwnFingerPress(other)) send();
@@ -45,27 +47,35 @@ void UpscaleModelViewer::Start() {
         }
         const std::string name = model.ObjName;
         if (model.EnableModelBtn && model.BigModel) {
-            Wire(*model.EnableModelBtn, [this, name] { View()->Call(RoomCalls::ShowBigModelCall, CallTarget::AllViaServer, name); });
+            Wire(*model.EnableModelBtn,
+                 [this, name] { View()->Call(RoomCalls::ShowBigModelCall, CallTarget::AllViaServer, name); });
             model.BigModel->SetActive(false);
         }
         if (model.ExplodeModelBtn && !model.NormalModel.empty() && !model.ExplodedModelModel.empty()) {
-            Wire(*model.ExplodeModelBtn, [this, name] { View()->Call(RoomCalls::ExplodeModelCall, CallTarget::AllViaServer, name); });
+            Wire(*model.ExplodeModelBtn,
+                 [this, name] { View()->Call(RoomCalls::ExplodeModelCall, CallTarget::AllViaServer, name); });
             model.IsExploded = false;
         }
         if (model.TooltipBtn && !model.ToolTips.empty()) {
-            Wire(*model.TooltipBtn, [this, name] { View()->Call(RoomCalls::ToggleTooltipsCall, CallTarget::AllViaServer, name); });
+            Wire(*model.TooltipBtn, [this, name] {
+                View()->Call(RoomCalls::ToggleTooltipsCall, CallTarget::AllViaServer, name);
+            });
             model.TooltipsActive = false;
         }
         for (AnimationState& animated : model.AnimationState) {
             if (!animated.ObjAnimation) continue;
-            animated.ObjAnimation->AddState("state01", animated.State01CLip.length, animated.State01CLip.loop);
-            animated.ObjAnimation->AddState("state02", animated.State02CLip.length, animated.State02CLip.loop);
+            animated.ObjAnimation->AddState("state01", animated.State01CLip.length,
+                                            animated.State01CLip.loop);
+            animated.ObjAnimation->AddState("state02", animated.State02CLip.length,
+                                            animated.State02CLip.loop);
         }
         if (model.AnimState01Btn && model.AnimState02Btn && !model.AnimationState.empty()) {
-            Wire(*model.AnimState01Btn,
-                 [this, name] { View()->Call(RoomCalls::ToggleAnimationCall, CallTarget::AllViaServer, name, true); });
-            Wire(*model.AnimState02Btn,
-                 [this, name] { View()->Call(RoomCalls::ToggleAnimationCall, CallTarget::AllViaServer, name, false); });
+            Wire(*model.AnimState01Btn, [this, name] {
+                View()->Call(RoomCalls::ToggleAnimationCall, CallTarget::AllViaServer, name, true);
+            });
+            Wire(*model.AnimState02Btn, [this, name] {
+                View()->Call(RoomCalls::ToggleAnimationCall, CallTarget::AllViaServer, name, false);
+            });
         }
     }
 }
@@ -73,7 +83,8 @@ void UpscaleModelViewer::Start() {
 void UpscaleModelViewer::OnDestroy() {
     for (auto& button : _wired) {
         if (!button) continue;
-        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>()) pointer->OnPlayerClick.RemoveAll(this);
+        if (auto* pointer = button->GetComponent<PlayerPointerTrigger>())
+            pointer->OnPlayerClick.RemoveAll(this);
         if (auto* relay = button->GetComponent<Relay>()) relay->OnTriggerEnterEvent.RemoveAll(this);
     }
 }
@@ -135,7 +146,8 @@ void UpscaleModelViewer::ToggleAnimationCall(const std::string& objName, bool is
     for (LinkedModelReferences& model : _linkedModelRefs) {
         if (model.ObjName != objName) continue;
         for (AnimationState& animated : model.AnimationState)
-            if (animated.ObjAnimation) animated.ObjAnimation->CrossFade(isOnState01 ? "state01" : "state02", CrossFadeSeconds);
+            if (animated.ObjAnimation)
+                animated.ObjAnimation->CrossFade(isOnState01 ? "state01" : "state02", CrossFadeSeconds);
     }
 }
 

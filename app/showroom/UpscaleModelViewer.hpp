@@ -70,7 +70,8 @@ public:
 
 private:
     void Wire(Engine::SceneObject& button, std::function<void()> send);
-    void Label(Engine::SceneObject* button, const std::vector<LanguageSwitcher::ContextLanguageVariations>& texts);
+    void Label(Engine::SceneObject* button,
+               const std::vector<LanguageSwitcher::ContextLanguageVariations>& texts);
     bool BeginCall();
     Engine::Coroutine Cooldown();
 

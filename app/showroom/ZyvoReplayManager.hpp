@@ -78,7 +78,9 @@ public:
     void OnDestroy() override;
 
 private:
-    Platform::Room::RoomClient& Client() const { return _client ? *_client : Platform::Room::RoomClient::Default(); }
+    Platform::Room::RoomClient& Client() const {
+        return _client ? *_client : Platform::Room::RoomClient::Default();
+    }
     void Send(std::uint8_t code, const Platform::Room::Value& content = {});
     Platform::Room::Value CallNames() const;
     void SetPlayPauseSprite(Engine::Sprite* sprite);

@@ -29,7 +29,8 @@ std::string ZyvoReplaySpawnBlueprintList::ResourcePathOf(std::string_view assetP
     std::size_t start = 0;
     while (start <= assetPath.size()) {
         std::size_t at = assetPath.find(marker, start);
-        std::string_view piece = assetPath.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        std::string_view piece =
+            assetPath.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
         if (!piece.empty()) pieces.push_back(piece);
         if (at == std::string_view::npos) break;
         start = at + marker.size();
@@ -53,14 +54,16 @@ void ZyvoReplaySpawnBlueprintList::Initialize() {
             const std::size_t length = static_cast<unsigned char>(bytes[at++]);
             if (bytes.size() - at < length) {
                 // A cut record names nothing whole; it is reported and the rest of the file ignored.
-                Engine::Console::LogWarning("The replay spawn list " + _filePath.string() + " ends inside a record.");
+                Engine::Console::LogWarning("The replay spawn list " + _filePath.string() +
+                                            " ends inside a record.");
                 break;
             }
             const std::string path(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                    bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
             at += length;
             const std::string resource = ResourcePathOf(path);
-            _Blueprints.emplace_back(resource.empty() ? nullptr : Engine::Resources::Load<Engine::SceneObject>(resource));
+            _Blueprints.emplace_back(
+                resource.empty() ? nullptr : Engine::Resources::Load<Engine::SceneObject>(resource));
         }
     } else {
         std::filesystem::create_directories(_filePath.parent_path(), error);
@@ -87,7 +90,9 @@ int ZyvoReplaySpawnBlueprintList::FindBlueprint(const Engine::SceneObject* bluep
     return -1;
 }
 
-void ZyvoReplaySpawnBlueprintList::Add(Engine::SceneObject* blueprint) { _Blueprints.emplace_back(blueprint); }
+void ZyvoReplaySpawnBlueprintList::Add(Engine::SceneObject* blueprint) {
+    _Blueprints.emplace_back(blueprint);
+}
 
 void ZyvoReplaySpawnBlueprintList::Remove(int index) {
     CheckIndex(index);

@@ -47,8 +47,10 @@ std::shared_ptr<Simulator::Engine::IJob> AssembleStepData::CreateJob(Simulator::
         // The part is moved once the room has made this member its owner.
         const void* key = &object;
         part->OnOwnerChanged().Add(key, "spawn", [spawn, placed, partObject, key] {
-            if (auto* changed = dynamic_cast<INestedWorkPart*>(partObject.Get())) changed->OnOwnerChanged().Remove(key, "spawn");
-            if (spawn && placed) placed->GetTransform().SetPositionAndRotation(spawn->Position(), spawn->Rotation());
+            if (auto* changed = dynamic_cast<INestedWorkPart*>(partObject.Get()))
+                changed->OnOwnerChanged().Remove(key, "spawn");
+            if (spawn && placed)
+                placed->GetTransform().SetPositionAndRotation(spawn->Position(), spawn->Rotation());
         });
         part->RequestOwnership(owner->LocalActorNumber());
     }));

@@ -43,8 +43,9 @@ void BaseInstructionBoard::SetInstruction(const std::string& text, NotifyLevel l
     ShowImage(_criticalImage, level == NotifyLevel::critical);
 }
 
-void BaseInstructionBoard::CreateConfirmationJob(Simulator::Engine::SimContext* context,
-                                                 const std::shared_ptr<Simulator::Engine::CombinedJobController>& job) {
+void BaseInstructionBoard::CreateConfirmationJob(
+    Simulator::Engine::SimContext* context,
+    const std::shared_ptr<Simulator::Engine::CombinedJobController>& job) {
     using Simulator::Engine::ActionJob;
     std::string id = _docentraSDKObj ? _docentraSDKObj->ID() : std::string();
     Engine::Ref<BaseInstructionBoard> self(this);
@@ -56,9 +57,8 @@ void BaseInstructionBoard::CreateConfirmationJob(Simulator::Engine::SimContext* 
     job->AddJob(wait);
     job->AddJob(std::make_shared<ActionJob>(context, [id] {
         // Cleared so that a later confirmation waits for its own press.
-        DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, [](DocentraSDKObject& object) {
-            object.SetValue(ClearedValue);
-        });
+        DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(
+            id, [](DocentraSDKObject& object) { object.SetValue(ClearedValue); });
     }));
 }
 

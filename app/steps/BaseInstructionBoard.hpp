@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/work/NotifyLevel.hpp"
 #include "app/steps/DocentraSDKObject.hpp"
+#include "app/work/NotifyLevel.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/ui/Button.hpp"
@@ -15,8 +15,8 @@
 
 namespace Zyvo::Work {
 
-// A board that shows a step's instruction with its level icon, and a confirmation button whose press a step can
-// wait for through the board's registry object.
+// A board that shows a step's instruction with its level icon, and a confirmation button whose press a step
+// can wait for through the board's registry object.
 class BaseInstructionBoard : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(BaseInstructionBoard, Engine::SceneBehaviour)
 public:

@@ -22,15 +22,18 @@ void DisassembleStepData::GetStepData() {
     movie = MovieOrNone();
 }
 
-std::shared_ptr<Simulator::Engine::IJob> DisassembleStepData::CreateJob(Simulator::Engine::SimContext* context) {
+std::shared_ptr<Simulator::Engine::IJob> DisassembleStepData::CreateJob(
+    Simulator::Engine::SimContext* context) {
     JobHandler* handler = JobHandler::INSTANCE();
     if (!handler) throw InvalidOperationException("No job handler builds the step.");
-    if (!partIDs || partIDs->empty() || !location) return handler->GetStepLoadingFailedJob(instruction, movie);
+    if (!partIDs || partIDs->empty() || !location)
+        return handler->GetStepLoadingFailedJob(instruction, movie);
     const PartStepProperty part = partIDs->front();
     const std::string id = part.partID;
     const std::string where = *location;
     auto job = handler->Group();
-    job->AddJob(handler->Action([] { Engine::Console::Log("<color=yellow>disassemble job started.</color>"); }));
+    job->AddJob(
+        handler->Action([] { Engine::Console::Log("<color=yellow>disassemble job started.</color>"); }));
     job->AddJob(handler->CreateDisassembleToPartJob(id));
     job->AddJob(handler->Action([id] { PartSteps::BringPartIn(JobHandler::RequireFirst(id)); }));
     job->AddJob(handler->CreatARRenderStrategyJob(part, false));
@@ -43,7 +46,8 @@ std::shared_ptr<Simulator::Engine::IJob> DisassembleStepData::CreateJob(Simulato
     auto wait = std::make_shared<Simulator::Engine::InteractJob>(context, "");
     wait->AddTarget(id, where);
     job->AddJob(wait);
-    job->AddJob(handler->Action([id] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::DisableColliders); }));
+    job->AddJob(handler->Action(
+        [id] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::DisableColliders); }));
     job->AddJob(handler->CreateRemoveARRenderStrategyJob(part));
     return job;
 }
@@ -54,7 +58,8 @@ void DisassembleStepData::FinishStep() {
     if (!handler) return;
     const PartStepProperty& part = partIDs->front();
     PlaceableZone* zone = location ? PartSteps::LocationZone(*location) : nullptr;
-    if (DocentraSDKObject* object = DocentraSDKObject::First(part.partID); zone && object) zone->PlaceInZone(*object);
+    if (DocentraSDKObject* object = DocentraSDKObject::First(part.partID); zone && object)
+        zone->PlaceInZone(*object);
     handler->RemoveARRenderStrategy(part);
     if (DocentraSDKObject::IsIDPresent(part.partID)) {
         DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(part.partID, JobHandler::DisableColliders);

@@ -4,8 +4,8 @@
 
 #include "app/steps/DocentraSDKReferenceManager.hpp"
 #include "engine/Assets.hpp"
-#include "platform/vr/toolkit/Pointer.hpp"
 #include "engine/Console.hpp"
+#include "platform/vr/toolkit/Pointer.hpp"
 
 namespace Zyvo::Work {
 
@@ -57,7 +57,8 @@ void DocentraSDKActionLibrary::SetKeyword(Engine::SceneObject& object, bool enab
     }
 }
 
-void DocentraSDKActionLibrary::StartHighlightObject(Engine::SceneObject& object, HighlightInteractionFlags flags) {
+void DocentraSDKActionLibrary::StartHighlightObject(Engine::SceneObject& object,
+                                                    HighlightInteractionFlags flags) {
     PurgeDestroyed();
     auto& objects = HighlightedObjects();
     if (auto found = objects.find(object.GetInstanceID()); found != objects.end()) {
@@ -68,7 +69,8 @@ void DocentraSDKActionLibrary::StartHighlightObject(Engine::SceneObject& object,
     SetKeyword(object, true);
 }
 
-void DocentraSDKActionLibrary::StopHighlightObject(Engine::SceneObject& object, HighlightInteractionFlags flags) {
+void DocentraSDKActionLibrary::StopHighlightObject(Engine::SceneObject& object,
+                                                   HighlightInteractionFlags flags) {
     PurgeDestroyed();
     auto& objects = HighlightedObjects();
     auto found = objects.find(object.GetInstanceID());
@@ -97,11 +99,13 @@ void DocentraSDKActionLibrary::SetObjectOpacity(Engine::SceneObject& object, flo
     const char* name = opacity < 1 ? "SRPCollabMaterialMobileAlpha" : "SRPCollabMaterialMobile";
     Engine::Material* resource = Engine::Resources::Load<Engine::Material>(name);
     if (!resource) {
-        Engine::Console::LogWarning(std::string("Material resource ") + name + " is missing; using a plain material.");
+        Engine::Console::LogWarning(std::string("Material resource ") + name +
+                                    " is missing; using a plain material.");
         resource = &Engine::Resources::Create<Engine::Material>(name);
     }
     for (Engine::Renderer* renderer : ActiveRenderers(object)) {
-        renderer->SetSharedMaterials(std::vector<Engine::Material*>(std::max<std::size_t>(renderer->MaterialCount(), 1), resource));
+        renderer->SetSharedMaterials(
+            std::vector<Engine::Material*>(std::max<std::size_t>(renderer->MaterialCount(), 1), resource));
         // Each renderer gets its own copy, so that copies with different opacities or colours stay apart.
         for (Engine::Material* material : renderer->GetMaterials()) {
             if (material) material->SetFloat("_Opacity", opacity);
@@ -138,13 +142,15 @@ void DocentraSDKActionLibrary::RumbleBothControllers() {
     RumbleRightController();
 }
 
-void DocentraSDKActionLibrary::SwapShader(const std::vector<Engine::Renderer*>& renderers, Engine::Shader* shader) {
+void DocentraSDKActionLibrary::SwapShader(const std::vector<Engine::Renderer*>& renderers,
+                                          Engine::Shader* shader) {
     PurgeDestroyed();
     for (Engine::Renderer* renderer : renderers) {
         if (!renderer) continue;
         for (Engine::Material* material : renderer->SharedMaterials()) {
             if (!material) continue;
-            SavedShaderDic().try_emplace(material->GetInstanceID(), SavedShader{material, material->GetShader()});
+            SavedShaderDic().try_emplace(material->GetInstanceID(),
+                                         SavedShader{material, material->GetShader()});
             material->SetShader(shader);
         }
     }

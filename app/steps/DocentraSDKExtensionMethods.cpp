@@ -7,9 +7,9 @@
 
 #include "app/steps/DocentraSDKActionLibrary.hpp"
 #include "app/steps/DocentraSDKObject.hpp"
-#include "app/steps/WorkStepHooks.hpp"
 #include "app/steps/NestedWorkPart.hpp"
 #include "app/steps/PlaceableZone.hpp"
+#include "app/steps/WorkStepHooks.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Console.hpp"
 #include "engine/Mathf.hpp"
@@ -60,7 +60,8 @@ Engine::Vector3 DocentraSDKExtensionMethods::DegreeToVector3(float degrees) {
     return {std::sin(radians), 0, std::cos(radians)};
 }
 
-Training::TeleportMarkerType DocentraSDKExtensionMethods::GetTeleportMarkerTypes(const Engine::Collider& collider) {
+Training::TeleportMarkerType DocentraSDKExtensionMethods::GetTeleportMarkerTypes(
+    const Engine::Collider& collider) {
     return Training::DocentraSDKExtensionMethods::GetTeleportMarkerTypes(collider);
 }
 
@@ -98,12 +99,14 @@ Engine::SceneObject& DocentraSDKExtensionMethods::CopyAtAssembledPose(INestedWor
     Engine::Transform& own = part.PartObject().GetTransform();
     Engine::Vector3 position = part.StartLocalPosition();
     Engine::Quaternion rotation = Engine::Quaternion::Identity();
-    const Engine::Transform* frame = part.ParentPart() ? &part.ParentPart()->PartObject().GetTransform() : own.Parent();
+    const Engine::Transform* frame =
+        part.ParentPart() ? &part.ParentPart()->PartObject().GetTransform() : own.Parent();
     if (frame) {
         position = frame->TransformPoint(position);
         rotation = frame->Rotation();
     }
-    Engine::SceneObject& copy = Engine::Object::Instantiate(part.PartObject(), WorkStepHooks::CreatedObjectsParentTransform());
+    Engine::SceneObject& copy =
+        Engine::Object::Instantiate(part.PartObject(), WorkStepHooks::CreatedObjectsParentTransform());
     // Before anything registers the copy.
     RemoveNestedPart(copy);
     copy.GetTransform().SetPositionAndRotation(position, rotation);

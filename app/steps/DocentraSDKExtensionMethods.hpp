@@ -30,8 +30,8 @@ public:
     // The ground-plane direction of a heading in degrees.
     static Engine::Vector3 DegreeToVector3(float degrees);
     static Training::TeleportMarkerType GetTeleportMarkerTypes(const Engine::Collider& collider);
-    // A new 512 x 512 RGB texture holding the render texture's pixels from its lower left corner; a larger render
-    // texture gives its lower left 512 x 512. The render texture stays the active one.
+    // A new 512 x 512 RGB texture holding the render texture's pixels from its lower left corner; a larger
+    // render texture gives its lower left 512 x 512. The render texture stays the active one.
     static Engine::Texture2D& ToTexture2D(Engine::RenderTexture& texture);
 
     // Takes the part's assembled ancestors apart down to it, then puts the part back on its own.

@@ -73,7 +73,8 @@ void DocentraSDKObject::LeaveLists() {
     Registry& registry = Objects();
     for (auto entry = registry.begin(); entry != registry.end();) {
         ObjectList& list = entry->second;
-        std::erase_if(list, [this](const Engine::Ref<DocentraSDKObject>& object) { return object.Get() == this; });
+        std::erase_if(list,
+                      [this](const Engine::Ref<DocentraSDKObject>& object) { return object.Get() == this; });
         entry = list.empty() ? registry.erase(entry) : std::next(entry);
     }
 }
@@ -133,8 +134,8 @@ DocentraSDKObject* DocentraSDKObject::First(const std::string& id) {
     return found->second.front().Get();
 }
 
-void DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(const std::string& id,
-                                                            const std::function<void(DocentraSDKObject&)>& action) {
+void DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(
+    const std::string& id, const std::function<void(DocentraSDKObject&)>& action) {
     auto found = Objects().find(id);
     if (found == Objects().end()) throw ArgumentException(MissingIDMessage(id));
     // A copy: an action may register or destroy objects.
@@ -151,7 +152,8 @@ std::string DocentraSDKObject::GetRandomUnusedID() {
     std::string id;
     do {
         id.clear();
-        for (int i = 0; i < 10; ++i) id.push_back(static_cast<char>(static_cast<int>(uniform(Random()) * 26 + 65)));
+        for (int i = 0; i < 10; ++i)
+            id.push_back(static_cast<char>(static_cast<int>(uniform(Random()) * 26 + 65)));
     } while (IsIDPresent(id));
     return id;
 }

@@ -9,18 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "core/Event.hpp"
 #include "app/steps/NestedWorkPart.hpp"
+#include "core/Event.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "simulation/kernel/InteractJob.hpp"
 
 namespace Zyvo::Work {
 
-
 // The work session's identity of a scene object: an ID under which the step trees find it, and a value set by
-// the learner's actions that goes on to the interact job bound to the object. Several objects may share an ID;
-// operations by ID reach all of them in registration order. The registry lives for the whole process.
+// the learner's actions that goes on to the interact job bound to the object. Several objects may share an
+// ID; operations by ID reach all of them in registration order. The registry lives for the whole process.
 class DocentraSDKObject : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(DocentraSDKObject, Engine::SceneBehaviour)
 public:
@@ -83,7 +82,9 @@ public:
     static void RemoveDocentraSDKObjects(const std::string& id);
     static void DisposeAllDocentraSDKObjects();
 
-    static std::string MissingIDMessage(const std::string& id) { return "No DocentraSDKObjects found with the ID: " + id; }
+    static std::string MissingIDMessage(const std::string& id) {
+        return "No DocentraSDKObjects found with the ID: " + id;
+    }
 
 private:
     using Registry = std::map<std::string, ObjectList, std::less<>>;

@@ -7,7 +7,8 @@ namespace Zyvo::Work {
 void DocentraSDKObjectManager::Awake() {
     _instance.TryClaim(this);
     for (const KVP& pair : _docentraSDKObjects) {
-        if (Engine::SceneObject* object = pair.go.Get()) object->AddComponent<DocentraSDKObject>().Initialize(pair.name);
+        if (Engine::SceneObject* object = pair.go.Get())
+            object->AddComponent<DocentraSDKObject>().Initialize(pair.name);
     }
 }
 

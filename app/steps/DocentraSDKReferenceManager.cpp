@@ -36,10 +36,10 @@ void DocentraSDKReferenceManager::Relay(ControllerEvents& hand) {
 void DocentraSDKReferenceManager::OnDestroy() {
     for (ControllerEvents* hand : {_leftControllerEvents.Get(), _rightControllerEvents.Get()}) {
         if (!hand) continue;
-        for (ControllerEvent* event : {&hand->TouchpadPressed, &hand->TouchpadReleased, &hand->TriggerPressed,
-                                       &hand->TriggerClicked, &hand->TriggerReleased, &hand->GripPressed,
-                                       &hand->GripClicked, &hand->GripReleased, &hand->StartMenuPressed,
-                                       &hand->StartMenuReleased}) {
+        for (ControllerEvent* event :
+             {&hand->TouchpadPressed, &hand->TouchpadReleased, &hand->TriggerPressed, &hand->TriggerClicked,
+              &hand->TriggerReleased, &hand->GripPressed, &hand->GripClicked, &hand->GripReleased,
+              &hand->StartMenuPressed, &hand->StartMenuReleased}) {
             event->RemoveAll(this);
         }
     }

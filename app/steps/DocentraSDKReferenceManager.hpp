@@ -32,8 +32,9 @@ public:
     Engine::Ref<Engine::Transform> _headTransform;
     Engine::Ref<Engine::Shader> _highlightShader;
 
-    ControllerEvent AnyTouchpadPressed, AnyTouchpadReleased, AnyTriggerPressed, AnyTriggerClicked, AnyTriggerReleased,
-        AnyGripPressed, AnyGripClicked, AnyGripReleased, AnyStartMenuPressed, AnyStartMenuReleased;
+    ControllerEvent AnyTouchpadPressed, AnyTouchpadReleased, AnyTriggerPressed, AnyTriggerClicked,
+        AnyTriggerReleased, AnyGripPressed, AnyGripClicked, AnyGripReleased, AnyStartMenuPressed,
+        AnyStartMenuReleased;
 
     ControllerEvents* LeftControllerEvents() const { return _leftControllerEvents.Get(); }
     ControllerEvents* RightControllerEvents() const { return _rightControllerEvents.Get(); }

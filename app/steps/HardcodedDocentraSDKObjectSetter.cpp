@@ -1,18 +1,21 @@
 #include "app/steps/HardcodedDocentraSDKObjectSetter.hpp"
 
-#include "app/work/SessionInfo.hpp"
-#include "app/work/TrekorerSessionManager.hpp"
 #include "app/steps/DocentraSDKObject.hpp"
 #include "app/steps/NestedWorkPart.hpp"
+#include "app/work/SessionInfo.hpp"
+#include "app/work/TrekorerSessionManager.hpp"
 
 namespace Zyvo::Work {
 
-void HardcodedDocentraSDKObjectSetter::AddDocentraSDKObjectScripts(const std::vector<Engine::SceneObject*>& createdObjects) {
+void HardcodedDocentraSDKObjectSetter::AddDocentraSDKObjectScripts(
+    const std::vector<Engine::SceneObject*>& createdObjects) {
     std::string fileId;
     if (TrekorerSessionManager* sessions = TrekorerSessionManager::Instance()) {
-        if (auto session = sessions->CurrentSessionInfo(); session && session->FileID) fileId = *session->FileID;
+        if (auto session = sessions->CurrentSessionInfo(); session && session->FileID)
+            fileId = *session->FileID;
     }
-    _usedPairings = !_customerPrefix.empty() && fileId.starts_with(_customerPrefix) ? _customerPairings : _pairings;
+    _usedPairings =
+        !_customerPrefix.empty() && fileId.starts_with(_customerPrefix) ? _customerPairings : _pairings;
     index = 0;
     std::vector<INestedWorkPart*> parts;
     for (Engine::SceneObject* object : createdObjects) {

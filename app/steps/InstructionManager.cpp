@@ -20,8 +20,8 @@ InstructionManager::InstructionManager(const InstructionManager& other)
 void InstructionManager::Awake() {
     _instance.Set(this);
     if (DocentraSDKObject* marker = _fakeMarker.Get()) marker->Initialize(FakeMarkerID);
-    StepExecutorHooks::SetInstructionOnBoard = [self = Engine::Ref<InstructionManager>(this)](const std::string& text,
-                                                                                              NotifyLevel level) {
+    StepExecutorHooks::SetInstructionOnBoard = [self = Engine::Ref<InstructionManager>(this)](
+                                                   const std::string& text, NotifyLevel level) {
         if (InstructionManager* manager = self.Get()) manager->SetInstructionOnBoard(text, level);
     };
 }
@@ -54,9 +54,9 @@ void InstructionManager::OnDestroy() {
     _instance.ClearIf(this);
 }
 
-std::shared_ptr<CombinedJobController> InstructionManager::GetInstructionJob(Simulator::Engine::SimContext* context,
-                                                                            const ARStepProperty& property,
-                                                                            NotifyLevel level, bool confirmation) {
+std::shared_ptr<CombinedJobController> InstructionManager::GetInstructionJob(
+    Simulator::Engine::SimContext* context, const ARStepProperty& property, NotifyLevel level,
+    bool confirmation) {
     auto job = std::make_shared<CombinedJobController>(context, true);
     BaseInstructionBoard* chosen = nullptr;
     StaticInstructionBoard* fixed = _staticInstructionBoard.Get();
@@ -97,7 +97,7 @@ std::shared_ptr<CombinedJobController> InstructionManager::GetInstructionJob(Sim
 }
 
 std::shared_ptr<CombinedJobController> InstructionManager::GetMovieJob(Simulator::Engine::SimContext* context,
-                                                                      const ARStepProperty& property) {
+                                                                       const ARStepProperty& property) {
     auto job = std::make_shared<CombinedJobController>(context, true);
     Engine::Ref<InstructionManager> self(this);
     std::string address = property.value;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/work/JobRequestManager.hpp"
-#include "app/work/NotifyLevel.hpp"
 #include "app/steps/DocentraSDKObject.hpp"
 #include "app/steps/DynamicInstructionBoard.hpp"
 #include "app/steps/StaticInstructionBoard.hpp"
 #include "app/steps/StepProperties.hpp"
+#include "app/work/JobRequestManager.hpp"
+#include "app/work/NotifyLevel.hpp"
 #include "engine/StaticInstance.hpp"
 #include "engine/media/VideoPlayer.hpp"
 #include "engine/ui/Button.hpp"
@@ -35,13 +35,13 @@ public:
     Engine::Ref<Engine::VideoPlayer> _videoPlayer;
     Engine::Ref<Engine::Button> _completeStepButton;
 
-    // The boards change while the job is built; the texts are set when it runs. An anchoring outside the three
-    // strategies gives an empty job and changes no board.
-    std::shared_ptr<Simulator::Engine::CombinedJobController> GetInstructionJob(Simulator::Engine::SimContext* context,
-                                                                               const ARStepProperty& property,
-                                                                               NotifyLevel level, bool confirmation);
-    std::shared_ptr<Simulator::Engine::CombinedJobController> GetMovieJob(Simulator::Engine::SimContext* context,
-                                                                         const ARStepProperty& property);
+    // The boards change while the job is built; the texts are set when it runs. An anchoring outside the
+    // three strategies gives an empty job and changes no board.
+    std::shared_ptr<Simulator::Engine::CombinedJobController> GetInstructionJob(
+        Simulator::Engine::SimContext* context, const ARStepProperty& property, NotifyLevel level,
+        bool confirmation);
+    std::shared_ptr<Simulator::Engine::CombinedJobController> GetMovieJob(
+        Simulator::Engine::SimContext* context, const ARStepProperty& property);
     void PlayMovie(const std::string& address);
     void SetInstructionOnBoard(const std::string& text, NotifyLevel level);
     void ToggleInstructionBoard(bool show);

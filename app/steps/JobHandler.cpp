@@ -4,12 +4,12 @@
 #include <exception>
 #include <limits>
 
-#include "app/work/StepExecutorHooks.hpp"
 #include "app/steps/DocentraSDKActionLibrary.hpp"
 #include "app/steps/DocentraSDKExtensionMethods.hpp"
 #include "app/steps/InstructionManager.hpp"
 #include "app/steps/NestedWorkPart.hpp"
 #include "app/steps/PlaceableZone.hpp"
+#include "app/work/StepExecutorHooks.hpp"
 #include "core/Exceptions.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -40,11 +40,13 @@ std::string StepIdOf(const JobHandler::WorkDirectiveType& directive) {
 }
 
 void SetRenderers(DocentraSDKObject& object, bool enabled) {
-    for (Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>(true)) renderer->SetEnabled(enabled);
+    for (Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>(true))
+        renderer->SetEnabled(enabled);
 }
 
 void SetColliders(DocentraSDKObject& object, bool enabled) {
-    for (Engine::Collider* collider : object.GetComponentsInChildren<Engine::Collider>(true)) collider->SetEnabled(enabled);
+    for (Engine::Collider* collider : object.GetComponentsInChildren<Engine::Collider>(true))
+        collider->SetEnabled(enabled);
 }
 
 }  // namespace
@@ -60,18 +62,23 @@ void JobHandler::Awake() {
 
 void JobHandler::Start() {
     initSim();
-    _theModel->OnJobStarted.Add(this, "steps", [this](auto&, const std::shared_ptr<IJob>& job) { OnJobStarted(job); });
-    _theModel->OnJobFinished.Add(this, "steps", [this](auto&, const std::shared_ptr<IJob>& job) { OnJobFinished(job); });
+    _theModel->OnJobStarted.Add(this, "steps",
+                                [this](auto&, const std::shared_ptr<IJob>& job) { OnJobStarted(job); });
+    _theModel->OnJobFinished.Add(this, "steps",
+                                 [this](auto&, const std::shared_ptr<IJob>& job) { OnJobFinished(job); });
     if (JobRequestManager* jobs = JobRequestManager::INSTANCE()) {
         _jobs = jobs;
-        jobs->OnStepRecieved.Add(this, "steps", [this](const WorkDirectiveType& step) { OnStepRecieved(step); });
+        jobs->OnStepRecieved.Add(this, "steps",
+                                 [this](const WorkDirectiveType& step) { OnStepRecieved(step); });
         jobs->OnFlowFinished.Add(this, "steps", [this] { OnAllJobsFinished(); });
     } else {
         Engine::Console::LogError("The job handler found no job conversation; no step will reach it.", this);
     }
     // The session initializer gives the object its view after the handler was created.
-    if (Platform::Room::NetworkView* view = View(); view && !view->HasCallHandler(FinishJobAndRequestNextStepCall)) {
-        view->AddCallHandler(FinishJobAndRequestNextStepCall, *this, &JobHandler::FinishJobAndRequestNextStepRPC);
+    if (Platform::Room::NetworkView* view = View();
+        view && !view->HasCallHandler(FinishJobAndRequestNextStepCall)) {
+        view->AddCallHandler(FinishJobAndRequestNextStepCall, *this,
+                             &JobHandler::FinishJobAndRequestNextStepRPC);
     }
     _theModel->Run();
 }
@@ -120,7 +127,8 @@ int JobHandler::LocalActorNumber() const { return Client().LocalActorNumber(); }
 void JobHandler::SendFinishJobAndRequestNextStep() {
     Platform::Room::NetworkView* view = View();
     if (!view) {
-        Engine::Console::LogWarning("The job handler has no network view; the room is not told of the step.", this);
+        Engine::Console::LogWarning("The job handler has no network view; the room is not told of the step.",
+                                    this);
         return;
     }
     if (!Client().InRoom()) return;
@@ -133,8 +141,8 @@ void JobHandler::OnStepRecieved(const WorkDirectiveType& directive) {
     bool same = _lastStepId && *_lastStepId == id;
     bool running = _currentJob || _scheduling.IsRunning();
     _finishOnNextStep = false;
-    // Every member that gets a new step asks the others to fetch theirs; the step they already hold comes back
-    // to them, and running it again or asking again would never end.
+    // Every member that gets a new step asks the others to fetch theirs; the step they already hold comes
+    // back to them, and running it again or asking again would never end.
     if (same && (running || _lastStepFailed)) return;
     _flowEndSent = false;
     if (!same) {
@@ -173,7 +181,8 @@ Engine::Coroutine JobHandler::SceduleJob(StepData& step) {
     if (Client().IsMasterClient()) {
         // The alert names this tree's step, even when a later one has arrived since.
         top->AddJob(Action([stepId] {
-            if (JobRequestManager* jobs = JobRequestManager::INSTANCE()) jobs->SendStepCompleteRESTCall(stepId);
+            if (JobRequestManager* jobs = JobRequestManager::INSTANCE())
+                jobs->SendStepCompleteRESTCall(stepId);
         }));
     }
     _engine->ScheduleJobAfter(top, 0);
@@ -240,7 +249,8 @@ void JobHandler::OnJobFinished(const std::shared_ptr<IJob>& job) {
     });
     for (const std::string& id : interact->Interactables()) {
         if (!DocentraSDKObject::IsIDPresent(id)) continue;
-        DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, [](DocentraSDKObject& object) { object.Deactivate(); });
+        DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(
+            id, [](DocentraSDKObject& object) { object.Deactivate(); });
     }
 }
 
@@ -264,7 +274,9 @@ std::shared_ptr<ActionJob> JobHandler::Action(std::function<void()> action) {
     return std::make_shared<ActionJob>(_context, std::move(action));
 }
 
-JobHandler::CombinedJob JobHandler::Group() { return std::make_shared<CombinedJobController>(_context, true); }
+JobHandler::CombinedJob JobHandler::Group() {
+    return std::make_shared<CombinedJobController>(_context, true);
+}
 
 DocentraSDKObject& JobHandler::RequireFirst(const std::string& id) {
     DocentraSDKObject* object = DocentraSDKObject::First(id);
@@ -306,22 +318,27 @@ void JobHandler::DestroyPlaceableZone(const std::string& id) {
     }
 }
 
-std::shared_ptr<JobHandler::IJob> JobHandler::CreatARRenderStrategyJob(const PartStepProperty& part, bool assemble) {
+std::shared_ptr<JobHandler::IJob> JobHandler::CreatARRenderStrategyJob(const PartStepProperty& part,
+                                                                       bool assemble) {
     switch (part.arPartStrategy) {
         case AR_PartStrategy::NoAnimation:
             return Action([] {});
         case AR_PartStrategy::StaticAnimation:
-            return Action([id = part.partID] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, StartHighlightAction); });
+            return Action([id = part.partID] {
+                DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, StartHighlightAction);
+            });
         case AR_PartStrategy::MovingAnimation: {
             Engine::Ref<JobHandler> self(this);
             return Action([self, part, assemble] {
-                DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(part.partID, [&](DocentraSDKObject& object) {
-                    INestedWorkPart* nested = FindNestedPart(object.GetSceneObject());
-                    JobHandler* handler = self.Get();
-                    if (!nested || !handler) return;
-                    Engine::SceneObject& hologram = DocentraSDKExtensionMethods::CreateHologram(*nested);
-                    handler->StartCoroutine(handler->PlayHologramAnimation(part, &hologram.GetTransform(), assemble));
-                });
+                DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(
+                    part.partID, [&](DocentraSDKObject& object) {
+                        INestedWorkPart* nested = FindNestedPart(object.GetSceneObject());
+                        JobHandler* handler = self.Get();
+                        if (!nested || !handler) return;
+                        Engine::SceneObject& hologram = DocentraSDKExtensionMethods::CreateHologram(*nested);
+                        handler->StartCoroutine(
+                            handler->PlayHologramAnimation(part, &hologram.GetTransform(), assemble));
+                    });
             });
         }
     }
@@ -353,8 +370,8 @@ void JobHandler::RemoveARRenderStrategy(const PartStepProperty& part) {
     throw NotSupportedException("AR render strategy not implemented");
 }
 
-Engine::Coroutine JobHandler::PlayHologramAnimation(PartStepProperty part, Engine::Ref<Engine::Transform> hologram,
-                                                    bool assemble) {
+Engine::Coroutine JobHandler::PlayHologramAnimation(PartStepProperty part,
+                                                    Engine::Ref<Engine::Transform> hologram, bool assemble) {
     if (!hologram) co_return;
     Engine::Vector3 direction = part.moveDirection;
     Engine::Vector3 offset = Engine::Vector3(direction.x, -direction.y, direction.z) * part.moveDistance;
@@ -372,7 +389,8 @@ Engine::Coroutine JobHandler::PlayHologramAnimation(PartStepProperty part, Engin
     }
 }
 
-std::shared_ptr<JobHandler::IJob> JobHandler::GetStepLoadingFailedJob(const ARStepProperty& instruction, const ARStepProperty& movie) {
+std::shared_ptr<JobHandler::IJob> JobHandler::GetStepLoadingFailedJob(const ARStepProperty& instruction,
+                                                                      const ARStepProperty& movie) {
     CombinedJob job = Group();
     job->AddJob(Action([] { Engine::Console::Log("<color=yellow>failed to load job.</color>"); }));
     AddMovieJob(job, movie);
@@ -386,7 +404,8 @@ std::shared_ptr<JobHandler::IJob> JobHandler::GetStepLoadingFailedJob(const ARSt
 }
 
 void JobHandler::DestroyDocentraObject(const std::string& id) {
-    if (DocentraSDKObject* object = DocentraSDKObject::First(id)) Engine::Object::Destroy(&object->GetSceneObject());
+    if (DocentraSDKObject* object = DocentraSDKObject::First(id))
+        Engine::Object::Destroy(&object->GetSceneObject());
 }
 
 std::shared_ptr<JobHandler::IJob> JobHandler::RumbleControllersJob() {
@@ -401,12 +420,14 @@ void JobHandler::AddInstructionJob(const CombinedJob& job, const ARStepProperty&
     if (InstructionManager* manager = InstructionManager::INSTANCE()) {
         job->AddJob(manager->GetInstructionJob(_context, property, level, confirmation));
     } else {
-        Engine::Console::LogError("No instruction manager: the instruction '" + property.value + "' is not shown.", this);
+        Engine::Console::LogError(
+            "No instruction manager: the instruction '" + property.value + "' is not shown.", this);
     }
 }
 
 void JobHandler::AddMovieJob(const CombinedJob& job, const ARStepProperty& property) {
-    if (InstructionManager* manager = InstructionManager::INSTANCE()) job->AddJob(manager->GetMovieJob(_context, property));
+    if (InstructionManager* manager = InstructionManager::INSTANCE())
+        job->AddJob(manager->GetMovieJob(_context, property));
 }
 
 void JobHandler::StartHighlightAction(DocentraSDKObject& object) {
@@ -418,7 +439,9 @@ void JobHandler::StopHighlightAction(DocentraSDKObject& object) {
 void JobHandler::EnableObject(DocentraSDKObject& object) { object.GetSceneObject().SetActive(true); }
 void JobHandler::DisableObject(DocentraSDKObject& object) { object.GetSceneObject().SetActive(false); }
 void JobHandler::ActivateObject(DocentraSDKObject& object) { object.Activate(); }
-void JobHandler::DestroyObject(DocentraSDKObject& object) { Engine::Object::Destroy(&object.GetSceneObject()); }
+void JobHandler::DestroyObject(DocentraSDKObject& object) {
+    Engine::Object::Destroy(&object.GetSceneObject());
+}
 void JobHandler::ShowObject(DocentraSDKObject& object) { SetRenderers(object, true); }
 void JobHandler::HideObject(DocentraSDKObject& object) { SetRenderers(object, false); }
 void JobHandler::EnableColliders(DocentraSDKObject& object) { SetColliders(object, true); }
@@ -434,8 +457,10 @@ void JobHandler::Unsubscribe() {
         jobs->OnFlowFinished.RemoveAll(this);
     }
     // The installed environment outlives this handler; it must not read the time of a context that is gone.
-    auto* environment = dynamic_cast<Simulator::Engine::SimLogEnvironment*>(Utils::Environment::CurrentEnvironment());
-    if (environment && _ownedContext && environment->Context() == _ownedContext.get()) environment->SetContext(nullptr);
+    auto* environment =
+        dynamic_cast<Simulator::Engine::SimLogEnvironment*>(Utils::Environment::CurrentEnvironment());
+    if (environment && _ownedContext && environment->Context() == _ownedContext.get())
+        environment->SetContext(nullptr);
 }
 
 void JobHandler::OnDestroy() {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/work/JobRequestManager.hpp"
-#include "app/work/NotifyLevel.hpp"
 #include "app/steps/DocentraSDKObject.hpp"
 #include "app/steps/StepData.hpp"
 #include "app/steps/StepProperties.hpp"
+#include "app/work/JobRequestManager.hpp"
+#include "app/work/NotifyLevel.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/StaticInstance.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
@@ -51,7 +51,8 @@ public:
     };
 
     JobHandler() = default;
-    JobHandler(const JobHandler& other) : NetworkBehaviour(other), _hologramAnimationMovementSpeed(other._hologramAnimationMovementSpeed) {}
+    JobHandler(const JobHandler& other)
+        : NetworkBehaviour(other), _hologramAnimationMovementSpeed(other._hologramAnimationMovementSpeed) {}
     ~JobHandler() override;
 
     // The last one created.
@@ -78,12 +79,15 @@ public:
     std::shared_ptr<IJob> CreatARRenderStrategyJob(const PartStepProperty& part, bool assemble);
     std::shared_ptr<IJob> CreateRemoveARRenderStrategyJob(const PartStepProperty& part);
     void RemoveARRenderStrategy(const PartStepProperty& part);
-    Engine::Coroutine PlayHologramAnimation(PartStepProperty part, Engine::Ref<Engine::Transform> hologram, bool assemble);
-    std::shared_ptr<IJob> GetStepLoadingFailedJob(const ARStepProperty& instruction, const ARStepProperty& movie);
+    Engine::Coroutine PlayHologramAnimation(PartStepProperty part, Engine::Ref<Engine::Transform> hologram,
+                                            bool assemble);
+    std::shared_ptr<IJob> GetStepLoadingFailedJob(const ARStepProperty& instruction,
+                                                  const ARStepProperty& movie);
     void DestroyDocentraObject(const std::string& id);
     // Rumbles the right controller, then the left one.
     std::shared_ptr<IJob> RumbleControllersJob();
-    void AddInstructionJob(const CombinedJob& job, const ARStepProperty& property, NotifyLevel level, bool confirmation);
+    void AddInstructionJob(const CombinedJob& job, const ARStepProperty& property, NotifyLevel level,
+                           bool confirmation);
     void AddMovieJob(const CombinedJob& job, const ARStepProperty& property);
 
     // Job builders on the handler's context.
@@ -138,7 +142,8 @@ private:
     // The id of the last step received and whether it could not be turned into a template.
     std::optional<std::string> _lastStepId;
     bool _lastStepFailed = false;
-    // A room call asked for the current step; the running step ends when another step or the flow's end comes.
+    // A room call asked for the current step; the running step ends when another step or the flow's end
+    // comes.
     bool _finishOnNextStep = false;
     bool _flowEndSent = false;
     Engine::Ref<JobRequestManager> _jobs;

@@ -81,8 +81,9 @@ void NestedPartLink::RequestOwnership(int actorNumber) {
     FollowRecord();
     NestedInteractableObject* part = Part();
     if (!part || !part->_RootObject) return;
-    part->_RootObject->CallForPart(Collaboration::RoomCalls::RPCChangeOwnership, Platform::Room::CallTarget::AllViaServer,
-                                   part->PartID(), static_cast<std::int32_t>(actorNumber));
+    part->_RootObject->CallForPart(Collaboration::RoomCalls::RPCChangeOwnership,
+                                   Platform::Room::CallTarget::AllViaServer, part->PartID(),
+                                   static_cast<std::int32_t>(actorNumber));
 }
 
 Zyvo::Event<>& NestedPartLink::OnOwnerChanged() {
@@ -97,7 +98,9 @@ void NestedPartLink::FollowRecord() {
     if (current == _followed.lock()) return;
     if (auto old = _followed.lock()) old->OnOwnerChanged.RemoveAll(this);
     _followed = current;
-    if (current) current->OnOwnerChanged.Add(this, "owner", [this](const Platform::Room::RoomMember*) { _onOwnerChanged.Raise(); });
+    if (current)
+        current->OnOwnerChanged.Add(this, "owner",
+                                    [this](const Platform::Room::RoomMember*) { _onOwnerChanged.Raise(); });
 }
 
 void NestedPartLink::OnDestroy() {

@@ -10,8 +10,8 @@
 namespace Zyvo::Work {
 
 // The work steps' view of a nested model part of the collaboration room: it sits beside the part's
-// `NestedInteractableObject` and forwards to it, its record and its root. Added by `FindNestedPart` when first
-// needed.
+// `NestedInteractableObject` and forwards to it, its record and its root. Added by `FindNestedPart` when
+// first needed.
 class NestedPartLink : public Engine::SceneBehaviour, public INestedWorkPart {
     ZYVO_COMPONENT(NestedPartLink, Engine::SceneBehaviour)
 public:

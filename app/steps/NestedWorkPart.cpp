@@ -23,10 +23,13 @@ INestedWorkPart* FindNestedPartInParent(const Engine::SceneObject& object) {
 
 void RemoveNestedPart(Engine::SceneObject& object) {
     for (auto* part : object.GetComponents<INestedWorkPart>()) {
-        if (auto* component = dynamic_cast<Engine::Object*>(part)) Engine::Object::DestroyImmediate(component);
+        if (auto* component = dynamic_cast<Engine::Object*>(part))
+            Engine::Object::DestroyImmediate(component);
     }
-    for (auto* part : object.GetComponents<Collaboration::NestedInteractableObject>()) Engine::Object::DestroyImmediate(part);
-    for (auto* grab : object.GetComponents<Platform::Vr::Toolkit::InteractableObject>()) Engine::Object::DestroyImmediate(grab);
+    for (auto* part : object.GetComponents<Collaboration::NestedInteractableObject>())
+        Engine::Object::DestroyImmediate(part);
+    for (auto* grab : object.GetComponents<Platform::Vr::Toolkit::InteractableObject>())
+        Engine::Object::DestroyImmediate(grab);
 }
 
 }  // namespace Zyvo::Work

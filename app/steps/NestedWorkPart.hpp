@@ -10,8 +10,8 @@ class SceneObject;
 namespace Zyvo::Work {
 
 // What the work steps ask of one part of a nested, networked model: its grab notices, its place in the model
-// tree and the room-wide requests on it. The collaboration room's nested parts are reached through this, so the
-// steps depend on the parts' behaviour and not on how the room keeps them in step.
+// tree and the room-wide requests on it. The collaboration room's nested parts are reached through this, so
+// the steps depend on the parts' behaviour and not on how the room keeps them in step.
 class INestedWorkPart {
 public:
     virtual ~INestedWorkPart() = default;
@@ -44,13 +44,13 @@ public:
     virtual Zyvo::Event<>& OnOwnerChanged() = 0;
 };
 
-// The nested part on the object, or null. A scene component implementing the interface is found directly; a part
-// of the collaboration room gets its view (`NestedPartLink`) added.
+// The nested part on the object, or null. A scene component implementing the interface is found directly; a
+// part of the collaboration room gets its view (`NestedPartLink`) added.
 INestedWorkPart* FindNestedPart(const Engine::SceneObject& object);
 // The part on the object or on its nearest ancestor that carries one.
 INestedWorkPart* FindNestedPartInParent(const Engine::SceneObject& object);
-// Takes every part component (and the older toolkit's interactable) off a copy, so that the copy is no part of
-// the model and cannot be grabbed.
+// Takes every part component (and the older toolkit's interactable) off a copy, so that the copy is no part
+// of the model and cannot be grabbed.
 void RemoveNestedPart(Engine::SceneObject& object);
 
 }  // namespace Zyvo::Work

@@ -47,14 +47,16 @@ void PlaceableZone::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void PlaceableZone::OnTriggerExit(Engine::Collider& other) {
-    if (DocentraSDKObject* object = DocentraSDKExtensionMethods::GetColliderComponent<DocentraSDKObject>(other)) {
+    if (DocentraSDKObject* object =
+            DocentraSDKExtensionMethods::GetColliderComponent<DocentraSDKObject>(other)) {
         Forget(*object);
     }
 }
 
 void PlaceableZone::Update() {
     DocentraSDKObject::Update();
-    std::erase_if(_docentraSDKObjectsInZone, [](const Engine::Ref<DocentraSDKObject>& object) { return !object; });
+    std::erase_if(_docentraSDKObjectsInZone,
+                  [](const Engine::Ref<DocentraSDKObject>& object) { return !object; });
     // A copy: placing takes the object off the list, and the scan goes on with the one after it.
     auto waiting = _docentraSDKObjectsInZone;
     for (const auto& entry : waiting) {
@@ -85,9 +87,8 @@ void PlaceableZone::PlaceInZone(DocentraSDKObject& object) {
 }
 
 void PlaceableZone::Forget(const DocentraSDKObject& object) {
-    std::erase_if(_docentraSDKObjectsInZone, [&object](const Engine::Ref<DocentraSDKObject>& entry) {
-        return entry.Get() == &object;
-    });
+    std::erase_if(_docentraSDKObjectsInZone,
+                  [&object](const Engine::Ref<DocentraSDKObject>& entry) { return entry.Get() == &object; });
 }
 
 }  // namespace Zyvo::Work

@@ -26,10 +26,12 @@ public:
     bool _forceRelease = true;
 
     Engine::Transform* PlaceObjectsAnchor() const { return _placeObjectsAnchor.Get(); }
-    const std::vector<Engine::Ref<DocentraSDKObject>>& ObjectsInZone() const { return _docentraSDKObjectsInZone; }
+    const std::vector<Engine::Ref<DocentraSDKObject>>& ObjectsInZone() const {
+        return _docentraSDKObjectsInZone;
+    }
 
-    void InitializeZone(Engine::Transform* anchor, std::string targetID, const std::string& zoneID, bool destroyWhenPlaced,
-                        bool forceRelease);
+    void InitializeZone(Engine::Transform* anchor, std::string targetID, const std::string& zoneID,
+                        bool destroyWhenPlaced, bool forceRelease);
     void SetTargetUID(std::string id) { _targetuID = std::move(id); }
     void PlaceInZone(DocentraSDKObject& object);
 
@@ -39,7 +41,9 @@ public:
     void OnTriggerExit(Engine::Collider& other) override;
 
 private:
-    bool IsTarget(const DocentraSDKObject& object) const { return _targetuID.empty() || object.ID() == _targetuID; }
+    bool IsTarget(const DocentraSDKObject& object) const {
+        return _targetuID.empty() || object.ID() == _targetuID;
+    }
     void Forget(const DocentraSDKObject& object);
 
     std::vector<Engine::Ref<DocentraSDKObject>> _docentraSDKObjectsInZone;

@@ -5,9 +5,9 @@
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "app/steps/DocentraSDKActionLibrary.hpp"
 #include "app/work/JobRequestManager.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
-#include "app/steps/DocentraSDKActionLibrary.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
@@ -37,7 +37,8 @@ Engine::Coroutine SessionInitializer::LoadTargetPlayerScene() {
         co_return;
     }
     if (!Shell::InteractionManager::INSTANCE()) {
-        Engine::Console::LogError("Target player scene does not have an Interaction Manager, aborting.", this);
+        Engine::Console::LogError("Target player scene does not have an Interaction Manager, aborting.",
+                                  this);
         co_return;
     }
     StartCoroutine(SetUp());
@@ -96,7 +97,8 @@ void SessionInitializer::InitializeSession() {
         if (ui) ui->SetLoadingText("Starting Job");
         if (JobRequestManager* jobs = JobRequestManager::INSTANCE()) jobs->StartJob();
     }
-    if (Collaboration::CollabNetworkManager* rooms = Collaboration::CollabNetworkManager::INSTANCE()) rooms->ConnectToRoom();
+    if (Collaboration::CollabNetworkManager* rooms = Collaboration::CollabNetworkManager::INSTANCE())
+        rooms->ConnectToRoom();
     if (_fade.IsRunning()) StopCoroutine(_fade);
     _fade = StartCoroutine(FadeOutInitializeScreen());
 }
@@ -104,7 +106,8 @@ void SessionInitializer::InitializeSession() {
 Engine::Coroutine SessionInitializer::FadeOutInitializeScreen() {
     co_await Engine::WaitForSeconds(FadeDelaySeconds);
     for (float t = 0; t < _fadeOutTime; t += Engine::Time::deltaTime()) {
-        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->FadeInitializeScreen(1 - t / _fadeOutTime);
+        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE())
+            ui->FadeInitializeScreen(1 - t / _fadeOutTime);
         co_await Engine::NextFrame{};
     }
     if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->ShowHideLoadingScreen(false);
@@ -131,7 +134,8 @@ void SessionInitializer::Connect() {
     if (!rooms) return;
     rooms->_OnLeftRoom.Remove(this, "reconnect");
     TrekorerSessionManager* sessions = TrekorerSessionManager::Instance();
-    if (sessions && sessions->CurrentSessionInfo()) rooms->ConnectToMasterServer(*sessions->CurrentSessionInfo());
+    if (sessions && sessions->CurrentSessionInfo())
+        rooms->ConnectToMasterServer(*sessions->CurrentSessionInfo());
     rooms->ConnectToRoom();
     if (_fade.IsRunning()) StopCoroutine(_fade);
     _fade = StartCoroutine(FadeOutInitializeScreen());

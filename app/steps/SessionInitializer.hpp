@@ -11,8 +11,8 @@
 namespace Zyvo::Work {
 
 // The boot component of a collaborative or work-instruction session: loads the front end's player scene next
-// to the start-up scene, shows the loading screen, builds the session, starts the portal session, prepares and
-// starts the job of a work-instruction session, connects to the room and fades the loading screen out. It
+// to the start-up scene, shows the loading screen, builds the session, starts the portal session, prepares
+// and starts the job of a work-instruction session, connects to the room and fades the loading screen out. It
 // also reconnects after the room connection fell back to the offline room.
 class SessionInitializer : public Engine::SceneBehaviour, public Shell::ISessionInitializer {
     ZYVO_COMPONENT(SessionInitializer, Engine::SceneBehaviour)
@@ -23,7 +23,9 @@ public:
 
     SessionInitializer() = default;
     SessionInitializer(const SessionInitializer& other)
-        : SceneBehaviour(other), _jobSystemBlueprint(other._jobSystemBlueprint), _fadeOutTime(other._fadeOutTime) {}
+        : SceneBehaviour(other),
+          _jobSystemBlueprint(other._jobSystemBlueprint),
+          _fadeOutTime(other._fadeOutTime) {}
 
     // The first one created; later ones stay passive.
     static SessionInitializer* INSTANCE() { return _instance.Get(); }

@@ -28,7 +28,8 @@ void StaticInstructionBoard::StartUp() {
     if (Engine::Toggle* toggle = _quitToggle.Get()) {
         toggle->onValueChanged.Add(this, "quit", [this](bool on) { ToggleQuitPressed(on); });
     }
-    if (Engine::Button* button = _noQuitButton.Get()) button->onClick.Add(this, "noquit", [this] { NoQuit(); });
+    if (Engine::Button* button = _noQuitButton.Get())
+        button->onClick.Add(this, "noquit", [this] { NoQuit(); });
     if (Engine::Button* button = _yesQuitButton.Get()) button->onClick.Add(this, "quit", [this] { Quit(); });
     if (Engine::Toggle* toggle = _quitToggle.Get()) toggle->SetIsOn(false);
 }

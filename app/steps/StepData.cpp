@@ -39,7 +39,8 @@ std::vector<std::pair<std::string, std::unique_ptr<StepData>>>& Templates() {
 }
 
 void ShowCritical(const std::string& text) {
-    if (InstructionManager* manager = InstructionManager::INSTANCE()) manager->SetInstructionOnBoard(text, NotifyLevel::critical);
+    if (InstructionManager* manager = InstructionManager::INSTANCE())
+        manager->SetInstructionOnBoard(text, NotifyLevel::critical);
 }
 
 const WorkflowSpecificationNodeType* FirstNode(const StepData::WorkDirectiveType& directive) {
@@ -70,7 +71,8 @@ std::vector<std::string> ValuesOf(const StepData::PropertyType& property) {
     std::vector<std::string> values;
     if (!property.Value) return values;
     for (const auto& value : *property.Value) {
-        values.push_back(value.ValueString && value.ValueString->Value ? *value.ValueString->Value : std::string());
+        values.push_back(value.ValueString && value.ValueString->Value ? *value.ValueString->Value
+                                                                       : std::string());
     }
     return values;
 }
@@ -89,7 +91,8 @@ Engine::Vector3 VectorOf(const std::vector<std::string>& values, Parse parse) {
         if (i > 2) throw ArgumentOutOfRangeException::For("index", "Invalid Vector3 index!");
         std::optional<float> component = parse(values[i]);
         // "NaN" and "Infinity" parse, but place nothing anywhere.
-        if (!component || !std::isfinite(*component)) throw FormatException("The value '" + values[i] + "' is not a number.");
+        if (!component || !std::isfinite(*component))
+            throw FormatException("The value '" + values[i] + "' is not a number.");
         (i == 0 ? vector.x : i == 1 ? vector.y : vector.z) = *component;
     }
     return vector;
@@ -149,7 +152,8 @@ ARStepProperty StepData::GetARStepProperty(std::string_view name) {
     PropertyList children = ChildrenOf(*property);
     if (const PropertyType* strategy = FindProperty(children, "strategy")) {
         std::optional<std::string> text = FirstValue(*strategy);
-        if (auto parsed = text ? ParseStepEnum<AR_Strategy>(*text) : std::nullopt) result.arStrategy = *parsed;
+        if (auto parsed = text ? ParseStepEnum<AR_Strategy>(*text) : std::nullopt)
+            result.arStrategy = *parsed;
     }
     switch (result.arStrategy) {
         case AR_Strategy::MarkerAnchoring:
@@ -164,7 +168,8 @@ ARStepProperty StepData::GetARStepProperty(std::string_view name) {
                 const PropertyType* material = FindProperty(children, "material");
                 std::optional<std::string> prefix = material ? FirstValue(*material) : std::nullopt;
                 if (!prefix) throw KeyNotFoundException("Property type \"material\" not found.");
-                DocentraSDKObject* object = DocentraSDKObject::First(FindObjectUIDInMaterialSpecification(*prefix));
+                DocentraSDKObject* object =
+                    DocentraSDKObject::First(FindObjectUIDInMaterialSpecification(*prefix));
                 if (!object) throw KeyNotFoundException("The anchoring object is not registered.");
                 result.target = &object->GetTransform();
             } catch (const std::exception&) {
@@ -206,7 +211,8 @@ std::vector<PartStepProperty> StepData::GetParts() {
         PropertyList children = *part->Property;
         if (const PropertyType* strategy = FindProperty(children, "strategy")) {
             std::optional<std::string> text = FirstValue(*strategy);
-            if (auto parsed = text ? ParseStepEnum<AR_PartStrategy>(*text) : std::nullopt) read.arPartStrategy = *parsed;
+            if (auto parsed = text ? ParseStepEnum<AR_PartStrategy>(*text) : std::nullopt)
+                read.arPartStrategy = *parsed;
         }
         if (read.arPartStrategy == AR_PartStrategy::MovingAnimation) {
             std::string distance = GetStepProperty(children, "move_distance");
@@ -215,7 +221,8 @@ std::vector<PartStepProperty> StepData::GetParts() {
             read.moveDistance = *parsed;
             const PropertyType* direction = FindProperty(children, "move_direction");
             if (!direction) throw KeyNotFoundException("Property type \"move_direction\" not found.");
-            read.moveDirection = VectorOf(ValuesOf(*direction), [](const std::string& text) { return ParseGroupedFloat(text); });
+            read.moveDirection = VectorOf(ValuesOf(*direction),
+                                          [](const std::string& text) { return ParseGroupedFloat(text); });
         }
         result.push_back(std::move(read));
     }
@@ -248,8 +255,11 @@ std::string StepData::FindObjectUIDInMaterialSpecification(const std::string& pr
     if (!found) throw FormatException("The " + found.error() + ".");
     const std::string& identifier = *found;
     Engine::SceneObject* object = WorkStepHooks::SceneObjectByIdentifier(identifier);
-    if (!object) throw KeyNotFoundException("Local file does not contain the part uID from this step. (" + identifier + ")");
-    if (!object->GetComponent<DocentraSDKObject>()) object->AddComponent<DocentraSDKObject>().Initialize(identifier);
+    if (!object)
+        throw KeyNotFoundException("Local file does not contain the part uID from this step. (" + identifier +
+                                   ")");
+    if (!object->GetComponent<DocentraSDKObject>())
+        object->AddComponent<DocentraSDKObject>().Initialize(identifier);
     return identifier;
 }
 
@@ -286,7 +296,8 @@ std::optional<float> StepData::ParseGroupedFloat(std::string_view text) {
         trimmed.remove_suffix(1);
     }
     std::string_view whole = trimmed.substr(0, trimmed.find('.'));
-    std::string_view fraction = whole.size() < trimmed.size() ? trimmed.substr(whole.size() + 1) : std::string_view();
+    std::string_view fraction =
+        whole.size() < trimmed.size() ? trimmed.substr(whole.size() + 1) : std::string_view();
     if (whole.empty() && fraction.empty()) return std::nullopt;
     std::string digits;
     std::size_t group = 0;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/work/NotifyLevel.hpp"
 #include "app/steps/StepProperties.hpp"
+#include "app/work/NotifyLevel.hpp"
 #include "isa95/b2mml/generated/WorkDefinition.hpp"
 #include "isa95/b2mml/generated/WorkflowSpecification.hpp"
 #include "simulation/kernel/IJob.hpp"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/work/NotifyLevel.hpp"
 #include "app/steps/StepProperties.hpp"
+#include "app/work/NotifyLevel.hpp"
 #include "core/Text.hpp"
 #include "core/TextForm.hpp"
 

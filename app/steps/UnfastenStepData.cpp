@@ -28,13 +28,20 @@ std::shared_ptr<Simulator::Engine::IJob> UnfastenStepData::CreateJob(Simulator::
         const std::string id = part.partID;
         auto each = handler->Group();
         each->AddJob(handler->CreateDisassembleToPartJob(id));
-        each->AddJob(handler->Action([id] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::ActivateObject); }));
-        each->AddJob(handler->Action([id] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::StartHighlightAction); }));
+        each->AddJob(handler->Action([id] {
+            DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::ActivateObject);
+        }));
+        each->AddJob(handler->Action([id] {
+            DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::StartHighlightAction);
+        }));
         auto wait = std::make_shared<Simulator::Engine::InteractJob>(context, "");
         wait->AddTarget(id, JobHandler::Verbs::GRABBED);
         each->AddJob(wait);
-        each->AddJob(handler->Action([id] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::StopHighlightAction); }));
-        each->AddJob(handler->Action([id] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::DisableObject); }));
+        each->AddJob(handler->Action([id] {
+            DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::StopHighlightAction);
+        }));
+        each->AddJob(handler->Action(
+            [id] { DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, JobHandler::DisableObject); }));
         parts->AddJob(each);
     }
     job->AddJob(parts);

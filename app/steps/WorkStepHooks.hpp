@@ -14,7 +14,8 @@ namespace Zyvo::Work {
 // fills these slots when it is created and empties them when it goes; an empty slot answers none.
 struct WorkStepHooks {
     // The scene object registered under a model identifier, or null.
-    static inline std::function<Engine::SceneObject*(const std::string& identifier)> GetSceneObjectByIdentifier;
+    static inline std::function<Engine::SceneObject*(const std::string& identifier)>
+        GetSceneObjectByIdentifier;
     // The root under which the imported model's objects are built, or null; without it the room's imported
     // model root is asked.
     static inline std::function<Engine::Transform*()> CreatedObjectsParent;

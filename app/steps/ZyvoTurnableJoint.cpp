@@ -23,7 +23,8 @@ std::shared_ptr<Training::ZyvoComponentSaveData> ZyvoTurnableJoint::SaveComponen
     return derived ? derived : std::make_shared<Training::SceneBehaviourSaveData>();
 }
 
-void ZyvoTurnableJoint::LoadComponentData(const Training::ZyvoComponentSaveData&, Training::ActivityPartSaveData&,
+void ZyvoTurnableJoint::LoadComponentData(const Training::ZyvoComponentSaveData&,
+                                          Training::ActivityPartSaveData&,
                                           Training::ObjectReferenceStructure&) {}
 
 }  // namespace Zyvo::Work

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<Training::ZyvoComponentSaveData> SaveComponentData(
         Training::ObjectReferenceStructure& structure, Training::ActivityPartSaveData& parent,
         std::shared_ptr<Training::ZyvoComponentSaveData> derived) override;
-    void LoadComponentData(const Training::ZyvoComponentSaveData& record, Training::ActivityPartSaveData& parent,
+    void LoadComponentData(const Training::ZyvoComponentSaveData& record,
+                           Training::ActivityPartSaveData& parent,
                            Training::ObjectReferenceStructure& structure) override;
 
     void Awake() override;

@@ -62,8 +62,12 @@ Vector3 BezierPath::Local(float t) const {
 
 Vector3 BezierPath::GetPointAtTime(float t, EndOfPathInstruction end) const {
     switch (end) {
-        case EndOfPathInstruction::Stop: t = std::clamp(t, 0.0f, 1.0f); break;
-        case EndOfPathInstruction::Loop: t = t - std::floor(t); break;
+        case EndOfPathInstruction::Stop:
+            t = std::clamp(t, 0.0f, 1.0f);
+            break;
+        case EndOfPathInstruction::Loop:
+            t = t - std::floor(t);
+            break;
         case EndOfPathInstruction::Reverse: {
             float r = std::fmod(std::fabs(t), 2.0f);
             t = r > 1 ? 2 - r : r;

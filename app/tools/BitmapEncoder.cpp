@@ -18,11 +18,15 @@ void Put32(std::uint8_t*& p, std::uint32_t v) {
 
 }  // namespace
 
-void BitmapEncoder::WriteBitmap(std::ostream& stream, int width, int height, std::span<const std::uint8_t> rgb24) {
-    if (width < 1 || height < 1) throw ArgumentException("The bitmap needs a width and height of at least 1.");
+void BitmapEncoder::WriteBitmap(std::ostream& stream, int width, int height,
+                                std::span<const std::uint8_t> rgb24) {
+    if (width < 1 || height < 1)
+        throw ArgumentException("The bitmap needs a width and height of at least 1.");
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (pixels * 4 + HeaderSize > 0xFFFFFFFFu) throw ArgumentException("The bitmap is too large for its header.");
-    if (rgb24.size() < pixels * 3) throw ArgumentException("The pixel data is shorter than width x height x 3.");
+    if (pixels * 4 + HeaderSize > 0xFFFFFFFFu)
+        throw ArgumentException("The bitmap is too large for its header.");
+    if (rgb24.size() < pixels * 3)
+        throw ArgumentException("The pixel data is shorter than width x height x 3.");
 
     std::uint8_t header[HeaderSize];
     std::uint8_t* p = header;

@@ -18,7 +18,8 @@ namespace {
 ByteArrayReader::ByteArrayReader(std::span<const std::uint8_t> buffer, std::int32_t offset)
     : _buffer(buffer), _bufferOffset(offset) {
     // The cursor is 32-bit.
-    if (buffer.size() > static_cast<std::size_t>(INT32_MAX)) throw ArgumentException("The buffer is too large.");
+    if (buffer.size() > static_cast<std::size_t>(INT32_MAX))
+        throw ArgumentException("The buffer is too large.");
     if (offset < 0 || static_cast<std::size_t>(offset) > buffer.size()) OutOfRange();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace Zyvo::Tools {
 
 CameraInput::CameraInput(MP4Recorder& recorder, const RealtimeClock& clock, Engine::Camera& camera)

@@ -16,15 +16,17 @@ CameraRecorder::~CameraRecorder() {
 
 bool CameraRecorder::StartMicrophone() {
     if (!microphoneSource) {
-        microphoneSource = &GetSceneObject().AddComponent<Engine::AudioSource>([](Engine::AudioSource& source) {
-            source.loop = true;
-            source.mute = true;
-            source.bypassListenerEffects = false;
-            source.bypassEffects = false;
-            source.playOnAwake = false;
-        });
+        microphoneSource =
+            &GetSceneObject().AddComponent<Engine::AudioSource>([](Engine::AudioSource& source) {
+                source.loop = true;
+                source.mute = true;
+                source.bypassListenerEffects = false;
+                source.bypassEffects = false;
+                source.playOnAwake = false;
+            });
     }
-    Engine::AudioClip* clip = Engine::Microphone::Start("", true, MicrophoneClipSeconds, AudioOutputSampleRate);
+    Engine::AudioClip* clip =
+        Engine::Microphone::Start("", true, MicrophoneClipSeconds, AudioOutputSampleRate);
     if (!clip) return false;
     microphoneSource->SetClip(clip);
     microphoneSource->Play();
@@ -50,8 +52,8 @@ void CameraRecorder::StartRecording() {
     try {
         videoRecorder = std::make_unique<MP4Recorder>(
             videoWidth, videoHeight, _frameRate, sampleRate, channels,
-            [](const std::string& path) { Engine::Console::Log("Saved recording to: " + path); }, VideoBitrate,
-            KeyframeInterval);
+            [](const std::string& path) { Engine::Console::Log("Saved recording to: " + path); },
+            VideoBitrate, KeyframeInterval);
     } catch (...) {
         if (microphone) StopMicrophone();
         throw;

@@ -29,12 +29,14 @@ std::vector<CylinderGenerator::PathVertex> CylinderGenerator::CalcNormals(std::s
     Vector3 r = Vector3::Dot(frames[0].tangent, Vector3::Up()) > 0.5f ? Vector3(0, 0, -1) : Vector3::Up();
     frames[0].normal = Unit(Vector3::Cross(r, frames[0].tangent));
     for (std::size_t i = 1; i < n; ++i) {
-        frames[i].tangent = i + 1 < n ? Unit(Unit(P[i + 1] - P[i]) + Unit(P[i] - P[i - 1])) : Unit(P[i] - P[i - 1]);
+        frames[i].tangent =
+            i + 1 < n ? Unit(Unit(P[i + 1] - P[i]) + Unit(P[i] - P[i - 1])) : Unit(P[i] - P[i - 1]);
         Vector3 step = P[i] - P[i - 1];
         float stepSq = Vector3::Dot(step, step);
         if (stepSq > kTiny) {
             Vector3 rL = r - (2 / stepSq) * Vector3::Dot(step, r) * step;
-            Vector3 tL = frames[i - 1].tangent - (2 / stepSq) * Vector3::Dot(step, frames[i - 1].tangent) * step;
+            Vector3 tL =
+                frames[i - 1].tangent - (2 / stepSq) * Vector3::Dot(step, frames[i - 1].tangent) * step;
             Vector3 turn = frames[i].tangent - tL;
             float turnSq = Vector3::Dot(turn, turn);
             r = turnSq > kTiny ? rL - (2 / turnSq) * Vector3::Dot(turn, rL) * turn : rL;

@@ -23,8 +23,8 @@ public:
     static std::vector<PathVertex> CalcNormals(std::span<const Engine::Vector3> points);
     // `ringVertices` vertices around each point, `thickness` the radius; open ends. A null mesh is created
     // (owned by the engine); fewer than two points leave the mesh empty. Returns the mesh.
-    static Engine::Mesh& CreateMesh(Engine::Mesh* mesh, std::span<const Engine::Vector3> points, int ringVertices,
-                                    float thickness);
+    static Engine::Mesh& CreateMesh(Engine::Mesh* mesh, std::span<const Engine::Vector3> points,
+                                    int ringVertices, float thickness);
 };
 
 }  // namespace Zyvo::Tools

@@ -15,8 +15,9 @@ public:
     virtual ~IPOIObject() = default;
 
     // Name plate, colour, size, orientation and world position of a point created from a model file.
-    virtual void Initialize(const std::string& name, bool showName, Engine::Color color, float width, float height,
-                            bool fixedOrientation, std::int32_t teleportOrientation, Engine::Vector3 position) = 0;
+    virtual void Initialize(const std::string& name, bool showName, Engine::Color color, float width,
+                            float height, bool fixedOrientation, std::int32_t teleportOrientation,
+                            Engine::Vector3 position) = 0;
 
     // What the writer side reads back.
     virtual Engine::Color POIColor() const = 0;

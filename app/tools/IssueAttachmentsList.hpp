@@ -23,7 +23,7 @@ namespace Zyvo::Tools {
 // there are at most as many choices as preview buttons. Main thread.
 class IssueAttachmentsList : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(IssueAttachmentsList, Engine::SceneBehaviour)
-  public:
+public:
     IssueAttachmentsList() = default;
     IssueAttachmentsList(const IssueAttachmentsList& other);
 
@@ -51,7 +51,7 @@ class IssueAttachmentsList : public Engine::SceneBehaviour {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void ShowGallery(bool show);
     void ShowPreview(std::size_t k, int index);
     void HidePreview(std::size_t k);

@@ -27,7 +27,7 @@ class SpeechToTextManager;
 // at the character limit. Main thread.
 class IssueTextSubMenu : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(IssueTextSubMenu, Engine::SceneBehaviour)
-  public:
+public:
     IssueTextSubMenu() = default;
     IssueTextSubMenu(const IssueTextSubMenu& other);
 
@@ -63,7 +63,7 @@ class IssueTextSubMenu : public Engine::SceneBehaviour {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void ShowText(const std::string& text);
 
     // Shared with the wrist keyboard, which writes into it directly.

@@ -104,9 +104,15 @@ void LineRendererAnimator::Draw() {
                           ? _amplitude * std::sin(2 * std::numbers::pi_v<float> * s * _frequency + phase)
                           : (_bendcurve ? _bendcurve(along) : 0.0f);
             switch (_axis) {
-                case lrAnimAxis::x: points[static_cast<std::size_t>(k)] = {s, w, 0}; break;
-                case lrAnimAxis::y: points[static_cast<std::size_t>(k)] = {w, s, 0}; break;
-                case lrAnimAxis::z: points[static_cast<std::size_t>(k)] = {0, w, s}; break;
+                case lrAnimAxis::x:
+                    points[static_cast<std::size_t>(k)] = {s, w, 0};
+                    break;
+                case lrAnimAxis::y:
+                    points[static_cast<std::size_t>(k)] = {w, s, 0};
+                    break;
+                case lrAnimAxis::z:
+                    points[static_cast<std::size_t>(k)] = {0, w, s};
+                    break;
             }
         }
         line->SetPositions(std::move(points));

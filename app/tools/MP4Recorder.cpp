@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <system_error>
 
@@ -41,8 +41,8 @@ std::string StampedPath(const std::string& folder) {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char stamp[96];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d-%03d", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d-%03d", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
                   static_cast<int>(now.time_since_epoch().count() % 1000));
     std::string stem = folder + "/Recording_" + stamp;
     std::string path = stem + ".mp4";
@@ -119,14 +119,17 @@ struct MP4Recorder::Encoder {
         const int channels = audio->ch_layout.nb_channels;
         const std::size_t frameValues = static_cast<std::size_t>(audio->frame_size) * channels;
         pendingSamples.insert(pendingSamples.end(), samples.begin(), samples.end());
-        if (flush && !pendingSamples.empty()) pendingSamples.resize((pendingSamples.size() + frameValues - 1) / frameValues * frameValues, 0.0f);
+        if (flush && !pendingSamples.empty())
+            pendingSamples.resize((pendingSamples.size() + frameValues - 1) / frameValues * frameValues,
+                                  0.0f);
         std::size_t used = 0;
         while (pendingSamples.size() - used >= frameValues) {
             Check(av_frame_make_writable(sound), "preparing audio");
             for (int c = 0; c < channels; ++c) {
                 auto* plane = reinterpret_cast<float*>(sound->data[c]);
                 for (int i = 0; i < audio->frame_size; ++i) {
-                    plane[i] = std::clamp(pendingSamples[used + static_cast<std::size_t>(i) * channels + c], -1.0f, 1.0f);
+                    plane[i] = std::clamp(pendingSamples[used + static_cast<std::size_t>(i) * channels + c],
+                                          -1.0f, 1.0f);
                 }
             }
             used += frameValues;
@@ -134,7 +137,8 @@ struct MP4Recorder::Encoder {
             audioPts += audio->frame_size;
             Send(audio, audioStream, sound);
         }
-        pendingSamples.erase(pendingSamples.begin(), pendingSamples.begin() + static_cast<std::ptrdiff_t>(used));
+        pendingSamples.erase(pendingSamples.begin(),
+                             pendingSamples.begin() + static_cast<std::ptrdiff_t>(used));
     }
 
     void Finish() {
@@ -151,7 +155,11 @@ struct MP4Recorder::Encoder {
 MP4Recorder::MP4Recorder(int width, int height, int frameRate, int sampleRate, int channelCount,
                          CompletionHandler recordingCallback, int videoBitrate, int keyframeInterval,
                          std::string outputFolder)
-    : _width(width), _height(height), _frameRate(frameRate), _sampleRate(sampleRate), _channelCount(channelCount),
+    : _width(width),
+      _height(height),
+      _frameRate(frameRate),
+      _sampleRate(sampleRate),
+      _channelCount(channelCount),
       _callback(std::move(recordingCallback)) {
     if (width < 2 || height < 2 || width % 2 || height % 2) {
         throw ArgumentException("The video size must be even and positive.");
@@ -170,7 +178,9 @@ MP4Recorder::MP4Recorder(int width, int height, int frameRate, int sampleRate, i
 
     // The encoders' statistics and notes would flood standard error; warnings and errors stay.
     static std::once_flag quiet;
-    std::call_once(quiet, [] { if (av_log_get_level() > AV_LOG_WARNING) av_log_set_level(AV_LOG_WARNING); });
+    std::call_once(quiet, [] {
+        if (av_log_get_level() > AV_LOG_WARNING) av_log_set_level(AV_LOG_WARNING);
+    });
 
     auto e = std::make_unique<Encoder>();
     e->Check(avformat_alloc_output_context2(&e->format, nullptr, "mp4", _partPath.c_str()), "setting up MP4");
@@ -188,12 +198,14 @@ MP4Recorder::MP4Recorder(int width, int height, int frameRate, int sampleRate, i
     e->video->gop_size = std::max(1, keyframeInterval * frameRate);
     e->video->thread_count = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     if (e->format->oformat->flags & AVFMT_GLOBALHEADER) e->video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (std::string_view(videoCodec->name) == "libx264") av_opt_set(e->video->priv_data, "preset", "veryfast", 0);
+    if (std::string_view(videoCodec->name) == "libx264")
+        av_opt_set(e->video->priv_data, "preset", "veryfast", 0);
     e->Check(avcodec_open2(e->video, videoCodec, nullptr), "opening the video encoder");
     e->videoStream = avformat_new_stream(e->format, nullptr);
     if (!e->videoStream) throw IOException("The video stream cannot be added.");
     e->videoStream->time_base = e->video->time_base;
-    e->Check(avcodec_parameters_from_context(e->videoStream->codecpar, e->video), "setting up the video stream");
+    e->Check(avcodec_parameters_from_context(e->videoStream->codecpar, e->video),
+             "setting up the video stream");
 
     if (sampleRate > 0) {
         const AVCodec* audioCodec = avcodec_find_encoder(AV_CODEC_ID_AAC);
@@ -209,7 +221,8 @@ MP4Recorder::MP4Recorder(int width, int height, int frameRate, int sampleRate, i
         e->audioStream = avformat_new_stream(e->format, nullptr);
         if (!e->audioStream) throw IOException("The audio stream cannot be added.");
         e->audioStream->time_base = e->audio->time_base;
-        e->Check(avcodec_parameters_from_context(e->audioStream->codecpar, e->audio), "setting up the audio stream");
+        e->Check(avcodec_parameters_from_context(e->audioStream->codecpar, e->audio),
+                 "setting up the audio stream");
         e->sound = av_frame_alloc();
         e->sound->format = e->audio->sample_fmt;
         e->sound->nb_samples = e->audio->frame_size;
@@ -224,8 +237,8 @@ MP4Recorder::MP4Recorder(int width, int height, int frameRate, int sampleRate, i
     e->picture->height = height;
     e->Check(av_frame_get_buffer(e->picture, 0), "setting up video frames");
     e->packet = av_packet_alloc();
-    e->scaler = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
-                               nullptr, nullptr, nullptr);
+    e->scaler = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P,
+                               SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!e->scaler) throw IOException("The colour converter cannot be set up.");
 
     e->Check(avio_open(&e->format->pb, _partPath.c_str(), AVIO_FLAG_WRITE), "creating the video file");

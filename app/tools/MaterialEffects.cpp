@@ -31,7 +31,8 @@ void MaterialAlphaPingPong::Update() {
 }
 
 void TracerMat::Awake() {
-    if (auto* renderer = GetSceneObject().GetComponent<Engine::Renderer>()) tracerMat = renderer->GetMaterial();
+    if (auto* renderer = GetSceneObject().GetComponent<Engine::Renderer>())
+        tracerMat = renderer->GetMaterial();
     _instance.TryClaim(this);
 }
 

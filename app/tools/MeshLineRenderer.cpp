@@ -14,7 +14,8 @@ using Engine::Vector3;
 
 void MeshLineRenderer::Start() {
     EnsureMesh();
-    if (auto* renderer = GetSceneObject().GetComponent<Engine::MeshRenderer>()) renderer->SetSharedMaterial(lmat.Get());
+    if (auto* renderer = GetSceneObject().GetComponent<Engine::MeshRenderer>())
+        renderer->SetSharedMaterial(lmat.Get());
 }
 
 Engine::Mesh* MeshLineRenderer::EnsureMesh() {
@@ -35,7 +36,8 @@ void MeshLineRenderer::AddPoint(Vector3 point, Vector3 point1) {
     sl = point1;
 }
 
-std::vector<Vector3> MeshLineRenderer::MakeQuad(Vector3 s, Vector3 hs, Vector3 er, Vector3 e, float, bool all) {
+std::vector<Vector3> MeshLineRenderer::MakeQuad(Vector3 s, Vector3 hs, Vector3 er, Vector3 e, float,
+                                                bool all) {
     if (all) return {s, hs, er, e};
     return {er, e};
 }

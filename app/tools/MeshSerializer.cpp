@@ -85,7 +85,8 @@ void ReadQuantised16(std::span<V> values, ByteArrayReader& reader) {
     }
     const std::uint8_t* p = reader.Take(2 * N * values.size()).data();
     for (V& v : values) {
-        for (std::size_t a = 0; a < N; ++a, p += 2) At(v, a) = lo[a] + range[a] * (static_cast<float>(U16(p)) / kSteps);
+        for (std::size_t a = 0; a < N; ++a, p += 2)
+            At(v, a) = lo[a] + range[a] * (static_cast<float>(U16(p)) / kSteps);
     }
 }
 
@@ -117,7 +118,8 @@ void RequireFinite(const std::vector<V>& values, const char* what) {
     for (const V& v : values) {
         for (std::size_t a = 0; a < N; ++a) {
             if (!std::isfinite(At(v, a))) {
-                throw ArgumentException(std::string("The mesh has ") + what + " that is not a finite number.");
+                throw ArgumentException(std::string("The mesh has ") + what +
+                                        " that is not a finite number.");
             }
         }
     }
@@ -210,7 +212,8 @@ std::vector<std::uint8_t> MeshSerializer::WriteMesh(const Engine::Mesh* mesh, bo
     const auto& vertices = mesh->vertices;
     const std::size_t vc = vertices.size();
     // A mesh with no index at all has no submesh.
-    const std::size_t submeshCount = mesh->subMeshes.empty() && mesh->triangles.empty() ? 0 : mesh->SubMeshCount();
+    const std::size_t submeshCount =
+        mesh->subMeshes.empty() && mesh->triangles.empty() ? 0 : mesh->SubMeshCount();
     if (vc > 65535)
         throw ArgumentException::For("mesh", "A mesh of more than 65535 vertices does not fit a mesh blob.");
     if (submeshCount > 65535)

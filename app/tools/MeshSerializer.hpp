@@ -38,13 +38,17 @@ public:
     // One block each way. A reader fills the whole span from the cursor; a writer appends to `out`. An empty
     // span reads or writes nothing, not even the box or range.
     static void ReadVector3Array16Bit(std::span<Engine::Vector3> values, ByteArrayReader& reader);
-    static void WriteVector3Array16Bit(std::span<const Engine::Vector3> values, std::vector<std::uint8_t>& out);
+    static void WriteVector3Array16Bit(std::span<const Engine::Vector3> values,
+                                       std::vector<std::uint8_t>& out);
     static void ReadVector2Array16Bit(std::span<Engine::Vector2> values, ByteArrayReader& reader);
-    static void WriteVector2Array16Bit(std::span<const Engine::Vector2> values, std::vector<std::uint8_t>& out);
+    static void WriteVector2Array16Bit(std::span<const Engine::Vector2> values,
+                                       std::vector<std::uint8_t>& out);
     static void ReadVector3ArrayBytes(std::span<Engine::Vector3> values, ByteArrayReader& reader);
-    static void WriteVector3ArrayBytes(std::span<const Engine::Vector3> values, std::vector<std::uint8_t>& out);
+    static void WriteVector3ArrayBytes(std::span<const Engine::Vector3> values,
+                                       std::vector<std::uint8_t>& out);
     static void ReadVector4ArrayBytes(std::span<Engine::Vector4> values, ByteArrayReader& reader);
-    static void WriteVector4ArrayBytes(std::span<const Engine::Vector4> values, std::vector<std::uint8_t>& out);
+    static void WriteVector4ArrayBytes(std::span<const Engine::Vector4> values,
+                                       std::vector<std::uint8_t>& out);
 };
 
 }  // namespace Zyvo::Tools

@@ -14,7 +14,8 @@ namespace Zyvo::Tools {
 template <class T>
 std::pair<Engine::SceneObject&, T&> InstantiateBlueprint(const std::string& path) {
     const auto* blueprint = Engine::Resources::Load<Engine::SceneObject>(path);
-    if (blueprint == nullptr) throw InvalidOperationException("The resource blueprint '" + path + "' is missing");
+    if (blueprint == nullptr)
+        throw InvalidOperationException("The resource blueprint '" + path + "' is missing");
     Engine::SceneObject& created = Engine::Object::Instantiate(*blueprint);
     T* component = created.GetComponent<T>();
     if (component == nullptr) {

@@ -22,7 +22,8 @@ std::int32_t I32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(LittleEndian(bytes, at, 4)));
 }
 
-void Failed(const ModelFileHandler& handler, std::int32_t first, std::int32_t count, const std::string& error) {
+void Failed(const ModelFileHandler& handler, std::int32_t first, std::int32_t count,
+            const std::string& error) {
     Engine::Console::LogError(error);
     if (handler.meshesFailed) handler.meshesFailed(first, count, error);
 }
@@ -63,17 +64,19 @@ void ModelFileReader::ReadPayload(std::span<const std::uint8_t> payload, const M
     if (size < 8) throw FormatException("The model file's first entry is too short to hold its graph length");
     auto graphLength = static_cast<std::int64_t>(LittleEndian(payload, 0, 8));
     if (graphLength < 0 || graphLength >= (std::int64_t{1} << 31)) {
-        throw FormatException("The model file's graph length " + std::to_string(graphLength) + " is out of range");
+        throw FormatException("The model file's graph length " + std::to_string(graphLength) +
+                              " is out of range");
     }
     auto n = static_cast<std::size_t>(graphLength);
     if (n > size - 8) {
-        throw FormatException("The model file's graph length " + std::to_string(n) + " runs past its first entry of " +
-                              std::to_string(size) + " bytes");
+        throw FormatException("The model file's graph length " + std::to_string(n) +
+                              " runs past its first entry of " + std::to_string(size) + " bytes");
     }
     SerializeRoot root = SceneGraphSerializer::Read(payload.subspan(8, n), limits.graph);
     if (size - 8 - n < 4) throw FormatException("The model file ends before its mesh count");
     std::int32_t count = I32(payload, 8 + n);
-    if (count < 0) throw FormatException("The model file's mesh count " + std::to_string(count) + " is negative");
+    if (count < 0)
+        throw FormatException("The model file's mesh count " + std::to_string(count) + " is negative");
     if (handler.root) handler.root(std::move(root));
     if (handler.meshCount) handler.meshCount(count);
 
@@ -81,8 +84,9 @@ void ModelFileReader::ReadPayload(std::span<const std::uint8_t> payload, const M
     for (std::int32_t i = 0; i < count; ++i) {
         std::string record = "Mesh record " + std::to_string(i) + " of " + std::to_string(count);
         if (size - at < 8) {
-            Failed(handler, i, count - i, "The model file ends before mesh record " + std::to_string(i) + "; records " +
-                                              std::to_string(i) + " to " + std::to_string(count - 1) + " are missing.");
+            Failed(handler, i, count - i,
+                   "The model file ends before mesh record " + std::to_string(i) + "; records " +
+                       std::to_string(i) + " to " + std::to_string(count - 1) + " are missing.");
             return;
         }
         std::int32_t meshID = I32(payload, at);
@@ -90,7 +94,8 @@ void ModelFileReader::ReadPayload(std::span<const std::uint8_t> payload, const M
         at += 8;
         if (length < 0 || static_cast<std::size_t>(length) > size - at) {
             Failed(handler, i, count - i,
-                   record + " has the byte length " + std::to_string(length) + " but " + std::to_string(size - at) +
+                   record + " has the byte length " + std::to_string(length) + " but " +
+                       std::to_string(size - at) +
                        " bytes remain; it and the records after it cannot be read.");
             return;
         }
@@ -98,7 +103,8 @@ void ModelFileReader::ReadPayload(std::span<const std::uint8_t> payload, const M
         try {
             mesh = MeshSerializer::ReadMeshData(payload.subspan(at, static_cast<std::size_t>(length)));
         } catch (const std::exception& error) {
-            Failed(handler, i, 1, record + " (meshID " + std::to_string(meshID) + ") cannot be decoded: " + error.what());
+            Failed(handler, i, 1,
+                   record + " (meshID " + std::to_string(meshID) + ") cannot be decoded: " + error.what());
         }
         at += static_cast<std::size_t>(length);
         if (mesh) {
@@ -108,13 +114,15 @@ void ModelFileReader::ReadPayload(std::span<const std::uint8_t> payload, const M
     }
 }
 
-ModelFileReader::Content ModelFileReader::Read(const std::filesystem::path& path, const ModelFileLimits& limits) {
+ModelFileReader::Content ModelFileReader::Read(const std::filesystem::path& path,
+                                               const ModelFileLimits& limits) {
     Content content;
     ReadFileData(path, Collector(content), limits);
     return content;
 }
 
-ModelFileReader::Content ModelFileReader::Read(std::span<const std::uint8_t> file, const ModelFileLimits& limits) {
+ModelFileReader::Content ModelFileReader::Read(std::span<const std::uint8_t> file,
+                                               const ModelFileLimits& limits) {
     Content content;
     ReadData(file, Collector(content), limits);
     return content;

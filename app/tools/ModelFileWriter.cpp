@@ -47,12 +47,14 @@ GOSerialized ModelFileWriter::Node(const Engine::SceneObject& object, const Part
     node._transPos = transform.LocalPosition();
     node._transRot = transform.LocalRotation();
     node._transSca = transform.LocalScale();
-    if (const auto* filter = object.GetComponent<Engine::MeshFilter>(); filter != nullptr && filter->SharedMesh() != nullptr) {
+    if (const auto* filter = object.GetComponent<Engine::MeshFilter>();
+        filter != nullptr && filter->SharedMesh() != nullptr) {
         node._meshIndex = MeshId(*filter->SharedMesh());
         node._parameterFlags = node._parameterFlags | ParameterFlags::HasMesh;
     }
     if (const auto* renderer = object.GetComponent<Engine::MeshRenderer>()) {
-        for (const Engine::Material* material : renderer->SharedMaterials()) node._materialIdx.push_back(MaterialKey(material));
+        for (const Engine::Material* material : renderer->SharedMaterials())
+            node._materialIdx.push_back(MaterialKey(material));
     }
     if (object.GetComponent<Engine::Collider>() != nullptr) {
         node._parameterFlags = node._parameterFlags | ParameterFlags::IsCollidable;
@@ -81,19 +83,24 @@ std::int32_t ModelFileWriter::MeshId(const Engine::Mesh& mesh) {
 }
 
 std::int32_t ModelFileWriter::MaterialKey(const Engine::Material* material) {
-    auto [entry, added] = _materialKeys.try_emplace(material, static_cast<std::int32_t>(_root._materialDic.size()));
+    auto [entry, added] =
+        _materialKeys.try_emplace(material, static_cast<std::int32_t>(_root._materialDic.size()));
     if (added) {
-        _root._materialDic.emplace(entry->second,
-                                   material != nullptr ? SerializableCollabMaterial(*material) : SerializableCollabMaterial());
+        _root._materialDic.emplace(entry->second, material != nullptr ? SerializableCollabMaterial(*material)
+                                                                      : SerializableCollabMaterial());
     }
     return entry->second;
 }
 
-void ModelFileWriter::Write(const std::filesystem::path& path, bool compress) const { WriteFileReplacing(path, ToBytes(compress)); }
+void ModelFileWriter::Write(const std::filesystem::path& path, bool compress) const {
+    WriteFileReplacing(path, ToBytes(compress));
+}
 
-std::vector<std::uint8_t> ModelFileWriter::Payload(const SerializeRoot& root, std::span<const MeshRecord> meshes) {
+std::vector<std::uint8_t> ModelFileWriter::Payload(const SerializeRoot& root,
+                                                   std::span<const MeshRecord> meshes) {
     std::vector<std::uint8_t> graph = SceneGraphSerializer::Write(root);
-    if (graph.size() >= (std::size_t{1} << 31)) throw ArgumentException("The model graph must be shorter than 2 GiB");
+    if (graph.size() >= (std::size_t{1} << 31))
+        throw ArgumentException("The model graph must be shorter than 2 GiB");
     if (meshes.size() > 0x7FFFFFFF) throw ArgumentException("A model file holds at most 2^31 - 1 meshes");
     std::vector<std::uint8_t> out;
     Put(out, graph.size(), 8);
@@ -108,7 +115,8 @@ std::vector<std::uint8_t> ModelFileWriter::Payload(const SerializeRoot& root, st
     return out;
 }
 
-std::vector<std::uint8_t> ModelFileWriter::Archive(const SerializeRoot& root, std::span<const MeshRecord> meshes, bool compress) {
+std::vector<std::uint8_t> ModelFileWriter::Archive(const SerializeRoot& root,
+                                                   std::span<const MeshRecord> meshes, bool compress) {
     std::vector<std::uint8_t> payload = Payload(root, meshes);
     Zip::Entry entry{"model", payload, compress};
     return Zip::WriteArchive(std::span(&entry, 1));

@@ -35,7 +35,8 @@ public:
     // Objects that `isPart` picks become movable parts, numbered depth first from 0 within this node, each
     // with its nearest part ancestor as parent. Returns the node's index in _Roots.
     std::int32_t AddRoot(const Engine::SceneObject& top, const PartFilter& isPart = {});
-    // A point of interest or an interaction point (objects carrying an IPOIObject or IInteractionPointObject).
+    // A point of interest or an interaction point (objects carrying an IPOIObject or
+    // IInteractionPointObject).
     void AddPOI(const Engine::SceneObject& poi);
     void AddIP(const Engine::SceneObject& ip);
 
@@ -43,7 +44,9 @@ public:
     SerializeRoot& Root() { return _root; }
     std::vector<MeshRecord>& Meshes() { return _meshes; }
 
-    std::vector<std::uint8_t> ToBytes(bool compress = true) const { return Archive(_root, _meshes, compress); }
+    std::vector<std::uint8_t> ToBytes(bool compress = true) const {
+        return Archive(_root, _meshes, compress);
+    }
     // Written beside the target and renamed over it. Throws IOException.
     void Write(const std::filesystem::path& path, bool compress = true) const;
 
@@ -55,8 +58,8 @@ public:
                                              bool compress = true);
 
 private:
-    GOSerialized Node(const Engine::SceneObject& object, const PartFilter& isPart, NestedObjectInformationDic& parts,
-                      std::int32_t parentPart);
+    GOSerialized Node(const Engine::SceneObject& object, const PartFilter& isPart,
+                      NestedObjectInformationDic& parts, std::int32_t parentPart);
     std::int32_t MeshId(const Engine::Mesh& mesh);
     std::int32_t MaterialKey(const Engine::Material* material);
 

@@ -32,23 +32,40 @@ std::size_t PrimitiveSize(PrimitiveType type) {
 
 std::string PrimitiveName(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Boolean: return "Boolean";
-        case PrimitiveType::Byte: return "Byte";
-        case PrimitiveType::Char: return "Char";
-        case PrimitiveType::Decimal: return "Decimal";
-        case PrimitiveType::Double: return "Double";
-        case PrimitiveType::Int16: return "Int16";
-        case PrimitiveType::Int32: return "Int32";
-        case PrimitiveType::Int64: return "Int64";
-        case PrimitiveType::SByte: return "SByte";
-        case PrimitiveType::Single: return "Single";
-        case PrimitiveType::TimeSpan: return "TimeSpan";
-        case PrimitiveType::DateTime: return "DateTime";
-        case PrimitiveType::UInt16: return "UInt16";
-        case PrimitiveType::UInt32: return "UInt32";
-        case PrimitiveType::UInt64: return "UInt64";
-        case PrimitiveType::Null: return "Null";
-        case PrimitiveType::String: return "String";
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Byte:
+            return "Byte";
+        case PrimitiveType::Char:
+            return "Char";
+        case PrimitiveType::Decimal:
+            return "Decimal";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int16:
+            return "Int16";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::SByte:
+            return "SByte";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        case PrimitiveType::UInt16:
+            return "UInt16";
+        case PrimitiveType::UInt32:
+            return "UInt32";
+        case PrimitiveType::UInt64:
+            return "UInt64";
+        case PrimitiveType::Null:
+            return "Null";
+        case PrimitiveType::String:
+            return "String";
     }
     return "primitive type " + std::to_string(static_cast<int>(type));
 }
@@ -77,7 +94,8 @@ std::int32_t GraphBuilder::Class(std::string name, std::string library, std::vec
     }
     // One class name may come with different members (a dictionary with and without entries).
     for (std::size_t i = 0; i < _graph.classes.size(); ++i) {
-        if (_graph.classes[i].name == info.name && _graph.classes[i] == info) return static_cast<std::int32_t>(i);
+        if (_graph.classes[i].name == info.name && _graph.classes[i] == info)
+            return static_cast<std::int32_t>(i);
     }
     _graph.classes.push_back(std::move(info));
     return static_cast<std::int32_t>(_graph.classes.size() - 1);
@@ -102,7 +120,8 @@ std::int32_t GraphBuilder::String(std::string text) {
     return Add(std::move(object));
 }
 
-std::int32_t GraphBuilder::PrimitiveArray(PrimitiveType type, std::shared_ptr<const std::vector<std::uint8_t>> data) {
+std::int32_t GraphBuilder::PrimitiveArray(PrimitiveType type,
+                                          std::shared_ptr<const std::vector<std::uint8_t>> data) {
     std::size_t size = PrimitiveSize(type);
     if (size == 0 || data == nullptr || data->size() % size != 0 || data->size() / size > 0x7FFFFFFFu) {
         throw ArgumentException("A primitive array needs whole values of a fixed-size type");

@@ -89,11 +89,15 @@ struct MemberType {
 
     static MemberType Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
     static MemberType String() { return {BinaryType::String, PrimitiveType::Int32, {}, {}}; }
-    static MemberType SystemClass(std::string name) { return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}}; }
+    static MemberType SystemClass(std::string name) {
+        return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}};
+    }
     static MemberType Class(std::string name, std::string library) {
         return {BinaryType::Class, PrimitiveType::Int32, std::move(name), std::move(library)};
     }
-    static MemberType PrimitiveArray(PrimitiveType type) { return {BinaryType::PrimitiveArray, type, {}, {}}; }
+    static MemberType PrimitiveArray(PrimitiveType type) {
+        return {BinaryType::PrimitiveArray, type, {}, {}};
+    }
     bool operator==(const MemberType&) const = default;
 };
 
@@ -169,7 +173,9 @@ struct Graph {
     std::int32_t root = -1;
 
     const Object& At(std::int32_t index) const { return objects.at(static_cast<std::size_t>(index)); }
-    const ClassInfo& ClassOf(const Object& object) const { return classes.at(static_cast<std::size_t>(object.classIndex)); }
+    const ClassInfo& ClassOf(const Object& object) const {
+        return classes.at(static_cast<std::size_t>(object.classIndex));
+    }
 };
 
 // What a reader accepts before it gives up on a stream.

@@ -47,12 +47,15 @@ public:
         for (const Fixup& fixup : _fixups) {
             auto found = _ids.find(fixup.id);
             if (found == _ids.end()) {
-                FailAt(fixup.at, "refers to object " + std::to_string(fixup.id) + ", which the stream does not hold");
+                FailAt(fixup.at,
+                       "refers to object " + std::to_string(fixup.id) + ", which the stream does not hold");
             }
-            _graph.objects[static_cast<std::size_t>(fixup.object)].values[fixup.slot] = Value::Ref(found->second);
+            _graph.objects[static_cast<std::size_t>(fixup.object)].values[fixup.slot] =
+                Value::Ref(found->second);
         }
         auto root = _ids.find(rootId);
-        if (root == _ids.end()) Fail("names root object " + std::to_string(rootId) + ", which the stream does not hold");
+        if (root == _ids.end())
+            Fail("names root object " + std::to_string(rootId) + ", which the stream does not hold");
         _graph.root = root->second;
         return std::move(_graph);
     }
@@ -74,7 +77,8 @@ private:
     };
 
     [[noreturn]] void FailAt(std::size_t at, std::string_view what) const {
-        throw FormatException("The object graph " + std::string(what) + " (at byte " + std::to_string(at) + ")");
+        throw FormatException("The object graph " + std::string(what) + " (at byte " + std::to_string(at) +
+                              ")");
     }
     [[noreturn]] void Fail(std::string_view what) const { FailAt(_pos, what); }
 
@@ -99,7 +103,8 @@ private:
         std::int32_t count = I32();
         if (count < 0) FailAt(at, "has a negative " + std::string(what) + " " + std::to_string(count));
         if (minBytes > 0 && static_cast<std::size_t>(count) > (_bytes.size() - _pos) / minBytes) {
-            FailAt(at, "has a " + std::string(what) + " of " + std::to_string(count) + ", more than the stream holds");
+            FailAt(at, "has a " + std::string(what) + " of " + std::to_string(count) +
+                           ", more than the stream holds");
         }
         return count;
     }
@@ -113,15 +118,18 @@ private:
             if ((b & 0x80) == 0) break;
         }
         if (length > 0x7FFFFFFF) FailAt(at, "has a string longer than 2^31 - 1 bytes");
-        if (length > _bytes.size() - _pos) FailAt(at, "has a string of " + std::to_string(length) + " bytes past its end");
-        std::string text(reinterpret_cast<const char*>(_bytes.data() + _pos), static_cast<std::size_t>(length));
+        if (length > _bytes.size() - _pos)
+            FailAt(at, "has a string of " + std::to_string(length) + " bytes past its end");
+        std::string text(reinterpret_cast<const char*>(_bytes.data() + _pos),
+                         static_cast<std::size_t>(length));
         _pos += static_cast<std::size_t>(length);
         return text;
     }
     PrimitiveType ValuePrimitive() {
         std::size_t at = _pos;
         auto type = static_cast<PrimitiveType>(U8());
-        if (!IsValueType(type)) FailAt(at, "names " + PrimitiveName(type) + " where a primitive value type must stand");
+        if (!IsValueType(type))
+            FailAt(at, "names " + PrimitiveName(type) + " where a primitive value type must stand");
         return type;
     }
     PrimitiveType ArrayPrimitive() {
@@ -138,7 +146,11 @@ private:
         if (type == PrimitiveType::Char) {
             std::size_t at = _pos;
             std::uint8_t lead = U8();
-            std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+            std::size_t length = lead < 0x80         ? 1
+                                 : (lead >> 5) == 6  ? 2
+                                 : (lead >> 4) == 14 ? 3
+                                 : (lead >> 3) == 30 ? 4
+                                                     : 0;
             if (length == 0) FailAt(at, "has a Char that is no UTF-8 sequence");
             std::uint64_t bits = lead | (LittleEndian(length - 1) << 8);
             return Value::Of(type, bits);
@@ -181,7 +193,8 @@ private:
         std::size_t at = _pos;
         std::int32_t id = I32();
         auto found = _libraries.find(id);
-        if (found == _libraries.end()) FailAt(at, "names library " + std::to_string(id) + ", which has not been read");
+        if (found == _libraries.end())
+            FailAt(at, "names library " + std::to_string(id) + ", which has not been read");
         return found->second;
     }
 
@@ -191,10 +204,12 @@ private:
         }
         // The root comes first: a stream that starts with anything else is refused before more is built.
         if (_graph.objects.empty() && id != _rootId) {
-            FailAt(at, "names root object " + std::to_string(_rootId) + ", but starts with object " + std::to_string(id));
+            FailAt(at, "names root object " + std::to_string(_rootId) + ", but starts with object " +
+                           std::to_string(id));
         }
         auto index = static_cast<std::int32_t>(_graph.objects.size());
-        if (!_ids.emplace(id, index).second) FailAt(at, "gives the id " + std::to_string(id) + " to two objects");
+        if (!_ids.emplace(id, index).second)
+            FailAt(at, "gives the id " + std::to_string(id) + " to two objects");
         Object object;
         object.kind = kind;
         object.id = id;
@@ -250,9 +265,11 @@ private:
         std::unordered_set<std::string_view> seen;
         for (std::int32_t i = 0; i < count; ++i) info.memberNames.push_back(LengthPrefixedString());
         for (const std::string& name : info.memberNames) {
-            if (!seen.insert(name).second) FailAt(at, "names the member '" + name + "' of '" + info.name + "' twice");
+            if (!seen.insert(name).second)
+                FailAt(at, "names the member '" + name + "' of '" + info.name + "' twice");
         }
-        bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
+        bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
+                     type == RecordType::ClassWithMembersAndTypes;
         if (typed) {
             Need(static_cast<std::size_t>(count));
             std::vector<BinaryType> kinds;
@@ -261,7 +278,8 @@ private:
             info.memberTypes.reserve(kinds.size());
             for (BinaryType kind : kinds) info.memberTypes.push_back(TypeInfo(kind));
         }
-        if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) info.library = Library();
+        if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
+            info.library = Library();
         _graph.classes.push_back(std::move(info));
         auto classIndex = static_cast<std::int32_t>(_graph.classes.size() - 1);
         _classes.emplace(id, classIndex);
@@ -277,7 +295,8 @@ private:
         std::vector<Value> values(count);
         auto primitiveAt = [&](std::size_t i) -> const MemberType* {
             const ClassInfo& info = _graph.classes[static_cast<std::size_t>(classIndex)];
-            if (info.memberTypes.empty() || info.memberTypes[i].binaryType != BinaryType::Primitive) return nullptr;
+            if (info.memberTypes.empty() || info.memberTypes[i].binaryType != BinaryType::Primitive)
+                return nullptr;
             return &info.memberTypes[i];
         };
         for (std::size_t i = 0; i < count;) {
@@ -325,8 +344,9 @@ private:
     void ReadPrimitiveElements(std::int32_t index, PrimitiveType type, std::size_t count, std::size_t at) {
         std::size_t size = PrimitiveSize(type);
         if (count > (_bytes.size() - _pos) / size) FailAt(at, "has an array longer than the stream holds");
-        auto data = std::make_shared<std::vector<std::uint8_t>>(_bytes.begin() + static_cast<std::ptrdiff_t>(_pos),
-                                                                 _bytes.begin() + static_cast<std::ptrdiff_t>(_pos + count * size));
+        auto data = std::make_shared<std::vector<std::uint8_t>>(
+            _bytes.begin() + static_cast<std::ptrdiff_t>(_pos),
+            _bytes.begin() + static_cast<std::ptrdiff_t>(_pos + count * size));
         _pos += count * size;
         Object& object = _graph.objects[static_cast<std::size_t>(index)];
         object.kind = Object::Kind::PrimitiveArray;
@@ -346,7 +366,9 @@ private:
         for (std::int32_t i = 0; i < rank; ++i) {
             lengths.push_back(Count("array length", 0));
             total *= static_cast<std::uint64_t>(lengths.back());
-            if (total > _limits.maxValues) FailAt(rankAt, "has an array of more than " + std::to_string(_limits.maxValues) + " elements");
+            if (total > _limits.maxValues)
+                FailAt(rankAt,
+                       "has an array of more than " + std::to_string(_limits.maxValues) + " elements");
         }
         auto form = static_cast<BinaryArrayType>(arrayType);
         if (form == BinaryArrayType::SingleOffset || form == BinaryArrayType::JaggedOffset ||
@@ -355,8 +377,9 @@ private:
         }
         MemberType element = TypeInfo(ReadBinaryType());
         if (element.binaryType == BinaryType::Primitive && PrimitiveSize(element.primitive) == 0) {
-            throw NotSupportedException("The object graph has an array of " + PrimitiveName(element.primitive) +
-                                        ", which is not read (at byte " + std::to_string(at) + ")");
+            throw NotSupportedException("The object graph has an array of " +
+                                        PrimitiveName(element.primitive) + ", which is not read (at byte " +
+                                        std::to_string(at) + ")");
         }
         std::int32_t index = NewObject(id, Object::Kind::Array, at);
         Object& object = _graph.objects[static_cast<std::size_t>(index)];
@@ -372,7 +395,8 @@ private:
 
     std::int32_t ReadObject(RecordType type, int depth) {
         std::size_t at = _pos - 1;
-        if (depth > _limits.maxDepth) FailAt(at, "nests objects deeper than " + std::to_string(_limits.maxDepth));
+        if (depth > _limits.maxDepth)
+            FailAt(at, "nests objects deeper than " + std::to_string(_limits.maxDepth));
         switch (type) {
             case RecordType::ClassWithId: {
                 std::int32_t id = I32();
@@ -380,7 +404,8 @@ private:
                 std::int32_t metadata = I32();
                 auto found = _classes.find(metadata);
                 if (found == _classes.end()) {
-                    FailAt(metadataAt, "refers to the class of object " + std::to_string(metadata) + ", which has not been read");
+                    FailAt(metadataAt, "refers to the class of object " + std::to_string(metadata) +
+                                           ", which has not been read");
                 }
                 return ReadClassValues(id, found->second, depth, at);
             }
@@ -416,12 +441,14 @@ private:
                 std::int32_t index = NewObject(id, Object::Kind::Array, at);
                 Object& object = _graph.objects[static_cast<std::size_t>(index)];
                 object.lengths = {length};
-                object.elementType = type == RecordType::ArraySingleString ? MemberType::String() : MemberType{};
+                object.elementType =
+                    type == RecordType::ArraySingleString ? MemberType::String() : MemberType{};
                 ReadElements(index, static_cast<std::size_t>(length), depth, at);
                 return index;
             }
             default:
-                FailAt(at, "has a record of type " + std::to_string(static_cast<int>(type)) + " where an object must stand");
+                FailAt(at, "has a record of type " + std::to_string(static_cast<int>(type)) +
+                               " where an object must stand");
         }
     }
 
@@ -480,6 +507,8 @@ private:
 
 }  // namespace
 
-Graph ReadGraph(std::span<const std::uint8_t> bytes, const Limits& limits) { return Parser(bytes, limits).Run(); }
+Graph ReadGraph(std::span<const std::uint8_t> bytes, const Limits& limits) {
+    return Parser(bytes, limits).Run();
+}
 
 }  // namespace Zyvo::Tools::Nrbf

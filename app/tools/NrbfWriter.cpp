@@ -12,7 +12,9 @@ namespace {
 class Emitter {
 public:
     explicit Emitter(const Graph& graph)
-        : _graph(graph), _ids(graph.objects.size(), 0), _state(graph.objects.size(), State::New),
+        : _graph(graph),
+          _ids(graph.objects.size(), 0),
+          _state(graph.objects.size(), State::New),
           _classIds(graph.classes.size(), 0) {}
 
     std::vector<std::uint8_t> Run() {
@@ -44,7 +46,8 @@ private:
     }
     void I32(std::int32_t v) { LittleEndian(static_cast<std::uint32_t>(v), 4); }
     void String(const std::string& text) {
-        if (text.size() > 0x7FFFFFFF) throw ArgumentException("A string of the object graph is longer than 2^31 - 1 bytes");
+        if (text.size() > 0x7FFFFFFF)
+            throw ArgumentException("A string of the object graph is longer than 2^31 - 1 bytes");
         auto length = static_cast<std::uint32_t>(text.size());
         do {
             std::uint8_t b = length & 0x7F;
@@ -128,8 +131,10 @@ private:
                 break;
             case Object::Kind::Array: {
                 BinaryType element = object.elementType.binaryType;
-                if (object.lengths.size() == 1 && (element == BinaryType::Object || element == BinaryType::String)) {
-                    Record(element == BinaryType::Object ? RecordType::ArraySingleObject : RecordType::ArraySingleString);
+                if (object.lengths.size() == 1 &&
+                    (element == BinaryType::Object || element == BinaryType::String)) {
+                    Record(element == BinaryType::Object ? RecordType::ArraySingleObject
+                                                         : RecordType::ArraySingleString);
                     I32(IdOf(index));
                     I32(object.lengths[0]);
                 } else {
@@ -145,7 +150,8 @@ private:
     void ArrayHeader(std::int32_t index, const Object& object, const MemberType& element) {
         Record(RecordType::BinaryArray);
         I32(IdOf(index));
-        U8(static_cast<std::uint8_t>(object.lengths.size() == 1 ? BinaryArrayType::Single : BinaryArrayType::Rectangular));
+        U8(static_cast<std::uint8_t>(object.lengths.size() == 1 ? BinaryArrayType::Single
+                                                                : BinaryArrayType::Rectangular));
         I32(static_cast<std::int32_t>(object.lengths.size()));
         for (std::int32_t length : object.lengths) I32(length);
         U8(static_cast<std::uint8_t>(element.binaryType));
@@ -166,14 +172,16 @@ private:
             Library(info.library);
             for (const MemberType& type : info.memberTypes) Libraries(type);
             bool system = info.library.empty();
-            Record(typed ? (system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes)
+            Record(typed ? (system ? RecordType::SystemClassWithMembersAndTypes
+                                   : RecordType::ClassWithMembersAndTypes)
                          : (system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers));
             I32(id);
             String(info.name);
             I32(static_cast<std::int32_t>(info.memberNames.size()));
             for (const std::string& name : info.memberNames) String(name);
             if (typed) {
-                for (const MemberType& type : info.memberTypes) U8(static_cast<std::uint8_t>(type.binaryType));
+                for (const MemberType& type : info.memberTypes)
+                    U8(static_cast<std::uint8_t>(type.binaryType));
                 for (const MemberType& type : info.memberTypes) TypeInfo(type);
             }
             if (!system) I32(_libraries.at(info.library));

@@ -80,7 +80,8 @@ Engine::SceneObject& PinchDraw::DrawState::BeginNewLine() {
 
 void PinchDraw::DrawState::UpdateLine(Vector3 position) {
     Vector3 p = _smoothedPosition.Update(position, Engine::Time::deltaTime());
-    if (!_vertices.empty() && Vector3::Distance(_prevRing0, p) < std::max(0.0f, _parent._minSegmentLength)) return;
+    if (!_vertices.empty() && Vector3::Distance(_prevRing0, p) < std::max(0.0f, _parent._minSegmentLength))
+        return;
     const std::size_t ringsBefore = static_cast<std::size_t>(_rings);
     AddRing(p);
     // The newest three rings moved (the first one too on the second point); the normals of their rings and of
@@ -147,17 +148,18 @@ void PinchDraw::DrawState::AppendSegment() {
     }
 }
 
-void PinchDraw::DrawState::updateRingVerts(std::size_t offset, Vector3 centre, Vector3 direction, Vector3 normal,
-                                           float radiusScale) {
+void PinchDraw::DrawState::updateRingVerts(std::size_t offset, Vector3 centre, Vector3 direction,
+                                           Vector3 normal, float radiusScale) {
     const int R = _parent.Resolution();
     direction = UnitOrZero(direction);
     normal = UnitOrZero(normal);
     const float radius = std::max(0.0f, _parent._drawRadius) * radiusScale;
     for (int i = 0; i < R; ++i) {
         // A zero axis turns nothing.
-        Engine::Quaternion turn = direction == Vector3::Zero()
-                                      ? Engine::Quaternion::Identity()
-                                      : Engine::Quaternion::AngleAxis(360.0f * static_cast<float>(i) / R, direction);
+        Engine::Quaternion turn =
+            direction == Vector3::Zero()
+                ? Engine::Quaternion::Identity()
+                : Engine::Quaternion::AngleAxis(360.0f * static_cast<float>(i) / R, direction);
         _vertices[offset + static_cast<std::size_t>(i)] = centre + (turn * normal) * radius;
     }
 }
@@ -170,10 +172,11 @@ void PinchDraw::DrawState::RebuildMesh(std::size_t firstVertex, std::size_t firs
     mesh->vertices.resize(_vertices.size());
     std::copy(_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), _vertices.end(),
               mesh->vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
-    mesh->colors.insert(mesh->colors.end(), _colors.begin() + static_cast<std::ptrdiff_t>(mesh->colors.size()),
-                        _colors.end());
+    mesh->colors.insert(mesh->colors.end(),
+                        _colors.begin() + static_cast<std::ptrdiff_t>(mesh->colors.size()), _colors.end());
     mesh->uv.insert(mesh->uv.end(), _uvs.begin() + static_cast<std::ptrdiff_t>(mesh->uv.size()), _uvs.end());
-    mesh->triangles.insert(mesh->triangles.end(), _tris.begin() + static_cast<std::ptrdiff_t>(oldTris), _tris.end());
+    mesh->triangles.insert(mesh->triangles.end(), _tris.begin() + static_cast<std::ptrdiff_t>(oldTris),
+                           _tris.end());
     mesh->subMeshes.clear();
     if (firstVertex == 0) {
         mesh->RecalculateBounds();

@@ -26,8 +26,8 @@ public:
     public:
         explicit DrawState(PinchDraw& parent);
 
-        // Starts a stroke: a "Line Object" with a new "Line Mesh", renderer, collider and saver. The ring history
-        // starts afresh, so the first ring turns about the stroke's own first segment.
+        // Starts a stroke: a "Line Object" with a new "Line Mesh", renderer, collider and saver. The ring
+        // history starts afresh, so the first ring turns about the stroke's own first segment.
         Engine::SceneObject& BeginNewLine();
         void UpdateLine(Engine::Vector3 position);
         // Exact bounds for the finished mesh; null before the first stroke.

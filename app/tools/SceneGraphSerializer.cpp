@@ -21,7 +21,8 @@ using Nrbf::PrimitiveType;
 using Nrbf::Value;
 
 constexpr std::string_view kLibrary = SceneGraphSerializer::LibraryName;
-constexpr std::string_view kCore = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kCore =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr std::string_view kList = "System.Collections.Generic.List`1";
 constexpr std::string_view kDictionary = "System.Collections.Generic.Dictionary`2";
 constexpr std::string_view kPair = "System.Collections.Generic.KeyValuePair`2";
@@ -61,14 +62,16 @@ struct Schema<SerializableQuaternion> {
     using R = SerializableQuaternion;
     static constexpr std::string_view name = "SerializableQuaternion";
     static constexpr bool inlineValue = true;
-    static constexpr auto fields = std::make_tuple(F("x", &R::x), F("y", &R::y), F("z", &R::z), F("w", &R::w));
+    static constexpr auto fields =
+        std::make_tuple(F("x", &R::x), F("y", &R::y), F("z", &R::z), F("w", &R::w));
 };
 template <>
 struct Schema<SerializableColor> {
     using R = SerializableColor;
     static constexpr std::string_view name = "SerializableColor";
     static constexpr bool inlineValue = true;
-    static constexpr auto fields = std::make_tuple(F("r", &R::r), F("g", &R::g), F("b", &R::b), F("a", &R::a));
+    static constexpr auto fields =
+        std::make_tuple(F("r", &R::r), F("g", &R::g), F("b", &R::b), F("a", &R::a));
 };
 template <>
 struct Schema<GOSerialized> {
@@ -77,9 +80,9 @@ struct Schema<GOSerialized> {
     static constexpr bool inlineValue = false;
     static constexpr auto fields = std::make_tuple(
         F("_isActive", &R::_isActive), F("_children", &R::_children), F("_name", &R::_name),
-        F("_uniqueIdentifier", &R::_uniqueIdentifier), F("_transPos", &R::_transPos), F("_transRot", &R::_transRot),
-        F("_transSca", &R::_transSca), F("_materialIdx", &R::_materialIdx), F("_meshIndex", &R::_meshIndex),
-        F("_iD", &R::_iD), F("_parameterFlags", &R::_parameterFlags));
+        F("_uniqueIdentifier", &R::_uniqueIdentifier), F("_transPos", &R::_transPos),
+        F("_transRot", &R::_transRot), F("_transSca", &R::_transSca), F("_materialIdx", &R::_materialIdx),
+        F("_meshIndex", &R::_meshIndex), F("_iD", &R::_iD), F("_parameterFlags", &R::_parameterFlags));
 };
 template <>
 struct Schema<SerializableCollabMaterial> {
@@ -89,38 +92,41 @@ struct Schema<SerializableCollabMaterial> {
     static constexpr auto fields = std::make_tuple(
         F("_matName", &R::_matName), F("_opacity", &R::_opacity), F("_color", &R::_color),
         F("_mainTexByteArr", &R::_mainTexByteArr), F("_metalRoughnessByteArr", &R::_metalRoughnessByteArr),
-        F("_smoothness", &R::_smoothness), F("_metallic", &R::_metallic), F("_normalMapByteArr", &R::_normalMapByteArr),
-        F("_enablePlanarCS", &R::_enablePlanarCS), F("_enableSphereCS", &R::_enableSphereCS));
+        F("_smoothness", &R::_smoothness), F("_metallic", &R::_metallic),
+        F("_normalMapByteArr", &R::_normalMapByteArr), F("_enablePlanarCS", &R::_enablePlanarCS),
+        F("_enableSphereCS", &R::_enableSphereCS));
 };
 template <>
 struct Schema<SerializableNestedObjectInformation> {
     using R = SerializableNestedObjectInformation;
     static constexpr std::string_view name = "SerializableNestedObjectInformation";
     static constexpr bool inlineValue = false;
-    static constexpr auto fields =
-        std::make_tuple(F("_NestedChildrenID", &R::_NestedChildrenID), F("_ID", &R::_ID), F("_ParentID", &R::_ParentID));
+    static constexpr auto fields = std::make_tuple(F("_NestedChildrenID", &R::_NestedChildrenID),
+                                                   F("_ID", &R::_ID), F("_ParentID", &R::_ParentID));
 };
 template <>
 struct Schema<SerializablePOIObject> {
     using R = SerializablePOIObject;
     static constexpr std::string_view name = "SerializablePOIObject";
     static constexpr bool inlineValue = false;
-    static constexpr auto fields = std::make_tuple(
-        F("_pOIName", &R::_pOIName), F("_pOIColor", &R::_pOIColor), F("_width", &R::_width), F("_height", &R::_height),
-        F("_teleportOrientation", &R::_teleportOrientation), F("_position", &R::_position),
-        F("_showPOIName", &R::_showPOIName), F("_useFixedOrientation", &R::_useFixedOrientation));
+    static constexpr auto fields =
+        std::make_tuple(F("_pOIName", &R::_pOIName), F("_pOIColor", &R::_pOIColor), F("_width", &R::_width),
+                        F("_height", &R::_height), F("_teleportOrientation", &R::_teleportOrientation),
+                        F("_position", &R::_position), F("_showPOIName", &R::_showPOIName),
+                        F("_useFixedOrientation", &R::_useFixedOrientation));
 };
 template <>
 struct Schema<SerializableIPObject> {
     using R = SerializableIPObject;
     static constexpr std::string_view name = "SerializableIPObject";
     static constexpr bool inlineValue = false;
-    static constexpr auto fields = std::make_tuple(
-        F("_name", &R::_name), F("_showName", &R::_showName), F("_iPOType", &R::_iPOType),
-        F("_tvHeightScale", &R::_tvHeightScale), F("_tvWidthScale", &R::_tvWidthScale),
-        F("_tvPositionY", &R::_tvPositionY), F("_videoURL", &R::_videoURL), F("_videoByteArr", &R::_videoByteArr),
-        F("_loopVideo", &R::_loopVideo), F("_startVideoOnAwake", &R::_startVideoOnAwake), F("_position", &R::_position),
-        F("_rotation", &R::_rotation));
+    static constexpr auto fields =
+        std::make_tuple(F("_name", &R::_name), F("_showName", &R::_showName), F("_iPOType", &R::_iPOType),
+                        F("_tvHeightScale", &R::_tvHeightScale), F("_tvWidthScale", &R::_tvWidthScale),
+                        F("_tvPositionY", &R::_tvPositionY), F("_videoURL", &R::_videoURL),
+                        F("_videoByteArr", &R::_videoByteArr), F("_loopVideo", &R::_loopVideo),
+                        F("_startVideoOnAwake", &R::_startVideoOnAwake), F("_position", &R::_position),
+                        F("_rotation", &R::_rotation));
 };
 template <>
 struct Schema<SerializeRoot> {
@@ -129,12 +135,15 @@ struct Schema<SerializeRoot> {
     static constexpr bool inlineValue = false;
     static constexpr auto fields = std::make_tuple(
         F("_colorInside", &R::_colorInside), F("_insideTextureByteArr", &R::_insideTextureByteArr),
-        F("_materialDic", &R::_materialDic), F("_nestedObjectInformationDicList", &R::_nestedObjectInformationDicList),
-        F("_Roots", &R::_Roots), F("_POIObjects", &R::_POIObjects), F("_IPObjects", &R::_IPObjects));
+        F("_materialDic", &R::_materialDic),
+        F("_nestedObjectInformationDicList", &R::_nestedObjectInformationDicList), F("_Roots", &R::_Roots),
+        F("_POIObjects", &R::_POIObjects), F("_IPObjects", &R::_IPObjects));
 };
 
 template <class T>
-concept Record = requires { Schema<T>::name; };
+concept Record = requires {
+    Schema<T>::name;
+};
 
 template <class T>
 struct IsList : std::false_type {};
@@ -183,7 +192,8 @@ std::string FullName() {
         return std::string(kList) + "[" + Argument<typename IsList<M>::Element>() + "]";
     } else {
         static_assert(IsDictionary<M>::value);
-        return std::string(kDictionary) + "[" + Argument<std::int32_t>() + "," + Argument<typename IsDictionary<M>::Element>() + "]";
+        return std::string(kDictionary) + "[" + Argument<std::int32_t>() + "," +
+               Argument<typename IsDictionary<M>::Element>() + "]";
     }
 }
 template <class V>
@@ -262,7 +272,8 @@ private:
     Value Encode(ParameterFlags flags) {
         std::int32_t cls = _builder.Class(FullName<ParameterFlags>(), std::string(kLibrary),
                                           {{"value__", MemberType::Primitive(PrimitiveType::UInt16)}});
-        return Value::Ref(_builder.ClassObject(cls, {Value::UInt16(static_cast<std::uint16_t>(flags))}, true));
+        return Value::Ref(
+            _builder.ClassObject(cls, {Value::UInt16(static_cast<std::uint16_t>(flags))}, true));
     }
 
     template <Record R>
@@ -271,11 +282,14 @@ private:
         std::vector<Value> values;
         std::apply(
             [&](const auto&... field) {
-                (members.push_back({std::string(field.name), MemberTypeOf<std::remove_cvref_t<decltype(record.*field.member)>>()}), ...);
+                (members.push_back({std::string(field.name),
+                                    MemberTypeOf<std::remove_cvref_t<decltype(record.*field.member)>>()}),
+                 ...);
                 (values.push_back(Encode(record.*field.member)), ...);
             },
             Schema<R>::fields);
-        std::int32_t cls = _builder.Class(std::string(Schema<R>::name), std::string(kLibrary), std::move(members));
+        std::int32_t cls =
+            _builder.Class(std::string(Schema<R>::name), std::string(kLibrary), std::move(members));
         return Value::Ref(_builder.ClassObject(cls, std::move(values), Schema<R>::inlineValue));
     }
 
@@ -283,9 +297,11 @@ private:
         auto data = std::make_shared<std::vector<std::uint8_t>>();
         data->reserve(list.size() * 4);
         for (std::int32_t v : list) {
-            for (int shift = 0; shift < 32; shift += 8) data->push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> shift));
+            for (int shift = 0; shift < 32; shift += 8)
+                data->push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> shift));
         }
-        return List<std::int32_t>(_builder.PrimitiveArray(PrimitiveType::Int32, std::move(data)), list.size());
+        return List<std::int32_t>(_builder.PrimitiveArray(PrimitiveType::Int32, std::move(data)),
+                                  list.size());
     }
     template <class E>
     Value Encode(const std::vector<E>& list) {
@@ -301,28 +317,33 @@ private:
                                            {"_size", MemberType::Primitive(PrimitiveType::Int32)},
                                            {"_version", MemberType::Primitive(PrimitiveType::Int32)}});
         auto count = static_cast<std::int32_t>(size);
-        return Value::Ref(_builder.ClassObject(cls, {Value::Ref(items), Value::Int32(count), Value::Int32(count)}));
+        return Value::Ref(
+            _builder.ClassObject(cls, {Value::Ref(items), Value::Int32(count), Value::Int32(count)}));
     }
 
     template <class V>
     Value Encode(const std::map<std::int32_t, V>& dictionary) {
         if (_comparer < 0) _comparer = _builder.ClassObject(_builder.Class(ComparerName(), "", {}), {});
-        std::vector<GraphBuilder::Member> members = {{"Version", MemberType::Primitive(PrimitiveType::Int32)},
-                                                     {"Comparer", MemberType::SystemClass(ComparerName())},
-                                                     {"HashSize", MemberType::Primitive(PrimitiveType::Int32)}};
+        std::vector<GraphBuilder::Member> members = {
+            {"Version", MemberType::Primitive(PrimitiveType::Int32)},
+            {"Comparer", MemberType::SystemClass(ComparerName())},
+            {"HashSize", MemberType::Primitive(PrimitiveType::Int32)}};
         auto count = static_cast<std::int32_t>(dictionary.size());
         std::vector<Value> values = {Value::Int32(count), Value::Ref(_comparer), Value::Int32(0)};
         if (!dictionary.empty()) {
-            std::int32_t pair = _builder.Class(PairName<V>(), "",
-                                               {{"key", MemberType::Primitive(PrimitiveType::Int32)}, {"value", MemberTypeOf<V>()}});
+            std::int32_t pair = _builder.Class(
+                PairName<V>(), "",
+                {{"key", MemberType::Primitive(PrimitiveType::Int32)}, {"value", MemberTypeOf<V>()}});
             std::vector<Value> pairs;
             pairs.reserve(dictionary.size());
             for (const auto& [key, value] : dictionary) {
-                pairs.push_back(Value::Ref(_builder.ClassObject(pair, {Value::Int32(key), Encode(value)}, true)));
+                pairs.push_back(
+                    Value::Ref(_builder.ClassObject(pair, {Value::Int32(key), Encode(value)}, true)));
             }
             members.push_back({"KeyValuePairs", MemberType::SystemClass(PairName<V>() + "[]")});
             values[2] = Value::Int32(PrimeAtLeast(dictionary.size()));
-            values.push_back(Value::Ref(_builder.Array(MemberType::SystemClass(PairName<V>()), std::move(pairs))));
+            values.push_back(
+                Value::Ref(_builder.Array(MemberType::SystemClass(PairName<V>()), std::move(pairs))));
         }
         std::int32_t cls = _builder.Class(FullName<std::map<std::int32_t, V>>(), "", std::move(members));
         return Value::Ref(_builder.ClassObject(cls, std::move(values)));
@@ -357,7 +378,8 @@ public:
         for (const Object& object : graph.objects) {
             units += object.values.size() + object.text.size();
             // Byte arrays are shared, never copied; other primitive arrays are copied into lists.
-            if (object.kind == Object::Kind::PrimitiveArray && object.elementType.primitive != PrimitiveType::Byte) {
+            if (object.kind == Object::Kind::PrimitiveArray &&
+                object.elementType.primitive != PrimitiveType::Byte) {
                 units += object.ElementCount();
             }
         }
@@ -387,8 +409,10 @@ private:
     // Marks an object as being read for as long as it lives, so a record inside itself is caught.
     class Guard {
     public:
-        Guard(Decoder& decoder, std::int32_t object, const Where& where) : _decoder(decoder), _object(object) {
-            if (_decoder._open[static_cast<std::size_t>(object)]) Fail(where, "holds a record that contains itself");
+        Guard(Decoder& decoder, std::int32_t object, const Where& where)
+            : _decoder(decoder), _object(object) {
+            if (_decoder._open[static_cast<std::size_t>(object)])
+                Fail(where, "holds a record that contains itself");
             if (++_decoder._depth > _decoder._maxDepth) {
                 Fail(where, "nests records deeper than " + std::to_string(_decoder._maxDepth));
             }
@@ -414,12 +438,15 @@ private:
     // The object a value refers to; null for an absent or null value.
     const Object* ObjectOf(const Value* value, const Where& where) const {
         if (value == nullptr || value->IsNull()) return nullptr;
-        if (value->kind == Value::Kind::Primitive) Fail(where, "holds a primitive where an object must stand");
+        if (value->kind == Value::Kind::Primitive)
+            Fail(where, "holds a primitive where an object must stand");
         return &_graph.At(value->object);
     }
     // The object's class, which must be named `name` (or start with it, for the generic collections).
-    const Nrbf::ClassInfo& ClassNamed(const Object& object, std::string_view name, bool prefix, const Where& where) const {
-        if (object.kind != Object::Kind::Class) Fail(where, "holds no record where a '" + std::string(name) + "' must stand");
+    const Nrbf::ClassInfo& ClassNamed(const Object& object, std::string_view name, bool prefix,
+                                      const Where& where) const {
+        if (object.kind != Object::Kind::Class)
+            Fail(where, "holds no record where a '" + std::string(name) + "' must stand");
         const Nrbf::ClassInfo& info = _graph.ClassOf(object);
         bool match = prefix ? info.name.starts_with(std::string(name) + "[") : info.name == name;
         if (!match) Fail(where, "holds a '" + info.name + "' where a '" + std::string(name) + "' must stand");
@@ -435,9 +462,15 @@ private:
         return *value;
     }
 
-    void Read(const Value* v, bool& out, const Where& where) { out = Primitive(v, PrimitiveType::Boolean, where).AsBoolean(); }
-    void Read(const Value* v, std::int32_t& out, const Where& where) { out = Primitive(v, PrimitiveType::Int32, where).AsInt32(); }
-    void Read(const Value* v, float& out, const Where& where) { out = Primitive(v, PrimitiveType::Single, where).AsSingle(); }
+    void Read(const Value* v, bool& out, const Where& where) {
+        out = Primitive(v, PrimitiveType::Boolean, where).AsBoolean();
+    }
+    void Read(const Value* v, std::int32_t& out, const Where& where) {
+        out = Primitive(v, PrimitiveType::Int32, where).AsInt32();
+    }
+    void Read(const Value* v, float& out, const Where& where) {
+        out = Primitive(v, PrimitiveType::Single, where).AsSingle();
+    }
 
     void Read(const Value* v, std::optional<std::string>& out, const Where& where) {
         const Object* object = ObjectOf(v, where);
@@ -460,8 +493,8 @@ private:
             out = nullptr;
             return;
         }
-        if (object->kind != Object::Kind::PrimitiveArray || object->elementType.primitive != PrimitiveType::Byte ||
-            object->lengths.size() != 1) {
+        if (object->kind != Object::Kind::PrimitiveArray ||
+            object->elementType.primitive != PrimitiveType::Byte || object->lengths.size() != 1) {
             Fail(where, "is no byte array");
         }
         out = object->data;
@@ -474,8 +507,9 @@ private:
         }
         Guard guard(*this, v->object, where);
         const Nrbf::ClassInfo& info = ClassNamed(*object, "ParameterFlags", false, where);
-        out = static_cast<ParameterFlags>(
-            Primitive(Member(*object, info, "value__"), PrimitiveType::UInt16, Where{"value__", "ParameterFlags"}).AsUInt16());
+        out = static_cast<ParameterFlags>(Primitive(Member(*object, info, "value__"), PrimitiveType::UInt16,
+                                                    Where{"value__", "ParameterFlags"})
+                                              .AsUInt16());
     }
 
     template <Record R>
@@ -483,7 +517,8 @@ private:
         const Object* object = ObjectOf(v, where);
         if (object == nullptr) {
             if (v != nullptr && !Schema<R>::inlineValue) Fail(where, "is null");
-            std::apply([&](const auto&... field) { (Read(nullptr, out.*field.member, where), ...); }, Schema<R>::fields);
+            std::apply([&](const auto&... field) { (Read(nullptr, out.*field.member, where), ...); },
+                       Schema<R>::fields);
             return;
         }
         Guard guard(*this, v->object, where);
@@ -491,7 +526,9 @@ private:
         Spend(1, where);
         std::apply(
             [&](const auto&... field) {
-                (Read(Member(*object, info, field.name), out.*field.member, Where{field.name, Schema<R>::name}), ...);
+                (Read(Member(*object, info, field.name), out.*field.member,
+                      Where{field.name, Schema<R>::name}),
+                 ...);
             },
             Schema<R>::fields);
     }
@@ -509,21 +546,25 @@ private:
         if (size == 0) return;
         const Value* itemsValue = Member(*list, info, "_items");
         const Object* items = ObjectOf(itemsValue, where);
-        if (items == nullptr || items->lengths.size() != 1 || items->ElementCount() < static_cast<std::size_t>(size)) {
+        if (items == nullptr || items->lengths.size() != 1 ||
+            items->ElementCount() < static_cast<std::size_t>(size)) {
             Fail(where, "has fewer items than its size " + std::to_string(size));
         }
         Guard itemsGuard(*this, itemsValue->object, where);
         Spend(static_cast<std::size_t>(size), where);
         ReadItems(*items, static_cast<std::size_t>(size), out, where);
     }
-    void ReadItems(const Object& items, std::size_t size, std::vector<std::int32_t>& out, const Where& where) {
-        if (items.kind != Object::Kind::PrimitiveArray || items.elementType.primitive != PrimitiveType::Int32) {
+    void ReadItems(const Object& items, std::size_t size, std::vector<std::int32_t>& out,
+                   const Where& where) {
+        if (items.kind != Object::Kind::PrimitiveArray ||
+            items.elementType.primitive != PrimitiveType::Int32) {
             Fail(where, "holds no Int32 items");
         }
         out.resize(size);
         const std::uint8_t* p = items.data->data();
         for (std::size_t i = 0; i < size; ++i, p += 4) {
-            out[i] = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+            out[i] = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                               (static_cast<std::uint32_t>(p[3]) << 24));
         }
     }
     template <class E>
@@ -547,7 +588,8 @@ private:
         const Value* pairsValue = Member(*dictionary, info, "KeyValuePairs");
         const Object* pairs = ObjectOf(pairsValue, where);
         if (pairs == nullptr) return;
-        if (pairs->kind != Object::Kind::Array || pairs->lengths.size() != 1) Fail(where, "has no array of key/value pairs");
+        if (pairs->kind != Object::Kind::Array || pairs->lengths.size() != 1)
+            Fail(where, "has no array of key/value pairs");
         Guard pairsGuard(*this, pairsValue->object, where);
         Spend(pairs->values.size(), where);
         for (std::size_t i = 0; i < pairs->values.size(); ++i) {
@@ -560,10 +602,12 @@ private:
             std::int32_t key = 0;
             Read(Member(*pair, pairInfo, "key"), key, Where{"key", kPair});
             const Value* value = Member(*pair, pairInfo, "value");
-            if (value == nullptr || value->IsNull()) Fail(entry, "has no value under the key " + std::to_string(key));
+            if (value == nullptr || value->IsNull())
+                Fail(entry, "has no value under the key " + std::to_string(key));
             V record;
             Read(value, record, entry);
-            if (!out.emplace(key, std::move(record)).second) Fail(entry, "holds the key " + std::to_string(key) + " twice");
+            if (!out.emplace(key, std::move(record)).second)
+                Fail(entry, "holds the key " + std::to_string(key) + " twice");
         }
     }
 
@@ -584,7 +628,9 @@ SerializeRoot SceneGraphSerializer::FromGraph(const Nrbf::Graph& graph, const Nr
     return Decoder(graph, limits).Run();
 }
 
-std::vector<std::uint8_t> SceneGraphSerializer::Write(const SerializeRoot& root) { return Nrbf::WriteGraph(ToGraph(root)); }
+std::vector<std::uint8_t> SceneGraphSerializer::Write(const SerializeRoot& root) {
+    return Nrbf::WriteGraph(ToGraph(root));
+}
 
 Nrbf::Graph SceneGraphSerializer::ToGraph(const SerializeRoot& root) { return Encoder().Run(root); }
 

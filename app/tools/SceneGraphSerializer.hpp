@@ -22,7 +22,8 @@ namespace Zyvo::Tools {
 class SceneGraphSerializer {
 public:
     // The library records of the streams we write name this library for the record classes.
-    static constexpr std::string_view LibraryName = "Zyvo.Tools, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view LibraryName =
+        "Zyvo.Tools, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     static SerializeRoot Read(std::span<const std::uint8_t> bytes, const Nrbf::Limits& limits = {});
     static SerializeRoot FromGraph(const Nrbf::Graph& graph, const Nrbf::Limits& limits = {});

@@ -17,7 +17,9 @@ namespace Zyvo::Tools {
 namespace {
 
 // A tick that the clock's rounding puts a hair early still counts.
-std::int64_t Ticks(double seconds, int rate) { return static_cast<std::int64_t>(std::floor(seconds * rate + 1e-6)); }
+std::int64_t Ticks(double seconds, int rate) {
+    return static_cast<std::int64_t>(std::floor(seconds * rate + 1e-6));
+}
 
 }  // namespace
 
@@ -30,13 +32,16 @@ void ScreenRecorder::StartCapturing(Engine::Camera& camera) {
     Engine::Console::Log("Capturing to: " + persistentDataPath + "/");
     std::error_code error;
     std::filesystem::create_directories(persistentDataPath, error);
-    if (error) throw IOException("The capture folder " + persistentDataPath + " cannot be created: " + error.message());
+    if (error)
+        throw IOException("The capture folder " + persistentDataPath +
+                          " cannot be created: " + error.message());
 
     StopEncoder(false);
     _camera = &camera;
     screenWidth = camera.PixelWidth();
     screenHeight = camera.PixelHeight();
-    tempTexture2D = std::make_unique<Engine::Texture2D>(screenWidth, screenHeight, Engine::TextureFormat::RGB24, false);
+    tempTexture2D =
+        std::make_unique<Engine::Texture2D>(screenWidth, screenHeight, Engine::TextureFormat::RGB24, false);
     {
         std::lock_guard guard(_queueMutex);
         frameQueue.clear();
@@ -91,7 +96,8 @@ void ScreenRecorder::Update() {
         _isCapturing = false;
         if (_droppedFrames > 0) {
             Engine::Console::LogWarning("ScreenRecorder dropped " + std::to_string(_droppedFrames) +
-                                        " frames while the encoder fell behind.", this);
+                                            " frames while the encoder fell behind.",
+                                        this);
         }
         SetEnabled(false);  // lets the encoder finish
         return;
@@ -114,8 +120,8 @@ void ScreenRecorder::CaptureTicks(std::int64_t ticks) {
     Engine::RenderTexture* previous = Engine::RenderTexture::Active();
     Engine::RenderTexture::SetActive(camera.TargetTexture());
     // The camera's own size: every file has the size recorded at the start.
-    tempTexture2D->ReadPixels(Engine::Rect(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)),
-                              0, 0);
+    tempTexture2D->ReadPixels(
+        Engine::Rect(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)), 0, 0);
     Engine::RenderTexture::SetActive(previous);
 
     const int repeats = static_cast<int>(std::min<std::int64_t>(ticks, maxFrames + 1 - frameNumber));
@@ -126,8 +132,8 @@ void ScreenRecorder::CaptureTicks(std::int64_t ticks) {
             _droppedFrames += repeats;
             return;
         }
-        frameQueue.push_back({std::make_shared<const std::vector<std::uint8_t>>(tempTexture2D->GetRawTextureData()),
-                              repeats});
+        frameQueue.push_back(
+            {std::make_shared<const std::vector<std::uint8_t>>(tempTexture2D->GetRawTextureData()), repeats});
         _queuedFrames += repeats;
     }
     _queueChanged.notify_all();
@@ -179,7 +185,8 @@ void ScreenRecorder::EncoderLoop() {
         } catch (const std::exception& e) {
             std::error_code ignored;
             std::filesystem::remove(part, ignored);
-            Engine::Console::LogError(std::string("ScreenRecorder could not write ") + path + ": " + e.what());
+            Engine::Console::LogError(std::string("ScreenRecorder could not write ") + path + ": " +
+                                      e.what());
             _writeFailed = true;
             break;
         }

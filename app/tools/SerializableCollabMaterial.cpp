@@ -34,11 +34,12 @@ void SetValues(const SerializableCollabMaterial& record, Material& material) {
         if (bytes == nullptr || bytes->empty() || !material.HasProperty(slot.property)) continue;
         auto texture = std::make_unique<Engine::Texture2D>(2, 2);
         if (!texture->LoadImage(*bytes)) {
-            Engine::Console::LogError("Texture " + std::string(slot.property) + " of material '" + record._matName +
-                                      "' is no image and is left out.");
+            Engine::Console::LogError("Texture " + std::string(slot.property) + " of material '" +
+                                      record._matName + "' is no image and is left out.");
             continue;
         }
-        material.SetTexture(slot.property, &static_cast<Engine::Texture2D&>(Engine::Assets::Adopt(std::move(texture))));
+        material.SetTexture(slot.property,
+                            &static_cast<Engine::Texture2D&>(Engine::Assets::Adopt(std::move(texture))));
     }
     material.SetFloat("_Glossiness", record._smoothness);
     material.SetFloat("_Metallic", record._metallic);
@@ -64,9 +65,9 @@ void TakeTextures(SerializableCollabMaterial& record, const Material& material) 
 }  // namespace
 
 SerializableCollabMaterial::SerializableCollabMaterial(const Material& material) {
-    static constexpr std::string_view kRequired[] = {"_Opacity",  "_Color",   "_MainTex",
-                                                     "_MetalRoughness", "_Glossiness", "_Metallic",
-                                                     "_BumpMap", "_ENABLE_PLANAR_CS", "_ENABLE_SPHERE_CS"};
+    static constexpr std::string_view kRequired[] = {
+        "_Opacity",  "_Color",   "_MainTex",          "_MetalRoughness",  "_Glossiness",
+        "_Metallic", "_BumpMap", "_ENABLE_PLANAR_CS", "_ENABLE_SPHERE_CS"};
     bool complete = true;
     for (std::string_view property : kRequired) complete = complete && material.HasProperty(property);
     _matName = material.Name();
@@ -80,7 +81,8 @@ SerializableCollabMaterial::SerializableCollabMaterial(const Material& material)
         _enableSphereCS = material.GetFloat("_ENABLE_SPHERE_CS");
         return;
     }
-    Engine::Console::LogError("Material is not of type 'CollabModelMaterial'! Reverting to default...", &material);
+    Engine::Console::LogError("Material is not of type 'CollabModelMaterial'! Reverting to default...",
+                              &material);
     if (material.HasProperty("_Color")) TakeColor(*this, material);
     TakeTextures(*this, material);
     if (material.HasProperty("_Glossiness")) _smoothness = material.GetFloat("_Glossiness");
@@ -99,7 +101,8 @@ void SerializableCollabMaterial::ApplyToMaterial(Material& material) const {
 Material& SerializableCollabMaterial::RecreateMaterial() const {
     const char* name = IsTransparent() ? "StandardBaseAlphaMaterial" : "StandardMaterial";
     const Material* original = Engine::Resources::Load<Material>(name);
-    if (original == nullptr) throw InvalidOperationException(std::string("The resource material '") + name + "' is missing");
+    if (original == nullptr)
+        throw InvalidOperationException(std::string("The resource material '") + name + "' is missing");
     Material& material = Engine::Assets::Create<Material>(*original);
     material.SetName(_matName);
     SetValues(*this, material);
@@ -109,7 +112,8 @@ Material& SerializableCollabMaterial::RecreateMaterial() const {
 Engine::Texture2D& SerializableCollabMaterial::ToReadableTexture(const Engine::Texture& texture) {
     int width = texture.Width(), height = texture.Height();
     Engine::RenderTexture* previous = Engine::RenderTexture::Active();
-    Engine::RenderTexture* target = Engine::RenderTexture::GetTemporary(width, height, 0, Engine::RenderTextureFormat::Default);
+    Engine::RenderTexture* target =
+        Engine::RenderTexture::GetTemporary(width, height, 0, Engine::RenderTextureFormat::Default);
     Engine::Graphics::Blit(texture, target);
     Engine::RenderTexture::SetActive(target);
     auto& readable = Engine::Assets::Create<Engine::Texture2D>(width, height);
@@ -124,7 +128,8 @@ bool SerializableCollabMaterial::operator==(const SerializableCollabMaterial& ot
     return _opacity == other._opacity && _color == other._color && _smoothness == other._smoothness &&
            _metallic == other._metallic && _enablePlanarCS == other._enablePlanarCS &&
            _enableSphereCS == other._enableSphereCS && _mainTexByteArr == other._mainTexByteArr &&
-           _metalRoughnessByteArr == other._metalRoughnessByteArr && _normalMapByteArr == other._normalMapByteArr;
+           _metalRoughnessByteArr == other._metalRoughnessByteArr &&
+           _normalMapByteArr == other._normalMapByteArr;
 }
 
 }  // namespace Zyvo::Tools

@@ -47,7 +47,8 @@ void SerializableIPObject::SerializeVideoParams(const IInteractionPointObject& i
             try {
                 _videoByteArr = std::make_shared<const std::vector<std::uint8_t>>(ReadFileBytes(path));
             } catch (const std::exception& e) {
-                Engine::Console::LogError("Trying to read from file " + path + " but something went wrong: " + e.what());
+                Engine::Console::LogError("Trying to read from file " + path +
+                                          " but something went wrong: " + e.what());
                 throw;
             }
         } else {

@@ -23,7 +23,8 @@ SerializableMesh::SerializableMesh(const Engine::Mesh& mesh)
       _colors(Converted<SerializableColor>(mesh.colors)) {
     for (std::size_t i = 0; i < mesh.SubMeshCount(); ++i) {
         std::vector<int> indices = mesh.GetTriangles(i);
-        _triangles.emplace(static_cast<std::int32_t>(i), std::vector<std::int32_t>(indices.begin(), indices.end()));
+        _triangles.emplace(static_cast<std::int32_t>(i),
+                           std::vector<std::int32_t>(indices.begin(), indices.end()));
     }
 }
 
@@ -34,7 +35,8 @@ Engine::Mesh& SerializableMesh::CreateMeshFromData() const {
     for (std::size_t i = 0; i < _triangles.size(); ++i) {
         auto found = _triangles.find(static_cast<std::int32_t>(i));
         if (found == _triangles.end()) {
-            throw KeyNotFoundException("The mesh '" + _name + "' has no triangles for submesh " + std::to_string(i));
+            throw KeyNotFoundException("The mesh '" + _name + "' has no triangles for submesh " +
+                                       std::to_string(i));
         }
         mesh.SetTriangles(std::vector<int>(found->second.begin(), found->second.end()), i);
     }

@@ -25,7 +25,7 @@ namespace Zyvo::Tools {
 // thread; the last manager created is INSTANCE.
 class SpeechToTextManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SpeechToTextManager, Engine::SceneBehaviour)
-  public:
+public:
     using ServiceFactory = std::function<std::unique_ptr<Platform::Speech::ISpeechToTextService>(
         std::shared_ptr<const Platform::Speech::IAuthenticator>)>;
 
@@ -74,7 +74,7 @@ class SpeechToTextManager : public Engine::SceneBehaviour {
     void Start() override;
     void OnDestroy() override;
 
-  private:
+private:
     Engine::Coroutine CreateService();
     Engine::Coroutine RecordingHandler();
     void EndMicrophone();

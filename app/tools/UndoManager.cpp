@@ -112,10 +112,17 @@ void UndoManager::Replay(bool undo) {
         const int kind = history.back();
         bool done = false;
         switch (kind) {
-            case StrokeKind: done = undo ? Undoer() : Redoer(); break;
-            case PoseKind: done = undo ? TransUndoer() : TransRedoer(); break;
-            case DeletionKind: done = undo ? DelUndoer() : DelRedoer(); break;
-            default: break;
+            case StrokeKind:
+                done = undo ? Undoer() : Redoer();
+                break;
+            case PoseKind:
+                done = undo ? TransUndoer() : TransRedoer();
+                break;
+            case DeletionKind:
+                done = undo ? DelUndoer() : DelRedoer();
+                break;
+            default:
+                break;
         }
         if (done) {
             if (undo) {

@@ -22,7 +22,8 @@ public:
     static constexpr int DeletionKind = 2;
 
     struct PrevTrans {
-        PrevTrans(Engine::Vector3 pos, Engine::Quaternion rot, Engine::Vector3 scale, Engine::SceneObject* selected)
+        PrevTrans(Engine::Vector3 pos, Engine::Quaternion rot, Engine::Vector3 scale,
+                  Engine::SceneObject* selected)
             : Prevpos(pos), Prevrot(rot), Prevscale(scale), SelectedG(selected) {}
         Engine::Vector3 Prevpos;
         Engine::Quaternion Prevrot;
@@ -30,7 +31,8 @@ public:
         Engine::Ref<Engine::SceneObject> SelectedG;
     };
     struct RedoTrans {
-        RedoTrans(Engine::Vector3 pos, Engine::Quaternion rot, Engine::Vector3 scale, Engine::SceneObject* selected)
+        RedoTrans(Engine::Vector3 pos, Engine::Quaternion rot, Engine::Vector3 scale,
+                  Engine::SceneObject* selected)
             : Redopos(pos), Redorot(rot), Redoscale(scale), RSelectedG(selected) {}
         Engine::Vector3 Redopos;
         Engine::Quaternion Redorot;

@@ -13,7 +13,8 @@ using Engine::Vector3;
 void PathAutoEndPoints::Update() {
     BezierPath* path = pathCreator.Get();
     if (!runInPlayMode || !path || path->NumPoints() == 0) return;
-    if (Engine::Transform* from = origin.Get()) path->SetPoint(0, GetTransform().InverseTransformPoint(from->Position()));
+    if (Engine::Transform* from = origin.Get())
+        path->SetPoint(0, GetTransform().InverseTransformPoint(from->Position()));
     if (Engine::Transform* to = target.Get()) {
         path->SetPoint(path->NumPoints() - 1, GetTransform().InverseTransformPoint(to->Position()));
     }

@@ -1,10 +1,10 @@
 #include "app/tools/ZipArchive.hpp"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
-
-#include <zlib.h>
 
 #include "core/Exceptions.hpp"
 
@@ -58,7 +58,8 @@ void Inflate(std::istream& in, std::uint64_t compressed, std::uint64_t size, std
     std::size_t produced = 0;
     std::uint8_t spare = 0;
     int status = Z_OK;
-    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, std::max<std::uint64_t>(compressed, 1) * 4)));
+    out.resize(
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, std::max<std::uint64_t>(compressed, 1) * 4)));
     while (status != Z_STREAM_END) {
         if (zs.avail_in == 0) {
             if (left == 0) Fail("has a first entry whose compressed data ends early");
@@ -69,15 +70,19 @@ void Inflate(std::istream& in, std::uint64_t compressed, std::uint64_t size, std
             left -= count;
         }
         if (produced == out.size() && out.size() < size) {
-            out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, std::max<std::size_t>(out.size() * 2, 4096))));
+            out.resize(static_cast<std::size_t>(
+                std::min<std::uint64_t>(size, std::max<std::size_t>(out.size() * 2, 4096))));
         }
         bool full = produced == out.size();
         // A byte of room past the end shows data beyond the recorded size.
         zs.next_out = full ? &spare : out.data() + produced;
-        zs.avail_out = full ? 1 : static_cast<uInt>(std::min<std::size_t>(out.size() - produced, std::numeric_limits<uInt>::max()));
+        zs.avail_out = full ? 1
+                            : static_cast<uInt>(std::min<std::size_t>(out.size() - produced,
+                                                                      std::numeric_limits<uInt>::max()));
         uInt before = zs.avail_out;
         status = inflate(&zs, Z_NO_FLUSH);
-        if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_STREAM_ERROR) {
+        if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR ||
+            status == Z_STREAM_ERROR) {
             Fail("has a corrupt first entry");
         }
         std::size_t wrote = before - zs.avail_out;
@@ -122,7 +127,8 @@ std::vector<std::uint8_t> Deflate(std::span<const std::uint8_t> data) {
     zs.avail_in = static_cast<uInt>(data.size());
     zs.next_out = out.data();
     zs.avail_out = static_cast<uInt>(out.size());
-    if (deflate(&zs, Z_FINISH) != Z_STREAM_END) throw InvalidOperationException("The deflater did not finish");
+    if (deflate(&zs, Z_FINISH) != Z_STREAM_END)
+        throw InvalidOperationException("The deflater did not finish");
     out.resize(zs.total_out);
     return out;
 }
@@ -137,7 +143,8 @@ std::vector<std::uint8_t> ReadFirstEntry(std::istream& in, std::uint64_t maxByte
     std::uint32_t crc = U32(header + 14);
     std::uint64_t compressed = U32(header + 18), size = U32(header + 22);
     std::vector<std::uint8_t> nameAndExtra(static_cast<std::size_t>(U16(header + 26)) + U16(header + 28));
-    if (!ReadExactly(in, nameAndExtra.data(), nameAndExtra.size())) Fail("is truncated inside its first local header");
+    if (!ReadExactly(in, nameAndExtra.data(), nameAndExtra.size()))
+        Fail("is truncated inside its first local header");
     if ((flags & 1) != 0) throw NotSupportedException("The model file's first entry is encrypted");
     if ((flags & 8) != 0) {
         Fail("leaves the sizes of its first entry to a data descriptor after the data, so it cannot be read");
@@ -158,16 +165,17 @@ std::vector<std::uint8_t> ReadFirstEntry(std::istream& in, std::uint64_t maxByte
         if (!found) Fail("records ZIP64 sizes for its first entry without the field that holds them");
     }
     if (method != kStored && method != kDeflated) {
-        throw NotSupportedException("The model file's first entry uses the compression method " + std::to_string(method) +
-                                    ", which cannot be read");
+        throw NotSupportedException("The model file's first entry uses the compression method " +
+                                    std::to_string(method) + ", which cannot be read");
     }
     if (size > maxBytes) {
-        Fail("has a first entry of " + std::to_string(size) + " bytes, more than the limit of " + std::to_string(maxBytes));
+        Fail("has a first entry of " + std::to_string(size) + " bytes, more than the limit of " +
+             std::to_string(maxBytes));
     }
     std::uint64_t remaining = Remaining(in);
     if (compressed > remaining) {
-        Fail("is truncated: its first entry needs " + std::to_string(compressed) + " bytes, " + std::to_string(remaining) +
-             " remain");
+        Fail("is truncated: its first entry needs " + std::to_string(compressed) + " bytes, " +
+             std::to_string(remaining) + " remain");
     }
     if (method == kStored && compressed != size) Fail("stores its first entry with two different sizes");
     if (method == kDeflated && size / kMaxDeflateRatio > compressed + 1) {
@@ -194,7 +202,8 @@ std::vector<std::uint8_t> WriteArchive(std::span<const Entry> entries) {
     for (const Entry& entry : entries) {
         std::vector<std::uint8_t> deflated;
         if (entry.compress) deflated = Deflate(entry.data);
-        std::span<const std::uint8_t> stored = entry.compress ? std::span<const std::uint8_t>(deflated) : entry.data;
+        std::span<const std::uint8_t> stored =
+            entry.compress ? std::span<const std::uint8_t>(deflated) : entry.data;
         std::uint32_t crc = Checksum(entry.data);
         std::uint32_t offset = Narrow(out.size());
         auto header = [&](std::vector<std::uint8_t>& to) {
@@ -209,7 +218,8 @@ std::vector<std::uint8_t> WriteArchive(std::span<const Entry> entries) {
             Put16(to, static_cast<std::uint16_t>(entry.name.size()));
             Put16(to, 0);  // extra
         };
-        if (entry.name.size() > 0xFFFF) throw ArgumentException("A ZIP entry name is longer than 65535 bytes");
+        if (entry.name.size() > 0xFFFF)
+            throw ArgumentException("A ZIP entry name is longer than 65535 bytes");
         Put32(out, kLocalHeader);
         header(out);
         out.insert(out.end(), entry.name.begin(), entry.name.end());
@@ -225,7 +235,8 @@ std::vector<std::uint8_t> WriteArchive(std::span<const Entry> entries) {
         Put32(directory, offset);
         directory.insert(directory.end(), entry.name.begin(), entry.name.end());
     }
-    if (entries.size() > 0xFFFF) throw ArgumentException("A ZIP archive of more than 65535 entries is not written");
+    if (entries.size() > 0xFFFF)
+        throw ArgumentException("A ZIP archive of more than 65535 entries is not written");
     std::uint32_t directoryOffset = Narrow(out.size());
     out.insert(out.end(), directory.begin(), directory.end());
     Put32(out, kEndOfDirectory);

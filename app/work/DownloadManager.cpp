@@ -2,13 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <algorithm>
 
 #include "app/shell/WorkSessionServices.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
@@ -82,7 +82,8 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return transfer->abandoned ? 1 : 0;
 }
 
-void Run(Transfer& transfer, const std::string& url, const fs::path& temporary, int connectSeconds, int stallSeconds) {
+void Run(Transfer& transfer, const std::string& url, const fs::path& temporary, int connectSeconds,
+         int stallSeconds) {
     std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
     if (!file) {
         transfer.failed = true;
@@ -120,7 +121,8 @@ void Run(Transfer& transfer, const std::string& url, const fs::path& temporary, 
         transfer.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     } else if (status >= 400) {
         transfer.failed = true;
-        transfer.error = headers.statusLine.empty() ? "HTTP/1.1 " + std::to_string(status) : headers.statusLine;
+        transfer.error =
+            headers.statusLine.empty() ? "HTTP/1.1 " + std::to_string(status) : headers.statusLine;
     } else if (!written) {
         transfer.failed = true;
         transfer.error = "Cannot write " + temporary.filename().string();

@@ -56,7 +56,8 @@ std::expected<JobOrderStartDto, Error> JobOrderStartDto::Read(std::string_view b
     Json root;
     try {
         root = Json::parse(body, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxDepth) throw ReadError{"the reply nests deeper than " + std::to_string(MaxDepth) + " levels"};
+            if (depth > MaxDepth)
+                throw ReadError{"the reply nests deeper than " + std::to_string(MaxDepth) + " levels"};
             return true;
         });
     } catch (const ReadError& error) {

@@ -32,7 +32,8 @@ std::optional<std::string> ReplyFailure(const WebRequest& request) {
     if (request.Outcome() == Portal::WebRequestOutcome::ConnectionError ||
         request.Outcome() == Portal::WebRequestOutcome::DataProcessingError || request.ResponseCode() == 0)
         return "no response (" + request.Error() + ")";
-    if (request.ResponseCode() >= 400) return "status " + std::to_string(request.ResponseCode()) + ": " + body;
+    if (request.ResponseCode() >= 400)
+        return "status " + std::to_string(request.ResponseCode()) + ": " + body;
     if (body.starts_with("Error")) return body;
     return std::nullopt;
 }
@@ -59,11 +60,14 @@ bool IsTopicLevel(const std::string& text) {
 void JobRequestManager::Awake() {
     _instance.Set(this);
     auto jobStart = B2MML::ReadJobStartTemplate();
-    if (!jobStart) throw InvalidOperationException("The job-start template does not read: " + jobStart.error().ToString());
+    if (!jobStart)
+        throw InvalidOperationException("The job-start template does not read: " +
+                                        jobStart.error().ToString());
     _baseStartJobWorkDirective = std::move(*jobStart);
     _baseWorkAlert = B2MML::StepCompletedTemplate();
     if (_mqttBrokerHost.empty()) _mqttBrokerHost = Engine::StoredSettings::GetString(MqttBrokerHostKey);
-    if (_mqttBrokerPort == 8883) _mqttBrokerPort = Engine::StoredSettings::GetInt(MqttBrokerPortKey, _mqttBrokerPort);
+    if (_mqttBrokerPort == 8883)
+        _mqttBrokerPort = Engine::StoredSettings::GetInt(MqttBrokerPortKey, _mqttBrokerPort);
     if (_mqttCaFile.empty()) _mqttCaFile = Engine::StoredSettings::GetString(MqttCaFileKey);
     if (_mqttCrlFile.empty()) _mqttCrlFile = Engine::StoredSettings::GetString(MqttCrlFileKey);
 }
@@ -80,7 +84,8 @@ void JobRequestManager::StartJob(std::function<void(bool)> callback) {
     std::shared_ptr<SessionInfo> session = CurrentSession();
     if (!session || !session->JobOrderURL) {
         Console::LogError("Failed to send JobStart REST Call: the session has no job order", this);
-        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->SetLoadingText(FailedToStartJob);
+        if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE())
+            ui->SetLoadingText(FailedToStartJob);
         if (_jobStartResponseCallback) _jobStartResponseCallback(false);
         return;
     }
@@ -93,7 +98,8 @@ void JobRequestManager::StartJob(std::function<void(bool)> callback) {
             if (!manager) return;
             if (auto failure = ReplyFailure(request)) {
                 Console::LogError("Failed to send JobStart REST Call: " + *failure, manager);
-                if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE()) ui->SetLoadingText(FailedToStartJob);
+                if (Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE())
+                    ui->SetLoadingText(FailedToStartJob);
                 if (manager->_jobStartResponseCallback) manager->_jobStartResponseCallback(false);
                 return;
             }
@@ -114,7 +120,8 @@ void JobRequestManager::StartJob(std::function<void(bool)> callback) {
 
 void JobRequestManager::FailJobStart(const std::string& message) {
     Console::LogError("Failed to read the JobStart reply: " + message, this);
-    if (StepExecutorHooks::SetInstructionOnBoard) StepExecutorHooks::SetInstructionOnBoard(FailedToStartJob, NotifyLevel::critical);
+    if (StepExecutorHooks::SetInstructionOnBoard)
+        StepExecutorHooks::SetInstructionOnBoard(FailedToStartJob, NotifyLevel::critical);
     if (_jobStartResponseCallback) _jobStartResponseCallback(false);
 }
 
@@ -152,13 +159,16 @@ void JobRequestManager::OnCurrentStepReply(const WebRequest& request) {
         case B2MML::StepReplyKind::Step:
             // A reply sent before the step was completed can come after the news of it: the step is not
             // received again, and the next one is asked for in a while.
-            if (!_completedStepId.empty() && reply->Directive.ID && reply->Directive.ID->Value == _completedStepId) {
-                Console::Log("Ignored a reply naming step \"" + _completedStepId + "\", which is completed", this);
+            if (!_completedStepId.empty() && reply->Directive.ID &&
+                reply->Directive.ID->Value == _completedStepId) {
+                Console::Log("Ignored a reply naming step \"" + _completedStepId + "\", which is completed",
+                             this);
                 _pollRoutine = StartCoroutine(PollAfterInterval());
                 break;
             }
             _currentStep = std::move(reply->Directive);
-            Console::Log("1. Recieved workdirective step with id " + _currentStep->ID->Value.value_or(""), this);
+            Console::Log("1. Recieved workdirective step with id " + _currentStep->ID->Value.value_or(""),
+                         this);
             OnStepRecieved.Raise(*_currentStep);
             break;
         case B2MML::StepReplyKind::NotReady:
@@ -193,7 +203,8 @@ void JobRequestManager::SendStepCompleteRESTCall(const std::string& stepId) {
         Console::LogError("Failed to send Complete Step REST Call: no step of a started job to report", this);
         return;
     }
-    std::string body = B2MML::WriteStepCompleted(_baseWorkAlert, _currentJobOrder->WorkDirectiveID().value_or(""), stepId);
+    std::string body =
+        B2MML::WriteStepCompleted(_baseWorkAlert, _currentJobOrder->WorkDirectiveID().value_or(""), stepId);
     Engine::Ref<JobRequestManager> self(this);
     Portal::RestCallHelper::SendPostRequest(
         *session->WorkAlertsURL, std::move(body),
@@ -215,8 +226,8 @@ void JobRequestManager::CreateMqttClient() {
     if (_mqttClient) return;
     std::string workDirective = _currentJobOrder->WorkDirectiveID().value_or("");
     if (!IsTopicLevel(workDirective)) {
-        Console::LogError("Not subscribing to step-completed notices: the work directive identifier \"" + workDirective +
-                              "\" cannot name a topic.",
+        Console::LogError("Not subscribing to step-completed notices: the work directive identifier \"" +
+                              workDirective + "\" cannot name a topic.",
                           this);
         return;
     }
@@ -254,7 +265,9 @@ void JobRequestManager::CreateMqttClient() {
             if (JobRequestManager* manager = owner->Get()) manager->GetCurrentStep();
         });
     };
-    client->OnSubscribed = [](const std::string& subscribed) { Console::Log("SUBSCRIBERD TO TOPIC " + subscribed); };
+    client->OnSubscribed = [](const std::string& subscribed) {
+        Console::Log("SUBSCRIBERD TO TOPIC " + subscribed);
+    };
     client->OnDisconnected = [](MqttClient::DisconnectReason reason, const std::string& error) {
         Console::LogError("DISCONNECTED");
         Console::Log(std::string("Reason: ") + MqttClient::ReasonName(reason));
@@ -299,12 +312,14 @@ void JobRequestManager::CreateMqttClient() {
     client->ConnectAsync();
 }
 
-void JobRequestManager::OnStepCompletedNotice(const std::string& workDirective, const std::string& activeStep) {
+void JobRequestManager::OnStepCompletedNotice(const std::string& workDirective,
+                                              const std::string& activeStep) {
     const std::string running = _currentStep ? _currentStep->ID->Value.value_or("") : std::string();
-    const std::string job = _currentJobOrder ? _currentJobOrder->WorkDirectiveID().value_or("") : std::string();
+    const std::string job =
+        _currentJobOrder ? _currentJobOrder->WorkDirectiveID().value_or("") : std::string();
     if (workDirective != job || activeStep != running) {
-        Console::Log("Ignored a notice for step \"" + activeStep + "\" of \"" + workDirective + "\": the running step is \"" +
-                         running + "\" of \"" + job + "\"",
+        Console::Log("Ignored a notice for step \"" + activeStep + "\" of \"" + workDirective +
+                         "\": the running step is \"" + running + "\" of \"" + job + "\"",
                      this);
         return;
     }

@@ -21,9 +21,9 @@ class WebRequest;
 namespace Zyvo::Work {
 
 // The job conversation of a work-instruction session with the work-instruction back end: it starts the
-// session's job order, fetches the current step as a work directive, reports a completed step as a work alert,
-// and listens on MQTT for steps completed elsewhere. Every room member runs its own conversation.
-// REST replies arrive on the main thread; the MQTT client's handlers run on its own thread and hand a
+// session's job order, fetches the current step as a work directive, reports a completed step as a work
+// alert, and listens on MQTT for steps completed elsewhere. Every room member runs its own conversation. REST
+// replies arrive on the main thread; the MQTT client's handlers run on its own thread and hand a
 // step-completed notice to the main thread.
 class JobRequestManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(JobRequestManager, Engine::SceneBehaviour)
@@ -43,7 +43,8 @@ public:
     // Raised when the back end reports the job's flow as finished.
     Zyvo::Event<> OnFlowFinished;
 
-    // The stored settings that fill the broker settings the scene left empty (the port when it is the default).
+    // The stored settings that fill the broker settings the scene left empty (the port when it is the
+    // default).
     static constexpr const char* MqttBrokerHostKey = "MqttBrokerHost";
     static constexpr const char* MqttBrokerPortKey = "MqttBrokerPort";
     static constexpr const char* MqttCaFileKey = "MqttCaFile";
@@ -76,7 +77,9 @@ public:
     void SendStepCompleteRESTCall(const std::string& stepId);
 
     // The job-start reply; none before a job start succeeded.
-    const std::optional<Isa95::JobOrder::JobOrderStartDto>& CurrentJobOrder() const { return _currentJobOrder; }
+    const std::optional<Isa95::JobOrder::JobOrderStartDto>& CurrentJobOrder() const {
+        return _currentJobOrder;
+    }
     // The last step received (a reply with an identifier).
     const std::optional<WorkDirectiveType>& CurrentStep() const { return _currentStep; }
     const std::string& MqttTopic() const { return _mqttTopic; }

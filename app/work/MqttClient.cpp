@@ -30,28 +30,39 @@ constexpr int LoopTimeoutMs = 50;
 
 const char* MqttClient::ReasonName(DisconnectReason reason) {
     switch (reason) {
-        case DisconnectReason::NormalDisconnection: return "NormalDisconnection";
-        case DisconnectReason::ConnectFailed: return "ConnectFailed";
-        case DisconnectReason::ConnectionRefused: return "ConnectionRefused";
-        case DisconnectReason::TlsFailed: return "TlsFailed";
-        case DisconnectReason::ConnectionLost: return "ConnectionLost";
+        case DisconnectReason::NormalDisconnection:
+            return "NormalDisconnection";
+        case DisconnectReason::ConnectFailed:
+            return "ConnectFailed";
+        case DisconnectReason::ConnectionRefused:
+            return "ConnectionRefused";
+        case DisconnectReason::TlsFailed:
+            return "TlsFailed";
+        case DisconnectReason::ConnectionLost:
+            return "ConnectionLost";
     }
     return "Unknown";
 }
 
 const char* MqttClient::QualityName(QualityOfService qos) {
     switch (qos) {
-        case QualityOfService::AtMostOnce: return "AtMostOnce";
-        case QualityOfService::AtLeastOnce: return "AtLeastOnce";
-        case QualityOfService::ExactlyOnce: return "ExactlyOnce";
+        case QualityOfService::AtMostOnce:
+            return "AtMostOnce";
+        case QualityOfService::AtLeastOnce:
+            return "AtLeastOnce";
+        case QualityOfService::ExactlyOnce:
+            return "ExactlyOnce";
     }
     return "Unknown";
 }
 
 MqttClient::MqttClient(Options options) : _options(std::move(options)) {
     InitializeLibrary();
-    _client = mosquitto_new(_options.clientId.empty() ? nullptr : _options.clientId.c_str(), _options.cleanSession, this);
-    if (!_client) throw InvalidOperationException(std::string("Cannot create the MQTT client: ") + std::strerror(errno));
+    _client = mosquitto_new(_options.clientId.empty() ? nullptr : _options.clientId.c_str(),
+                            _options.cleanSession, this);
+    if (!_client)
+        throw InvalidOperationException(std::string("Cannot create the MQTT client: ") +
+                                        std::strerror(errno));
     mosquitto_threaded_set(_client, true);
     mosquitto_int_option(_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
     if (_options.useTls) {
@@ -77,14 +88,17 @@ void MqttClient::SetUpTls() {
     // Peer verification on, host name checked (insecure off): no certificate error is let through.
     if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_opts_set(_client, 1, nullptr, nullptr);
     if (rc == MOSQ_ERR_SUCCESS) rc = mosquitto_tls_insecure_set(_client, false);
-    if (rc != MOSQ_ERR_SUCCESS) throw InvalidOperationException(std::string("Cannot set up TLS for MQTT: ") + mosquitto_strerror(rc));
+    if (rc != MOSQ_ERR_SUCCESS)
+        throw InvalidOperationException(std::string("Cannot set up TLS for MQTT: ") + mosquitto_strerror(rc));
     if (_options.crlFile.empty()) return;
     // The library checks chain, trust and host but takes no revocation list: the chain the broker showed is
     // checked again against the same authorities with the list, once the connection is made.
     _revocationStore = X509_STORE_new();
-    if (!_revocationStore) throw InvalidOperationException("Cannot set up TLS for MQTT: no certificate store");
-    const int loaded = _options.caFile.empty() ? X509_STORE_set_default_paths(_revocationStore)
-                                               : X509_STORE_load_file(_revocationStore, _options.caFile.c_str());
+    if (!_revocationStore)
+        throw InvalidOperationException("Cannot set up TLS for MQTT: no certificate store");
+    const int loaded = _options.caFile.empty()
+                           ? X509_STORE_set_default_paths(_revocationStore)
+                           : X509_STORE_load_file(_revocationStore, _options.caFile.c_str());
     if (loaded != 1) throw InvalidOperationException("Cannot read the authorities " + _options.caFile);
     BIO* file = BIO_new_file(_options.crlFile.c_str(), "r");
     if (!file) throw InvalidOperationException("Cannot read the revocation list " + _options.crlFile);
@@ -96,7 +110,8 @@ void MqttClient::SetUpTls() {
     }
     BIO_free(file);
     ERR_clear_error();
-    if (lists == 0) throw InvalidOperationException("The revocation list " + _options.crlFile + " holds no list");
+    if (lists == 0)
+        throw InvalidOperationException("The revocation list " + _options.crlFile + " holds no list");
     X509_STORE_set_flags(_revocationStore, X509_V_FLAG_CRL_CHECK | X509_V_FLAG_CRL_CHECK_ALL);
 }
 
@@ -185,12 +200,14 @@ MqttClient::SessionEnd MqttClient::RunSession(bool first) {
         return end;
     };
     errno = 0;
-    int rc = first ? mosquitto_connect_async(_client, _options.host.c_str(), _options.port, _options.keepAliveSeconds)
+    int rc = first ? mosquitto_connect_async(_client, _options.host.c_str(), _options.port,
+                                             _options.keepAliveSeconds)
                    : mosquitto_reconnect_async(_client);
     // With TLS the library reports a refused connection as success; errno still tells.
     int connectErrno = errno;
     if (rc != MOSQ_ERR_SUCCESS) {
-        return ended(rc == MOSQ_ERR_TLS ? DisconnectReason::TlsFailed : DisconnectReason::ConnectFailed, ErrorText(rc));
+        return ended(rc == MOSQ_ERR_TLS ? DisconnectReason::TlsFailed : DisconnectReason::ConnectFailed,
+                     ErrorText(rc));
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_options.connectTimeoutSeconds);
     while (!_stop) {
@@ -202,11 +219,13 @@ MqttClient::SessionEnd MqttClient::RunSession(bool first) {
         if (rc == MOSQ_ERR_SUCCESS && !_connected) {
             // The library keeps waiting on a socket whose connection failed; see for it.
             if (int error = PendingSocketError()) {
-                return ended(DisconnectReason::ConnectFailed, std::strerror(connectErrno ? connectErrno : error));
+                return ended(DisconnectReason::ConnectFailed,
+                             std::strerror(connectErrno ? connectErrno : error));
             }
             if (std::chrono::steady_clock::now() > deadline) {
                 return ended(DisconnectReason::ConnectFailed,
-                             "no answer from the broker within " + std::to_string(_options.connectTimeoutSeconds) + " s");
+                             "no answer from the broker within " +
+                                 std::to_string(_options.connectTimeoutSeconds) + " s");
             }
         }
         if (rc == MOSQ_ERR_SUCCESS) continue;
@@ -222,7 +241,8 @@ MqttClient::SessionEnd MqttClient::RunSession(bool first) {
 int MqttClient::PendingSocketError() const {
     int socket = mosquitto_socket(_client);
     if (socket < 0) return ENOTCONN;
-    // A connection still being made is not writable yet; one that failed is writable or hung up, without a peer.
+    // A connection still being made is not writable yet; one that failed is writable or hung up, without a
+    // peer.
     pollfd state{socket, POLLOUT, 0};
     if (poll(&state, 1, 0) <= 0) return 0;
     sockaddr_storage peer{};
@@ -285,7 +305,8 @@ void MqttClient::HandleMessage(mosquitto*, void* self, const mosquitto_message* 
     if (!client->OnMessage || !message) return;
     Message received;
     received.topic = message->topic ? message->topic : "";
-    received.size = message->payload && message->payloadlen > 0 ? static_cast<std::size_t>(message->payloadlen) : 0;
+    received.size =
+        message->payload && message->payloadlen > 0 ? static_cast<std::size_t>(message->payloadlen) : 0;
     received.refused = received.size > client->_options.maxPayloadBytes;
     // A payload past the limit is never copied whole.
     const std::size_t kept = received.refused ? std::min(received.size, RefusedExcerptBytes) : received.size;

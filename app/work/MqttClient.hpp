@@ -16,13 +16,20 @@ struct x509_store_st;
 namespace Zyvo::Work {
 
 // An MQTT 3.1.1 client on libmosquitto with a network thread of its own; its handlers run on that thread.
-// A failed first attempt and a lost connection both end in OnDisconnected; the client then connects again after a
-// pause that doubles up to `reconnectMaxSeconds` (OnReconnecting before each pause) and calls OnConnected once the
-// broker has it again, until Disconnect. A broker that refuses the client, or a certificate that fails, is final.
+// A failed first attempt and a lost connection both end in OnDisconnected; the client then connects again
+// after a pause that doubles up to `reconnectMaxSeconds` (OnReconnecting before each pause) and calls
+// OnConnected once the broker has it again, until Disconnect. A broker that refuses the client, or a
+// certificate that fails, is final.
 class MqttClient {
 public:
     enum class QualityOfService { AtMostOnce = 0, AtLeastOnce = 1, ExactlyOnce = 2 };
-    enum class DisconnectReason { NormalDisconnection, ConnectFailed, ConnectionRefused, TlsFailed, ConnectionLost };
+    enum class DisconnectReason {
+        NormalDisconnection,
+        ConnectFailed,
+        ConnectionRefused,
+        TlsFailed,
+        ConnectionLost
+    };
 
     struct Options {
         std::string clientId;
@@ -61,8 +68,8 @@ public:
 
     // Set before ConnectAsync; called on the client's thread.
     std::function<void()> OnConnected;
-    // The reason and the error text (empty for a disconnection asked for); once for each connection that ends,
-    // and once for a first attempt that fails.
+    // The reason and the error text (empty for a disconnection asked for); once for each connection that
+    // ends, and once for a first attempt that fails.
     std::function<void(DisconnectReason, const std::string&)> OnDisconnected;
     // The next attempt starts after this many seconds; the error text is the last attempt's.
     std::function<void(int seconds, const std::string& error)> OnReconnecting;

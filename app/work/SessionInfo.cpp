@@ -15,7 +15,8 @@ using Portal::Xapi::Json;
 using Portal::Xapi::Statement;
 
 const Json& RequireDefinitionExtension(const Activity& activity, const std::string& key, const char* what) {
-    if (!activity.definition) throw InvalidOperationException(std::string("The ") + what + " activity has no definition.");
+    if (!activity.definition)
+        throw InvalidOperationException(std::string("The ") + what + " activity has no definition.");
     auto found = activity.definition->extensions.find(key);
     if (found == activity.definition->extensions.end())
         throw KeyNotFoundException(std::string("The ") + what + " activity has no extension " + key + ".");
@@ -40,7 +41,8 @@ Engine::Color ReadColor(const Json& extension, Engine::Color fallback) {
     }
     if (!object.is_object()) throw FormatException("The colour extension is no JSON object.");
     auto value = object.find("value");
-    if (value == object.end() || !value->is_string()) throw FormatException("The colour extension has no text \"value\".");
+    if (value == object.end() || !value->is_string())
+        throw FormatException("The colour extension has no text \"value\".");
     return ParseHtmlColor(value->get<std::string>()).value_or(fallback);
 }
 
@@ -53,25 +55,29 @@ SessionInfo Read(const Statement& statement) {
     for (const std::string& role : XapiExtensions::GetPlayerRoles(statement))
         if (auto parsed = ParsePlayerRoles(role)) info.PlayerRoles |= *parsed;
 
-    if (const Activity* media = XapiExtensions::GetOthersContextActivity(statement, Portal::Vocabulary::MediaType)) {
+    if (const Activity* media =
+            XapiExtensions::GetOthersContextActivity(statement, Portal::Vocabulary::MediaType)) {
         info.FileID = XapiExtensions::GetName(*media);
         info.FileDownloadPath = media->id;
     }
 
-    if (const Activity* job = XapiExtensions::GetOthersContextActivity(statement, Portal::Vocabulary::JobOrderType)) {
+    if (const Activity* job =
+            XapiExtensions::GetOthersContextActivity(statement, Portal::Vocabulary::JobOrderType)) {
         info.JobOrderID = XapiExtensions::GetName(*job);
         info.JobOrderURL = job->id;
         info.WorkMasterURL = DefinitionText(*job, Vocabulary::WorkMasterExtension, "job order");
         info.WorkAlertsURL = DefinitionText(*job, Vocabulary::WorkAlertsUrlExtension, "job order");
     }
 
-    const Activity* relay = XapiExtensions::GetOthersContextActivity(statement, Portal::Vocabulary::CollaborationType);
+    const Activity* relay =
+        XapiExtensions::GetOthersContextActivity(statement, Portal::Vocabulary::CollaborationType);
     if (!relay) throw InvalidOperationException("The launch statement has no collaboration activity.");
     info.RelayURL = relay->id;
     info.RelayAppID = DefinitionText(*relay, Vocabulary::ApiKeyExtension, "collaboration");
     info.RelayPlayerID = DefinitionText(*relay, Vocabulary::NickNameExtension, "collaboration");
-    info.PlayerColor = ReadColor(RequireDefinitionExtension(*relay, Portal::Vocabulary::TinCanColor, "collaboration"),
-                                 info.PlayerColor);
+    info.PlayerColor =
+        ReadColor(RequireDefinitionExtension(*relay, Portal::Vocabulary::TinCanColor, "collaboration"),
+                  info.PlayerColor);
     info.RelayRoomName = DefinitionText(*relay, Vocabulary::RoomExtension, "collaboration");
     return info;
 }
@@ -81,9 +87,11 @@ const Engine::Color Orange = *ParseHtmlColor("#FFA500");
 std::shared_ptr<SessionInfo> TestRecord() {
     auto info = std::make_shared<SessionInfo>();
     info->FileID = "Cube2021.zyvoe";
-    info->FileDownloadPath = Engine::StoredSettings::GetString(SessionInfo::TestModelUrlKey, SessionInfo::DefaultTestModelUrl);
+    info->FileDownloadPath =
+        Engine::StoredSettings::GetString(SessionInfo::TestModelUrlKey, SessionInfo::DefaultTestModelUrl);
     info->RelayURL = SessionInfo::TestRelayUrl;
-    info->RelayAppID = Engine::StoredSettings::GetString(SessionInfo::TestRelayAppIdKey, SessionInfo::DefaultTestRelayAppId);
+    info->RelayAppID =
+        Engine::StoredSettings::GetString(SessionInfo::TestRelayAppIdKey, SessionInfo::DefaultTestRelayAppId);
     info->PlayerColor = Orange;
     return info;
 }

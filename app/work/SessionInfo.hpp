@@ -23,7 +23,8 @@ public:
     static inline const std::string TestModelUrlKey = "TestSessionModelUrl";
     static inline const std::string TestRelayAppIdKey = "TestSessionRelayAppId";
     static inline const std::string TestWorkBackendUrlKey = "TestSessionWorkBackendUrl";
-    static inline const std::string DefaultTestModelUrl = "https://dev-portal.zyvo.example/trekora/api/v1/models/Dwx";
+    static inline const std::string DefaultTestModelUrl =
+        "https://dev-portal.zyvo.example/trekora/api/v1/models/Dwx";
     static inline const std::string DefaultTestRelayAppId = "5f0c3a8e-7b1d-4c2e-9a6f-3d8b2e1c4a70";
     static inline const std::string DefaultTestWorkBackendUrl =
         "https://dev-backend.zyvo.example/quaylink-edm/bridge/rest/v1";

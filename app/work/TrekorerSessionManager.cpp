@@ -21,7 +21,8 @@ void CreateFolder(const std::string& path) {
     std::error_code error;
     if (fs::is_directory(path, error)) return;
     fs::create_directories(path, error);
-    if (error || !fs::is_directory(path)) throw IOException("Cannot create the folder " + path + ": " + error.message());
+    if (error || !fs::is_directory(path))
+        throw IOException("Cannot create the folder " + path + ": " + error.message());
 }
 
 // The statement's record-store address and the factory of the live session; none (logged) when there is none.
@@ -74,8 +75,8 @@ void TrekorerSessionManager::SetPaths(const std::optional<Statement>& statement)
     ViewsPath = (session / "Views").string();
     DownloadsPath = (session / "Downloads").string();
     TempPath = (session / "Temp").string();
-    for (const std::string* path :
-         {&SessionDataPath, &ScreenshotsPath, &VideoshotsPath, &RecordingsPath, &ViewsPath, &DownloadsPath, &TempPath})
+    for (const std::string* path : {&SessionDataPath, &ScreenshotsPath, &VideoshotsPath, &RecordingsPath,
+                                    &ViewsPath, &DownloadsPath, &TempPath})
         CreateFolder(*path);
 }
 
@@ -126,16 +127,18 @@ void TrekorerSessionManager::SendAnnotationStatement(std::string_view partName, 
     }
 }
 
-void TrekorerSessionManager::SendAnnotationWithAttachmentStatement(std::string_view partName, std::string_view noteText,
+void TrekorerSessionManager::SendAnnotationWithAttachmentStatement(std::string_view partName,
+                                                                   std::string_view noteText,
                                                                    std::vector<std::uint8_t> imageBytes,
                                                                    std::string imageName) {
     try {
         auto target = FindTarget();
         if (!target) return;
-        auto [statement, hash] = target->factory->CreateAnnotationWithImageStatement(partName, noteText, imageBytes);
+        auto [statement, hash] =
+            target->factory->CreateAnnotationWithImageStatement(partName, noteText, imageBytes);
         Portal::RestCallHelper::SendPostRequestWithImage(target->url, ArrayText(std::move(statement)),
-                                                         std::move(imageBytes), std::move(imageName), std::move(hash),
-                                                         nullptr, 3);
+                                                         std::move(imageBytes), std::move(imageName),
+                                                         std::move(hash), nullptr, 3);
     } catch (const std::exception& error) {
         Engine::Console::LogException(error);
     }

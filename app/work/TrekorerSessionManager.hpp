@@ -54,7 +54,8 @@ public:
     // Each sends nothing while the portal session is not live; failures are logged.
     static void SendAnnotationStatement(std::string_view partName, std::string_view noteText);
     static void SendAnnotationWithAttachmentStatement(std::string_view partName, std::string_view noteText,
-                                                      std::vector<std::uint8_t> imageBytes, std::string imageName);
+                                                      std::vector<std::uint8_t> imageBytes,
+                                                      std::string imageName);
 
 private:
     std::shared_ptr<SessionInfo> _currentSessionInfo = std::make_shared<SessionInfo>();

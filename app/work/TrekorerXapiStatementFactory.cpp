@@ -16,9 +16,9 @@ Statement TrekorerXapiStatementFactory::CreateAnnotationStatementBuilder(std::st
     statement.actor = launch.actor;
     statement.verb = CreateXapiVerb("commented");
     // The part name goes into the address escaped, so that no character of it can change the address's shape.
-    statement.object = CreateCustomActivity(
-        Vocabulary::Trekora("/api/v1/materials/") + Portal::EscapeDataString(partName), Vocabulary::MaterialType,
-        std::string(partName));
+    statement.object =
+        CreateCustomActivity(Vocabulary::Trekora("/api/v1/materials/") + Portal::EscapeDataString(partName),
+                             Vocabulary::MaterialType, std::string(partName));
 
     Portal::Xapi::Context context;
     Portal::Xapi::ContextActivities activities;

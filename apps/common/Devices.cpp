@@ -8,8 +8,8 @@ Platform::Xr::InputDevice ConnectHeadset(std::string name, float refreshRate, fl
     using Platform::Xr::InputDeviceCharacteristics;
     using Platform::Xr::XrFeed;
     XrFeed::AddDisplay(name, true, refreshRate);
-    Platform::Xr::InputDevice head =
-        XrFeed::Connect(std::move(name), InputDeviceCharacteristics::HeadMounted | InputDeviceCharacteristics::TrackedDevice);
+    Platform::Xr::InputDevice head = XrFeed::Connect(
+        std::move(name), InputDeviceCharacteristics::HeadMounted | InputDeviceCharacteristics::TrackedDevice);
     XrFeed::SetPose(head, {0, eyeHeight, 0}, Engine::Quaternion::Identity());
     return head;
 }

@@ -31,46 +31,74 @@ namespace Zyvo::FrontEnd {
 namespace {
 
 void Usage(const std::string& program, std::FILE* out = stdout) {
-    std::fprintf(out,
+    std::fprintf(
+        out,
         "%s [--headless] [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline]\n"
         "    [--mqtt HOST:PORT] [--mqtt-ca FILE] [--mqtt-crl FILE] [--snapshot FILE.png [--at FRAME]]...\n"
         "    [--window-snapshot FILE.png [--at FRAME]]... [--training] [ZyvoArgs<token>]\n"
-        "  --headless        no window: the frames are drawn only for snapshots. The desktop front end opens a\n"
-        "                    window on the display DISPLAY or WAYLAND_DISPLAY names (and runs headless when none\n"
-        "                    is named); the window shows the player's camera at the frame rate, takes the keyboard,\n"
-        "                    mouse and its size, and closing it ends the run. The other front ends run headless\n"
-        "  --frames N        frames to run (600; with a window, until it is closed); a script's quit step ends sooner\n"
+        "  --headless        no window: the frames are drawn only for snapshots. The desktop front end opens "
+        "a\n"
+        "                    window on the display DISPLAY or WAYLAND_DISPLAY names (and runs headless when "
+        "none\n"
+        "                    is named); the window shows the player's camera at the frame rate, takes the "
+        "keyboard,\n"
+        "                    mouse and its size, and closing it ends the run. The other front ends run "
+        "headless\n"
+        "  --frames N        frames to run (600; with a window, until it is closed); a script's quit step "
+        "ends sooner\n"
         "  --fps F           frame rate of the run (60)\n"
-        "  --realtime        pace the frames on the wall clock (headless runs go as fast as they can, which leaves\n"
+        "  --realtime        pace the frames on the wall clock (headless runs go as fast as they can, which "
+        "leaves\n"
         "                    a room server too little time to answer)\n"
-        "  --script FILE     scripted input, one step a line: <frame> key <name> down|up, <frame> mouse <0-2> down|up,\n"
-        "                    <frame> move <x> <y>, <frame> scroll <notches>, <frame> trigger|grip left|right down|up,\n"
+        "  --script FILE     scripted input, one step a line: <frame> key <name> down|up, <frame> mouse "
+        "<0-2> down|up,\n"
+        "                    <frame> move <x> <y>, <frame> scroll <notches>, <frame> trigger|grip left|right "
+        "down|up,\n"
         "                    <frame> button a|b|x|y down|up, <frame> touch <finger> begin|move|end <x> <y>,\n"
-        "                    <frame> wait players <n> (the script holds until the room shows n players and the\n"
-        "                    loading screen is gone), <frame> status (prints the status lines), <frame> quit\n"
-        "                    VR also: <frame> thumbstick left|right down|up (click), <frame> thumbstick left|right\n"
-        "                    <x> <y> (push, -1 to 1), <frame> pose head|left|right <x> <y> <z> [turn <rx> <ry> <rz>]\n"
-        "                    [over <frames>] (metres in the play area, degrees; over N moves there in N frames)\n"
-        "  --room HOST:PORT  the room server (127.0.0.1:7070); without one the session runs in a room on this device\n"
+        "                    <frame> wait players <n> (the script holds until the room shows n players and "
+        "the\n"
+        "                    loading screen is gone), <frame> status (prints the status lines), <frame> "
+        "quit\n"
+        "                    VR also: <frame> thumbstick left|right down|up (click), <frame> thumbstick "
+        "left|right\n"
+        "                    <x> <y> (push, -1 to 1), <frame> pose head|left|right <x> <y> <z> [turn <rx> "
+        "<ry> <rz>]\n"
+        "                    [over <frames>] (metres in the play area, degrees; over N moves there in N "
+        "frames)\n"
+        "  --room HOST:PORT  the room server (127.0.0.1:7070); without one the session runs in a room on "
+        "this device\n"
         "  --offline         the room on this device straight away\n"
-        "  --mqtt HOST:PORT  the broker of a work session's step notices (MQTT over TLS; the stored settings\n"
+        "  --mqtt HOST:PORT  the broker of a work session's step notices (MQTT over TLS; the stored "
+        "settings\n"
         "                    MqttBrokerHost and MqttBrokerPort otherwise)\n"
-        "  --mqtt-ca FILE    the authorities that may sign the broker's certificate (MqttCaFile; the system's)\n"
+        "  --mqtt-ca FILE    the authorities that may sign the broker's certificate (MqttCaFile; the "
+        "system's)\n"
         "  --mqtt-crl FILE   a revocation list the broker's certificate is checked against (MqttCrlFile)\n"
-        "  --snapshot FILE   writes what the player's camera shows, menus included, as PNG at the end of the run,\n"
-        "                    or at the end of frame FRAME (counted from 0, as the script counts) with --at FRAME;\n"
+        "  --snapshot FILE   writes what the player's camera shows, menus included, as PNG at the end of the "
+        "run,\n"
+        "                    or at the end of frame FRAME (counted from 0, as the script counts) with --at "
+        "FRAME;\n"
         "                    may be given several times\n"
-        "  --window-snapshot FILE  writes what the window shows, read back from the X11 display, as --snapshot does\n"
+        "  --window-snapshot FILE  writes what the window shows, read back from the X11 display, as "
+        "--snapshot does\n"
         "  --training        run the training that ships with the front end (\"Pump service\") instead of a\n"
         "                    collaborative session: the launch scene opens the portal session of the launch\n"
-        "                    token, which picks the mode (exercise, training, or certification: Return starts it);\n"
-        "                    the part's flow runs on the script (counted from the frames the learner may act);\n"
-        "                    its statements go to the session's store; the workbench is saved when the training\n"
-        "                    is complete and restored by a later run; the run ends at the portal scene (exit 0),\n"
-        "                    or on the launch scene's security or fatal-error panel (exit 1); exit 1 as well when\n"
-        "                    the store has not taken every statement by the end (they are kept for the next start)\n"
-        "  ZyvoArgs<token>   the launch token a lobby passes (URL-encoded): the run is that portal session, which\n"
-        "                    lasts until the application quits (SIGINT, SIGTERM, or the session's own end) and is\n"
+        "                    token, which picks the mode (exercise, training, or certification: Return "
+        "starts it);\n"
+        "                    the part's flow runs on the script (counted from the frames the learner may "
+        "act);\n"
+        "                    its statements go to the session's store; the workbench is saved when the "
+        "training\n"
+        "                    is complete and restored by a later run; the run ends at the portal scene (exit "
+        "0),\n"
+        "                    or on the launch scene's security or fatal-error panel (exit 1); exit 1 as well "
+        "when\n"
+        "                    the store has not taken every statement by the end (they are kept for the next "
+        "start)\n"
+        "  ZyvoArgs<token>   the launch token a lobby passes (URL-encoded): the run is that portal session, "
+        "which\n"
+        "                    lasts until the application quits (SIGINT, SIGTERM, or the session's own end) "
+        "and is\n"
         "                    paced in real time, unless --frames is given; the token is verified with the\n"
         "                    secret in ZYVO_JWT_SECRET (or the stored setting ZyvoJwtSecret)\n"
         "At the end of the run the portal session ends and its statements are given up to 15 s to reach the\n"
@@ -86,7 +114,8 @@ std::optional<std::pair<std::string, int>> HostAndPort(const std::string& text) 
     return std::pair(text.substr(0, colon), *port);
 }
 
-// What the window shows, read back for the window snapshots of that frame; null (with an error) when it cannot be.
+// What the window shows, read back for the window snapshots of that frame; null (with an error) when it
+// cannot be.
 std::unique_ptr<Engine::RenderTexture> ReadBack(FrameWindow& window, std::vector<std::string>& errors) {
     std::string error;
     std::unique_ptr<Engine::RenderTexture> shown = window.ReadBack(error);
@@ -195,12 +224,14 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     if (!windowShots.Empty()) {
         if (!kind.openWindow) return fail("--window-snapshot: this front end has no window");
         if (headless) return fail("--window-snapshot reads the window back, which --headless does not open");
-        if (!display) return fail("--window-snapshot reads the window back, and no display is named (DISPLAY)");
+        if (!display)
+            return fail("--window-snapshot reads the window back, and no display is named (DISPLAY)");
     }
     std::unique_ptr<FrameWindow> window;
     if (kind.openWindow && !headless) {
         if (!display) {
-            std::fprintf(stderr, "%s: no display is named (DISPLAY, WAYLAND_DISPLAY), so the run is headless\n",
+            std::fprintf(stderr,
+                         "%s: no display is named (DISPLAY, WAYLAND_DISPLAY), so the run is headless\n",
                          kind.program.c_str());
         } else {
             std::string error;
@@ -229,7 +260,8 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
         kind.connectControllers ? std::optional(kind.connectControllers()) : std::nullopt;
     if (const InputStep* step = script.FirstControllerStep(); step && !controllers) {
         runtime.Shutdown();
-        return fail("input script line " + std::to_string(step->line) + ": this front end has no controllers");
+        return fail("input script line " + std::to_string(step->line) +
+                    ": this front end has no controllers");
     }
     for (const auto& [at, step] : script.Steps()) {
         if (!controllers || step.kind != InputStep::Kind::Pose || step.tracked != InputStep::Tracked::Head)
@@ -261,12 +293,14 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
         if (LaunchSession::QuitSignalled()) Engine::Application::Quit();
         if (window && !window->Poll()) Engine::Application::Quit();
         const int awaited = script.PlayersAwaitedAt(scriptFrame);
-        // A training holds the script until it awaits the learner, a wait step until the room shows its players.
+        // A training holds the script until it awaits the learner, a wait step until the room shows its
+        // players.
         if ((!training || TrainingAwaitsLearner()) &&
             (awaited == 0 || (PlayersInRoom() >= awaited && !LoadingScreenShown()))) {
             if (script.Apply(scriptFrame, controllers ? &*controllers : nullptr)) break;
             if (script.StatusAt(scriptFrame)) {
-                for (const std::string& line : StatusLines(kind.program, frame, watch)) std::printf("%s\n", line.c_str());
+                for (const std::string& line : StatusLines(kind.program, frame, watch))
+                    std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
             }
             ++scriptFrame;
@@ -287,9 +321,11 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             break;
         }
         if (realtime) {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(delta));
             // A window that falls behind shows the frames as they come rather than hurrying to catch up.
-            if (window) next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+            if (window)
+                next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
             std::this_thread::sleep_until(next);
         }
     }
@@ -302,13 +338,15 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     if (training && kept > 0)
         errors.push_back("the learning record store has not taken " + std::to_string(kept) +
                          " statement(s) of the training; they are kept for the next start");
-    for (const std::string& error : errors) std::fprintf(stderr, "%s: %s\n", kind.program.c_str(), error.c_str());
+    for (const std::string& error : errors)
+        std::fprintf(stderr, "%s: %s\n", kind.program.c_str(), error.c_str());
 
     if (training) {
         std::printf("%s: %d frames\n", kind.program.c_str(), frame);
         for (const std::string& line : TrainingStatusLines(kind.program)) std::printf("%s\n", line.c_str());
     } else {
-        for (const std::string& line : StatusLines(kind.program, frame, watch)) std::printf("%s\n", line.c_str());
+        for (const std::string& line : StatusLines(kind.program, frame, watch))
+            std::printf("%s\n", line.c_str());
     }
     std::fflush(stdout);
     // Out of the room for good, so that the others see the player leave now.

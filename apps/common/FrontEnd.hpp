@@ -22,7 +22,8 @@ public:
     virtual bool Poll() = 0;
     // After a frame: shows the picture.
     virtual void Show(const Engine::RenderTexture& picture) = 0;
-    // What the window shows now, read back from the display; null with the reason in `error` when it cannot be.
+    // What the window shows now, read back from the display; null with the reason in `error` when it cannot
+    // be.
     virtual std::unique_ptr<Engine::RenderTexture> ReadBack(std::string& error) = 0;
 };
 

@@ -9,8 +9,8 @@
 
 namespace Zyvo::FrontEnd {
 
-// The highlight the shell asks for (a selection, a pointer resting on an interactable): the object's silhouette
-// tinted on the player's camera while any reason for it holds.
+// The highlight the shell asks for (a selection, a pointer resting on an interactable): the object's
+// silhouette tinted on the player's camera while any reason for it holds.
 class HighlightLibrary : public Engine::SceneBehaviour, public Shell::IHighlightLibrary {
     ZYVO_COMPONENT(HighlightLibrary, Engine::SceneBehaviour)
 public:
@@ -23,7 +23,9 @@ public:
     void OnDestroy() override { Unregister(this); }
 
 private:
-    std::map<const Engine::SceneObject*, std::pair<Engine::Ref<Engine::SceneObject>, Shell::HighlightInteractionFlags>> _reasons;
+    std::map<const Engine::SceneObject*,
+             std::pair<Engine::Ref<Engine::SceneObject>, Shell::HighlightInteractionFlags>>
+        _reasons;
 };
 
 // The player camera's compositor with its highlight effect, and the library that drives it.

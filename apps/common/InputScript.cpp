@@ -23,12 +23,22 @@ KeyCode KeyNamed(const std::string& name) {
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return static_cast<KeyCode>(c);
     }
     static const std::map<std::string, KeyCode> named = {
-        {"space", KeyCode::Space},           {"return", KeyCode::Return},       {"escape", KeyCode::Escape},
-        {"tab", KeyCode::Tab},               {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete},
-        {"leftshift", KeyCode::LeftShift},   {"rightshift", KeyCode::RightShift},
-        {"leftcontrol", KeyCode::LeftControl}, {"rightcontrol", KeyCode::RightControl},
-        {"leftalt", KeyCode::LeftAlt},       {"rightalt", KeyCode::RightAlt},   {"uparrow", KeyCode::UpArrow},
-        {"downarrow", KeyCode::DownArrow},   {"leftarrow", KeyCode::LeftArrow}, {"rightarrow", KeyCode::RightArrow},
+        {"space", KeyCode::Space},
+        {"return", KeyCode::Return},
+        {"escape", KeyCode::Escape},
+        {"tab", KeyCode::Tab},
+        {"backspace", KeyCode::Backspace},
+        {"delete", KeyCode::Delete},
+        {"leftshift", KeyCode::LeftShift},
+        {"rightshift", KeyCode::RightShift},
+        {"leftcontrol", KeyCode::LeftControl},
+        {"rightcontrol", KeyCode::RightControl},
+        {"leftalt", KeyCode::LeftAlt},
+        {"rightalt", KeyCode::RightAlt},
+        {"uparrow", KeyCode::UpArrow},
+        {"downarrow", KeyCode::DownArrow},
+        {"leftarrow", KeyCode::LeftArrow},
+        {"rightarrow", KeyCode::RightArrow},
     };
     const std::string lower = ToLowerInvariant(name);
     if (auto found = named.find(lower); found != named.end()) return found->second;
@@ -129,7 +139,8 @@ void CheckFingers(const std::multimap<int, InputStep>& steps) {
         const bool wasDown = down.contains(step.button);
         if (step.phase == InputStep::Phase::Begin ? wasDown : !wasDown) {
             throw FormatException("input script line " + std::to_string(step.line) + ": finger " +
-                                  std::to_string(step.button) + (wasDown ? " is already down" : " is not down"));
+                                  std::to_string(step.button) +
+                                  (wasDown ? " is already down" : " is not down"));
         }
         if (step.phase == InputStep::Phase::Begin) down.insert(step.button);
         if (step.phase == InputStep::Phase::End) down.erase(step.button);
@@ -150,7 +161,8 @@ InputScript InputScript::Parse(std::istream& in) {
         std::string frameText, kind, a, b, c, d;
         words >> frameText >> kind >> a >> b >> c >> d;
         auto fail = [&](const std::string& why) {
-            return FormatException("input script line " + std::to_string(number) + " (\"" + trimmed + "\"): " + why);
+            return FormatException("input script line " + std::to_string(number) + " (\"" + trimmed +
+                                   "\"): " + why);
         };
         const auto frame = ParseInt32(frameText);
         if (!frame || *frame < 0) throw fail("the frame is not a whole number of at least 0");
@@ -172,7 +184,8 @@ InputScript InputScript::Parse(std::istream& in) {
             step.kind = kind == "move" ? InputStep::Kind::MouseMove : InputStep::Kind::Scroll;
             const auto x = ParseFloat(a);
             const auto y = kind == "move" ? ParseFloat(b) : std::optional<float>(0.0f);
-            if (!x || !y) throw fail(kind == "move" ? "a move gives x and y in pixels" : "a scroll gives its notches");
+            if (!x || !y)
+                throw fail(kind == "move" ? "a move gives x and y in pixels" : "a scroll gives its notches");
             step.position = {*x, *y};
         } else if (kind == "trigger" || kind == "grip") {
             step.kind = kind == "trigger" ? InputStep::Kind::Trigger : InputStep::Kind::Grip;
@@ -181,7 +194,8 @@ InputScript InputScript::Parse(std::istream& in) {
         } else if (kind == "button") {
             step.kind = InputStep::Kind::Button;
             const std::string name = ToLowerInvariant(a);
-            if (name.size() != 1 || name.find_first_of("abxy") != 0) throw fail("a controller button is a, b, x or y");
+            if (name.size() != 1 || name.find_first_of("abxy") != 0)
+                throw fail("a controller button is a, b, x or y");
             step.controllerButton = name[0];
             if (!UpDown(b, step.down)) throw fail("a controller button goes down or up");
         } else if (kind == "touch") {
@@ -218,7 +232,8 @@ InputScript InputScript::Parse(std::istream& in) {
         } else if (kind == "wait") {
             step.kind = InputStep::Kind::WaitPlayers;
             const auto players = ParseInt32(b);
-            if (a != "players" || !players || *players < 1) throw fail("a wait waits for players <n>, n at least 1");
+            if (a != "players" || !players || *players < 1)
+                throw fail("a wait waits for players <n>, n at least 1");
             step.players = *players;
         } else if (kind == "status") {
             step.kind = InputStep::Kind::Status;
@@ -245,7 +260,8 @@ int InputScript::PlayersAwaitedAt(int frame) const {
 
 bool InputScript::StatusAt(int frame) const {
     auto [first, last] = _steps.equal_range(frame);
-    return std::any_of(first, last, [](const auto& entry) { return entry.second.kind == InputStep::Kind::Status; });
+    return std::any_of(first, last,
+                       [](const auto& entry) { return entry.second.kind == InputStep::Kind::Status; });
 }
 
 const InputStep* InputScript::FirstControllerStep() const {
@@ -306,23 +322,38 @@ bool InputScript::Apply(int frame, const Controllers* controllers) const {
     for (auto it = first; it != last; ++it) {
         const InputStep& s = it->second;
         if (IsControllerStep(s) && !controllers) {
-            throw InvalidOperationException("input script line " + std::to_string(s.line) + ": no controllers to press");
+            throw InvalidOperationException("input script line " + std::to_string(s.line) +
+                                            ": no controllers to press");
         }
         const Platform::Xr::InputDevice* hand =
-            controllers ? (s.hand == InputStep::Hand::Left ? &controllers->left : &controllers->right) : nullptr;
+            controllers ? (s.hand == InputStep::Hand::Left ? &controllers->left : &controllers->right)
+                        : nullptr;
         switch (s.kind) {
-            case InputStep::Kind::Key: InputFeed::SetKey(s.key, s.down); break;
-            case InputStep::Kind::MouseButton: InputFeed::SetMouseButton(s.button, s.down); break;
-            case InputStep::Kind::MouseMove: InputFeed::SetMousePosition(s.position); break;
-            case InputStep::Kind::Scroll: InputFeed::Scroll({0, s.position.x}); break;
-            case InputStep::Kind::Trigger: XrFeed::SetFeature(*hand, CommonUsages::trigger, s.down ? 1.0f : 0.0f); break;
-            case InputStep::Kind::Grip: XrFeed::SetFeature(*hand, CommonUsages::grip, s.down ? 1.0f : 0.0f); break;
+            case InputStep::Kind::Key:
+                InputFeed::SetKey(s.key, s.down);
+                break;
+            case InputStep::Kind::MouseButton:
+                InputFeed::SetMouseButton(s.button, s.down);
+                break;
+            case InputStep::Kind::MouseMove:
+                InputFeed::SetMousePosition(s.position);
+                break;
+            case InputStep::Kind::Scroll:
+                InputFeed::Scroll({0, s.position.x});
+                break;
+            case InputStep::Kind::Trigger:
+                XrFeed::SetFeature(*hand, CommonUsages::trigger, s.down ? 1.0f : 0.0f);
+                break;
+            case InputStep::Kind::Grip:
+                XrFeed::SetFeature(*hand, CommonUsages::grip, s.down ? 1.0f : 0.0f);
+                break;
             case InputStep::Kind::Button: {
                 // a and b are the right controller's primary and secondary buttons, x and y the left's.
                 const bool right = s.controllerButton == 'a' || s.controllerButton == 'b';
                 const bool primary = s.controllerButton == 'a' || s.controllerButton == 'x';
                 XrFeed::SetFeature(right ? controllers->right : controllers->left,
-                                   primary ? CommonUsages::primaryButton : CommonUsages::secondaryButton, s.down);
+                                   primary ? CommonUsages::primaryButton : CommonUsages::secondaryButton,
+                                   s.down);
                 break;
             }
             case InputStep::Kind::Touch:
@@ -342,8 +373,11 @@ bool InputScript::Apply(int frame, const Controllers* controllers) const {
             case InputStep::Kind::Pose:
                 break;  // with the moves above
             case InputStep::Kind::WaitPlayers:
-            case InputStep::Kind::Status: break;  // the frame loop's
-            case InputStep::Kind::Quit: quit = true; break;
+            case InputStep::Kind::Status:
+                break;  // the frame loop's
+            case InputStep::Kind::Quit:
+                quit = true;
+                break;
         }
     }
     return quit;

@@ -108,9 +108,9 @@ public:
     const std::multimap<int, InputStep>& Steps() const { return _steps; }
 
 private:
-  void ApplyPoses(int frame, const Controllers* controllers) const;
+    void ApplyPoses(int frame, const Controllers* controllers) const;
 
-  std::multimap<int, InputStep> _steps;
+    std::multimap<int, InputStep> _steps;
 };
 
 }  // namespace Zyvo::FrontEnd

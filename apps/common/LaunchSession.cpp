@@ -35,7 +35,8 @@ LaunchSession::LaunchSession(const std::vector<std::string>& commandLine) {
 void LaunchSession::InstallPlatform(Engine::RuntimePlatform platform) const {
     using Platform::Android::AndroidSystem;
     AndroidSystem::Install();
-    AndroidSystem::SetDataFolder(std::filesystem::path(Engine::Application::PersistentDataPath()) / "android");
+    AndroidSystem::SetDataFolder(std::filesystem::path(Engine::Application::PersistentDataPath()) /
+                                 "android");
     Portal::EnginePortalHost::BindAndroidSystem();
     if (platform == Engine::RuntimePlatform::Android && _token)
         AndroidSystem::SetStartIntentExtras({{Portal::ZyvoAppLauncher::AndroidArgumentsExtra, *_token}});
@@ -55,7 +56,8 @@ std::size_t LaunchSession::Finish(Engine::Runtime& runtime, double delta) {
     auto next = std::chrono::steady_clock::now();
     while (!kept) {
         runtime.Frame(delta);
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(delta));
         std::this_thread::sleep_until(next);
     }
     return *kept;

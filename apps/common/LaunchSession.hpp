@@ -34,8 +34,8 @@ public:
     // binds them to the engine, as every application of the road does.
     void InstallPlatform(Engine::RuntimePlatform platform) const;
 
-    // SIGINT and SIGTERM ask the application to quit (the end of a run closed from outside, as a window's close
-    // button would); the frame loop asks QuitSignalled each frame.
+    // SIGINT and SIGTERM ask the application to quit (the end of a run closed from outside, as a window's
+    // close button would); the frame loop asks QuitSignalled each frame.
     static void HandleQuitSignals();
     static bool QuitSignalled();
 

@@ -31,7 +31,8 @@ constexpr Engine::Color OnColor{0.35f, 0.75f, 0.95f, 1};
 
 // A new rectangle under `parent`, a blueprint part under a blueprint.
 SceneObject& Child(std::string name, SceneObject& parent) {
-    SceneObject& object = parent.IsBlueprint() ? SceneObject::CreateBlueprint(std::move(name)) : SceneObject::Create(std::move(name));
+    SceneObject& object = parent.IsBlueprint() ? SceneObject::CreateBlueprint(std::move(name))
+                                               : SceneObject::Create(std::move(name));
     object.AddComponent<RectTransform>().SetParent(&parent.GetTransform(), false);
     return object;
 }
@@ -117,14 +118,16 @@ float LayOutParticipantRow(SceneObject& row, float width, float y, bool belowBot
     const float controlWidth = count > 0 ? (width - Gap * (count - 1)) / count : 0;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         LayOutControl(*controls[i], {}, {});
-        PlaceAtTopLeft(*controls[i], static_cast<float>(i) * (controlWidth + Gap), TextHeight + Gap, {controlWidth, RowHeight});
+        PlaceAtTopLeft(*controls[i], static_cast<float>(i) * (controlWidth + Gap), TextHeight + Gap,
+                       {controlWidth, RowHeight});
     }
     return height;
 }
 
 // One element of a list, its top `y` below the list's top; its height.
 float LayOutElement(SceneObject& object, float width, float y, bool belowBottom) {
-    if (object.GetComponent<Collaboration::UserUIElement>()) return LayOutParticipantRow(object, width, y, belowBottom);
+    if (object.GetComponent<Collaboration::UserUIElement>())
+        return LayOutParticipantRow(object, width, y, belowBottom);
     if (IsControl(object)) {
         PlaceFromTop(object, y, {width, RowHeight}, belowBottom);
         LayOutControl(object, {}, {});
@@ -181,9 +184,12 @@ void LayOutPanel(SceneObject& panel, int depth, bool overScreen) {
 void LayOutRow(SceneObject& toggles, float available) {
     const std::size_t count = toggles.GetTransform().ChildCount();
     RectTransform& rect = Rect(toggles);
-    const float width =
-        count ? std::min(ToggleWidth, (available - ToggleGap * static_cast<float>(count - 1)) / static_cast<float>(count)) : 0;
-    const float total = static_cast<float>(count) * width + static_cast<float>(count ? count - 1 : 0) * ToggleGap;
+    const float width = count
+                            ? std::min(ToggleWidth, (available - ToggleGap * static_cast<float>(count - 1)) /
+                                                        static_cast<float>(count))
+                            : 0;
+    const float total =
+        static_cast<float>(count) * width + static_cast<float>(count ? count - 1 : 0) * ToggleGap;
     rect.SetAnchorMin({0.5f, 0});
     rect.SetAnchorMax({0.5f, 0});
     rect.SetPivot({0.5f, 0});
@@ -256,7 +262,8 @@ void LayOutControl(SceneObject& control, Vector2 position, Vector2 size) {
             Fill(child);
             StyleText(*text, Engine::TextAnchor::MiddleCenter);
             labelled = labelled || !text->GetText().empty();
-        } else if (auto* icon = child.GetComponent<Engine::Graphic>(); icon && child.GetTransform().ChildCount() == 0) {
+        } else if (auto* icon = child.GetComponent<Engine::Graphic>();
+                   icon && child.GetTransform().ChildCount() == 0) {
             // An icon of the control, at its right end.
             RectTransform& rect = Rect(child);
             rect.SetAnchorMin({1, 0.5f});
@@ -283,7 +290,8 @@ void LayOutControl(SceneObject& control, Vector2 position, Vector2 size) {
 
 void LayOutMenu(SceneObject& root) {
     auto* menu = root.GetComponent<Shell::MenuBase>();
-    SceneObject* toggles = menu && menu->_submenuTogglesParent ? &menu->_submenuTogglesParent->GetSceneObject() : nullptr;
+    SceneObject* toggles =
+        menu && menu->_submenuTogglesParent ? &menu->_submenuTogglesParent->GetSceneObject() : nullptr;
     const auto* canvas = root.GetComponent<Engine::Canvas>();
     const bool overScreen = !canvas || canvas->renderMode != Engine::RenderMode::WorldSpace;
     // Over the screen the row takes the screen's width less a margin; in the world the canvas's.

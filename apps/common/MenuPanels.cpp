@@ -24,7 +24,8 @@ SceneObject& Under(std::string name, SceneObject& parent, bool blueprint) {
     SceneObject& object =
         blueprint ? SceneObject::CreateBlueprint(std::move(name)) : SceneObject::Create(std::move(name));
     // Inside a UI every object is a rectangle, from the start, so references to its transform stay good.
-    if (dynamic_cast<Engine::RectTransform*>(&parent.GetTransform())) object.AddComponent<Engine::RectTransform>();
+    if (dynamic_cast<Engine::RectTransform*>(&parent.GetTransform()))
+        object.AddComponent<Engine::RectTransform>();
     object.GetTransform().SetParent(&parent.GetTransform(), false);
     return object;
 }

@@ -4,11 +4,11 @@
 #include <type_traits>
 
 #include "app/collaboration/MeetingUsersList.hpp"
+#include "app/review/IssuePreviewList.hpp"
 #include "app/shell/menus/MenuToggleBase.hpp"
 #include "app/shell/menus/MenuToggleSubMenu.hpp"
 #include "app/shell/menus/SettingsMenu.hpp"
 #include "app/shell/menus/VRMenu.hpp"
-#include "app/review/IssuePreviewList.hpp"
 #include "apps/common/MenuLayout.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"

@@ -8,10 +8,10 @@
 #include "app/shell/menus/WristMenu.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/SceneContent.hpp"
-#include "platform/room/NetworkView.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "platform/room/NetworkView.hpp"
 
 namespace Zyvo::FrontEnd {
 namespace {
@@ -58,7 +58,8 @@ SceneObject& VRPlayerBlueprint() {
     // the pointer's ray finds); the VR UI controller takes the local player's one on a join, another
     // player's copy hides it.
     auto& wrist = AddRootMenu<Shell::WristMenu>(
-        "Wrist menu", &left, true, {.canvas = {.mode = Engine::RenderMode::WorldSpace, .size = WristSize, .unit = 0.0004f}});
+        "Wrist menu", &left, true,
+        {.canvas = {.mode = Engine::RenderMode::WorldSpace, .size = WristSize, .unit = 0.0004f}});
     SceneObject& wristObject = wrist.GetSceneObject();
     wristObject.GetTransform().SetLocalPosition({0.15f, 0.25f, 0.25f});
     wristObject.AddComponent<Engine::BoxCollider>().SetSize({WristSize.x, WristSize.y, 10});
@@ -77,12 +78,13 @@ SceneObject& VRPlayerBlueprint() {
     });
     // The right hand points: the trigger selects what its ray hits, trigger and grip pull it closer.
     Collaboration::PointerBehaviour& beam = PointerBeamBlueprint();
-    auto& pointer = player.AddComponent<Collaboration::CollabPointerBehaviour>([&](Collaboration::CollabPointerBehaviour& p) {
-        p._pointerBlueprint = &beam;
-        p._directionPointerTransform = &right.GetTransform();
-        p._normalColor = {0.85f, 0.88f, 0.95f, 1};
-        p._hitColor = {0.35f, 0.75f, 0.95f, 1};
-    });
+    auto& pointer = player.AddComponent<Collaboration::CollabPointerBehaviour>(
+        [&](Collaboration::CollabPointerBehaviour& p) {
+            p._pointerBlueprint = &beam;
+            p._directionPointerTransform = &right.GetTransform();
+            p._normalColor = {0.85f, 0.88f, 0.95f, 1};
+            p._hitColor = {0.35f, 0.75f, 0.95f, 1};
+        });
     // The wrist menu turns translucent while that pointer is away from it.
     wrist._playerPointer = &pointer;
     wrist._canvasRect = dynamic_cast<Engine::RectTransform*>(&wristObject.GetTransform());

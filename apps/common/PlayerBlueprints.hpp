@@ -12,8 +12,8 @@ struct PlayerBlueprints {
     Engine::SceneObject* hololens = nullptr;  // "HololensPlayer"
 };
 
-// Builds the four player blueprints and registers each under "Blueprints/<name>"; a player scene calls it once
-// and relays its own one.
+// Builds the four player blueprints and registers each under "Blueprints/<name>"; a player scene calls it
+// once and relays its own one.
 PlayerBlueprints RegisterPlayerBlueprints();
 
 }  // namespace Zyvo::FrontEnd

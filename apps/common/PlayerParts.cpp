@@ -6,9 +6,9 @@
 #include "app/shell/menus/SessionButtons.hpp"
 #include "apps/common/Highlighting.hpp"
 #include "engine/Assets.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "platform/room/NetworkView.hpp"
@@ -51,7 +51,8 @@ void UiParts::AssignTo(Shell::BaseUIController& controller) const {
 
 void ShowRootMenuOnThisDevice(const Shell::BaseUIController& controller) {
     Shell::RootMenuBase* menu = controller.RootMenu();
-    if (!menu || !Platform::Room::RoomClient::Default().OfflineMode() || Portal::SessionManager::IsPlayingViaPortal()) {
+    if (!menu || !Platform::Room::RoomClient::Default().OfflineMode() ||
+        Portal::SessionManager::IsPlayingViaPortal()) {
         return;
     }
     menu->GetSceneObject().SetActive(true);
@@ -101,7 +102,8 @@ RootMenuParts RootMenuParts::Create(SceneObject& menu, bool blueprint, const Men
     SubMenuToggle("To camera", *parts.toggles, *parts.camera, blueprint);
     SubMenuToggle("To views", *parts.toggles, *parts.views, blueprint);
     SubMenuToggle("To cross-sections", *parts.toggles, *parts.crossSections, blueprint);
-    SubMenuToggle("To participants", parts.people->_submenuTogglesParent->GetSceneObject(), *parts.participants, blueprint);
+    SubMenuToggle("To participants", parts.people->_submenuTogglesParent->GetSceneObject(),
+                  *parts.participants, blueprint);
     return parts;
 }
 
@@ -142,7 +144,9 @@ void FollowOwner(SceneObject& part) {
     root->GetComponent<Platform::Room::NetworkView>()->observedComponents.emplace_back(&follow);
 }
 
-void RegisterBlueprint(SceneObject& blueprint) { Engine::Resources::Register("Blueprints/" + blueprint.Name(), blueprint); }
+void RegisterBlueprint(SceneObject& blueprint) {
+    Engine::Resources::Register("Blueprints/" + blueprint.Name(), blueprint);
+}
 
 SceneObject& StandalonePlayerBlueprint(std::string name) {
     SceneObject* pivot = nullptr;

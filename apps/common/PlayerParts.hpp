@@ -12,8 +12,8 @@
 
 namespace Zyvo::FrontEnd {
 
-// The parts every player scene's UI controller shows: the loading screen and the reconnect panel (hidden) with
-// its reconnect button.
+// The parts every player scene's UI controller shows: the loading screen and the reconnect panel (hidden)
+// with its reconnect button.
 struct UiParts {
     Engine::SceneObject* ui = nullptr;
     Engine::SceneObject* loadingScreen = nullptr;
@@ -40,9 +40,9 @@ Controller& AddUIController(std::function<void(Controller&)> configure = {}) {
 void ShowRootMenuOnThisDevice(const Shell::BaseUIController& controller);
 inline constexpr std::string_view ShowRootMenuTag = "ShowRootMenuOnThisDevice";
 
-// The panels of a root menu: its fade group and its sub-menu toggles in "Toggles" (object menu, notes, people,
-// settings, session, camera, views, cross-sections), the participants list inside the people panel, and the
-// create-note panel. Blueprint parts under a blueprint.
+// The panels of a root menu: its fade group and its sub-menu toggles in "Toggles" (object menu, notes,
+// people, settings, session, camera, views, cross-sections), the participants list inside the people panel,
+// and the create-note panel. Blueprint parts under a blueprint.
 struct RootMenuParts {
     Engine::CanvasGroup* group = nullptr;
     Engine::SceneObject* toggles = nullptr;
@@ -67,9 +67,10 @@ struct RootMenuParts {
 
 // A root menu named `name` under `parent` (a root object when null) with its panels wired.
 template <class Menu>
-Menu& AddRootMenu(std::string name, Engine::SceneObject* parent, bool blueprint = false, const MenuKind& kind = {},
+Menu& AddRootMenu(std::string name, Engine::SceneObject* parent, bool blueprint = false,
+                  const MenuKind& kind = {},
                   std::function<void(Menu&, const RootMenuParts&)> configure = {}) {
-    Engine::SceneObject& object = parent ? Under(std::move(name), *parent, blueprint)
+    Engine::SceneObject& object = parent      ? Under(std::move(name), *parent, blueprint)
                                   : blueprint ? Engine::SceneObject::CreateBlueprint(std::move(name))
                                               : Engine::SceneObject::Create(std::move(name));
     MakeCanvas(object, kind.canvas);
@@ -102,8 +103,8 @@ struct CameraRig {
 // their owner's pose. Register it once
 // its player component is on.
 Engine::SceneObject& PlayerBlueprint(std::string name, Engine::SceneObject*& pivot, float eyeHeight = 1.6f);
-// Makes a part of a player blueprint (or its root) take its owner's pose on the other members, observed by the
-// root's view.
+// Makes a part of a player blueprint (or its root) take its owner's pose on the other members, observed by
+// the root's view.
 void FollowOwner(Engine::SceneObject& part);
 // Lists the blueprint under "Blueprints/<name>", where the room instantiates it from.
 void RegisterBlueprint(Engine::SceneObject& blueprint);

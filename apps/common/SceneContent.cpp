@@ -31,8 +31,10 @@ Engine::Mesh SphereMesh(int rings = 12, int segments = 24) {
     for (int r = 0; r <= rings; ++r) {
         const float polar = Engine::Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
-            const float azimuth = 2 * Engine::Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
-            const Vector3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+            const float azimuth =
+                2 * Engine::Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
+            const Vector3 n{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                            std::sin(polar) * std::sin(azimuth)};
             mesh.vertices.push_back(n * 0.5f);
             mesh.normals.push_back(n);
             mesh.uv.push_back({static_cast<float>(s) / static_cast<float>(segments),
@@ -55,7 +57,8 @@ Engine::Mesh SphereMesh(int rings = 12, int segments = 24) {
 Engine::Mesh& SharedMesh(bool sphere) {
     static Engine::Ref<Engine::Mesh> cube, ball;
     Engine::Ref<Engine::Mesh>& mesh = sphere ? ball : cube;
-    if (!mesh) mesh = &Engine::Assets::Create<Engine::Mesh>(sphere ? SphereMesh() : Engine::Mesh::CreateCube());
+    if (!mesh)
+        mesh = &Engine::Assets::Create<Engine::Mesh>(sphere ? SphereMesh() : Engine::Mesh::CreateCube());
     return *mesh;
 }
 
@@ -110,7 +113,8 @@ void DressFloor(SceneObject& floor) {
     auto* renderer = floor.GetComponent<Engine::MeshRenderer>();
     if (!renderer) renderer = &floor.AddComponent<Engine::MeshRenderer>();
     const Vector3 size = floor.GetTransform().LocalScale();
-    renderer->SetSharedMaterial(&SurfaceMaterial({0.55f, 0.58f, 0.62f, 1}, std::round(std::max(size.x, size.z) / 2)));
+    renderer->SetSharedMaterial(
+        &SurfaceMaterial({0.55f, 0.58f, 0.62f, 1}, std::round(std::max(size.x, size.z) / 2)));
     // The collider is the cube's own unit box, scaled with it.
     floor.AddComponent<Engine::BoxCollider>();
 }
@@ -155,7 +159,8 @@ void BuildShowpieces(int firstViewId) {
     }
 }
 
-Engine::MeshRenderer& AddBody(SceneObject& parent, std::string name, Vector3 size, bool sphere, bool blueprint) {
+Engine::MeshRenderer& AddBody(SceneObject& parent, std::string name, Vector3 size, bool sphere,
+                              bool blueprint) {
     SceneObject& body = Under(std::move(name), parent, blueprint);
     body.GetTransform().SetLocalScale(size);
     return AddShape(body, sphere, {0.8f, 0.8f, 0.8f, 1});

@@ -29,7 +29,7 @@ void BuildShowpieces(int firstViewId);
 
 // A part of a player blueprint's body under `parent`: a box (or a sphere) of that size whose renderer is to
 // take the player colour.
-Engine::MeshRenderer& AddBody(Engine::SceneObject& parent, std::string name, Engine::Vector3 size, bool sphere,
-                              bool blueprint);
+Engine::MeshRenderer& AddBody(Engine::SceneObject& parent, std::string name, Engine::Vector3 size,
+                              bool sphere, bool blueprint);
 
 }  // namespace Zyvo::FrontEnd

@@ -41,8 +41,9 @@ void Snapshots::Finish(int framesRun, const Engine::RenderTexture* screen, std::
         if (shot.taken) continue;
         shot.taken = true;
         if (shot.frame) {
-            errors.push_back("no snapshot " + shot.file.string() + " at frame " + std::to_string(*shot.frame) +
-                             ": the run ended after " + std::to_string(framesRun) + " frames");
+            errors.push_back("no snapshot " + shot.file.string() + " at frame " +
+                             std::to_string(*shot.frame) + ": the run ended after " +
+                             std::to_string(framesRun) + " frames");
         } else if (screen) {
             if (auto error = WritePng(shot.file, *screen)) errors.push_back(*error);
         }

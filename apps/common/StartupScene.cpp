@@ -4,19 +4,19 @@
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/collaboration/CollabTypeSerializer.hpp"
 #include "app/collaboration/RelayVoiceManager.hpp"
+#include "app/review/CameraTools.hpp"
+#include "app/review/ToolsManager.hpp"
+#include "app/review/VRCameraController.hpp"
+#include "app/shell/util/SettingsManager.hpp"
 #include "app/showroom/AssetBundleManager.hpp"
 #include "app/showroom/CollabInteractionManager.hpp"
 #include "app/showroom/EnvironmentManager.hpp"
 #include "app/showroom/TrekorerEnvironment.hpp"
 #include "app/showroom/ZyvoReplayManager.hpp"
-#include "app/shell/util/SettingsManager.hpp"
-#include "app/review/CameraTools.hpp"
-#include "app/review/ToolsManager.hpp"
-#include "app/review/VRCameraController.hpp"
-#include "app/work/JobRequestManager.hpp"
-#include "app/work/TrekorerSessionManager.hpp"
 #include "app/steps/JobHandler.hpp"
 #include "app/steps/SessionInitializer.hpp"
+#include "app/work/JobRequestManager.hpp"
+#include "app/work/TrekorerSessionManager.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/SceneContent.hpp"
 #include "engine/Assets.hpp"
@@ -59,13 +59,15 @@ const BuiltInEnvironment BuiltInEnvironments[] = {{"Env_Showroom", {20, 0.1f, 20
                                                   {"Env_Conference Room", {8, 0.1f, 6}}};
 
 Platform::Room::NetworkView& AddView(SceneObject& object, int id) {
-    return object.AddComponent<Platform::Room::NetworkView>([id](Platform::Room::NetworkView& v) { v.SetViewId(id); });
+    return object.AddComponent<Platform::Room::NetworkView>(
+        [id](Platform::Room::NetworkView& v) { v.SetViewId(id); });
 }
 
 // A cross-section tool: a networked interactable that a grab may take over.
 SceneObject& CrossSectionBlueprint(std::string name, bool sphere) {
     SceneObject& blueprint = SceneObject::CreateBlueprint(std::move(name));
-    blueprint.AddComponent<Platform::Room::NetworkView>().ownershipOption = Platform::Room::OwnershipOption::Takeover;
+    blueprint.AddComponent<Platform::Room::NetworkView>().ownershipOption =
+        Platform::Room::OwnershipOption::Takeover;
     blueprint.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
     if (sphere) {
         blueprint.AddComponent<Engine::SphereCollider>();
@@ -120,8 +122,9 @@ void BuildEnvironment(const BuiltInEnvironment& environment) {
     auto& area = floor.AddComponent<Engine::MeshRenderer>();
     DressFloor(floor);
     AddLights();
-    SceneObject::Create("Environment").AddComponent<Collaboration::TrekorerEnvironment>(
-        [&](Collaboration::TrekorerEnvironment& e) { e._playerBoundsMesh = &area; });
+    SceneObject::Create("Environment")
+        .AddComponent<Collaboration::TrekorerEnvironment>(
+            [&](Collaboration::TrekorerEnvironment& e) { e._playerBoundsMesh = &area; });
 }
 
 // The environments round the model, after the session manager whose folder holds the environment bundles.
@@ -182,23 +185,25 @@ void BuildStartup(const RoomOptions& options) {
     BuildReviewTools();
     BuildShowpieces(FirstShowpieceViewId);
 
-    SceneObject::Create("Replay").AddComponent<ZyvoReplay::ZyvoReplayManager>([](ZyvoReplay::ZyvoReplayManager& r) {
-        r._recordOnStart = false;  // nothing records a front end's run unless asked to
-    });
+    SceneObject::Create("Replay").AddComponent<ZyvoReplay::ZyvoReplayManager>(
+        [](ZyvoReplay::ZyvoReplayManager& r) {
+            r._recordOnStart = false;  // nothing records a front end's run unless asked to
+        });
 
     auto& jobSystem = SceneObject::CreateBlueprint("Job system");
     jobSystem.AddComponent<Platform::Room::NetworkView>();
     jobSystem.AddComponent<Work::JobHandler>();
-    SceneObject::Create("Initializer").AddComponent<Work::SessionInitializer>([&](Work::SessionInitializer& i) {
-        i._jobSystemBlueprint = &jobSystem;
-    });
+    SceneObject::Create("Initializer")
+        .AddComponent<Work::SessionInitializer>(
+            [&](Work::SessionInitializer& i) { i._jobSystemBlueprint = &jobSystem; });
 }
 
 }  // namespace
 
 void RegisterScenes(const RoomOptions& options, std::function<void()> buildPlayer) {
     Engine::SceneManager::AddToBuild("Startup", [options](Engine::Scene) { BuildStartup(options); });
-    Engine::SceneManager::AddToBuild("Player", [buildPlayer = std::move(buildPlayer)](Engine::Scene) { buildPlayer(); });
+    Engine::SceneManager::AddToBuild(
+        "Player", [buildPlayer = std::move(buildPlayer)](Engine::Scene) { buildPlayer(); });
     for (const BuiltInEnvironment& environment : BuiltInEnvironments) {
         Engine::SceneManager::AddToBuild(environment.scene,
                                          [&environment](Engine::Scene) { BuildEnvironment(environment); });

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-
 namespace Zyvo::FrontEnd {
 
 struct RoomOptions {
@@ -12,8 +11,8 @@ struct RoomOptions {
     std::uint16_t roomPort = 7070;
     // Straight into the room on this device, without the room service.
     bool offline = false;
-    // The broker of a work session's step notices, and its authority and revocation list; empty for the stored
-    // settings.
+    // The broker of a work session's step notices, and its authority and revocation list; empty for the
+    // stored settings.
     std::string mqttHost;
     int mqttPort = 8883;
     std::string mqttCaFile;

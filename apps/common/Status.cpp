@@ -30,7 +30,8 @@ std::string Server(const RoomClient& client) {
 
 std::string Fixed(float value, int decimals) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::abs(value) < 0.005f ? 0.0 : static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%.*f", decimals,
+                  std::abs(value) < 0.005f ? 0.0 : static_cast<double>(value));
     return text;
 }
 
@@ -118,13 +119,15 @@ std::string MenuLine() {
 
 // The VR player a standalone player watches, and from where; empty when it flies freely.
 std::string SpectatingLine(const RoomClient& client) {
-    const auto* local = dynamic_cast<const Shell::CollabStandalonePlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+    const auto* local = dynamic_cast<const Shell::CollabStandalonePlayer*>(
+        Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
     if (!local || local->CurrentSpectatorMode() == Shell::SpectatorMode::Free) return {};
     const Shell::CollabVRPlayer* watched = local->CurrentSpectatedPlayer();
-    const std::string how = local->CurrentSpectatorMode() == Shell::SpectatorMode::FirstPerson ? "first" : "third";
+    const std::string how =
+        local->CurrentSpectatorMode() == Shell::SpectatorMode::FirstPerson ? "first" : "third";
     if (!watched) return "spectating nobody (" + how + " person)";
-    return "spectating player " + std::to_string(watched->_ID) + " " + Quoted(Nickname(client, watched->_ID)) + " (" +
-           how + " person)";
+    return "spectating player " + std::to_string(watched->_ID) + " " +
+           Quoted(Nickname(client, watched->_ID)) + " (" + how + " person)";
 }
 
 std::string ColourText(Engine::Color c) { return Fixed(c.r, 2) + " " + Fixed(c.g, 2) + " " + Fixed(c.b, 2); }
@@ -171,10 +174,12 @@ int PlayersInRoom() {
 
 std::vector<std::string> StatusLines(const std::string& program, int frames, const RoomWatch& watch) {
     RoomClient& client = RoomClient::Default();
-    const bool joined = client.InRoom() && Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE() != nullptr;
+    const bool joined =
+        client.InRoom() && Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE() != nullptr;
     std::string room = std::to_string(frames) + " frames; ";
     if (joined) {
-        room += "in room " + Quoted(client.RoomName()) + " as actor " + std::to_string(client.LocalActorNumber());
+        room +=
+            "in room " + Quoted(client.RoomName()) + " as actor " + std::to_string(client.LocalActorNumber());
         if (client.OfflineMode()) {
             room += " (on this device" + (watch.LostServer().empty() ? "" : ", " + watch.LostServer()) + ")";
         }
@@ -183,7 +188,8 @@ std::vector<std::string> StatusLines(const std::string& program, int frames, con
         room += "not in a room: " + (why.empty() ? std::string("the local player is missing") : why);
     }
     std::vector<std::string> lines{room, PositionLine(), SelectionLine(client), MenuLine()};
-    if (const std::string spectating = SpectatingLine(client); !spectating.empty()) lines.push_back(spectating);
+    if (const std::string spectating = SpectatingLine(client); !spectating.empty())
+        lines.push_back(spectating);
     if (const Collaboration::CollabNetworkManager* manager = Collaboration::CollabNetworkManager::INSTANCE();
         manager && joined) {
         for (const auto& [actor, ref] : manager->ConnectedEntities()) {
@@ -192,8 +198,8 @@ std::vector<std::string> StatusLines(const std::string& program, int frames, con
             const Engine::Transform* pivot = player->PivotTransform();
             const Engine::Transform& at = pivot ? *pivot : player->GetTransform();
             lines.push_back("player " + std::to_string(actor) + " " + Quoted(Nickname(client, actor)) + " " +
-                            KindOf(player->GetSceneObject()) + " colour " + ColourText(player->GetPlayerColor()) +
-                            " at " + Place(at.Position()));
+                            KindOf(player->GetSceneObject()) + " colour " +
+                            ColourText(player->GetPlayerColor()) + " at " + Place(at.Position()));
         }
     }
     for (std::string& line : lines) line = program + ": " + line;

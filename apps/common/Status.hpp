@@ -19,7 +19,8 @@ public:
 
     // Why the client is not in a room now (empty when it is).
     std::string WhyNotInRoom() const;
-    // The connection to the server that ended before the client went to the room on this device; empty when none.
+    // The connection to the server that ended before the client went to the room on this device; empty when
+    // none.
     const std::string& LostServer() const { return _lost; }
 
 private:
@@ -37,12 +38,13 @@ int PlayersInRoom();
 
 // The lines a front end prints at the end of a run (and a script's status step prints on the way), each
 // starting with "<program>: ":
-//   <n> frames; in room "<name>" as actor <n>[ (on this device[, <why>])]     or   <n> frames; not in a room: <why>
-//   position (<x>, <y>, <z>), facing <yaw>°                                   the player's view
+//   <n> frames; in room "<name>" as actor <n>[ (on this device[, <why>])]     or   <n> frames; not in a room:
+//   <why> position (<x>, <y>, <z>), facing <yaw>°                                   the player's view
 //   selected <object or nothing>[, player <actor> "<nickname>"]
 //   menu "<root menu>" shown[, panel "<open panel>"]   or   menu "<root menu>" hidden   or   no menu
-//   spectating player <actor> "<nickname>" (first|third person)             while a standalone player spectates
-//   player <actor> "<nickname>" <kind> colour <r> <g> <b> at (<x>, <y>, <z>)  each player of the room, its head
+//   spectating player <actor> "<nickname>" (first|third person)             while a standalone player
+//   spectates player <actor> "<nickname>" <kind> colour <r> <g> <b> at (<x>, <y>, <z>)  each player of the
+//   room, its head
 std::vector<std::string> StatusLines(const std::string& program, int frames, const RoomWatch& watch);
 
 }  // namespace Zyvo::FrontEnd

@@ -13,6 +13,7 @@
 #include "engine/Application.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Console.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/graphics/Mesh.hpp"
 #include "engine/graphics/MeshFilter.hpp"
@@ -22,7 +23,6 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "platform/vr/GrabReach.hpp"
 #include "platform/xr/Input.hpp"
@@ -78,7 +78,8 @@ Engine::Material& Paint(const std::string& name, Color color) {
 // A box of that size and colour under `parent` (a root when null), solid unless it is a trigger or has no
 // collider.
 enum class Shape { Solid, Trigger, Look };
-SceneObject& Box(std::string name, SceneObject* parent, Vector3 at, Vector3 size, Color color, Shape shape = Shape::Solid) {
+SceneObject& Box(std::string name, SceneObject* parent, Vector3 at, Vector3 size, Color color,
+                 Shape shape = Shape::Solid) {
     SceneObject& object = SceneObject::Create(std::move(name));
     if (parent) object.GetTransform().SetParent(&parent->GetTransform(), false);
     object.GetTransform().SetLocalPosition(at);
@@ -147,8 +148,8 @@ void BuildLaunch() {
     SceneObject& canvas = SceneObject::Create("Launch UI");
     canvas.AddComponent<Engine::RectTransform>();
     SceneObject& security = Panel("Security panel", canvas);
-    Engine::Text& securityText =
-        Label("Text", security, "This training starts from the lobby. Please sign in there and choose it again.");
+    Engine::Text& securityText = Label(
+        "Text", security, "This training starts from the lobby. Please sign in there and choose it again.");
     Engine::Button& securityQuit = UiButton("Quit", security, "Quit");
     SceneObject& loading = Panel("Loading panel", canvas);
     Label("Text", loading, "Loading...");
@@ -158,18 +159,19 @@ void BuildLaunch() {
     SceneObject& confirmation = Panel("Start confirmation panel", canvas);
     Engine::Text& confirmationText = Label("Text", confirmation);
     Engine::Button& start = UiButton("Start", confirmation, "Start");
-    auto& ui = canvas.AddComponent<Training::LaunchSceneUIController>([&](Training::LaunchSceneUIController& c) {
-        c._securityPanel = &security;
-        c._loadingPanel = &loading;
-        c._fatalErrorPanel = &fatal;
-        c._startConfirmationPanel = &confirmation;
-        c._securityPanelQuitButton = &securityQuit;
-        c._securityPanelTextField = &securityText;
-        c._fatalErrorPanelQuitButton = &fatalQuit;
-        c._fatalErrorPanelTextField = &fatalText;
-        c._startConfirmationPanelStartButton = &start;
-        c._startConfirmationPanelTextField = &confirmationText;
-    });
+    auto& ui =
+        canvas.AddComponent<Training::LaunchSceneUIController>([&](Training::LaunchSceneUIController& c) {
+            c._securityPanel = &security;
+            c._loadingPanel = &loading;
+            c._fatalErrorPanel = &fatal;
+            c._startConfirmationPanel = &confirmation;
+            c._securityPanelQuitButton = &securityQuit;
+            c._securityPanelTextField = &securityText;
+            c._fatalErrorPanelQuitButton = &fatalQuit;
+            c._fatalErrorPanelTextField = &fatalText;
+            c._startConfirmationPanelStartButton = &start;
+            c._startConfirmationPanelTextField = &confirmationText;
+        });
     g_launchUi = &ui;
     canvas.AddComponent<StartOnReturn>([&](StartOnReturn& s) {
         s._panel = &confirmation;
@@ -201,7 +203,8 @@ void BuildInstructionPanel(Engine::Camera* camera) {
         v._frontBuffer = &front;
         v._backBuffer = &back;
         v._templateText = &element;
-        v._instructionText = &Engine::Assets::Create<Engine::TextAsset>("Translations", TrainingTranslations());
+        v._instructionText =
+            &Engine::Assets::Create<Engine::TextAsset>("Translations", TrainingTranslations());
         v._UICamera = camera;
         v._instructionsParent = &instructions;
         v._certificationTimerParent = &timer;
@@ -220,10 +223,12 @@ Interactions::ZyvoGrabbable& PressButton(SceneObject& button) {
 void BuildReturnButtons() {
     SceneObject& stand = SceneObject::Create("Return buttons");
     stand.GetTransform().SetPosition({1.3f, 1.0f, 0.6f});
-    auto& menu = PressButton(Box("Return to menu", &stand, {0, 0, 0}, {0.12f, 0.06f, 0.12f}, {0.2f, 0.4f, 0.9f, 1}));
-    auto& lobby =
-        PressButton(Box("Return to lobby", &stand, {0, 0, -0.2f}, {0.12f, 0.06f, 0.12f}, {0.6f, 0.6f, 0.6f, 1}));
-    SceneObject& helpObject = Box("Request help", &stand, {0, 0, -0.4f}, {0.12f, 0.06f, 0.12f}, {0.95f, 0.6f, 0.1f, 1});
+    auto& menu =
+        PressButton(Box("Return to menu", &stand, {0, 0, 0}, {0.12f, 0.06f, 0.12f}, {0.2f, 0.4f, 0.9f, 1}));
+    auto& lobby = PressButton(
+        Box("Return to lobby", &stand, {0, 0, -0.2f}, {0.12f, 0.06f, 0.12f}, {0.6f, 0.6f, 0.6f, 1}));
+    SceneObject& helpObject =
+        Box("Request help", &stand, {0, 0, -0.4f}, {0.12f, 0.06f, 0.12f}, {0.95f, 0.6f, 0.1f, 1});
     auto& help = PressButton(helpObject);
     stand.AddComponent<Training::ReturnButtons>([&](Training::ReturnButtons& b) {
         b._returnToMenuButton = &menu;
@@ -262,7 +267,8 @@ public:
             }
         }
         if (structure._sceneObjectsIDDictionary.Count() == 0) structure.AddSceneObject(*_workbench, nullptr);
-        _flow->TrainingComplete.Add(this, "save", [this](Training::DocentraGameplayFlowController&) { Save(); });
+        _flow->TrainingComplete.Add(this, "save",
+                                    [this](Training::DocentraGameplayFlowController&) { Save(); });
     }
     void OnDestroy() override {
         if (_flow) _flow->TrainingComplete.RemoveAll(this);
@@ -299,23 +305,26 @@ void BuildPart(const TrainingRigBuilder& buildRig) {
     SceneObject& workbench = SceneObject::Create("Workbench");
     Box("Bench", &workbench, {0, 0.4f, 0.6f}, {1.6f, 0.8f, 0.6f}, {0.45f, 0.3f, 0.2f, 1});
 
-    SceneObject& wrench = Box("Wrench", &workbench, {-0.5f, 0.86f, 0.5f}, {0.3f, 0.05f, 0.08f}, {0.7f, 0.7f, 0.75f, 1});
+    SceneObject& wrench =
+        Box("Wrench", &workbench, {-0.5f, 0.86f, 0.5f}, {0.3f, 0.05f, 0.08f}, {0.7f, 0.7f, 0.75f, 1});
     wrench.AddComponent<Engine::Rigidbody>();
     auto& grabbable = wrench.AddComponent<Interactions::ZyvoGrabbable>();
-    wrench.AddComponent<Training::DocentraSDKObject>([](Training::DocentraSDKObject& o) { o._id = "Wrench"; });
+    wrench.AddComponent<Training::DocentraSDKObject>(
+        [](Training::DocentraSDKObject& o) { o._id = "Wrench"; });
 
     SceneObject& holder = Box("Wrench holder", &workbench, {0.2f, 1.0f, 0.5f}, {0.4f, 0.3f, 0.3f},
                               {0.3f, 0.8f, 1, 0.3f}, Shape::Trigger);
     SceneObject& hologram = SceneObject::Create("Hologram");
     hologram.GetTransform().SetParent(&holder.GetTransform(), false);
     Box("Wrench hologram", &hologram, {0, 0, 0}, {0.3f, 0.05f, 0.08f}, {0.3f, 0.8f, 1, 0.5f}, Shape::Look);
-    auto& zone = holder.AddComponent<Interactions::ZyvoHologramSnapZone>([&](Interactions::ZyvoHologramSnapZone& z) {
-        z._id = "WrenchHolder";
-        z._cloneTransform = &hologram.GetTransform();
-        z._target = &grabbable;
-        z._snapableOnStart = true;
-        z._isGrabbableWhenSnapped = true;
-    });
+    auto& zone =
+        holder.AddComponent<Interactions::ZyvoHologramSnapZone>([&](Interactions::ZyvoHologramSnapZone& z) {
+            z._id = "WrenchHolder";
+            z._cloneTransform = &hologram.GetTransform();
+            z._target = &grabbable;
+            z._snapableOnStart = true;
+            z._isGrabbableWhenSnapped = true;
+        });
 
     // The lever faces the learner on a mount turned round and upside down: pulling the handle up tilts it
     // toward its "UP" end.
@@ -330,7 +339,8 @@ void BuildPart(const TrainingRigBuilder& buildRig) {
     hinge.useLimits = true;
     hinge.limits.min = -45;
     hinge.limits.max = 45;
-    SceneObject& handle = Box("Handle", &leverObject, {0, 0, 0.15f}, {0.05f, 0.05f, 0.3f}, {0.85f, 0.15f, 0.1f, 1});
+    SceneObject& handle =
+        Box("Handle", &leverObject, {0, 0, 0.15f}, {0.05f, 0.05f, 0.3f}, {0.85f, 0.15f, 0.1f, 1});
     // The lever turns itself toward the hand; the hand does not pull its body.
     auto& leverGrip = leverObject.AddComponent<Platform::Vr::Grabbable>();
     leverGrip.grabPhysics = Platform::Vr::GrabPhysics::None;
@@ -345,31 +355,39 @@ void BuildPart(const TrainingRigBuilder& buildRig) {
     });
 
     Box("Pressure gauge", &workbench, {-1.3f, 1.5f, 0.4f}, {0.3f, 0.3f, 0.1f}, {0.95f, 0.95f, 0.9f, 1})
-        .AddComponent<Training::DocentraSDKObject>([](Training::DocentraSDKObject& o) { o._id = "PressureGauge"; });
-    SceneObject& confirm = Box("Confirm button", &workbench, {0, 0.83f, 0.38f}, {0.1f, 0.04f, 0.1f}, {0.1f, 0.8f, 0.2f, 1});
+        .AddComponent<Training::DocentraSDKObject>(
+            [](Training::DocentraSDKObject& o) { o._id = "PressureGauge"; });
+    SceneObject& confirm =
+        Box("Confirm button", &workbench, {0, 0.83f, 0.38f}, {0.1f, 0.04f, 0.1f}, {0.1f, 0.8f, 0.2f, 1});
     auto& confirmButton = PressButton(confirm);
-    confirm.AddComponent<Training::DocentraSDKObject>([](Training::DocentraSDKObject& o) { o._id = "ConfirmButton"; });
+    confirm.AddComponent<Training::DocentraSDKObject>(
+        [](Training::DocentraSDKObject& o) { o._id = "ConfirmButton"; });
 
     Engine::Transform& head = buildRig();
     head.GetSceneObject().AddComponent<Interactions::ZyvoPlayerHead>();
     head.GetSceneObject().AddComponent<Training::DocentraSDKObject>(
         [](Training::DocentraSDKObject& o) { o._id = "PlayerHead"; });
-    SceneObject::Create("References").AddComponent<Training::DocentraSDKReferenceManager>(
-        [&](Training::DocentraSDKReferenceManager& m) { m._headTransform = &head; });
+    SceneObject::Create("References")
+        .AddComponent<Training::DocentraSDKReferenceManager>(
+            [&](Training::DocentraSDKReferenceManager& m) { m._headTransform = &head; });
     BuildInstructionPanel(head.GetSceneObject().GetComponent<Engine::Camera>());
     BuildReturnButtons();
 
     SceneObject& training = SceneObject::Create("Training");
     auto& flow = training.AddComponent<PumpServiceTraining>(
         [&](PumpServiceTraining& f) { f._confirmButton = &confirmButton; });
-    auto& loader = training.AddComponent<Training::ActivityPartSaveLoader>(
-        [&](Training::ActivityPartSaveLoader& l) { l._objectsToSave = {Engine::Ref<SceneObject>(workbench)}; });
-    training.AddComponent<Training::ZyvoDocentraGameplayFlowLauncher>([&](Training::ZyvoDocentraGameplayFlowLauncher& l) {
-        l._activityPartSaveLoader = &loader;
-        for (Training::DocentraActivityPart* part : {Training::DocentraAppConfiguration::INSTANCE().DefaultActivityPart()})
-            l._gameplayFlowControllerDic.Add(Engine::Ref<Training::DocentraActivityPart>(part),
-                                             Engine::Ref<Training::DocentraGameplayFlowController>(flow));
-    });
+    auto& loader =
+        training.AddComponent<Training::ActivityPartSaveLoader>([&](Training::ActivityPartSaveLoader& l) {
+            l._objectsToSave = {Engine::Ref<SceneObject>(workbench)};
+        });
+    training.AddComponent<Training::ZyvoDocentraGameplayFlowLauncher>(
+        [&](Training::ZyvoDocentraGameplayFlowLauncher& l) {
+            l._activityPartSaveLoader = &loader;
+            for (Training::DocentraActivityPart* part :
+                 {Training::DocentraAppConfiguration::INSTANCE().DefaultActivityPart()})
+                l._gameplayFlowControllerDic.Add(Engine::Ref<Training::DocentraActivityPart>(part),
+                                                 Engine::Ref<Training::DocentraGameplayFlowController>(flow));
+        });
     training.AddComponent<WorkbenchSave>([&](WorkbenchSave& s) {
         s._workbench = &workbench;
         s._loader = &loader;
@@ -419,22 +437,25 @@ void BuildPortal() {
         l._loadingOverlay = overlay.GetComponent<Engine::RectTransform>();
         l._loadingImage = &overlay.AddComponent<Engine::Image>();
     });
-    auto& activityScreen = activities.AddComponent<Training::ActivityScreen>([&](Training::ActivityScreen& a) {
-        a._quitButton = &quit;
-        a._allActivitiesCompletedText = &done;
-        a._disableInteractionsOverlay = &Panel("Blocker", activities).AddComponent<Engine::Image>();
-    });
+    auto& activityScreen =
+        activities.AddComponent<Training::ActivityScreen>([&](Training::ActivityScreen& a) {
+            a._quitButton = &quit;
+            a._allActivitiesCompletedText = &done;
+            a._disableInteractionsOverlay = &Panel("Blocker", activities).AddComponent<Engine::Image>();
+        });
 
     SceneObject& scene = SceneObject::Create("Portal");
-    auto& controller = scene.AddComponent<Training::ActivityScreenController>([&](Training::ActivityScreenController& c) {
-        c._activitiesScreen = &activityScreen;
-        c._libraryList = &list;
-        c._confirmationScreen = &screen;
-    });
-    auto& ui = scene.AddComponent<Training::PortalCommunicationUIManager>([&](Training::PortalCommunicationUIManager& u) {
-        u._activityScreen = &controller;
-        u._confirmationScreen = &screen;
-    });
+    auto& controller =
+        scene.AddComponent<Training::ActivityScreenController>([&](Training::ActivityScreenController& c) {
+            c._activitiesScreen = &activityScreen;
+            c._libraryList = &list;
+            c._confirmationScreen = &screen;
+        });
+    auto& ui = scene.AddComponent<Training::PortalCommunicationUIManager>(
+        [&](Training::PortalCommunicationUIManager& u) {
+            u._activityScreen = &controller;
+            u._confirmationScreen = &screen;
+        });
     auto& manager = scene.AddComponent<Training::PortalCommunicationSceneManager>(
         [&](Training::PortalCommunicationSceneManager& m) { m._uiManager = &ui; });
     controller._portalcommunication = &manager;
@@ -443,10 +464,11 @@ void BuildPortal() {
 }
 
 void Configure() {
-    if (Engine::Resources::Load<Training::DocentraAppConfiguration>(Training::DocentraAppConfiguration::ResourceName))
+    if (Engine::Resources::Load<Training::DocentraAppConfiguration>(
+            Training::DocentraAppConfiguration::ResourceName))
         return;
-    auto& config =
-        Engine::Resources::Create<Training::DocentraAppConfiguration>(Training::DocentraAppConfiguration::ResourceName);
+    auto& config = Engine::Resources::Create<Training::DocentraAppConfiguration>(
+        Training::DocentraAppConfiguration::ResourceName);
     config._launchScene.sceneName = TrainingLaunchScene;
     config._portalCommunicationScene.sceneName = TrainingPortalScene;
     auto& part = Engine::Resources::Create<Training::DocentraActivityPart>("Training/Pump service");
@@ -503,7 +525,8 @@ std::optional<int> TrainingEnded() {
         const Training::ActivityScreenController* tiles = g_portalUi->_activityScreen.Get();
         const bool message = screen && screen->GetSceneObject().ActiveInHierarchy() && screen->_messageText &&
                              screen->_messageText->GetText() != "Loading..";
-        const bool list = tiles && tiles->_activitiesScreen && tiles->_activitiesScreen->GetSceneObject().ActiveInHierarchy();
+        const bool list = tiles && tiles->_activitiesScreen &&
+                          tiles->_activitiesScreen->GetSceneObject().ActiveInHierarchy();
         if (message || list) return 0;
     }
     return std::nullopt;
@@ -514,12 +537,12 @@ std::vector<std::string> TrainingStatusLines(const std::string& program) {
     auto say = [&](const std::string& line) { lines.push_back(program + ": " + line); };
     const std::string scene = Engine::SceneManager::GetActiveScene().Name();
     say("training scene " + Quoted(scene) + ", mode " +
-        Training::MemberName(Training::DocentraConfiguration::_DocentraLaunchMode) +
-        ", strategy " +
+        Training::MemberName(Training::DocentraConfiguration::_DocentraLaunchMode) + ", strategy " +
         Training::MemberName(Training::DocentraConfiguration::_DocentraLaunchStrategy));
     if (scene == TrainingLaunchScene && g_launchUi) {
         const auto& ui = *g_launchUi.Get();
-        if (Active(ui._securityPanel)) say("launch panel security: " + Quoted(ui._securityPanelTextField->GetText()));
+        if (Active(ui._securityPanel))
+            say("launch panel security: " + Quoted(ui._securityPanelTextField->GetText()));
         if (Active(ui._fatalErrorPanel))
             say("launch panel fatal error: " + Quoted(ui._fatalErrorPanelTextField->GetText()));
         if (Active(ui._startConfirmationPanel))
@@ -545,7 +568,8 @@ std::vector<std::string> TrainingStatusLines(const std::string& program) {
     if (scene == TrainingPortalScene && g_portalUi) {
         if (const Portal::ConfirmationScreen* screen = g_portalUi->_confirmationScreen.Get();
             screen && screen->GetSceneObject().ActiveInHierarchy()) {
-            std::string line = "portal " + Quoted(screen->_messageText ? screen->_messageText->GetText() : "");
+            std::string line =
+                "portal " + Quoted(screen->_messageText ? screen->_messageText->GetText() : "");
             for (const auto& button : screen->SpawnedButtons()) {
                 if (!button || !button->GetSceneObject().ActiveSelf()) continue;
                 if (auto* label = button->GetSceneObject().GetComponentInChildren<Engine::Text>(true))

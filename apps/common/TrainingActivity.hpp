@@ -20,8 +20,8 @@ namespace Zyvo::FrontEnd {
 // learner's next activities as tiles, or "Activity ended."). The saved state of the workbench is written when
 // the training is complete and restored before the flow starts in a later run.
 
-// The front end's player in a part scene: builds its rig (camera, movers, hands) and gives the learner's head,
-// on which the part puts its look-at.
+// The front end's player in a part scene: builds its rig (camera, movers, hands) and gives the learner's
+// head, on which the part puts its look-at.
 using TrainingRigBuilder = std::function<Engine::Transform&()>;
 
 inline constexpr const char* TrainingLaunchScene = "Training launch";

@@ -28,11 +28,21 @@ Engine::BaseInput::TouchPoint UiInput::GetTouch(int index) const {
     using Phase = TouchPoint::Phase;
     Phase phase = Phase::Began;
     switch (touch.phase) {
-        case Platform::Xr::TouchPhase::Began: phase = Phase::Began; break;
-        case Platform::Xr::TouchPhase::Moved: phase = Phase::Moved; break;
-        case Platform::Xr::TouchPhase::Stationary: phase = Phase::Stationary; break;
-        case Platform::Xr::TouchPhase::Ended: phase = Phase::Ended; break;
-        case Platform::Xr::TouchPhase::Canceled: phase = Phase::Canceled; break;
+        case Platform::Xr::TouchPhase::Began:
+            phase = Phase::Began;
+            break;
+        case Platform::Xr::TouchPhase::Moved:
+            phase = Phase::Moved;
+            break;
+        case Platform::Xr::TouchPhase::Stationary:
+            phase = Phase::Stationary;
+            break;
+        case Platform::Xr::TouchPhase::Ended:
+            phase = Phase::Ended;
+            break;
+        case Platform::Xr::TouchPhase::Canceled:
+            phase = Phase::Canceled;
+            break;
     }
     return {touch.fingerId, touch.position, phase, touch.tapCount};
 }

@@ -4,8 +4,8 @@
 
 namespace Zyvo::FrontEnd {
 
-// What the menus' event system reads in a front end: the platform's mouse and touches (fed by the input script
-// or the window), in the screen's pixels from the bottom-left corner.
+// What the menus' event system reads in a front end: the platform's mouse and touches (fed by the input
+// script or the window), in the screen's pixels from the bottom-left corner.
 class UiInput : public Engine::BaseInput {
 public:
     bool MousePresent() const override;

@@ -112,7 +112,7 @@ void EndSdl() {
 }
 
 class SdlWindow final : public FrameWindow {
-  public:
+public:
     SdlWindow(SDL_Window* window) : _window(window) {}
     ~SdlWindow() override {
         if (_staging) SDL_FreeSurface(_staging);
@@ -210,7 +210,7 @@ class SdlWindow final : public FrameWindow {
         if (w >= 1 && h >= 1) Engine::Screen::SetResolution(w, h);
     }
 
-  private:
+private:
     // Window coordinates (top row 0) to the screen's (bottom row 0).
     void Point(int x, int y) {
         InputFeed::SetMousePosition(

@@ -19,7 +19,8 @@ class DesktopFrontEnd : public Engine::SceneBehaviour {
 public:
     Engine::Ref<Shell::DesktopInteractionManager> manager;
     void Awake() override {
-        if (manager && !Shell::InteractionManager::INSTANCE()) Shell::InteractionManager::SetInstance(manager.Get());
+        if (manager && !Shell::InteractionManager::INSTANCE())
+            Shell::InteractionManager::SetInstance(manager.Get());
     }
 };
 
@@ -50,7 +51,8 @@ public:
 }  // namespace
 
 void BuildPlayerScene() {
-    auto& menu = FrontEnd::AddRootMenu<Shell::DesktopMenu>("Desktop menu", nullptr, false, {.standalone = true});
+    auto& menu =
+        FrontEnd::AddRootMenu<Shell::DesktopMenu>("Desktop menu", nullptr, false, {.standalone = true});
     FrontEnd::AddUIController<DesktopUIController>([&](DesktopUIController& c) { c._desktopMenu = &menu; });
     FrontEnd::AddEventSystem();
 

@@ -17,7 +17,8 @@ void AirTap::Update() {
     }
     Engine::Camera* camera = _camera.Get();
     if (!camera || !Input::GetMouseButtonDown(0)) return;
-    if (const Engine::EventSystem* events = Engine::EventSystem::current(); events && events->IsPointerOverGameObject()) {
+    if (const Engine::EventSystem* events = Engine::EventSystem::current();
+        events && events->IsPointerOverGameObject()) {
         return;
     }
     const std::optional<Engine::RaycastHit> hit =

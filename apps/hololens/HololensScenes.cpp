@@ -1,10 +1,10 @@
 #include "apps/hololens/HololensScenes.hpp"
 
+#include "app/collaboration/CollabInteractableObjectBase.hpp"
 #include "app/shell/HololensReferenceAssigner.hpp"
 #include "app/shell/Spatial_InteractionManager.hpp"
 #include "app/shell/ui/HololensUIController.hpp"
 #include "apps/common/Devices.hpp"
-#include "app/collaboration/CollabInteractableObjectBase.hpp"
 #include "apps/common/Highlighting.hpp"
 #include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
@@ -20,13 +20,16 @@ namespace {
 
 // Every networked interactable the room holds now can be manipulated; a manipulation selects it.
 void BindManipulations(Shell::Spatial_InteractionManager& manager) {
-    for (Shell::ICollabInteractableObject* object : Engine::Object::FindObjectsOfType<Collaboration::CollabInteractableObjectBase>()) {
+    for (Shell::ICollabInteractableObject* object :
+         Engine::Object::FindObjectsOfType<Collaboration::CollabInteractableObjectBase>()) {
         SceneObject* target = Shell::SceneObjectOf(object);
         if (!target || target->GetComponent<Platform::Vr::MixedReality::ObjectManipulator>()) continue;
         auto& manipulator = target->AddComponent<Platform::Vr::MixedReality::ObjectManipulator>();
         manipulator.OnManipulationStarted.Add(
             &manager, "Spatial_SelectObject",
-            [&manager](const Platform::Vr::MixedReality::ManipulationEventData& data) { manager.Spatial_SelectObject(data); });
+            [&manager](const Platform::Vr::MixedReality::ManipulationEventData& data) {
+                manager.Spatial_SelectObject(data);
+            });
     }
 }
 
@@ -47,11 +50,13 @@ void BuildPlayerScene() {
 
     // A panel in the room ahead of the wearer; the cursor (the hand's ray) points at it through the headset.
     auto& menu = FrontEnd::AddRootMenu<Shell::WristMenu>(
-        "Hololens menu", &playspace, false, {.canvas = {.mode = Engine::RenderMode::WorldSpace, .unit = 0.0008f}});
+        "Hololens menu", &playspace, false,
+        {.canvas = {.mode = Engine::RenderMode::WorldSpace, .unit = 0.0008f}});
     menu.GetSceneObject().GetTransform().SetLocalPosition({0, 1.75f, 1.4f});
     menu.GetSceneObject().GetComponent<Engine::Canvas>()->SetWorldCamera(&lens);
     FrontEnd::AddEventSystem();
-    FrontEnd::AddUIController<Shell::HololensUIController>([&](Shell::HololensUIController& c) { c._hololensMenu = &menu; });
+    FrontEnd::AddUIController<Shell::HololensUIController>(
+        [&](Shell::HololensUIController& c) { c._hololensMenu = &menu; });
 
     SceneObject& blueprint = *FrontEnd::RegisterPlayerBlueprints().hololens;
 

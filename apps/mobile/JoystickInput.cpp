@@ -12,7 +12,9 @@ void JoystickInput::Follow(const Engine::PointerEventData& data) {
     const auto* pad = dynamic_cast<const Engine::RectTransform*>(&GetTransform());
     if (!pad) return;
     Engine::Vector2 local;
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*pad, data.position, nullptr, local)) return;
+    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*pad, data.position, nullptr,
+                                                                          local))
+        return;
     const float radius = std::max(1.0f, pad->GetRect().width / 2);
     Engine::Vector2 deflection{local.x / radius, local.y / radius};
     const float length = deflection.Magnitude();

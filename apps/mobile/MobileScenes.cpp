@@ -76,7 +76,8 @@ void BuildPlayerScene() {
         c._arCamera = &arCamera;
     });
 
-    auto& menu = FrontEnd::AddRootMenu<Shell::DesktopMenu>("Mobile menu", nullptr, false, {.standalone = true});
+    auto& menu =
+        FrontEnd::AddRootMenu<Shell::DesktopMenu>("Mobile menu", nullptr, false, {.standalone = true});
     // The phone alone switches between AR and the virtual camera, one press away in the menu's row.
     auto& ar = FrontEnd::MenuControl<Shell::UseARButton>("AR", menu, false);
     ar._mobileController = &controller;
@@ -89,8 +90,9 @@ void BuildPlayerScene() {
     FrontEnd::AddEventSystem();
 
     SceneObject& blueprint = *FrontEnd::RegisterPlayerBlueprints().mobile;
-    SceneObject::Create("Interactions").AddComponent<Shell::MobileInteractionManager>(
-        [&](Shell::MobileInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
+    SceneObject::Create("Interactions")
+        .AddComponent<Shell::MobileInteractionManager>(
+            [&](Shell::MobileInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
 }
 
 void ConnectDevices() {

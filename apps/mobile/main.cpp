@@ -1,5 +1,6 @@
 // The mobile front end: the engine on the Android platform with the start-up scene and the mobile player
-// scene, run headless for a frame budget with scripted touch input. Every console line goes to standard output.
+// scene, run headless for a frame budget with scripted touch input. Every console line goes to standard
+// output.
 #include "apps/common/FrontEnd.hpp"
 #include "apps/mobile/MobileScenes.hpp"
 

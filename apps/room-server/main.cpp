@@ -30,13 +30,17 @@ Limit Field(std::string_view flag, std::string_view meaning, T RoomServerOptions
 }
 
 template <class T>
-Limit RoomField(std::string_view flag, std::string_view meaning, T Zyvo::Platform::Room::RoomLimits::*member) {
-    return {flag, meaning, [member](const RoomServerOptions& o) { return static_cast<long long>(o.roomLimits.*member); },
+Limit RoomField(std::string_view flag, std::string_view meaning,
+                T Zyvo::Platform::Room::RoomLimits::*member) {
+    return {flag, meaning,
+            [member](const RoomServerOptions& o) { return static_cast<long long>(o.roomLimits.*member); },
             [member](RoomServerOptions& o, long long v) { o.roomLimits.*member = static_cast<T>(v); }};
 }
 
-Limit Millis(std::string_view flag, std::string_view meaning, std::chrono::milliseconds RoomServerOptions::*member) {
-    return {flag, meaning, [member](const RoomServerOptions& o) { return static_cast<long long>((o.*member).count()); },
+Limit Millis(std::string_view flag, std::string_view meaning,
+             std::chrono::milliseconds RoomServerOptions::*member) {
+    return {flag, meaning,
+            [member](const RoomServerOptions& o) { return static_cast<long long>((o.*member).count()); },
             [member](RoomServerOptions& o, long long v) { o.*member = std::chrono::milliseconds(v); }};
 }
 
@@ -53,14 +57,18 @@ const std::vector<Limit>& Limits() {
                   &Zyvo::Platform::Room::RoomLimits::maxEmptyRoomTtlMs),
         RoomField("--rejoin-grace-ms", "how long a member whose connection dropped keeps its place (0: none)",
                   &Zyvo::Platform::Room::RoomLimits::rejoinGraceMs),
-        Millis("--hello-timeout-ms", "time a new connection has to say hello", &RoomServerOptions::helloTimeout),
-        Millis("--idle-timeout-ms", "silence after which a connection is closed", &RoomServerOptions::idleTimeout),
+        Millis("--hello-timeout-ms", "time a new connection has to say hello",
+               &RoomServerOptions::helloTimeout),
+        Millis("--idle-timeout-ms", "silence after which a connection is closed",
+               &RoomServerOptions::idleTimeout),
         Field("--max-frame-bytes", "largest frame taken or sent", &RoomServerOptions::maxFrameBytes),
-        Field("--max-queued-bytes", "unsent bytes after which a slow connection is closed (join replays aside)",
+        Field("--max-queued-bytes",
+              "unsent bytes after which a slow connection is closed (join replays aside)",
               &RoomServerOptions::maxQueuedBytes),
         RoomField("--max-kept-items", "buffered calls, cached events and instantiations a room keeps",
                   &Zyvo::Platform::Room::RoomLimits::maxRetained),
-        RoomField("--max-kept-bytes", "bytes of those a room keeps", &Zyvo::Platform::Room::RoomLimits::maxRetainedBytes),
+        RoomField("--max-kept-bytes", "bytes of those a room keeps",
+                  &Zyvo::Platform::Room::RoomLimits::maxRetainedBytes),
         RoomField("--max-kept-bytes-per-member", "bytes of those one member's items take",
                   &Zyvo::Platform::Room::RoomLimits::maxRetainedBytesPerMember),
         RoomField("--max-property-bytes", "bytes of a room's properties",
@@ -76,8 +84,10 @@ const std::vector<Limit>& Limits() {
 void Usage(std::ostream& out) {
     RoomServerOptions defaults;
     out << "usage: zyvo-room-server [--address A] [--port P] [--application-id ID] [--quiet] [limits]\n"
-           "Listens on 127.0.0.1:7070 unless told otherwise; port 0 picks a free one. Requests outside a limit are\n"
-           "refused with an error to the member; the budgets must let a room's joined frame fit the frame limit.\n"
+           "Listens on 127.0.0.1:7070 unless told otherwise; port 0 picks a free one. Requests outside a "
+           "limit are\n"
+           "refused with an error to the member; the budgets must let a room's joined frame fit the frame "
+           "limit.\n"
            "Limits (default in brackets):\n";
     for (const Limit& limit : Limits()) {
         std::string flag(limit.flag);
@@ -104,7 +114,8 @@ int main(int argc, char** argv) {
         };
         auto number = [&](std::string_view text) -> long long {
             auto value = Zyvo::ParseInt32(text);
-            if (!value || *value < 0) Fail(std::string(arg) + ": not a number of 0 or more: " + std::string(text));
+            if (!value || *value < 0)
+                Fail(std::string(arg) + ": not a number of 0 or more: " + std::string(text));
             return *value;
         };
         if (arg == "--help" || arg == "-h") {

@@ -54,8 +54,8 @@ struct FrontEndCase {
 
 class EveryFrontEnd : public ::testing::TestWithParam<FrontEndCase> {};
 
-// Finished on its own, each front end joins the room on this device, shows its root menu, stands in the showroom
-// and says so, line by line; it prints no error on the way.
+// Finished on its own, each front end joins the room on this device, shows its root menu, stands in the
+// showroom and says so, line by line; it prints no error on the way.
 TEST_P(EveryFrontEnd, JoinsTheRoomOnThisDeviceAndReportsWhereItStands) {
     const FrontEndCase& kind = GetParam();
     const std::string p = std::string("zyvo-") + kind.program + ": ";
@@ -65,19 +65,21 @@ TEST_P(EveryFrontEnd, JoinsTheRoomOnThisDeviceAndReportsWhereItStands) {
     EXPECT_NE(run.Out(p + "position ("), "") << run.All();
     EXPECT_NE(run.Out(p + "selected nothing"), "") << run.All();
     EXPECT_NE(run.Out(p + "menu \"" + kind.menu + "\" shown"), "") << run.All();
-    EXPECT_NE(run.Out(p + "player 1 \"Anonymous user\" " + kind.player + " colour 0.90 0.30 0.24"), "") << run.All();
+    EXPECT_NE(run.Out(p + "player 1 \"Anonymous user\" " + kind.player + " colour 0.90 0.30 0.24"), "")
+        << run.All();
     std::vector<std::string> errors = ErrorLines(run);
-    if (kind.knownError) std::erase_if(errors, [&](const std::string& l) { return l.find(kind.knownError) != l.npos; });
+    if (kind.knownError)
+        std::erase_if(errors, [&](const std::string& l) { return l.find(kind.knownError) != l.npos; });
     EXPECT_TRUE(errors.empty()) << run.All();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FrontEnds, EveryFrontEnd,
-    ::testing::Values(FrontEndCase{"desktop", "Desktop menu", "DesktopPlayer"},
-                      FrontEndCase{"vr", "Wrist menu", "VRPlayer"},
-                      FrontEndCase{"mobile", "Mobile menu", "MobilePlayer"},
-                      FrontEndCase{"hololens", "Hololens menu", "HololensPlayer", "No instance of VR player"}),
-    [](const auto& info) { return std::string(info.param.program); });
+INSTANTIATE_TEST_SUITE_P(FrontEnds, EveryFrontEnd,
+                         ::testing::Values(FrontEndCase{"desktop", "Desktop menu", "DesktopPlayer"},
+                                           FrontEndCase{"vr", "Wrist menu", "VRPlayer"},
+                                           FrontEndCase{"mobile", "Mobile menu", "MobilePlayer"},
+                                           FrontEndCase{"hololens", "Hololens menu", "HololensPlayer",
+                                                        "No instance of VR player"}),
+                         [](const auto& info) { return std::string(info.param.program); });
 
 // The command line: a word it does not know is refused with the usage before anything runs, and so is a value
 // it cannot take.
@@ -122,14 +124,16 @@ TEST(FrontEndScripts, AScriptThatCannotRunIsRefusedNamingItsLine) {
     const Case cases[] = {
         {"desktop", "bad", "input script line 1 (\"3 key nosuchkey down\"): no key is named \"nosuchkey\""},
         {"mobile", "finger", "input script line 2: finger 2 is not down"},
-        {"vr", "bad-wait", "input script line 2 (\"3 wait players 0\"): a wait waits for players <n>, n at least 1"},
+        {"vr", "bad-wait",
+         "input script line 2 (\"3 wait players 0\"): a wait waits for players <n>, n at least 1"},
         {"desktop", "controllers", "this front end has no controllers"},
         {"hololens", "controllers", "this front end has no controllers"},
         {"desktop", "teleport", "input script line 2: this front end has no controllers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const Finished run = RunToEnd({Program(c.program), "--headless", "--offline", "--script", Script(c.script)});
+        const Finished run =
+            RunToEnd({Program(c.program), "--headless", "--offline", "--script", Script(c.script)});
         EXPECT_EQ(run.code, 2) << run.All();
         EXPECT_NE(run.Err(c.message), "") << run.All();
         EXPECT_EQ(run.Out("frames;"), "");
@@ -147,13 +151,15 @@ TEST(FrontEndScripts, AQuitStepEndsTheRun) {
 // A click on the pump housing in front of the player selects it and opens the object menu; a click on the
 // empty floor clears the selection and closes the menu again.
 TEST(DesktopFrontEnd, AClickSelectsAnObjectAndOpensItsMenu) {
-    const Finished run = RunToEnd({Program("desktop"), "--headless", "--offline", "--script", Script("click")});
+    const Finished run =
+        RunToEnd({Program("desktop"), "--headless", "--offline", "--script", Script("click")});
     ASSERT_EQ(run.code, 0) << run.All();
     EXPECT_NE(run.Out("zyvo-desktop: selected \"Pump housing\""), "") << run.All();
     EXPECT_NE(run.Out("zyvo-desktop: menu \"Desktop menu\" shown, panel \"Object menu\""), "") << run.All();
     EXPECT_NE(run.Out("zyvo-desktop: position (4.00, 1.60, 0.00), facing 270"), "") << run.All();
 
-    const Finished again = RunToEnd({Program("desktop"), "--headless", "--offline", "--script", Script("click-away")});
+    const Finished again =
+        RunToEnd({Program("desktop"), "--headless", "--offline", "--script", Script("click-away")});
     ASSERT_EQ(again.code, 0) << again.All();
     EXPECT_NE(again.Out("zyvo-desktop: selected nothing"), "") << again.All();
     EXPECT_EQ(again.Out("panel \"Object menu\""), "") << again.All();
@@ -165,7 +171,8 @@ TEST(FrontEndMenus, AScriptedClickOrTapOpensAPanelFromTheRow) {
     const std::pair<const char*, const char*> runs[] = {{"desktop", "menu"}, {"mobile", "menu-touch"}};
     for (const auto& [program, script] : runs) {
         SCOPED_TRACE(program);
-        const Finished run = RunToEnd({Program(program), "--headless", "--offline", "--script", Script(script)});
+        const Finished run =
+            RunToEnd({Program(program), "--headless", "--offline", "--script", Script(script)});
         ASSERT_EQ(run.code, 0) << run.All();
         EXPECT_NE(run.Out("menu \"" + std::string(program == std::string("desktop") ? "Desktop" : "Mobile") +
                           " menu\" shown, panel \"Settings\""),
@@ -212,18 +219,18 @@ TEST(VrFrontEnd, TheLeftThumbstickTeleportsThePlayerAhead) {
     EXPECT_TRUE(ErrorLines(moved).empty()) << moved.All();
 }
 
-// The VR trigger selects what the right hand's pointer hits (the hand rests pointing at the pump housing), and
-// the player's view tints the selection: the housing's face lighter toward the highlight's blue, the sky as it was.
+// The VR trigger selects what the right hand's pointer hits (the hand rests pointing at the pump housing),
+// and the player's view tints the selection: the housing's face lighter toward the highlight's blue, the sky
+// as it was.
 TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHitsAndTheViewHighlightsIt) {
     const fs::path folder = Folder();
-    const Finished run = RunToEnd({Program("vr"), "--headless", "--offline", "--script", Script("trigger"), "--snapshot",
-                                   (folder / "selected.png").string()});
+    const Finished run = RunToEnd({Program("vr"), "--headless", "--offline", "--script", Script("trigger"),
+                                   "--snapshot", (folder / "selected.png").string()});
     ASSERT_EQ(run.code, 0) << run.All();
     EXPECT_NE(run.Out("zyvo-vr: selected \"Pump housing\""), "") << run.All();
     EXPECT_TRUE(ErrorLines(run).empty()) << run.All();
-    const Finished still =
-        RunToEnd({Program("vr"), "--headless", "--offline", "--frames", "310", "--snapshot",
-                  (folder / "still.png").string()});
+    const Finished still = RunToEnd({Program("vr"), "--headless", "--offline", "--frames", "310",
+                                     "--snapshot", (folder / "still.png").string()});
     ASSERT_EQ(still.code, 0) << still.All();
     EXPECT_NE(still.Out("zyvo-vr: selected nothing"), "") << still.All();
 
@@ -231,7 +238,9 @@ TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHitsAndTheViewHighlightsIt) {
     const auto plain = Engine::detail::DecodeImage(ReadFile(folder / "still.png"));
     ASSERT_TRUE(selected && plain);
     // Rows count from the bottom of the picture.
-    auto at = [](const auto& image, int x, int y) { return image->pixels[static_cast<std::size_t>(y * image->width + x)]; };
+    auto at = [](const auto& image, int x, int y) {
+        return image->pixels[static_cast<std::size_t>(y * image->width + x)];
+    };
     const auto face = at(selected, 640, 100), faceBefore = at(plain, 640, 100);
     EXPECT_GT(face.g - faceBefore.g, 20) << "the housing's face is tinted";
     EXPECT_GT(face.r - faceBefore.r, 5);
@@ -242,38 +251,44 @@ TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHitsAndTheViewHighlightsIt) {
 // The status says why the run is not in a room; paced on the clock, the run finds the server is down, falls
 // back to the room on this device and says that too.
 TEST(DesktopFrontEnd, AServerThatIsDownIsNamedInTheStatus) {
-    const Finished early = RunToEnd({Program("desktop"), "--headless", "--room", "127.0.0.1:9", "--frames", "1"});
+    const Finished early =
+        RunToEnd({Program("desktop"), "--headless", "--room", "127.0.0.1:9", "--frames", "1"});
     EXPECT_EQ(early.code, 0) << early.All();
-    EXPECT_NE(early.Out("zyvo-desktop: 1 frames; not in a room: the session has not asked for a room yet"), "")
+    EXPECT_NE(early.Out("zyvo-desktop: 1 frames; not in a room: the session has not asked for a room yet"),
+              "")
         << early.All();
     EXPECT_NE(early.Out("zyvo-desktop: no menu"), "") << early.All();
 
     const Finished paced =
         RunToEnd({Program("desktop"), "--headless", "--room", "127.0.0.1:9", "--frames", "90", "--realtime"});
     EXPECT_EQ(paced.code, 0) << paced.All();
-    EXPECT_NE(paced.Out("in room \"Local Room\" as actor 1 (on this device, the room server 127.0.0.1:9 was lost "
-                        "(ConnectFailed: "),
-              "")
+    EXPECT_NE(
+        paced.Out("in room \"Local Room\" as actor 1 (on this device, the room server 127.0.0.1:9 was lost "
+                  "(ConnectFailed: "),
+        "")
         << paced.All();
     EXPECT_TRUE(ErrorLines(paced).empty()) << paced.All();
 }
 
 // The picture of the showroom at the join spot once the loading screen is gone: the floor's tiles, the three
-// pieces on show, lit from above and by the lamp over the model, and the desktop menu's row; it matches the golden image up to a few edge pixels. A snapshot at a frame the run
-// does not reach is an error.
+// pieces on show, lit from above and by the lamp over the model, and the desktop menu's row; it matches the
+// golden image up to a few edge pixels. A snapshot at a frame the run does not reach is an error.
 TEST(FrontEndSnapshots, TheShowroomMatchesTheGoldenImage) {
     const fs::path folder = Folder();
     const fs::path picture = folder / "showroom.png";
-    const Finished run = RunToEnd({Program("desktop"), "--headless", "--offline", "--frames", "300", "--snapshot",
-                                   picture.string(), "--snapshot", (folder / "late.png").string(), "--at", "500"});
+    const Finished run =
+        RunToEnd({Program("desktop"), "--headless", "--offline", "--frames", "300", "--snapshot",
+                  picture.string(), "--snapshot", (folder / "late.png").string(), "--at", "500"});
     EXPECT_EQ(run.code, 1) << run.All();
-    EXPECT_NE(run.Err("no snapshot " + (folder / "late.png").string() + " at frame 500: the run ended after 300"),
-              "")
+    EXPECT_NE(
+        run.Err("no snapshot " + (folder / "late.png").string() + " at frame 500: the run ended after 300"),
+        "")
         << run.All();
     EXPECT_FALSE(fs::exists(folder / "late.png"));
 
     const fs::path golden = fs::path(ZYVO_SOURCE_DIR) / "apps/tests/data/desktop-showroom.png";
-    if (std::getenv("ZYVO_UPDATE_GOLDEN")) fs::copy_file(picture, golden, fs::copy_options::overwrite_existing);
+    if (std::getenv("ZYVO_UPDATE_GOLDEN"))
+        fs::copy_file(picture, golden, fs::copy_options::overwrite_existing);
     const auto expected = Engine::detail::DecodeImage(ReadFile(golden));
     const auto written = Engine::detail::DecodeImage(ReadFile(picture));
     ASSERT_TRUE(expected) << golden;

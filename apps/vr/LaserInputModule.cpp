@@ -26,13 +26,16 @@ Engine::PointerInputModule::MouseState& LaserInputModule::GetMousePointerEventDa
     const Engine::Ray& ray = Shell::CurvedUIInputModule::CustomControllerRay();
     Engine::Transform& eye = caster->GetTransform();
     eye.SetPosition(ray.origin);
-    if (ray.direction.SqrMagnitude() > 0) eye.SetRotation(Engine::Quaternion::LookRotation(ray.direction, Engine::Vector3::Up()));
+    if (ray.direction.SqrMagnitude() > 0)
+        eye.SetRotation(Engine::Quaternion::LookRotation(ray.direction, Engine::Vector3::Up()));
     for (Engine::Canvas* canvas : Engine::Object::FindObjectsOfType<Engine::Canvas>()) {
-        if (canvas->renderMode == Engine::RenderMode::WorldSpace && canvas->IsRootCanvas()) canvas->SetWorldCamera(caster);
+        if (canvas->renderMode == Engine::RenderMode::WorldSpace && canvas->IsRootCanvas())
+            canvas->SetWorldCamera(caster);
     }
     Engine::PointerEventData* data = nullptr;
     GetPointerData(kMouseLeftId, data, true);
-    const Engine::Vector2 centre{static_cast<float>(caster->PixelWidth() / 2), static_cast<float>(caster->PixelHeight() / 2)};
+    const Engine::Vector2 centre{static_cast<float>(caster->PixelWidth() / 2),
+                                 static_cast<float>(caster->PixelHeight() / 2)};
     data->delta = centre - data->position;
     data->position = centre;
     GetEventSystem()->RaycastAll(*data, m_RaycastResultCache);

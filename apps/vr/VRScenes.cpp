@@ -58,7 +58,8 @@ constexpr float ReachRadius = 0.1f;
 
 SceneObject& Tracked(std::string name, SceneObject& playArea, TrackedPoseSource source) {
     SceneObject& object = Under(std::move(name), playArea);
-    object.AddComponent<Platform::Xr::TrackedPoseDriver>([&](Platform::Xr::TrackedPoseDriver& d) { d.poseSource = source; });
+    object.AddComponent<Platform::Xr::TrackedPoseDriver>(
+        [&](Platform::Xr::TrackedPoseDriver& d) { d.poseSource = source; });
     return object;
 }
 
@@ -124,10 +125,11 @@ Rig BuildTrackedRig() {
     auto& right = Tracked("RightController", playArea, TrackedPoseSource::RightHand);
     auto& leftGrabber = AddGrabber(left, ControllerHand::Left);
     auto& rightGrabber = AddGrabber(right, ControllerHand::Right);
-    auto& teleporter = playArea.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
-        t._player = &playArea.GetTransform();
-        t._headTransform = &head.GetTransform();
-    });
+    auto& teleporter =
+        playArea.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
+            t._player = &playArea.GetTransform();
+            t._headTransform = &head.GetTransform();
+        });
     AddTeleportAim(left, teleporter);
     return {&playArea, &head, &left, &right, &leftGrabber, &rightGrabber, &teleporter};
 }
@@ -136,12 +138,13 @@ void BuildRig() {
     const Rig rig = BuildTrackedRig();
     SceneObject& playArea = *rig.playArea;
     // The toolkit's set-up names the headset the UI controller puts the dark room under.
-    auto& setup = playArea.AddComponent<Platform::Vr::Toolkit::SdkSetup>([&](Platform::Vr::Toolkit::SdkSetup& s) {
-        s.boundaries = &playArea;
-        s.headset = rig.head;
-        s.leftController = rig.left;
-        s.rightController = rig.right;
-    });
+    auto& setup =
+        playArea.AddComponent<Platform::Vr::Toolkit::SdkSetup>([&](Platform::Vr::Toolkit::SdkSetup& s) {
+            s.boundaries = &playArea;
+            s.headset = rig.head;
+            s.leftController = rig.left;
+            s.rightController = rig.right;
+        });
     // On the play area, which the environments place on a join.
     playArea.AddComponent<Platform::Vr::Toolkit::SdkManager>(
         [&](Platform::Vr::Toolkit::SdkManager& m) { m.setups = {&setup}; });
@@ -205,8 +208,9 @@ void BuildPlayerScene() {
     FrontEnd::AddUIController<FrontEndVRUIController>(
         [&](FrontEndVRUIController& c) { c._darkroomBlueprint = &darkroom; });
     SceneObject& blueprint = *FrontEnd::RegisterPlayerBlueprints().vr;
-    SceneObject::Create("Interactions").AddComponent<Shell::VRInteractionManager>(
-        [&](Shell::VRInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
+    SceneObject::Create("Interactions")
+        .AddComponent<Shell::VRInteractionManager>(
+            [&](Shell::VRInteractionManager& m) { m.SetRelayPlayerBlueprint(&blueprint); });
 }
 
 Engine::Transform& BuildTrainingRig() {

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     std::int64_t pending = std::atoll(argv[1]);
     std::int64_t events = std::atoll(argv[2]);
     for (int i = 3; i < argc; ++i) {
-        std::printf("%s %lld %.0f\n", argv[i], static_cast<long long>(pending), Measure(argv[i], pending, events));
+        std::printf("%s %lld %.0f\n", argv[i], static_cast<long long>(pending),
+                    Measure(argv[i], pending, events));
         std::fflush(stdout);
     }
     return 0;

@@ -216,8 +216,9 @@ TEST(Event, ADeferredHookIsSeenByOtherThreadsOnlyOnceCommitted) {
     struct Counter : EventHook<int> {
         std::atomic<int>* calls;
     };
-    Counter hook{{&calls, "hook", [](const EventHook<int>& h, int) { ++*static_cast<const Counter&>(h).calls; }},
-                 &calls};
+    Counter hook{
+        {&calls, "hook", [](const EventHook<int>& h, int) { ++*static_cast<const Counter&>(h).calls; }},
+        &calls};
     event.Add([](int) {});
     event.DeferHook(hook);
     auto elsewhere = [&] {

@@ -1,5 +1,3 @@
-#include "core/NotCopied.hpp"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,8 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "core/NotCopied.hpp"
 
 namespace Zyvo {
 namespace {

@@ -51,9 +51,13 @@ TEST(TextForm, ParsingIsInvariantAndStrict) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"0.5", 0.5},   {" 90 ", 90},        {"+1.5e3", 1500},   {"-2", -2},   {".5", 0.5},
-        {"1E-07", 1e-7}, {"0,5", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"1.5x", std::nullopt},
-        {"--1", std::nullopt}, {"+-1", std::nullopt}, {"inf", std::nullopt}, {"1 000", std::nullopt},
+        {"0.5", 0.5},          {" 90 ", 90},
+        {"+1.5e3", 1500},      {"-2", -2},
+        {".5", 0.5},           {"1E-07", 1e-7},
+        {"0,5", std::nullopt}, {"abc", std::nullopt},
+        {"", std::nullopt},    {"1.5x", std::nullopt},
+        {"--1", std::nullopt}, {"+-1", std::nullopt},
+        {"inf", std::nullopt}, {"1 000", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseDouble(c.text), c.value) << c.text;
     EXPECT_TRUE(std::isinf(*ParseDouble("-Infinity")));

@@ -66,7 +66,8 @@ struct PendingSceneOperation {
 
 struct TimeState {
     double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0, levelLoadTime = 0;
-    float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1, maximumDeltaTime = 1.0f / 3;
+    float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1,
+          maximumDeltaTime = 1.0f / 3;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
 };
@@ -99,8 +100,8 @@ public:
     void Destroy(Object* object, float delay);
     void DestroyNow(Object* object);
     void ProcessDestroys();
-    SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldSpace, const Vector3* position,
-                             const Quaternion* rotation);
+    SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldSpace,
+                             const Vector3* position, const Quaternion* rotation);
     Object& Adopt(std::unique_ptr<Object> asset);
 
     // ----- behaviours and coroutines -----
@@ -223,7 +224,8 @@ private:
 
     std::vector<CoroutineRecord> _coroutines;
     std::vector<std::uint32_t> _freeCoroutines;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> _coroutineOrder;  // (slot, generation) in start order
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>
+        _coroutineOrder;  // (slot, generation) in start order
     bool _inEndOfFrame = false;
 
     std::array<std::vector<Hook>, FramePhaseCount> _hooks;
@@ -234,7 +236,6 @@ private:
     std::vector<PendingHook> _pendingHooks;
     int _runningPhase = -1;
     std::uint64_t _nextHookId = 1;
-
 
 public:
     bool InEndOfFramePass() const { return _inEndOfFrame; }

@@ -125,7 +125,8 @@ bool Animator::TakeTransitions(bool atEnd) {
                 if (candidate.name == t.parameter) p = &candidate;
             }
             if (!p) continue;
-            bool holds = p->type == AnimatorControllerParameterType::Trigger || p->type == AnimatorControllerParameterType::Bool
+            bool holds = p->type == AnimatorControllerParameterType::Trigger ||
+                                 p->type == AnimatorControllerParameterType::Bool
                              ? p->value != 0
                              : p->value > t.threshold;
             if (!holds) continue;

@@ -22,7 +22,8 @@ Ref<Object> renderHook;
 
 void RenderCameras() {
     std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras) {
         if (camera->TargetTexture() || Screen::RenderingEnabled()) camera->Render();
     }
@@ -83,7 +84,9 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 p) const {
     return {r.width > 0 ? (p.x - r.x) / r.width : 0, r.height > 0 ? (p.y - r.y) / r.height : 0, p.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 position) const { return ViewportToScreenPoint(WorldToViewportPoint(position)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
     float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * p.z;
@@ -120,7 +123,9 @@ void Camera::Render() {
         }
         RenderInto(*source);
         for (std::size_t i = 0; i < effects.size(); ++i) {
-            RenderTexture* destination = i + 1 == effects.size() ? &final : RenderTexture::GetTemporary(final.Width(), final.Height(), 0);
+            RenderTexture* destination = i + 1 == effects.size()
+                                             ? &final
+                                             : RenderTexture::GetTemporary(final.Width(), final.Height(), 0);
             effects[i]->OnRenderImage(*source, *destination);
             RenderTexture::ReleaseTemporary(source);
             source = destination;
@@ -167,7 +172,8 @@ void Camera::RenderInto(RenderTexture& target) {
     Rect r = PixelRect();
     if (&target != &ActiveTarget()) {
         // A same-sized stand-in for the target: the same pixel rectangle.
-        r = Rect(r.x, r.y, std::min(r.width, static_cast<float>(target.Width())), std::min(r.height, static_cast<float>(target.Height())));
+        r = Rect(r.x, r.y, std::min(r.width, static_cast<float>(target.Width())),
+                 std::min(r.height, static_cast<float>(target.Height())));
     }
     Rasterizer::Viewport viewport{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                                   static_cast<int>(r.height)};
@@ -175,18 +181,23 @@ void Camera::RenderInto(RenderTexture& target) {
 
     std::vector<const Light*> lights;
     for (Light* light : Object::FindObjectsOfType<Light>()) {
-        if (light->IsActiveAndEnabled() && cullingMask.Contains(light->GetSceneObject().Layer())) lights.push_back(light);
+        if (light->IsActiveAndEnabled() && cullingMask.Contains(light->GetSceneObject().Layer()))
+            lights.push_back(light);
     }
     std::vector<Renderer*> opaque, transparent;
     for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
         renderer->isVisible = false;
-        if (!renderer->IsActiveAndEnabled() || !cullingMask.Contains(renderer->GetSceneObject().Layer())) continue;
+        if (!renderer->IsActiveAndEnabled() || !cullingMask.Contains(renderer->GetSceneObject().Layer()))
+            continue;
         (renderer->IsTransparent() ? transparent : opaque).push_back(renderer);
     }
     Vector3 eye = GetTransform().Position();
     // Transparent renderers without a queue of their own (sprites, canvases) count as 3000.
-    auto queue = [](const Renderer* r) { return r->IsTransparent() ? std::max(r->RenderQueue(), 3000) : r->RenderQueue(); };
-    std::stable_sort(opaque.begin(), opaque.end(), [&](const Renderer* a, const Renderer* b) { return queue(a) < queue(b); });
+    auto queue = [](const Renderer* r) {
+        return r->IsTransparent() ? std::max(r->RenderQueue(), 3000) : r->RenderQueue();
+    };
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [&](const Renderer* a, const Renderer* b) { return queue(a) < queue(b); });
     std::stable_sort(transparent.begin(), transparent.end(), [&](const Renderer* a, const Renderer* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         if (queue(a) != queue(b)) return queue(a) < queue(b);

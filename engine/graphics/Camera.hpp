@@ -18,8 +18,6 @@ namespace Zyvo::Engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
-
-
 // A component on a camera's object that works on the rendered picture: `source` holds it, `destination`
 // gets the result (the next handler's source, the last one's the camera's target). Handlers run in
 // component order.

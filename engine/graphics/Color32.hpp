@@ -11,7 +11,8 @@ namespace Zyvo::Engine {
 struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     // Each channel clamped to [0, 1], times 255, rounded to nearest with halves to even.
     static Color32 From(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
     Color ToColor() const { return Color::FromBytes(r, g, b, a); }

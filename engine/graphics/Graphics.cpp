@@ -30,7 +30,8 @@ void Stretch(const Texture& source, RenderTexture& target, Vector2 scale, Vector
         for (int x = 0; x < w; ++x) {
             float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * scale.x + offset.x;
             Color c = source.Sample32(u, v).ToColor() * tint;
-            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = Color32::From(c);
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                Color32::From(c);
         }
     }
 }
@@ -44,7 +45,8 @@ void Graphics::Blit(const Texture& source, RenderTexture* dest, Vector2 scale, V
 }
 
 void Graphics::Blit(const Texture& source, RenderTexture* dest, const Material& material) {
-    Stretch(source, Target(dest), material.MainTextureScale(), material.MainTextureOffset(), material.GetMainColor());
+    Stretch(source, Target(dest), material.MainTextureScale(), material.MainTextureOffset(),
+            material.GetMainColor());
 }
 
 void Graphics::CopyTexture(const Texture& source, RenderTexture& dest) {
@@ -63,8 +65,11 @@ void Graphics::DrawTexture(const Rect& screenRect, const Texture& texture, const
     Vector2 p0 = GL::ToTarget({screenRect.x, screenRect.y}, w, h);
     Vector2 p1 = GL::ToTarget({screenRect.x + screenRect.width, screenRect.y + screenRect.height}, w, h);
     // The rectangle's corners in clip space; uv (0, 0) at its lower-left corner on the target.
-    auto clip = [&](Vector2 p) { return Vector2(p.x / static_cast<float>(w) * 2 - 1, p.y / static_cast<float>(h) * 2 - 1); };
-    Vector2 lo = clip({std::fmin(p0.x, p1.x), std::fmin(p0.y, p1.y)}), hi = clip({std::fmax(p0.x, p1.x), std::fmax(p0.y, p1.y)});
+    auto clip = [&](Vector2 p) {
+        return Vector2(p.x / static_cast<float>(w) * 2 - 1, p.y / static_cast<float>(h) * 2 - 1);
+    };
+    Vector2 lo = clip({std::fmin(p0.x, p1.x), std::fmin(p0.y, p1.y)}),
+            hi = clip({std::fmax(p0.x, p1.x), std::fmax(p0.y, p1.y)});
     Color tint = material ? material->GetMainColor() : Color::White();
     RasterVertex corners[4];
     const Vector2 at[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
@@ -86,7 +91,9 @@ void Graphics::DrawTexture(const Rect& screenRect, const Texture& texture, const
     rasterizer.DrawTriangle(corners[0], corners[2], corners[3], state);
 }
 
-void GL::LoadPixelMatrix(float left, float right, float bottom, float top) { pixelMatrix = PixelMatrix{left, right, bottom, top}; }
+void GL::LoadPixelMatrix(float left, float right, float bottom, float top) {
+    pixelMatrix = PixelMatrix{left, right, bottom, top};
+}
 void GL::LoadPixelMatrix() { pixelMatrix.reset(); }
 void GL::PushMatrix() { pixelStack.push_back(pixelMatrix); }
 void GL::PopMatrix() {

@@ -21,9 +21,10 @@ public:
     // Same-sized copy. Throws ArgumentException when the sizes differ.
     static void CopyTexture(const Texture& source, RenderTexture& dest);
     // Draws the texture, tinted by the material's "_Color" and blended by alpha, into the active render
-    // texture (the screen's framebuffer when none is active). The rectangle is in pixels from the bottom-left,
-    // or in the units of the pixel matrix loaded with GL::LoadPixelMatrix.
-    static void DrawTexture(const Rect& screenRect, const Texture& texture, const Material* material = nullptr);
+    // texture (the screen's framebuffer when none is active). The rectangle is in pixels from the
+    // bottom-left, or in the units of the pixel matrix loaded with GL::LoadPixelMatrix.
+    static void DrawTexture(const Rect& screenRect, const Texture& texture,
+                            const Material* material = nullptr);
 };
 
 // The pixel matrix that DrawTexture uses.

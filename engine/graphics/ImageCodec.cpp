@@ -39,7 +39,8 @@ std::vector<std::uint8_t> FileRows(const std::vector<Color32>& pixels, int width
     rows.reserve(pixels.size() * static_cast<std::size_t>(channels));
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
-            Color32 p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            Color32 p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)];
             rows.insert(rows.end(), {p.r, p.g, p.b});
             if (channels == 4) rows.push_back(p.a);
         }
@@ -53,12 +54,13 @@ std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data) {
     if (data.empty() || data.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     // The header's size is checked before anything is allocated for the pixels.
-    if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels) || width < 1 ||
-        height < 1 || width > 16384 || height > 16384 ||
+    if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels) ||
+        width < 1 || height < 1 || width > 16384 || height > 16384 ||
         static_cast<long long>(width) * height > MaxPixels) {
         return std::nullopt;
     }
-    stbi_uc* decoded = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels, 4);
+    stbi_uc* decoded =
+        stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels, 4);
     if (!decoded) return std::nullopt;
     DecodedImage image;
     if (width > 16384 || height > 16384) {
@@ -70,17 +72,20 @@ std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> data) {
     image.hasAlpha = channels == 2 || channels == 4;
     image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const stbi_uc* row = decoded + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4;
+        const stbi_uc* row =
+            decoded + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4;
         for (int x = 0; x < width; ++x) {
-            image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = {
-                row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+            image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                         static_cast<std::size_t>(x)] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2],
+                                                         row[x * 4 + 3]};
         }
     }
     stbi_image_free(decoded);
     return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const std::vector<Color32>& pixels, int width, int height, bool withAlpha) {
+std::vector<std::uint8_t> EncodePng(const std::vector<Color32>& pixels, int width, int height,
+                                    bool withAlpha) {
     int channels = withAlpha ? 4 : 3;
     std::vector<std::uint8_t> rows = FileRows(pixels, width, height, channels);
     std::vector<std::uint8_t> out;

@@ -6,7 +6,9 @@
 
 namespace Zyvo::Engine {
 
-void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<std::size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    _positions.resize(static_cast<std::size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= PositionCount())
@@ -42,7 +44,8 @@ void LineRenderer::Render(RenderContext& context) {
     Vector3 eye = context.CameraPosition();
     for (std::size_t i = 0; i < points.size(); ++i) {
         float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
-        Vector3 tangent = (points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0]).Normalized();
+        Vector3 tangent =
+            (points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0]).Normalized();
         Vector3 side = Vector3::Cross(tangent, eye - points[i]).Normalized();
         float half = Mathf::LerpUnclamped(startWidth, endWidth, t) * widthMultiplier * 0.5f;
         strip.vertices.push_back(points[i] - side * half);

@@ -27,8 +27,14 @@ public:
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
     const std::vector<Vector3>& GetPositions() const { return _positions; }
-    void SetWidth(float start, float end) { startWidth = start; endWidth = end; }
-    void SetColors(Color start, Color end) { startColor = start; endColor = end; }
+    void SetWidth(float start, float end) {
+        startWidth = start;
+        endWidth = end;
+    }
+    void SetColors(Color start, Color end) {
+        startColor = start;
+        endColor = end;
+    }
 
     Bounds GetBounds() const override;
     void Render(RenderContext& context) override;

@@ -6,7 +6,8 @@
 
 namespace Zyvo::Engine {
 
-Material::Material(Shader* shader) : Object("New Material"), _shader(shader ? shader : Shader::Find("Standard")) {}
+Material::Material(Shader* shader)
+    : Object("New Material"), _shader(shader ? shader : Shader::Find("Standard")) {}
 
 Material::Material(std::string_view shaderName) : Material(Shader::Find(shaderName)) {}
 
@@ -71,7 +72,8 @@ void Material::SetMainTextureOffset(Vector2 offset) {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    if (std::find(_keywords.begin(), _keywords.end(), keyword) == _keywords.end()) _keywords.emplace_back(keyword);
+    if (std::find(_keywords.begin(), _keywords.end(), keyword) == _keywords.end())
+        _keywords.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {

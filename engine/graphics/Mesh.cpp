@@ -20,7 +20,8 @@ void Mesh::SetVertices(std::vector<Vector3> values) {
 }
 
 void Mesh::CheckIndices(const std::vector<int>& indices) const {
-    if (indices.size() % 3 != 0) throw ArgumentException("The number of triangle indices must be a multiple of 3.");
+    if (indices.size() % 3 != 0)
+        throw ArgumentException("The number of triangle indices must be a multiple of 3.");
     for (int index : indices) {
         if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
             throw ArgumentOutOfRangeException::For("A triangle index is outside the vertices.");
@@ -50,15 +51,18 @@ void Mesh::SetSubMeshCount(std::size_t count) {
 
 void Mesh::SetTriangles(const std::vector<int>& indices, std::size_t subMesh) {
     CheckIndices(indices);
-    if (subMesh >= SubMeshCount() || subMeshes.empty()) SetSubMeshCount(std::max(subMesh + 1, SubMeshCount()));
+    if (subMesh >= SubMeshCount() || subMeshes.empty())
+        SetSubMeshCount(std::max(subMesh + 1, SubMeshCount()));
     SubMeshDescriptor& target = subMeshes[subMesh];
     auto at = triangles.begin() + static_cast<std::ptrdiff_t>(target.indexStart);
     at = triangles.erase(at, at + static_cast<std::ptrdiff_t>(target.indexCount));
     triangles.insert(at, indices.begin(), indices.end());
-    std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(indices.size()) - static_cast<std::ptrdiff_t>(target.indexCount);
+    std::ptrdiff_t shift =
+        static_cast<std::ptrdiff_t>(indices.size()) - static_cast<std::ptrdiff_t>(target.indexCount);
     target.indexCount = indices.size();
     for (std::size_t i = subMesh + 1; i < subMeshes.size(); ++i) {
-        subMeshes[i].indexStart = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(subMeshes[i].indexStart) + shift);
+        subMeshes[i].indexStart =
+            static_cast<std::size_t>(static_cast<std::ptrdiff_t>(subMeshes[i].indexStart) + shift);
     }
 }
 
@@ -114,7 +118,8 @@ void Mesh::RecalculateTangents() {
     }
     std::vector<Vector3> tan(vertices.size()), bitan(vertices.size());
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        std::size_t idx[3] = {static_cast<std::size_t>(triangles[i]), static_cast<std::size_t>(triangles[i + 1]),
+        std::size_t idx[3] = {static_cast<std::size_t>(triangles[i]),
+                              static_cast<std::size_t>(triangles[i + 1]),
                               static_cast<std::size_t>(triangles[i + 2])};
         if (idx[0] >= vertices.size() || idx[1] >= vertices.size() || idx[2] >= vertices.size()) continue;
         Vector3 e1 = vertices[idx[1]] - vertices[idx[0]], e2 = vertices[idx[2]] - vertices[idx[0]];
@@ -168,9 +173,12 @@ Mesh Mesh::CreateCube() {
         Vector3 normal, right, up;
     };
     const Face faces[6] = {
-        {Vector3::Back(), Vector3::Right(), Vector3::Up()},    {Vector3::Forward(), Vector3::Left(), Vector3::Up()},
-        {Vector3::Right(), Vector3::Forward(), Vector3::Up()}, {Vector3::Left(), Vector3::Back(), Vector3::Up()},
-        {Vector3::Up(), Vector3::Right(), Vector3::Forward()}, {Vector3::Down(), Vector3::Right(), Vector3::Back()},
+        {Vector3::Back(), Vector3::Right(), Vector3::Up()},
+        {Vector3::Forward(), Vector3::Left(), Vector3::Up()},
+        {Vector3::Right(), Vector3::Forward(), Vector3::Up()},
+        {Vector3::Left(), Vector3::Back(), Vector3::Up()},
+        {Vector3::Up(), Vector3::Right(), Vector3::Forward()},
+        {Vector3::Down(), Vector3::Right(), Vector3::Back()},
     };
     std::vector<Vector3> vertices;
     std::vector<int> indices;

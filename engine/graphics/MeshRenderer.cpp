@@ -14,7 +14,8 @@ Bounds MeshRenderer::GetBounds() const {
     Vector3 lo = mesh->bounds.Min(), hi = mesh->bounds.Max();
     Bounds world(m.MultiplyPoint3x4(lo), Vector3::Zero());
     for (int corner = 1; corner < 8; ++corner) {
-        world.Encapsulate(m.MultiplyPoint3x4({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+        world.Encapsulate(m.MultiplyPoint3x4(
+            {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
     }
     return world;
 }
@@ -29,7 +30,8 @@ void MeshRenderer::Render(RenderContext& context) {
     for (std::size_t i = 0; i < mesh->SubMeshCount(); ++i) {
         std::size_t slot = i < slots ? i : slots - 1;
         if (!materials[slot]) continue;
-        context.DrawMesh(*mesh, i, localToWorld, RenderContext::Resolve(materials[slot], PropertyBlockFor(slot)));
+        context.DrawMesh(*mesh, i, localToWorld,
+                         RenderContext::Resolve(materials[slot], PropertyBlockFor(slot)));
     }
 }
 

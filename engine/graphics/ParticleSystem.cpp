@@ -56,7 +56,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
-    return _main.simulationSpace == ParticleSystemSimulationSpace::World ? p.position : GetTransform().TransformPoint(p.position);
+    return _main.simulationSpace == ParticleSystemSimulationSpace::World
+               ? p.position
+               : GetTransform().TransformPoint(p.position);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -66,7 +68,8 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < _main.maxParticles; ++i) {
         float spread = _shape.enabled ? _shape.angle * Mathf::Deg2Rad * std::sqrt(unit(_random)) : 0;
         float turn = unit(_random) * 2 * Mathf::PI;
-        Vector3 direction{std::sin(spread) * std::cos(turn), std::sin(spread) * std::sin(turn), std::cos(spread)};
+        Vector3 direction{std::sin(spread) * std::cos(turn), std::sin(spread) * std::sin(turn),
+                          std::cos(spread)};
         Particle p;
         p.position = world ? t.Position() : Vector3::Zero();
         p.velocity = (world ? t.TransformDirection(direction) : direction) * _main.startSpeed;
@@ -99,7 +102,8 @@ void ParticleSystem::Simulate(float dt) {
     }
     if (_emission.enabled) {
         float emitting = std::min(dt, active);
-        if (!_main.loop) emitting = std::min(emitting, std::max(0.0f, _main.duration - (before - _main.startDelay)));
+        if (!_main.loop)
+            emitting = std::min(emitting, std::max(0.0f, _main.duration - (before - _main.startDelay)));
         _emitDebt += _emission.rateOverTime * emitting;
         int count = static_cast<int>(std::floor(_emitDebt + 1e-4f));
         _emitDebt -= static_cast<float>(count);

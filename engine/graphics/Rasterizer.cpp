@@ -32,11 +32,16 @@ RasterVertex Mix(const RasterVertex& a, const RasterVertex& b, float t) {
 constexpr int PlaneCount = 5;
 inline float Distance(int plane, const Vector4& p, float guard) {
     switch (plane) {
-        case 0: return p.z + p.w;
-        case 1: return guard * p.w - p.x;
-        case 2: return guard * p.w + p.x;
-        case 3: return guard * p.w - p.y;
-        default: return guard * p.w + p.y;
+        case 0:
+            return p.z + p.w;
+        case 1:
+            return guard * p.w - p.x;
+        case 2:
+            return guard * p.w + p.x;
+        case 3:
+            return guard * p.w - p.y;
+        default:
+            return guard * p.w + p.y;
     }
 }
 
@@ -74,7 +79,9 @@ inline Color32 BlendOver(Color32 src, Color32 dst) {
             static_cast<std::uint8_t>(std::min(255, a + (dst.a * ia + 127) / 255))};
 }
 
-inline std::int64_t Snap(float v) { return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * SubPixels)); }
+inline std::int64_t Snap(float v) {
+    return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * SubPixels));
+}
 
 // Floor and ceiling of a / 256 for any sign.
 inline std::int64_t FloorPixel(std::int64_t a) { return a >= 0 ? a / 256 : -((-a + 255) / 256); }
@@ -84,7 +91,8 @@ inline std::int64_t FloorPixel(std::int64_t a) { return a >= 0 ? a / 256 : -((-a
 Rasterizer::Rasterizer(Color32* color, float* depth, int width, int height, Viewport viewport)
     : _color(color), _depth(depth), _width(width) {
     int x0 = std::clamp(viewport.x, 0, width), y0 = std::clamp(viewport.y, 0, height);
-    int x1 = std::clamp(viewport.x + viewport.width, 0, width), y1 = std::clamp(viewport.y + viewport.height, 0, height);
+    int x1 = std::clamp(viewport.x + viewport.width, 0, width),
+        y1 = std::clamp(viewport.y + viewport.height, 0, height);
     _viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
     // The clamped rectangle is where pixels may be written; the full one maps clip space.
     _clip = {x0, y0, x1 - x0, y1 - y0};
@@ -163,20 +171,24 @@ void Rasterizer::DrawClipped(const RasterVertex* polygon, int count, const Raste
         if (!(w > 1e-12f)) return;
         float invW = 1.0f / w;
         ScreenVertex& s = screen[i];
-        s.x = static_cast<float>(_viewport.x) + (v.position.x * invW * 0.5f + 0.5f) * static_cast<float>(_viewport.width);
-        s.y = static_cast<float>(_viewport.y) + (v.position.y * invW * 0.5f + 0.5f) * static_cast<float>(_viewport.height);
+        s.x = static_cast<float>(_viewport.x) +
+              (v.position.x * invW * 0.5f + 0.5f) * static_cast<float>(_viewport.width);
+        s.y = static_cast<float>(_viewport.y) +
+              (v.position.y * invW * 0.5f + 0.5f) * static_cast<float>(_viewport.height);
         s.z = v.position.z * invW * 0.5f + 0.5f;
         s.invW = invW;
         s.color = v.color;
         // Without a texture the added colour is the same at every corner: it goes into the corners.
-        if (fold) s.color = {s.color.r + state.add.r, s.color.g + state.add.g, s.color.b + state.add.b, s.color.a};
+        if (fold)
+            s.color = {s.color.r + state.add.r, s.color.g + state.add.g, s.color.b + state.add.b, s.color.a};
         s.u = v.u * state.textureTransform.x + state.textureTransform.z;
         s.v = v.v * state.textureTransform.y + state.textureTransform.w;
     }
     for (int i = 1; i + 1 < count; ++i) Fill(screen[0], screen[i], screen[i + 1], state);
 }
 
-void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const ScreenVertex& c0, const RasterState& state) {
+void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const ScreenVertex& c0,
+                      const RasterState& state) {
     if (!std::isfinite(a.x + a.y + b0.x + b0.y + c0.x + c0.y) || !std::isfinite(a.z + b0.z + c0.z)) return;
     const std::int64_t ax = Snap(a.x), ay = Snap(a.y);
     std::int64_t bx = Snap(b0.x), by = Snap(b0.y), cx = Snap(c0.x), cy = Snap(c0.y);
@@ -256,8 +268,8 @@ void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const Scree
         int k = 0;
         if (t.kind & VaryingColor) {
             for (float Color::*channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
-                plane(a.color.*channel * a.invW, b.color.*channel * b.invW, c.color.*channel * c.invW, t.attr0[k],
-                      t.attrx[k], t.attry[k]);
+                plane(a.color.*channel * a.invW, b.color.*channel * b.invW, c.color.*channel * c.invW,
+                      t.attr0[k], t.attrx[k], t.attry[k]);
                 ++k;
             }
         }
@@ -313,18 +325,42 @@ void Rasterizer::Raster(const Setup& t, int rowMin, int rowMax) {
     rowMax = std::min(rowMax, t.maxY);
     if (rowMin > rowMax) return;
     switch (t.kind) {
-        case 0: FillSpans<0>(t, rowMin, rowMax); break;
-        case 1: FillSpans<1>(t, rowMin, rowMax); break;
-        case 2: FillSpans<2>(t, rowMin, rowMax); break;
-        case 3: FillSpans<3>(t, rowMin, rowMax); break;
-        case 4: FillSpans<4>(t, rowMin, rowMax); break;
-        case 5: FillSpans<5>(t, rowMin, rowMax); break;
-        case 6: FillSpans<6>(t, rowMin, rowMax); break;
-        case 7: FillSpans<7>(t, rowMin, rowMax); break;
-        case Added | 2: FillSpans<Added | 2>(t, rowMin, rowMax); break;
-        case Added | 3: FillSpans<Added | 3>(t, rowMin, rowMax); break;
-        case Added | 6: FillSpans<Added | 6>(t, rowMin, rowMax); break;
-        default: FillSpans<Added | 7>(t, rowMin, rowMax); break;
+        case 0:
+            FillSpans<0>(t, rowMin, rowMax);
+            break;
+        case 1:
+            FillSpans<1>(t, rowMin, rowMax);
+            break;
+        case 2:
+            FillSpans<2>(t, rowMin, rowMax);
+            break;
+        case 3:
+            FillSpans<3>(t, rowMin, rowMax);
+            break;
+        case 4:
+            FillSpans<4>(t, rowMin, rowMax);
+            break;
+        case 5:
+            FillSpans<5>(t, rowMin, rowMax);
+            break;
+        case 6:
+            FillSpans<6>(t, rowMin, rowMax);
+            break;
+        case 7:
+            FillSpans<7>(t, rowMin, rowMax);
+            break;
+        case Added | 2:
+            FillSpans<Added | 2>(t, rowMin, rowMax);
+            break;
+        case Added | 3:
+            FillSpans<Added | 3>(t, rowMin, rowMax);
+            break;
+        case Added | 6:
+            FillSpans<Added | 6>(t, rowMin, rowMax);
+            break;
+        default:
+            FillSpans<Added | 7>(t, rowMin, rowMax);
+            break;
     }
 }
 
@@ -385,7 +421,8 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
         float attr[6];
         if constexpr (kPerspective) {
             w = static_cast<float>(t.w0 + t.wx * px + t.wy * py);
-            for (int k = 0; k < kAttributes; ++k) attr[k] = static_cast<float>(t.attr0[k] + t.attrx[k] * px + t.attry[k] * py);
+            for (int k = 0; k < kAttributes; ++k)
+                attr[k] = static_cast<float>(t.attr0[k] + t.attrx[k] * px + t.attry[k] * py);
         }
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
         Color32* colorRow = _color + row;

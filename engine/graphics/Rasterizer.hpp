@@ -54,8 +54,10 @@ public:
     Rasterizer(RenderTexture& target, Viewport viewport);
 
     // Triangles by index triples; indices outside the vertices are skipped.
-    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices, const RasterState& state);
-    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                       const RasterState& state);
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                      const RasterState& state);
     // Fills the viewport's colour with `color` (when `clearColor`) and its depth with 1 (when `clearDepth`),
     // in the order of the drawing.
     void Clear(bool clearColor, Color32 color, bool clearDepth);

@@ -23,7 +23,8 @@ RenderContext::RenderContext(Camera& camera, Rasterizer& rasterizer, std::vector
     for (const Light* light : _lights) _lightData.push_back(Prepare(*light));
 }
 
-RenderContext::RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye, Vector3 right, Vector3 up)
+RenderContext::RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye,
+                             Vector3 right, Vector3 up)
     : _camera(nullptr),
       _rasterizer(rasterizer),
       _viewProjection(viewProjection),
@@ -96,7 +97,8 @@ Color RenderContext::Lighting(Vector3 position, Vector3 normal) const {
             toLight = d / distance;
             float f = distance / light.range;
             attenuation = std::clamp(1.0f - f * f, 0.0f, 1.0f);
-            if (light.type == LightType::Spot && Vector3::Angle(light.forward, -toLight) > light.spotAngle * 0.5f) {
+            if (light.type == LightType::Spot &&
+                Vector3::Angle(light.forward, -toLight) > light.spotAngle * 0.5f) {
                 continue;
             }
         }
@@ -133,13 +135,15 @@ void RenderContext::DrawLitTriangle(const LitCorner (&corner)[3], const RasterSt
     if (longest > LightingStep && LocalLightReaches(centre, longest)) {
         n = std::min(MaxSplits, static_cast<int>(std::ceil(longest / LightingStep)));
     }
-    // The corners of the n x n split, row by row: (i, j) is i steps from corner 0 toward corner 1 and j toward
-    // corner 2.
+    // The corners of the n x n split, row by row: (i, j) is i steps from corner 0 toward corner 1 and j
+    // toward corner 2.
     auto at = [&](int i, int j) {
-        const float u = static_cast<float>(i) / static_cast<float>(n), v = static_cast<float>(j) / static_cast<float>(n);
+        const float u = static_cast<float>(i) / static_cast<float>(n),
+                    v = static_cast<float>(j) / static_cast<float>(n);
         const float w = 1 - u - v;
         const Vector3 position = corner[0].position * w + corner[1].position * u + corner[2].position * v;
-        const Vector3 normal = (corner[0].normal * w + corner[1].normal * u + corner[2].normal * v).Normalized();
+        const Vector3 normal =
+            (corner[0].normal * w + corner[1].normal * u + corner[2].normal * v).Normalized();
         RasterVertex vertex;
         vertex.position = _viewProjection * Vector4(position, 1);
         const Color albedo = corner[0].color * w + corner[1].color * u + corner[2].color * v;
@@ -161,7 +165,8 @@ void RenderContext::DrawLitTriangle(const LitCorner (&corner)[3], const RasterSt
             // Same winding as corners 0, 1, 2.
             _splitIndices.insert(_splitIndices.end(), {index(i, j), index(i + 1, j), index(i, j + 1)});
             if (i + j + 1 < n) {
-                _splitIndices.insert(_splitIndices.end(), {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
+                _splitIndices.insert(_splitIndices.end(),
+                                     {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
             }
         }
     }
@@ -208,7 +213,8 @@ void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix
     }
     // Lit: each triangle's corners in world space, lit where they are; without normals a face is shaded flat.
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const std::size_t ids[3] = {static_cast<std::size_t>(indices[i]), static_cast<std::size_t>(indices[i + 1]),
+        const std::size_t ids[3] = {static_cast<std::size_t>(indices[i]),
+                                    static_cast<std::size_t>(indices[i + 1]),
                                     static_cast<std::size_t>(indices[i + 2])};
         if (ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
         LitCorner corner[3];

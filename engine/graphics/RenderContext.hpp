@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/Matrix4x4.hpp"
+#include "engine/graphics/Light.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Mesh.hpp"
-#include "engine/graphics/Light.hpp"
 #include "engine/graphics/Rasterizer.hpp"
 
 namespace Zyvo::Engine {
@@ -19,7 +19,8 @@ class RenderContext {
 public:
     RenderContext(Camera& camera, Rasterizer& rasterizer, std::vector<const Light*> lights);
     // Without a camera: drawing by explicit matrices (overlays), unlit.
-    RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye, Vector3 right, Vector3 up);
+    RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye, Vector3 right,
+                  Vector3 up);
 
     // Null when drawing without a camera.
     Camera* GetCamera() const { return _camera; }
@@ -49,9 +50,10 @@ public:
     void SetReplacement(const Shader* shader) { _replacement = shader; }
 
     // One sub-mesh in world space by `localToWorld`, coloured per vertex by the surface colour, the mesh's
-    // colours (when it has them) and, for lit surfaces, the lights at the triangles' corners (a triangle a point
-    // or spot light reaches split first into pieces of about half a metre).
-    void DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld, const Surface& surface);
+    // colours (when it has them) and, for lit surfaces, the lights at the triangles' corners (a triangle a
+    // point or spot light reaches split first into pieces of about half a metre).
+    void DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld,
+                  const Surface& surface);
 
 private:
     // What shading needs of a light, read once per camera.

@@ -41,17 +41,20 @@ RenderTextureDescriptor RenderTexture::Descriptor() const {
 }
 
 void RenderTexture::SetWidth(int width) {
-    if (_created) throw InvalidOperationException("Setting the width of a render texture that is already created.");
+    if (_created)
+        throw InvalidOperationException("Setting the width of a render texture that is already created.");
     Allocate(width, _height, Color32());
 }
 
 void RenderTexture::SetHeight(int height) {
-    if (_created) throw InvalidOperationException("Setting the height of a render texture that is already created.");
+    if (_created)
+        throw InvalidOperationException("Setting the height of a render texture that is already created.");
     Allocate(_width, height, Color32());
 }
 
 void RenderTexture::SetDepthBits(int bits) {
-    if (_created) throw InvalidOperationException("Setting the depth of a render texture that is already created.");
+    if (_created)
+        throw InvalidOperationException("Setting the depth of a render texture that is already created.");
     _depthBits = bits;
 }
 
@@ -86,8 +89,8 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits,
     std::erase_if(temporaries, [](const Temporary& t) { return !t.texture; });
     for (Temporary& t : temporaries) {
         RenderTexture* texture = t.texture.Get();
-        if (!t.inUse && texture->Width() == width && texture->Height() == height && texture->Format() == format &&
-            texture->DepthBits() == depthBits) {
+        if (!t.inUse && texture->Width() == width && texture->Height() == height &&
+            texture->Format() == format && texture->DepthBits() == depthBits) {
             t.inUse = true;
             return texture;
         }

@@ -17,7 +17,8 @@ struct RenderTextureDescriptor {
     bool sRGB = false;
     bool useMipMap = false;
     RenderTextureDescriptor() = default;
-    RenderTextureDescriptor(int w, int h, RenderTextureFormat format = RenderTextureFormat::ARGB32, int depth = 24)
+    RenderTextureDescriptor(int w, int h, RenderTextureFormat format = RenderTextureFormat::ARGB32,
+                            int depth = 24)
         : width(w), height(h), colorFormat(format), depthBufferBits(depth) {}
 };
 
@@ -26,7 +27,8 @@ struct RenderTextureDescriptor {
 // Texture2D::ReadPixels while it is active, or directly with Pixels32.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height, int depthBits = 24, RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    RenderTexture(int width, int height, int depthBits = 24,
+                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
     explicit RenderTexture(const RenderTextureDescriptor& descriptor);
     RenderTextureDescriptor Descriptor() const;
 

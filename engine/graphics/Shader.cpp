@@ -15,7 +15,8 @@ struct ShaderTable {
 
     ShaderTable() {
         const std::vector<std::string> common = {"_Color", "_MainTex", "_MainTex_ST"};
-        auto add = [&](const char* name, ShadingModel model, std::vector<std::string> extra, bool transparent) {
+        auto add = [&](const char* name, ShadingModel model, std::vector<std::string> extra,
+                       bool transparent) {
             std::vector<std::string> properties = common;
             properties.insert(properties.end(), extra.begin(), extra.end());
             shaders[name] = std::make_unique<Shader>(name, model, std::move(properties), transparent);
@@ -48,7 +49,8 @@ Shader* Shader::Find(std::string_view name) {
     return it == shaders.end() ? nullptr : it->second.get();
 }
 
-Shader& Shader::Register(std::string name, ShadingModel model, std::vector<std::string> properties, bool transparent) {
+Shader& Shader::Register(std::string name, ShadingModel model, std::vector<std::string> properties,
+                         bool transparent) {
     auto shader = std::make_unique<Shader>(name, model, std::move(properties), transparent);
     Shader& result = *shader;
     Table().shaders[std::move(name)] = std::move(shader);
@@ -64,9 +66,13 @@ float Shader::GetGlobalFloat(std::string_view name) {
     return v ? *v : 0.0f;
 }
 
-Color Shader::GetGlobalColor(std::string_view name) { return Globals().FindColor(name).value_or(Color::Clear()); }
+Color Shader::GetGlobalColor(std::string_view name) {
+    return Globals().FindColor(name).value_or(Color::Clear());
+}
 
-Vector4 Shader::GetGlobalVector(std::string_view name) { return Globals().FindVector(name).value_or(Vector4::Zero()); }
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+    return Globals().FindVector(name).value_or(Vector4::Zero());
+}
 
 void Shader::EnableKeyword(std::string_view keyword) { Table().keywords.emplace(keyword); }
 

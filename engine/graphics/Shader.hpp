@@ -23,7 +23,8 @@ enum class ShadingModel {
 // global shader values, which any material falls back to for a name it does not set.
 class Shader : public Object {
 public:
-    Shader(std::string name, ShadingModel model, std::vector<std::string> properties, bool transparent = false);
+    Shader(std::string name, ShadingModel model, std::vector<std::string> properties,
+           bool transparent = false);
 
     // Null for an unknown name.
     static Shader* Find(std::string_view name);
@@ -42,7 +43,9 @@ public:
     static void SetGlobalInt(std::string_view name, int value) { Globals().SetInt(name, value); }
     static void SetGlobalColor(std::string_view name, Color value) { Globals().SetColor(name, value); }
     static void SetGlobalVector(std::string_view name, Vector4 value) { Globals().SetVector(name, value); }
-    static void SetGlobalMatrix(std::string_view name, const Matrix4x4& value) { Globals().SetMatrix(name, value); }
+    static void SetGlobalMatrix(std::string_view name, const Matrix4x4& value) {
+        Globals().SetMatrix(name, value);
+    }
     static void SetGlobalTexture(std::string_view name, Texture* value) { Globals().SetTexture(name, value); }
     static float GetGlobalFloat(std::string_view name);
     static Color GetGlobalColor(std::string_view name);

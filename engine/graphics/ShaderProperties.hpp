@@ -14,8 +14,6 @@
 
 namespace Zyvo::Engine {
 
-
-
 // Named shader values: floats, colours, vectors, matrices and textures. Materials, property blocks and the
 // global values share this store. A name holds one kind at a time; setting another kind replaces it.
 class ShaderProperties {

@@ -23,7 +23,8 @@ Sprite::Sprite(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit
 }
 
 Sprite& Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border) {
-    return static_cast<Sprite&>(Assets::Adopt(std::make_unique<Sprite>(texture, rect, pivot, pixelsPerUnit, border)));
+    return static_cast<Sprite&>(
+        Assets::Adopt(std::make_unique<Sprite>(texture, rect, pivot, pixelsPerUnit, border)));
 }
 
 Bounds Sprite::GetBounds() const {

@@ -6,13 +6,16 @@
 
 namespace Zyvo::Engine {
 
-float TextMesh::Scale() const { return characterSize * static_cast<float>(fontSize > 0 ? fontSize : 13) / 10.0f / StrokeFont::LineHeight; }
+float TextMesh::Scale() const {
+    return characterSize * static_cast<float>(fontSize > 0 ? fontSize : 13) / 10.0f / StrokeFont::LineHeight;
+}
 
 Vector2 TextMesh::Size() const {
     float width = 0;
     std::vector<std::string> lines = StrokeFont::Lines(text);
     for (const std::string& line : lines) width = std::max(width, StrokeFont::Width(line));
-    return {width * Scale(), static_cast<float>(lines.size()) * StrokeFont::LineHeight * lineSpacing * Scale()};
+    return {width * Scale(),
+            static_cast<float>(lines.size()) * StrokeFont::LineHeight * lineSpacing * Scale()};
 }
 
 // The block's upper-left corner relative to the origin.
@@ -41,8 +44,11 @@ void TextMesh::Render(RenderContext& context) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         float indent = alignment == TextAlignment::Left
                            ? 0
-                           : (size.x - StrokeFont::Width(lines[i]) * scale) * (alignment == TextAlignment::Center ? 0.5f : 1.0f);
-        StrokeFont::AppendLine(lines[i], {corner.x + indent, corner.y - static_cast<float>(i) * StrokeFont::LineHeight * lineSpacing * scale},
+                           : (size.x - StrokeFont::Width(lines[i]) * scale) *
+                                 (alignment == TextAlignment::Center ? 0.5f : 1.0f);
+        StrokeFont::AppendLine(lines[i],
+                               {corner.x + indent, corner.y - static_cast<float>(i) * StrokeFont::LineHeight *
+                                                                  lineSpacing * scale},
                                scale, glyphs);
     }
     RenderContext::Surface surface = RenderContext::Resolve(SharedMaterial(), PropertyBlockFor(0));

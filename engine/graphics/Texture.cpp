@@ -38,7 +38,8 @@ int Texture::Wrap(int i, int size) const {
 Color32 Texture::Texel(int x, int y) const {
     x = Wrap(x, _width);
     y = Wrap(y, _height);
-    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                   static_cast<std::size_t>(x)];
 }
 
 Color32 Texture::Sample32(float u, float v, FilterMode filter) const {

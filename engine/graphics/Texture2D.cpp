@@ -22,14 +22,15 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-    MutablePixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] =
-        Stored(Color32::From(color));
+    MutablePixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                    static_cast<std::size_t>(x)] = Stored(Color32::From(color));
 }
 
 std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, _width, _height); }
 
 void Texture2D::CheckBlock(int x, int y, int blockWidth, int blockHeight) const {
-    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > _width || y + blockHeight > _height) {
+    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > _width ||
+        y + blockHeight > _height) {
         throw ArgumentException("The block of pixels lies outside the texture.");
     }
 }
@@ -63,8 +64,8 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::
     std::size_t i = 0;
     for (int row = y; row < y + blockHeight; ++row) {
         for (int col = x; col < x + blockWidth; ++col) {
-            pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(col)] =
-                Stored(colors[i++]);
+            pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) +
+                   static_cast<std::size_t>(col)] = Stored(colors[i++]);
         }
     }
 }
@@ -147,9 +148,12 @@ std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const RenderTexture* from = RenderTexture::Active();
     if (!from) from = Screen::Framebuffer();
-    if (!from) throw InvalidOperationException("ReadPixels has no active render texture or screen to read from.");
+    if (!from)
+        throw InvalidOperationException("ReadPixels has no active render texture or screen to read from.");
     // Clamped first: a rectangle from outside may hold any float.
-    auto whole = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(std::floor(v), -32768.0f, 32768.0f)) : 0; };
+    auto whole = [](float v) {
+        return std::isfinite(v) ? static_cast<int>(std::clamp(std::floor(v), -32768.0f, 32768.0f)) : 0;
+    };
     int sx = whole(source.x), sy = whole(source.y);
     int w = whole(source.width), h = whole(source.height);
     auto& pixels = MutablePixels();
@@ -160,7 +164,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
         for (int col = 0; col < w; ++col) {
             int fx = sx + col, tx = destX + col;
             if (fx < 0 || fx >= from->Width() || tx < 0 || tx >= _width) continue;
-            pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(tx)] =
+            pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(_width) +
+                   static_cast<std::size_t>(tx)] =
                 Stored(src[static_cast<std::size_t>(fy) * static_cast<std::size_t>(from->Width()) +
                            static_cast<std::size_t>(fx)]);
         }

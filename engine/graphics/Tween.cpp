@@ -40,7 +40,8 @@ std::shared_ptr<Tween> Start(float duration, std::function<void(float)> apply, O
 
 }  // namespace
 
-Tween::Tween(float duration, std::function<void(float)> apply) : _duration(std::max(0.0f, duration)), _apply(std::move(apply)) {}
+Tween::Tween(float duration, std::function<void(float)> apply)
+    : _duration(std::max(0.0f, duration)), _apply(std::move(apply)) {}
 
 Tween& Tween::SetEase(Ease ease) {
     _ease = ease;
@@ -128,31 +129,44 @@ bool Tween::Advance(float scaledDelta, float unscaledDelta) {
 float Tweens::Evaluate(Ease ease, float t) {
     t = Mathf::Clamp01(t);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = t - 1;
             return u * u * u + 1;
         }
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-        case Ease::InOutSine: return -(std::cos(Mathf::PI * t) - 1) / 2;
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+        case Ease::InOutSine:
+            return -(std::cos(Mathf::PI * t) - 1) / 2;
     }
     return t;
 }
 
 std::shared_ptr<Tween> Tweens::To(std::function<void(float)> setter, float from, float to, float duration) {
-    return Start(duration, [setter = std::move(setter), from, to](float t) { setter(Mathf::LerpUnclamped(from, to, t)); });
+    return Start(duration, [setter = std::move(setter), from, to](float t) {
+        setter(Mathf::LerpUnclamped(from, to, t));
+    });
 }
 
-std::shared_ptr<Tween> Tweens::To(std::function<void(Vector3)> setter, Vector3 from, Vector3 to, float duration) {
-    return Start(duration, [setter = std::move(setter), from, to](float t) { setter(Vector3::LerpUnclamped(from, to, t)); });
+std::shared_ptr<Tween> Tweens::To(std::function<void(Vector3)> setter, Vector3 from, Vector3 to,
+                                  float duration) {
+    return Start(duration, [setter = std::move(setter), from, to](float t) {
+        setter(Vector3::LerpUnclamped(from, to, t));
+    });
 }
 
 std::shared_ptr<Tween> Tweens::To(std::function<void(Color)> setter, Color from, Color to, float duration) {
-    return Start(duration, [setter = std::move(setter), from, to](float t) { setter(from + (to - from) * t); });
+    return Start(duration,
+                 [setter = std::move(setter), from, to](float t) { setter(from + (to - from) * t); });
 }
 
 namespace {
@@ -160,9 +174,12 @@ namespace {
 std::shared_ptr<Tween> TransformTween(Transform& transform, Vector3 from, Vector3 to, float duration,
                                       void (Transform::*set)(Vector3)) {
     Ref<Transform> target(&transform);
-    return Start(duration, [target, from, to, set](float t) {
-               if (Transform* tr = target.Get()) (tr->*set)(Vector3::LerpUnclamped(from, to, t));
-           }, &transform);
+    return Start(
+        duration,
+        [target, from, to, set](float t) {
+            if (Transform* tr = target.Get()) (tr->*set)(Vector3::LerpUnclamped(from, to, t));
+        },
+        &transform);
 }
 }  // namespace
 
@@ -181,9 +198,12 @@ std::shared_ptr<Tween> Tweens::Scale(Transform& transform, Vector3 to, float dur
 std::shared_ptr<Tween> Tweens::RotateBy(Transform& transform, Vector3 eulerDelta, float duration) {
     Ref<Transform> target(&transform);
     Quaternion from = transform.LocalRotation();
-    return Start(duration, [target, from, eulerDelta](float t) {
-               if (Transform* tr = target.Get()) tr->SetLocalRotation(from * Quaternion::Euler(eulerDelta * t));
-           }, &transform);
+    return Start(
+        duration,
+        [target, from, eulerDelta](float t) {
+            if (Transform* tr = target.Get()) tr->SetLocalRotation(from * Quaternion::Euler(eulerDelta * t));
+        },
+        &transform);
 }
 
 int Tweens::Kill(Object* target, bool complete) {

@@ -72,7 +72,8 @@ class Tweens {
 public:
     // Drives `setter` with values from `from` to `to`.
     static std::shared_ptr<Tween> To(std::function<void(float)> setter, float from, float to, float duration);
-    static std::shared_ptr<Tween> To(std::function<void(Vector3)> setter, Vector3 from, Vector3 to, float duration);
+    static std::shared_ptr<Tween> To(std::function<void(Vector3)> setter, Vector3 from, Vector3 to,
+                                     float duration);
     static std::shared_ptr<Tween> To(std::function<void(Color)> setter, Color from, Color to, float duration);
     // Transform shortcuts, bound to the transform.
     static std::shared_ptr<Tween> Move(Transform& transform, Vector3 to, float duration);

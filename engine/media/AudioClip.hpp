@@ -14,7 +14,8 @@ class AudioClip : public Object {
 public:
     // Throws ArgumentException for a length below 1, channels below 1 or a rate below 1.
     AudioClip(std::string name, int lengthSamples, int channels, int frequency);
-    static AudioClip& Create(std::string name, int lengthSamples, int channels, int frequency, bool stream = false);
+    static AudioClip& Create(std::string name, int lengthSamples, int channels, int frequency,
+                             bool stream = false);
 
     int Samples() const { return _lengthSamples; }
     int Channels() const { return _channels; }

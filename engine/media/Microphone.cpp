@@ -92,7 +92,8 @@ AudioClip* Microphone::Start(std::string_view deviceName, bool loop, int lengthS
         Console::LogError("Microphone: no device named \"" + std::string(deviceName) + "\".");
         return nullptr;
     }
-    if (lengthSeconds < 1 || frequency < 1 || static_cast<long long>(lengthSeconds) * frequency > 100'000'000) {
+    if (lengthSeconds < 1 || frequency < 1 ||
+        static_cast<long long>(lengthSeconds) * frequency > 100'000'000) {
         Console::LogError("Microphone: the length and the frequency must be positive.");
         return nullptr;
     }

@@ -1,13 +1,13 @@
 #include "engine/media/PdfDocument.hpp"
 
-#include <climits>
-#include <cstring>
-#include <vector>
-
 #include <poppler-document.h>
 #include <poppler-image.h>
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
+
+#include <climits>
+#include <cstring>
+#include <vector>
 
 #include "core/Exceptions.hpp"
 #include "engine/Assets.hpp"
@@ -32,7 +32,8 @@ std::unique_ptr<PdfDocument> PdfDocument::Open(const std::string& path) {
 }
 
 std::unique_ptr<PdfDocument> PdfDocument::Load(std::span<const std::uint8_t> data) {
-    if (data.empty() || data.size() > static_cast<std::size_t>(INT_MAX)) throw IOException("The PDF data is empty.");
+    if (data.empty() || data.size() > static_cast<std::size_t>(INT_MAX))
+        throw IOException("The PDF data is empty.");
     auto impl = std::make_unique<Impl>();
     impl->bytes.assign(data.begin(), data.end());
     impl->document.reset(
@@ -69,12 +70,14 @@ void PdfDocument::RenderPage(int page, Texture2D& into, int width, int height) c
     if (!image.is_valid()) throw IOException("The PDF page cannot be drawn.");
 
     into.Reinitialize(width, height, TextureFormat::RGBA32);
-    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32(255, 255, 255, 255));
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                                Color32(255, 255, 255, 255));
     const char* data = image.const_data();
     for (int y = 0; y < std::min(height, image.height()); ++y) {
         // The image's first row is the top of the page; textures start at the bottom.
         const char* row = data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_row();
-        Color32* out = pixels.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width);
+        Color32* out =
+            pixels.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width);
         for (int x = 0; x < std::min(width, image.width()); ++x) {
             std::uint32_t argb;
             std::memcpy(&argb, row + x * 4, 4);

@@ -12,7 +12,8 @@ extern "C" {
 
 namespace Zyvo::Engine {
 
-VideoClip::VideoClip(std::string path, double length, double frameRate, std::uint64_t frameCount, int width, int height)
+VideoClip::VideoClip(std::string path, double length, double frameRate, std::uint64_t frameCount, int width,
+                     int height)
     : Object(path.substr(path.find_last_of('/') + 1)),
       _path(std::move(path)),
       _length(length),
@@ -42,8 +43,9 @@ VideoClip& VideoClip::Load(const std::string& path) {
     }
     AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     double frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
-    std::uint64_t frames = stream->nb_frames > 0 ? static_cast<std::uint64_t>(stream->nb_frames)
-                                                 : static_cast<std::uint64_t>(std::llround(length * frameRate));
+    std::uint64_t frames = stream->nb_frames > 0
+                               ? static_cast<std::uint64_t>(stream->nb_frames)
+                               : static_cast<std::uint64_t>(std::llround(length * frameRate));
     auto clip = std::make_unique<VideoClip>(path, length, frameRate, frames, stream->codecpar->width,
                                             stream->codecpar->height);
     return static_cast<VideoClip&>(Assets::Adopt(std::move(clip)));

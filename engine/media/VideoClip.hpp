@@ -12,7 +12,8 @@ class VideoClip : public Object {
 public:
     // Throws IOException naming the file when it cannot be opened or holds no video stream.
     static VideoClip& Load(const std::string& path);
-    VideoClip(std::string path, double length, double frameRate, std::uint64_t frameCount, int width, int height);
+    VideoClip(std::string path, double length, double frameRate, std::uint64_t frameCount, int width,
+              int height);
 
     const std::string& OriginalPath() const { return _path; }
     // Seconds.

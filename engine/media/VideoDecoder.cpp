@@ -37,8 +37,11 @@ struct VideoDecoder::Impl {
     }
 
     double FrameTime() const {
-        std::int64_t pts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
-        double start = format->streams[stream]->start_time != AV_NOPTS_VALUE ? static_cast<double>(format->streams[stream]->start_time) : 0;
+        std::int64_t pts =
+            frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
+        double start = format->streams[stream]->start_time != AV_NOPTS_VALUE
+                           ? static_cast<double>(format->streams[stream]->start_time)
+                           : 0;
         return pts == AV_NOPTS_VALUE ? 0 : (static_cast<double>(pts) - start) * timeBase;
     }
 
@@ -61,18 +64,19 @@ struct VideoDecoder::Impl {
 
     void Keep() {
         int w = codec->width, h = codec->height;
-        scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
-                                      SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         std::uint8_t* planes[1] = {rgba.data()};
         int strides[1] = {w * 4};
         sws_scale(scaler, frame->data, frame->linesize, 0, h, planes, strides);
         picture.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         for (int y = 0; y < h; ++y) {
-            const std::uint8_t* row = rgba.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
+            const std::uint8_t* row =
+                rgba.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
             for (int x = 0; x < w; ++x) {
-                picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = {
-                    row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255};
+                picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                        static_cast<std::size_t>(x)] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255};
             }
         }
         havePicture = true;
@@ -90,12 +94,14 @@ struct VideoDecoder::Impl {
 
 VideoDecoder::VideoDecoder(const std::string& path) : _impl(std::make_unique<Impl>()) {
     Impl& d = *_impl;
-    if (avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) != 0 || avformat_find_stream_info(d.format, nullptr) < 0) {
+    if (avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) != 0 ||
+        avformat_find_stream_info(d.format, nullptr) < 0) {
         throw IOException("The video file \"" + path + "\" cannot be opened.");
     }
     const AVCodec* decoder = nullptr;
     d.stream = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (d.stream < 0 || !decoder) throw IOException("The file \"" + path + "\" holds no video stream that can be decoded.");
+    if (d.stream < 0 || !decoder)
+        throw IOException("The file \"" + path + "\" holds no video stream that can be decoded.");
     d.codec = avcodec_alloc_context3(decoder);
     if (!d.codec || avcodec_parameters_to_context(d.codec, d.format->streams[d.stream]->codecpar) < 0 ||
         avcodec_open2(d.codec, decoder, nullptr) < 0 || d.codec->width <= 0 || d.codec->height <= 0 ||

@@ -26,7 +26,8 @@ void VideoPlayer::SetUrl(std::string url) {
 }
 
 bool VideoPlayer::WantsPictures() const {
-    return (renderMode == VideoRenderMode::RenderTexture && _target) || renderMode == VideoRenderMode::APIOnly;
+    return (renderMode == VideoRenderMode::RenderTexture && _target) ||
+           renderMode == VideoRenderMode::APIOnly;
 }
 
 void VideoPlayer::ShowPicture() {

@@ -7,7 +7,7 @@ namespace Zyvo::Engine {
 // A box in the object's local space: its centre and its size along the local axes.
 class BoxCollider : public Collider {
     ZYVO_COMPONENT(BoxCollider, Collider)
-  public:
+public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider&) = default;
 
@@ -16,10 +16,10 @@ class BoxCollider : public Collider {
     Vector3 Size() const { return _size; }
     void SetSize(Vector3 size);
 
-  protected:
+protected:
     detail::WorldShape BuildShape(const Matrix4x4& localToWorld) const override;
 
-  private:
+private:
     Vector3 _center;
     Vector3 _size = Vector3::One();
 };

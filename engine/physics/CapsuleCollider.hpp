@@ -8,7 +8,7 @@ namespace Zyvo::Engine {
 // full length, ends included. Scale along the axis scales the height, the larger of the other two the radius.
 class CapsuleCollider : public Collider {
     ZYVO_COMPONENT(CapsuleCollider, Collider)
-  public:
+public:
     CapsuleCollider() = default;
     CapsuleCollider(const CapsuleCollider&) = default;
 
@@ -22,10 +22,10 @@ class CapsuleCollider : public Collider {
     // Throws ArgumentOutOfRangeException outside 0..2.
     void SetDirection(int direction);
 
-  protected:
+protected:
     detail::WorldShape BuildShape(const Matrix4x4& localToWorld) const override;
 
-  private:
+private:
     Vector3 _center;
     float _radius = 0.5f;
     float _height = 2;

@@ -8,7 +8,7 @@ namespace Zyvo::Engine {
 // `swingAxis` within ±swing1Limit and about the third axis within ±swing2Limit (degrees).
 class CharacterJoint : public Joint {
     ZYVO_COMPONENT(CharacterJoint, Joint)
-  public:
+public:
     CharacterJoint() = default;
     CharacterJoint(const CharacterJoint&) = default;
 

@@ -15,14 +15,14 @@ class Rigidbody;
 namespace detail {
 class PhysicsWorld;
 struct ColliderNative;
-}
+}  // namespace detail
 
 // The base of the box, sphere, capsule and mesh colliders. An enabled collider on an active object takes part
 // in casts and contacts. A collider belongs to the rigid body on its object or its nearest ancestor with one;
 // without one it is static.
 class Collider : public Behaviour {
     ZYVO_COMPONENT(Collider, Behaviour)
-  public:
+public:
     ~Collider() override;
 
     // A trigger reports overlaps (OnTriggerEnter/Stay/Exit) and pushes nothing.
@@ -41,14 +41,14 @@ class Collider : public Behaviour {
     void OnDisable() final;
     void OnDestroy() final;
 
-  protected:
+protected:
     Collider() = default;
     Collider(const Collider&) = default;
     // Called by the subclasses when a setting changes the shape.
     void ShapeChanged();
     virtual detail::WorldShape BuildShape(const Matrix4x4& localToWorld) const = 0;
 
-  private:
+private:
     friend class detail::PhysicsWorld;
 
     bool _isTrigger = false;

@@ -25,7 +25,7 @@ struct ContactPoint {
 
 // What a collision callback receives: the other side of the contact.
 class Collision {
-  public:
+public:
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;
     // The other body's velocity relative to the receiver's.

@@ -14,7 +14,7 @@ namespace Zyvo::Engine {
 // The triangles a mesh collider is made of, in the collider's local space, with the two texture-coordinate
 // sets that ray hits report. Immutable once made, so colliders share one and its search tree freely.
 class CollisionMesh {
-  public:
+public:
     // Throws ArgumentException when the index count is not a multiple of three, an index lies outside the
     // vertices, or a texture-coordinate set is neither empty nor as long as the vertices.
     static std::shared_ptr<const CollisionMesh> Create(std::vector<Vector3> vertices,
@@ -47,7 +47,7 @@ class CollisionMesh {
     CollisionMesh(std::vector<Vector3> vertices, std::vector<int> triangles, std::vector<Vector2> uv = {},
                   std::vector<Vector2> uv2 = {});
 
-  private:
+private:
     struct Node {
         detail::Aabb box;
         int first = 0;  // inner node: index of the right child (the left one follows the node)

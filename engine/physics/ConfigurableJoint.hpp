@@ -12,7 +12,7 @@ enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
 // Linear limits are in metres, angular ones in degrees.
 class ConfigurableJoint : public Joint {
     ZYVO_COMPONENT(ConfigurableJoint, Joint)
-  public:
+public:
     ConfigurableJoint() = default;
     ConfigurableJoint(const ConfigurableJoint&) = default;
 

@@ -6,13 +6,13 @@
 namespace Zyvo::Engine {
 
 // Lets the two sides turn against each other only about `axis` (own local space) through the anchors; with
-// `useLimits` the angle stays within `limits` (degrees, bouncing by `limits.bounciness`). `useSpring` pulls the
-// angle toward `spring.targetPosition` (`spring.spring` newton-metres per radian, `spring.damper` per radian
-// per second); `useMotor` drives the turn at `motor.targetVelocity` degrees per second with at most
+// `useLimits` the angle stays within `limits` (degrees, bouncing by `limits.bounciness`). `useSpring` pulls
+// the angle toward `spring.targetPosition` (`spring.spring` newton-metres per radian, `spring.damper` per
+// radian per second); `useMotor` drives the turn at `motor.targetVelocity` degrees per second with at most
 // `motor.force` newton-metres (with `freeSpin` it only speeds the turn up, never brakes it).
 class HingeJoint : public Joint {
     ZYVO_COMPONENT(HingeJoint, Joint)
-  public:
+public:
     HingeJoint() = default;
     ~HingeJoint() override;
 
@@ -28,7 +28,7 @@ class HingeJoint : public Joint {
     float Angle() const { return _angle; }
     float Velocity() const { return _velocity; }
 
-  private:
+private:
     friend class detail::PhysicsWorld;
 
     // Read back from the physics world; a copy starts at rest.

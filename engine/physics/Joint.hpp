@@ -72,7 +72,7 @@ class PhysicsWorld;
 // touch each other.
 class Joint : public Component {
     ZYVO_COMPONENT(Joint, Component)
-  public:
+public:
     void OnEnable() final;
     void OnDisable() final;
 
@@ -91,11 +91,11 @@ class Joint : public Component {
     float connectedMassScale = 1;
     bool enablePreprocessing = true;
 
-  protected:
+protected:
     Joint() = default;
     Joint(const Joint&) = default;
 
-  private:
+private:
     friend class detail::PhysicsWorld;
 };
 

@@ -23,7 +23,7 @@ enum class MeshColliderCookingOptions : std::uint32_t {
 // touch.
 class MeshCollider : public Collider {
     ZYVO_COMPONENT(MeshCollider, Collider)
-  public:
+public:
     MeshCollider() = default;
     MeshCollider(const MeshCollider&) = default;
 
@@ -34,10 +34,10 @@ class MeshCollider : public Collider {
     MeshColliderCookingOptions CookingOptions() const { return _cooking; }
     void SetCookingOptions(MeshColliderCookingOptions options) { _cooking = options; }
 
-  protected:
+protected:
     detail::WorldShape BuildShape(const Matrix4x4& localToWorld) const override;
 
-  private:
+private:
     std::shared_ptr<const CollisionMesh> _mesh;
     bool _convex = false;
     MeshColliderCookingOptions _cooking = MeshColliderCookingOptions::None;

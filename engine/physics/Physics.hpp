@@ -20,7 +20,7 @@ enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 // Casts see enabled colliders on active objects whose layer is in the mask, with poses as they are at the
 // moment of the call.
 class Physics {
-  public:
+public:
     static constexpr int IgnoreRaycastLayer = 2;
     static constexpr LayerMask DefaultRaycastLayers = LayerMask(~(1u << IgnoreRaycastLayer));
     static constexpr LayerMask AllLayers = LayerMask::Everything();

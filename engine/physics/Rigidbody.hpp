@@ -11,7 +11,7 @@ namespace Zyvo::Engine {
 namespace detail {
 class PhysicsWorld;
 struct BodyNative;
-}
+}  // namespace detail
 
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 
@@ -32,7 +32,8 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
 constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flags)) == static_cast<std::uint8_t>(flags);
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flags)) ==
+           static_cast<std::uint8_t>(flags);
 }
 
 // How AddForce and AddTorque apply: per second (scaled by mass, or not), or at once (scaled by mass, or not).
@@ -47,7 +48,7 @@ enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration 
 // move by the pose changes, so it pushes dynamic bodies; it meets triggers.
 class Rigidbody : public Component {
     ZYVO_COMPONENT(Rigidbody, Component)
-  public:
+public:
     Rigidbody() = default;
     ~Rigidbody() override;
 
@@ -102,7 +103,7 @@ class Rigidbody : public Component {
     void OnEnable() final;
     void OnDisable() final;
 
-  private:
+private:
     friend class detail::PhysicsWorld;
 
     float _mass = 1;

@@ -7,7 +7,7 @@ namespace Zyvo::Engine {
 // A sphere around a local centre; the object's largest scale factor scales its radius.
 class SphereCollider : public Collider {
     ZYVO_COMPONENT(SphereCollider, Collider)
-  public:
+public:
     SphereCollider() = default;
     SphereCollider(const SphereCollider&) = default;
 
@@ -16,10 +16,10 @@ class SphereCollider : public Collider {
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 
-  protected:
+protected:
     detail::WorldShape BuildShape(const Matrix4x4& localToWorld) const override;
 
-  private:
+private:
     Vector3 _center;
     float _radius = 0.5f;
 };

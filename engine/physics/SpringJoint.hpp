@@ -8,7 +8,7 @@ namespace Zyvo::Engine {
 // their distance leaves [minDistance, maxDistance].
 class SpringJoint : public Joint {
     ZYVO_COMPONENT(SpringJoint, Joint)
-  public:
+public:
     SpringJoint() = default;
     SpringJoint(const SpringJoint&) = default;
 

@@ -10,10 +10,12 @@
 
 namespace Zyvo::Engine::Testing {
 
-void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix, const std::vector<SettingsProbe>& probes) {
+void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix,
+                                      const std::vector<SettingsProbe>& probes) {
     int checked = 0;
     for (const ComponentType* type : ComponentRegistry::All()) {
-        if (!type->FullName().starts_with(namespacePrefix) || type->IsAbstract() || !type->CanCopy()) continue;
+        if (!type->FullName().starts_with(namespacePrefix) || type->IsAbstract() || !type->CanCopy())
+            continue;
         SCOPED_TRACE(type->FullName());
         auto probe = std::find_if(probes.begin(), probes.end(),
                                   [&](const SettingsProbe& p) { return p.type == type->FullName(); });
@@ -34,7 +36,8 @@ void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix, const st
 
         SceneObject& copy = Object::Instantiate(blueprint);
         std::vector<Component*> all = copy.GetComponents<Component>();
-        auto clone = std::find_if(all.begin(), all.end(), [&](Component* c) { return &c->GetType() == type; });
+        auto clone =
+            std::find_if(all.begin(), all.end(), [&](Component* c) { return &c->GetType() == type; });
         ASSERT_NE(clone, all.end()) << "the clone carries no " << type->FullName();
         if (probe->read) {
             EXPECT_EQ(probe->read(**clone), probe->read(*original));

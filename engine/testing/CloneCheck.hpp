@@ -26,7 +26,8 @@ struct SettingsProbe {
 // with `namespacePrefix`, puts one on a blueprint, changes its settings (and switches a behaviour off),
 // instantiates the blueprint and expects the clone's settings to read as the original's. A type without a
 // probe fails, so a new component is checked from the day it is registered. Needs a running World.
-void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix, const std::vector<SettingsProbe>& probes);
+void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix,
+                                      const std::vector<SettingsProbe>& probes);
 
 // The probes of the engine's own types (Transform, RectTransform), which every test binary registers.
 std::vector<SettingsProbe> CoreEngineProbes();

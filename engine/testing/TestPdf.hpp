@@ -24,7 +24,8 @@ inline std::string PdfOf(const std::vector<std::string>& objects) {
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
         pdf << line;
     }
-    pdf << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n" << xref << "\n%%EOF\n";
+    pdf << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n"
+        << xref << "\n%%EOF\n";
     return pdf.str();
 }
 

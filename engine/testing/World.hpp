@@ -30,9 +30,12 @@ public:
 
     // A new active scene object, optionally under a parent.
     SceneObject& Create(std::string name, Transform* parent = nullptr);
-    // Runs `build`, then Awake and OnEnable of everything it made: fields set in it are in place when they run.
+    // Runs `build`, then Awake and OnEnable of everything it made: fields set in it are in place when they
+    // run.
     void Build(const std::function<void()>& build);
-    int AddScene(std::string name, SceneBuilder builder) { return SceneManager::AddToBuild(std::move(name), std::move(builder)); }
+    int AddScene(std::string name, SceneBuilder builder) {
+        return SceneManager::AddToBuild(std::move(name), std::move(builder));
+    }
 
     // Frames of `deltaSeconds` real time each; by default one fixed step per frame at time scale 1.
     void Step(int frames = 1, double deltaSeconds = 0);

@@ -77,12 +77,12 @@ TEST(Time, FixedStepsFollowTheScaledClock) {
         int frames;
         std::size_t fixedSteps;
     } cases[] = {
-        {0.02, 1.0f, 10, 10},   // one step a frame
-        {0.01, 1.0f, 10, 5},    // every second frame
-        {0.05, 1.0f, 4, 10},    // 2 or 3 a frame
-        {0.02, 0.5f, 10, 5},    // slowed down
-        {1.0, 1.0f, 1, 16},     // capped at maximumDeltaTime (1/3 s)
-        {0.02, 0.0f, 10, 0},    // paused
+        {0.02, 1.0f, 10, 10},  // one step a frame
+        {0.01, 1.0f, 10, 5},   // every second frame
+        {0.05, 1.0f, 4, 10},   // 2 or 3 a frame
+        {0.02, 0.5f, 10, 5},   // slowed down
+        {1.0, 1.0f, 1, 16},    // capped at maximumDeltaTime (1/3 s)
+        {0.02, 0.0f, 10, 0},   // paused
     };
     for (const Case& c : cases) {
         Testing::World world;

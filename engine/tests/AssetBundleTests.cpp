@@ -21,18 +21,21 @@ std::filesystem::path Write(const Testing::World& world, const std::string& file
 TEST(AssetBundleTest, ScenesLoadByPathNamedAfterTheirFileWithTheRegisteredContent) {
     Testing::World world;
     AssetBundle::RegisterSceneBuilder("Bundles/Env_Office.scene", [](Scene) { SceneObject::Create("Desk"); });
-    auto bundle = AssetBundle::LoadFromFile(
-        Write(world, "offices.zyvoenv", R"({"scenes": ["Bundles/Env_Office.scene", "Bundles/Env_Lab.scene"]})"));
+    auto bundle = AssetBundle::LoadFromFile(Write(
+        world, "offices.zyvoenv", R"({"scenes": ["Bundles/Env_Office.scene", "Bundles/Env_Lab.scene"]})"));
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->Name(), "offices");
-    EXPECT_EQ(bundle->GetAllScenePaths(), (std::vector<std::string>{"Bundles/Env_Office.scene", "Bundles/Env_Lab.scene"}));
+    EXPECT_EQ(bundle->GetAllScenePaths(),
+              (std::vector<std::string>{"Bundles/Env_Office.scene", "Bundles/Env_Lab.scene"}));
 
     std::vector<std::string> loaded;
-    SceneManager::OnSceneLoaded().Add([&](Scene scene, LoadSceneMode) { loaded.push_back(scene.Name() + "@" + scene.Path()); });
+    SceneManager::OnSceneLoaded().Add(
+        [&](Scene scene, LoadSceneMode) { loaded.push_back(scene.Name() + "@" + scene.Path()); });
     ASSERT_NE(SceneManager::LoadSceneAsync("Bundles/Env_Office.scene", LoadSceneMode::Additive), nullptr);
     SceneManager::LoadSceneAsync("Bundles/Env_Lab.scene", LoadSceneMode::Additive);
     world.Step();
-    EXPECT_EQ(loaded, (std::vector<std::string>{"Env_Office@Bundles/Env_Office.scene", "Env_Lab@Bundles/Env_Lab.scene"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Env_Office@Bundles/Env_Office.scene",
+                                                "Env_Lab@Bundles/Env_Lab.scene"}));
     Scene office = SceneManager::GetSceneByName("Env_Office");
     ASSERT_TRUE(office.IsLoaded());
     ASSERT_EQ(office.RootCount(), 1u);
@@ -51,9 +54,11 @@ TEST(AssetBundleTest, WhatIsNoManifestIsRefusedWithItsReason) {
         const char* text;
         const char* reason;
     };
-    for (const Case c : {Case{"not json", "no JSON object"}, Case{"[1]", "no JSON object"},
-                         Case{R"({"name": "x"})", "no \"scenes\" list"}, Case{R"({"scenes": [""]})", "empty or no text"},
-                         Case{R"({"scenes": [3]})", "empty or no text"}, Case{R"({"name": 1, "scenes": []})", "\"name\" is no text"}}) {
+    for (const Case c :
+         {Case{"not json", "no JSON object"}, Case{"[1]", "no JSON object"},
+          Case{R"({"name": "x"})", "no \"scenes\" list"}, Case{R"({"scenes": [""]})", "empty or no text"},
+          Case{R"({"scenes": [3]})", "empty or no text"},
+          Case{R"({"name": 1, "scenes": []})", "\"name\" is no text"}}) {
         EXPECT_EQ(AssetBundle::LoadFromFile(Write(world, "bad.zyvoenv", c.text)), nullptr) << c.text;
         EXPECT_TRUE(world.Console().Contains(LogType::Error, c.reason)) << c.text;
     }

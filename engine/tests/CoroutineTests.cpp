@@ -155,7 +155,8 @@ TEST(Coroutines, StopAndStoppedWithTheirComponent) {
     EXPECT_FALSE(kept.IsRunning());
 
     EXPECT_FALSE(runner.StartCoroutine(Forever(a)).IsRunning());
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Coroutine couldn't be started because the scene object 'runner' is inactive!"));
+    EXPECT_TRUE(world.Console().Contains(
+        LogType::Error, "Coroutine couldn't be started because the scene object 'runner' is inactive!"));
 }
 
 TEST(Coroutines, NestedRoutineAndWaitingOnAHandle) {
@@ -222,14 +223,15 @@ TEST(Coroutines, OwnerlessRoutines) {
     EXPECT_EQ(ticks, 3);
 }
 
-// A coroutine whose own wait test stops it, deactivates or destroys its owner: the stop is carried out once the
-// test has returned, the routine does not go on past the wait, and the frame loop keeps going. The test also
-// starts enough coroutines to move the engine's records.
+// A coroutine whose own wait test stops it, deactivates or destroys its owner: the stop is carried out once
+// the test has returned, the routine does not go on past the wait, and the frame loop keeps going. The test
+// also starts enough coroutines to move the engine's records.
 TEST(Coroutines, StoppedFromInsideItsOwnWaitTest) {
     enum class Stop { All, Deactivate, DestroyComponent, DestroyObject };
     for (Stop stop : {Stop::All, Stop::Deactivate, Stop::DestroyComponent, Stop::DestroyObject}) {
         for (bool until : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "stop " << static_cast<int>(stop) << (until ? " WaitUntil" : " WaitWhile"));
+            SCOPED_TRACE(testing::Message()
+                         << "stop " << static_cast<int>(stop) << (until ? " WaitUntil" : " WaitWhile"));
             Testing::World world;
             SceneObject& object = world.Create("runner");
             Runner& runner = object.AddComponent<Runner>();
@@ -241,17 +243,25 @@ TEST(Coroutines, StoppedFromInsideItsOwnWaitTest) {
                 if (++tests == 2) {
                     for (int i = 0; i < 64; ++i) other.StartCoroutine(Forever(ticks));
                     switch (stop) {
-                        case Stop::All: runner.StopAllCoroutines(); break;
-                        case Stop::Deactivate: object.SetActive(false); break;
-                        case Stop::DestroyComponent: Object::DestroyImmediate(runnerRef.Get()); break;
-                        case Stop::DestroyObject: Object::DestroyImmediate(&object); break;
+                        case Stop::All:
+                            runner.StopAllCoroutines();
+                            break;
+                        case Stop::Deactivate:
+                            object.SetActive(false);
+                            break;
+                        case Stop::DestroyComponent:
+                            Object::DestroyImmediate(runnerRef.Get());
+                            break;
+                        case Stop::DestroyObject:
+                            Object::DestroyImmediate(&object);
+                            break;
                     }
                 }
                 // Goes on once stopped: a resumption would run the rest of the routine.
                 return until ? tests >= 2 : tests < 2;
             };
-            CoroutineHandle handle = runner.StartCoroutine(
-                [](std::function<bool()> test, bool until, bool& after) -> Coroutine {
+            CoroutineHandle handle =
+                runner.StartCoroutine([](std::function<bool()> test, bool until, bool& after) -> Coroutine {
                     if (until) {
                         co_await WaitUntil(std::move(test));
                     } else {

@@ -94,8 +94,10 @@ TEST(Instantiate, CopyAwakesAfterTheWholeSubtreeExistsAndBlueprintsNeverRun) {
 
     SceneObject& parent = world.Create("Parent");
     parent.GetTransform().SetPosition({5, 0, 0});
-    SceneObject& copy = Object::Instantiate(blueprint, Vector3{0, 0, 2}, Quaternion::Identity(), &parent.GetTransform());
-    EXPECT_EQ(journal.entries, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    SceneObject& copy =
+        Object::Instantiate(blueprint, Vector3{0, 0, 2}, Quaternion::Identity(), &parent.GetTransform());
+    EXPECT_EQ(journal.entries,
+              (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
     EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
     EXPECT_FLOAT_EQ(copy.GetTransform().Position().z, 2);
     EXPECT_FLOAT_EQ(copy.GetTransform().LocalPosition().x, -5);

@@ -56,8 +56,8 @@ TEST(Lifecycle, ObjectCreatedBeforeTheFirstFrame) {
     EXPECT_EQ(journal.entries, (Strings{"a.Awake", "a.OnEnable"}));
     journal.Clear();
     world.Step(2);
-    EXPECT_EQ(journal.entries, (Strings{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.FixedUpdate",
-                                        "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal.entries, (Strings{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate",
+                                        "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST(Lifecycle, ObjectCreatedDuringAFrameStartsInTheNextFrame) {
@@ -90,8 +90,9 @@ TEST(Lifecycle, InactiveHierarchyWaitsForActivation) {
     world.Step();
     parent.SetActive(false);
     parent.SetActive(true);
-    EXPECT_EQ(journal.entries, (Strings{"child.Awake", "child.OnEnable", "child.Start", "child.FixedUpdate",
-                                        "child.Update", "child.LateUpdate", "child.OnDisable", "child.OnEnable"}));
+    EXPECT_EQ(journal.entries,
+              (Strings{"child.Awake", "child.OnEnable", "child.Start", "child.FixedUpdate", "child.Update",
+                       "child.LateUpdate", "child.OnDisable", "child.OnEnable"}));
 }
 
 TEST(Lifecycle, DisabledComponentAwakesButDoesNotStart) {
@@ -155,9 +156,10 @@ TEST(Lifecycle, DestroyIsDeferredAndRunsDisableThenDestroyForTheSubtree) {
     };
     world.Step();
     EXPECT_FALSE(parentRef);
-    EXPECT_EQ(journal.entries, (Strings{"parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update",
-                                        "parent.LateUpdate", "child.LateUpdate", "parent.OnDisable", "child.OnDisable",
-                                        "parent.OnDestroy", "child.OnDestroy"}));
+    EXPECT_EQ(journal.entries,
+              (Strings{"parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update",
+                       "parent.LateUpdate", "child.LateUpdate", "parent.OnDisable", "child.OnDisable",
+                       "parent.OnDestroy", "child.OnDestroy"}));
     EXPECT_EQ(SceneObject::Find("child"), nullptr);
 }
 
@@ -191,7 +193,8 @@ TEST(Lifecycle, TransformCannotBeDestroyed) {
     Object::Destroy(&object.GetTransform());
     world.Step();
     EXPECT_EQ(&object.GetTransform(), object.GetComponent<Transform>());
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Destroying the transform component is not permitted"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "Destroying the transform component is not permitted"));
 }
 
 TEST(Lifecycle, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
@@ -201,13 +204,15 @@ TEST(Lifecycle, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
     AddRecorder(world.Create("good"), "good");
     world.Step();
     EXPECT_EQ(world.Console().Count(LogType::Exception, "broken update"), 1u);
-    EXPECT_NE(std::find(journal.entries.begin(), journal.entries.end(), "good.LateUpdate"), journal.entries.end());
+    EXPECT_NE(std::find(journal.entries.begin(), journal.entries.end(), "good.LateUpdate"),
+              journal.entries.end());
 }
 
 TEST(Lifecycle, OnlyOverriddenCallbacksAreDispatched) {
     EXPECT_EQ(ComponentType::Of<Plain>().Callbacks(), CallbackNone);
     EXPECT_EQ(ComponentType::Of<SelfDestroyer>().Callbacks(), CallbackUpdate);
-    EXPECT_EQ(ComponentType::Of<Recorder>().Callbacks(), CallbackFixedUpdate | CallbackUpdate | CallbackLateUpdate);
+    EXPECT_EQ(ComponentType::Of<Recorder>().Callbacks(),
+              CallbackFixedUpdate | CallbackUpdate | CallbackLateUpdate);
 }
 
 TEST(Lifecycle, DisablingAnotherBehaviourDuringUpdateSkipsIt) {
@@ -282,11 +287,13 @@ Strings Only(const Strings& entries, const std::string& label) {
 // and nothing of them is called afterwards.
 TEST(Lifecycle, WhatJoinsADyingTreeDiesWithIt) {
     enum class Joins { ComponentAdded, ChildCreated, ObjectMovedUnder };
-    const Strings created = {"newcomer.Awake", "newcomer.OnEnable", "newcomer.OnDisable", "newcomer.OnDestroy"};
+    const Strings created = {"newcomer.Awake", "newcomer.OnEnable", "newcomer.OnDisable",
+                             "newcomer.OnDestroy"};
     const Strings moved = {"newcomer.OnDisable", "newcomer.OnDestroy"};
     for (Joins joins : {Joins::ComponentAdded, Joins::ChildCreated, Joins::ObjectMovedUnder}) {
         for (bool inDestroy : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(joins) << (inDestroy ? " in OnDestroy" : " in OnDisable"));
+            SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(joins)
+                                            << (inDestroy ? " in OnDestroy" : " in OnDisable"));
             Journal journal;
             Testing::World world;
             SceneObject& dying = world.Create("dying");
@@ -354,7 +361,8 @@ TEST(Lifecycle, ADestroyFromInsideADestroyIsLeftToTheFirst) {
     Object::DestroyImmediate(&parent);
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(last);
-    EXPECT_EQ(journal.entries, (Strings{"parent.OnDisable", "last.OnDisable", "parent.OnDestroy", "last.OnDestroy"}));
+    EXPECT_EQ(journal.entries,
+              (Strings{"parent.OnDisable", "last.OnDisable", "parent.OnDestroy", "last.OnDestroy"}));
 }
 
 TEST(Lifecycle, AnUnloadedSceneTakesWhatItsCallbacksLeftBehind) {
@@ -391,5 +399,6 @@ TEST(Lifecycle, AnObjectMovedOutOfADyingTreeStaysOnlyBeforeItsTurn) {
     EXPECT_FALSE(lateRef);
     EXPECT_FALSE(early.IsDestroying());
     world.Step();
-    EXPECT_EQ(Only(journal.entries, "early"), (Strings{"early.FixedUpdate", "early.Update", "early.LateUpdate"}));
+    EXPECT_EQ(Only(journal.entries, "early"),
+              (Strings{"early.FixedUpdate", "early.Update", "early.LateUpdate"}));
 }

@@ -52,7 +52,7 @@ TEST(Vector3, SignedAngleIsLeftHanded) {
         Vector3 from, to, axis;
         float angle;
     } cases[] = {
-        {Vector3::Forward(), Vector3::Right(), Vector3::Up(), 90},    // clockwise seen from above
+        {Vector3::Forward(), Vector3::Right(), Vector3::Up(), 90},  // clockwise seen from above
         {Vector3::Forward(), Vector3::Left(), Vector3::Up(), -90},
         {Vector3::Forward(), Vector3::Right(), Vector3::Down(), -90},
         {Vector3::Up(), Vector3::Forward(), Vector3::Right(), 90},
@@ -60,7 +60,8 @@ TEST(Vector3, SignedAngleIsLeftHanded) {
         {Vector3::Zero(), Vector3::Right(), Vector3::Up(), 0},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(Vector3::SignedAngle(c.from, c.to, c.axis), c.angle, 1e-3) << c.from.ToString() << c.to.ToString();
+        EXPECT_NEAR(Vector3::SignedAngle(c.from, c.to, c.axis), c.angle, 1e-3)
+            << c.from.ToString() << c.to.ToString();
         // The turn about the axis by the signed angle takes `from` onto `to`.
         if (c.angle != 0) ExpectNear(Quaternion::AngleAxis(c.angle, c.axis) * c.from, c.to);
     }
@@ -86,7 +87,9 @@ TEST(Quaternion, RotationAgreesWithGlm) {
             ExpectNear(ours.LossyScale(), {2, 1, 0.5f});
         }
     }
-    ExpectNear(Quaternion::Inverse(Quaternion::AngleAxis(40, {0, 1, 0})) * (Quaternion::AngleAxis(40, {0, 1, 0}) * v), v);
+    ExpectNear(Quaternion::Inverse(Quaternion::AngleAxis(40, {0, 1, 0})) *
+                   (Quaternion::AngleAxis(40, {0, 1, 0}) * v),
+               v);
 }
 
 TEST(Quaternion, EulerAppliesZThenXThenYAndReadsBackInRange) {
@@ -94,12 +97,9 @@ TEST(Quaternion, EulerAppliesZThenXThenYAndReadsBackInRange) {
         Vector3 euler;
         Vector3 readBack;
     } cases[] = {
-        {{30, 45, 60}, {30, 45, 60}},
-        {{-10, -20, -30}, {350, 340, 330}},
-        {{0, 370, 0}, {0, 10, 0}},
-        {{90, 30, 0}, {90, 30, 0}},    // looking straight down: Z folds into Y
-        {{-90, 0, 0}, {270, 0, 0}},
-        {{0, 0, 180}, {0, 0, 180}},
+        {{30, 45, 60}, {30, 45, 60}},  {{-10, -20, -30}, {350, 340, 330}},
+        {{0, 370, 0}, {0, 10, 0}},     {{90, 30, 0}, {90, 30, 0}},  // looking straight down: Z folds into Y
+        {{-90, 0, 0}, {270, 0, 0}},    {{0, 0, 180}, {0, 0, 180}},
         {{135, 0, 0}, {45, 180, 180}},  // same rotation, pitch brought into range
     };
     for (const Case& c : cases) {
@@ -113,7 +113,8 @@ TEST(Quaternion, EulerAppliesZThenXThenYAndReadsBackInRange) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(back[i], 0.0f);
             EXPECT_LT(back[i], 360.0f);
-            EXPECT_LT(AngleDifference(back[i], c.readBack[i]), 1e-2) << c.euler.ToString() << " -> " << back.ToString();
+            EXPECT_LT(AngleDifference(back[i], c.readBack[i]), 1e-2)
+                << c.euler.ToString() << " -> " << back.ToString();
         }
         ExpectSameRotation(Quaternion::Euler(back), q);
     }
@@ -134,7 +135,7 @@ TEST(Quaternion, LookRotationAndFromToRotation) {
     // Forward parallel to up still points forward where asked.
     ExpectNear(Quaternion::LookRotation(Vector3::Up(), Vector3::Up()) * Vector3::Forward(), Vector3::Up());
 
-    const Vector3 pairs[][2] = {{{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 0, 0}, {-1, 0, 0}},
+    const Vector3 pairs[][2] = {{{1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {0, 0, -1}},   {{1, 0, 0}, {-1, 0, 0}},
                                 {{0, 1, 0}, {0, -2, 0}}, {{1, 2, 3}, {-1, -2, -3}}, {{1, 1, 0}, {1, 1, 0}}};
     for (const auto& pair : pairs) {
         Quaternion q = Quaternion::FromToRotation(pair[0], pair[1]);
@@ -211,9 +212,14 @@ TEST(ColorTest, HsvCornersAndRandomColoursStayInRange) {
         float h, s, v;
         Color rgb;
     };
-    const Case cases[] = {{0, 1, 1, {1, 0, 0, 1}},       {1.0f / 3, 1, 1, {0, 1, 0, 1}}, {2.0f / 3, 1, 1, {0, 0, 1, 1}},
-                          {0.5f, 0.5f, 1, {0.5f, 1, 1, 1}}, {0.25f, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}}, {1, 1, 1, {1, 0, 0, 1}}};
-    for (const Case& c : cases) EXPECT_EQ(Color::HSVToRGB(c.h, c.s, c.v), c.rgb) << c.h << " " << c.s << " " << c.v;
+    const Case cases[] = {{0, 1, 1, {1, 0, 0, 1}},
+                          {1.0f / 3, 1, 1, {0, 1, 0, 1}},
+                          {2.0f / 3, 1, 1, {0, 0, 1, 1}},
+                          {0.5f, 0.5f, 1, {0.5f, 1, 1, 1}},
+                          {0.25f, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}},
+                          {1, 1, 1, {1, 0, 0, 1}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Color::HSVToRGB(c.h, c.s, c.v), c.rgb) << c.h << " " << c.s << " " << c.v;
     Random::InitState(5);
     for (int i = 0; i < 1000; ++i) {
         const Color c = Random::ColorHSV();

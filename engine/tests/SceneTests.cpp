@@ -38,9 +38,7 @@ private:
     }
 };
 
-void Recorded(const char* label) {
-    SceneObject::Create(label).AddComponent<Recorder>().label = label;
-}
+void Recorded(const char* label) { SceneObject::Create(label).AddComponent<Recorder>().label = label; }
 
 }  // namespace
 
@@ -50,7 +48,8 @@ TEST(Scenes, SingleLoadReplacesTheOpenScenesAndKeepsSurvivors) {
     world.AddScene("Menu", [](Scene) { Recorded("menu"); });
     world.AddScene("Training", [](Scene) { Recorded("training"); });
     Strings events;
-    SceneManager::OnSceneLoaded().Add([&](Scene scene, LoadSceneMode) { events.push_back("loaded " + scene.Name()); });
+    SceneManager::OnSceneLoaded().Add(
+        [&](Scene scene, LoadSceneMode) { events.push_back("loaded " + scene.Name()); });
     SceneManager::OnSceneUnloaded().Add([&](Scene scene) { events.push_back("unloaded " + scene.Name()); });
 
     SceneManager::LoadScene("Menu");
@@ -74,9 +73,9 @@ TEST(Scenes, SingleLoadReplacesTheOpenScenesAndKeepsSurvivors) {
     EXPECT_EQ(SceneObject::Find("Session"), &session);
     EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0);
     // The old scene goes before the new one wakes; Start follows in the same frame.
-    EXPECT_EQ(journal.entries, (Strings{"menu.OnDisable", "menu.OnDestroy", "training.Awake", "training.OnEnable",
-                                        "training.Start", "training.FixedUpdate", "training.Update",
-                                        "training.LateUpdate"}));
+    EXPECT_EQ(journal.entries,
+              (Strings{"menu.OnDisable", "menu.OnDestroy", "training.Awake", "training.OnEnable",
+                       "training.Start", "training.FixedUpdate", "training.Update", "training.LateUpdate"}));
 }
 
 TEST(Scenes, AdditiveLoadKeepsTheFirstSceneAndItsSurvivors) {
@@ -111,7 +110,8 @@ TEST(Scenes, AdditiveLoadKeepsTheFirstSceneAndItsSurvivors) {
 TEST(Scenes, AsynchronousLoadWatchedOncePerFrame) {
     Testing::World world;
     Strings log;
-    world.AddScene("Start", [&](Scene) { SceneObject::Create("Boot").AddComponent<Initializer>().log = &log; });
+    world.AddScene("Start",
+                   [&](Scene) { SceneObject::Create("Boot").AddComponent<Initializer>().log = &log; });
     world.AddScene("Player", [](Scene) { SceneObject::Create("Managers").AddComponent<Manager>(); });
     SceneManager::LoadScene(0);
     world.Step(3);
@@ -140,7 +140,8 @@ TEST(Scenes, LoadedEventComesAfterAwakeAndBeforeStart) {
         Recorded("lab");
     });
     SceneManager::OnSceneLoaded().Add([&](Scene scene, LoadSceneMode mode) {
-        journal.entries.push_back("loaded " + scene.Name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
+        journal.entries.push_back("loaded " + scene.Name() +
+                                  (mode == LoadSceneMode::Single ? " single" : " additive"));
         EXPECT_TRUE(scene.IsLoaded());
     });
     auto operation = SceneManager::LoadSceneAsync("Lab");
@@ -165,7 +166,8 @@ TEST(Scenes, UnknownScenesAndRunTimeScenes) {
     SceneManager::MoveSceneObjectToScene(object, extra);
     EXPECT_EQ(object.GetScene(), extra);
     Strings changes;
-    SceneManager::OnActiveSceneChanged().Add([&](Scene from, Scene to) { changes.push_back(from.Name() + ">" + to.Name()); });
+    SceneManager::OnActiveSceneChanged().Add(
+        [&](Scene from, Scene to) { changes.push_back(from.Name() + ">" + to.Name()); });
     EXPECT_TRUE(SceneManager::SetActiveScene(extra));
     EXPECT_EQ(changes, (Strings{"Untitled>Extra"}));
     EXPECT_EQ(SceneObject::Create("New").GetScene(), extra);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "engine/Engine.hpp"
 #include "engine/detail/SettingsStore.hpp"
@@ -102,7 +102,8 @@ TEST(StoredSettings, FileValuesOfTheWrongShapeAreRefused) {
         "{\"values\":{\"a\":{\"value\":7}}}",
     };
     for (const char* text : bad) EXPECT_ANY_THROW(detail::SettingsStore::Parse(text)) << text;
-    auto values = detail::SettingsStore::Parse("{\"values\":{\"n\":{\"type\":\"int\",\"value\":-2147483648}}}");
+    auto values =
+        detail::SettingsStore::Parse("{\"values\":{\"n\":{\"type\":\"int\",\"value\":-2147483648}}}");
     EXPECT_EQ(std::get<int>(values.at("n")), INT32_MIN);
 }
 
@@ -111,9 +112,8 @@ TEST(StoredSettings, SurviveARestartOfTheProcess) {
     Testing::World world;
     std::string folder = (world.Folder() / "shared").string();
     auto run = [&](const char* which) {
-        std::string command = "ZYVO_SETTINGS_PROBE=" + std::string(which) + " ZYVO_SETTINGS_FOLDER='" + folder +
-                              "' /proc/" + std::to_string(::getpid()) +
-                              "/exe > /dev/null 2>&1";
+        std::string command = "ZYVO_SETTINGS_PROBE=" + std::string(which) + " ZYVO_SETTINGS_FOLDER='" +
+                              folder + "' /proc/" + std::to_string(::getpid()) + "/exe > /dev/null 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/SceneBehaviour.hpp"
 
 namespace EngineTests {
 
-inline void ExpectNear(Zyvo::Engine::Vector3 actual, Zyvo::Engine::Vector3 expected, float tolerance = 1e-4f) {
+inline void ExpectNear(Zyvo::Engine::Vector3 actual, Zyvo::Engine::Vector3 expected,
+                       float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);

@@ -74,7 +74,8 @@ TEST(WorkerPool, CancellationReachesRunningAndQueuedWork) {
 
 TEST(WorkerPool, ErrorsAreKeptAndShutdownDropsQueuedWork) {
     auto pool = std::make_unique<WorkerPool>(1);
-    WorkHandle failing = pool->Run([](const CancellationToken&) { throw std::runtime_error("parse failed"); });
+    WorkHandle failing =
+        pool->Run([](const CancellationToken&) { throw std::runtime_error("parse failed"); });
     failing.Wait();
     ASSERT_NE(failing.Error(), nullptr);
     EXPECT_THROW(std::rethrow_exception(failing.Error()), std::runtime_error);
@@ -134,7 +135,8 @@ TEST(FrameHooks, RunInTheirPhaseAndCanBeRemovedFromInside) {
     Runtime& runtime = world.GetRuntime();
     runtime.AddHook(FramePhase::Poll, [&] { calls.push_back("poll"); });
     runtime.AddHook(FramePhase::FrameStart, [&] { calls.push_back("start"); });
-    runtime.AddHook(FramePhase::Render, [&] { calls.push_back("render-late"); }, 10);
+    runtime.AddHook(
+        FramePhase::Render, [&] { calls.push_back("render-late"); }, 10);
     runtime.AddHook(FramePhase::Render, [&] { calls.push_back("render"); });
     FrameHookHandle once{};
     once = runtime.AddHook(FramePhase::EndOfFrame, [&] {
@@ -143,6 +145,6 @@ TEST(FrameHooks, RunInTheirPhaseAndCanBeRemovedFromInside) {
     });
     MainThread::Post([&] { calls.push_back("posted"); });
     world.Step(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "posted", "poll", "render", "render-late", "end", "start",
-                                               "poll", "render", "render-late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "posted", "poll", "render", "render-late", "end",
+                                               "start", "poll", "render", "render-late"}));
 }

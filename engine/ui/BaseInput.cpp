@@ -23,12 +23,16 @@ bool Valid(int button) { return button >= 0 && button < 3; }
 bool BaseInput::MousePresent() const { return true; }
 Vector2 BaseInput::MousePosition() const { return scripted.position; }
 Vector2 BaseInput::MouseScrollDelta() const { return scripted.scroll; }
-bool BaseInput::GetMouseButton(int button) const { return Valid(button) && scripted.now[static_cast<std::size_t>(button)]; }
+bool BaseInput::GetMouseButton(int button) const {
+    return Valid(button) && scripted.now[static_cast<std::size_t>(button)];
+}
 bool BaseInput::GetMouseButtonDown(int button) const {
-    return Valid(button) && scripted.now[static_cast<std::size_t>(button)] && !scripted.before[static_cast<std::size_t>(button)];
+    return Valid(button) && scripted.now[static_cast<std::size_t>(button)] &&
+           !scripted.before[static_cast<std::size_t>(button)];
 }
 bool BaseInput::GetMouseButtonUp(int button) const {
-    return Valid(button) && !scripted.now[static_cast<std::size_t>(button)] && scripted.before[static_cast<std::size_t>(button)];
+    return Valid(button) && !scripted.now[static_cast<std::size_t>(button)] &&
+           scripted.before[static_cast<std::size_t>(button)];
 }
 std::string BaseInput::InputString() const { return scripted.typed; }
 int BaseInput::TouchCount() const { return static_cast<int>(scripted.touches.size()); }

@@ -38,8 +38,9 @@ Camera* GraphicRaycaster::EventCamera() const {
 
 int GraphicRaycaster::SortOrderPriority() const {
     const Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay ? canvas->EffectiveSortingOrder()
-                                                                                    : 0;
+    return canvas && canvas->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay
+               ? canvas->EffectiveSortingOrder()
+               : 0;
 }
 
 int GraphicRaycaster::RenderOrderPriority() const { return SortOrderPriority(); }
@@ -73,7 +74,8 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         r.screenPosition = eventData.position;
         found.push_back(r);
     }
-    std::stable_sort(found.begin(), found.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     for (RaycastResult& r : found) {
         r.index = static_cast<int>(results.size());
         results.push_back(r);

@@ -74,8 +74,9 @@ void Canvas::UpdateLayout() {
         return;
     }
     const Transform& eye = camera->GetTransform();
-    float worldHeight = camera->orthographic ? 2 * camera->orthographicSize
-                                             : 2 * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float worldHeight = camera->orthographic
+                            ? 2 * camera->orthographicSize
+                            : 2 * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
     float unit = worldHeight / height * scale;
     rect->SetPosition(eye.Position() + eye.Forward() * planeDistance);
     rect->SetRotation(eye.Rotation());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "engine/Ref.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Ref.hpp"
 #include "engine/graphics/Camera.hpp"
 
 namespace Zyvo::Engine {
@@ -39,7 +39,8 @@ public:
     RenderMode EffectiveRenderMode() const;
     // Its own sorting order at the root or with overrideSorting, else its parent canvas's.
     int EffectiveSortingOrder() const;
-    // The canvas that draws this one's graphics: itself at the root or with overrideSorting, else its parent's.
+    // The canvas that draws this one's graphics: itself at the root or with overrideSorting, else its
+    // parent's.
     const Canvas* SortingCanvas() const;
     // Places a root screen-space canvas over the screen (or its camera's view); called before raycasts.
     void UpdateLayout();

@@ -104,8 +104,8 @@ void CanvasView::DrawOverlays() {
     std::vector<const Canvas*> batches;
     for (CanvasView* view : Object::FindObjectsOfType<CanvasView>()) {
         Canvas* canvas = view->GetComponent<Canvas>();
-        if (view->IsActiveAndEnabled() && Drawn(canvas) && canvas->renderMode == RenderMode::ScreenSpaceOverlay &&
-            canvas->IsRootCanvas()) {
+        if (view->IsActiveAndEnabled() && Drawn(canvas) &&
+            canvas->renderMode == RenderMode::ScreenSpaceOverlay && canvas->IsRootCanvas()) {
             canvas->UpdateLayout();
             std::vector<const Canvas*> own = Batches(*canvas);
             batches.insert(batches.end(), own.begin(), own.end());

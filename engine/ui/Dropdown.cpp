@@ -34,7 +34,9 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* shown = _value >= 0 && _value < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(_value)] : nullptr;
+    const OptionData* shown = _value >= 0 && _value < static_cast<int>(options.size())
+                                  ? &options[static_cast<std::size_t>(_value)]
+                                  : nullptr;
     if (Text* caption = captionText.Get()) caption->SetText(shown ? shown->text : std::string());
     if (Image* image = captionImage.Get()) {
         image->SetSprite(shown ? shown->image.Get() : nullptr);
@@ -88,7 +90,8 @@ void Dropdown::Show() {
         item->SetName("Item " + std::to_string(i) + ": " + options[i].text);
         auto& itemRect = static_cast<RectTransform&>(item->GetTransform());
         itemRect.SetSizeDelta({area.width, itemHeight});
-        itemRect.SetAnchoredPosition({0, itemHeight * (static_cast<float>(options.size()) / 2 - static_cast<float>(i) - 0.5f)});
+        itemRect.SetAnchoredPosition(
+            {0, itemHeight * (static_cast<float>(options.size()) / 2 - static_cast<float>(i) - 0.5f)});
         if (Text* label = item->GetComponentInChildren<Text>(true)) label->SetText(options[i].text);
         Toggle* toggle = item->GetComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(static_cast<int>(i) == _value);

@@ -16,7 +16,10 @@ namespace Zyvo::Engine {
 // sets the value and closes the list. onValueChanged reports real changes only, once per choice. The open
 // list is a canvas of its own, drawn and hit above everything of its root canvas; under it a transparent
 // blocker covers the root canvas, so a click elsewhere closes the list and reaches nothing else.
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
     ZYVO_COMPONENT(Dropdown, Selectable)
 public:
     struct OptionData {

@@ -69,9 +69,11 @@ void EventSystem::SetSelectedGameObject(SceneObject* selected, BaseEventData* da
     _selecting = true;
     BaseEventData own(this);
     BaseEventData& event = data ? *data : own;
-    ExecuteEvents::Execute<IDeselectHandler>(_selected.Get(), event, [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); });
+    ExecuteEvents::Execute<IDeselectHandler>(_selected.Get(), event,
+                                             [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); });
     _selected = selected;
-    ExecuteEvents::Execute<ISelectHandler>(selected, event, [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); });
+    ExecuteEvents::Execute<ISelectHandler>(selected, event,
+                                           [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); });
     _selecting = false;
 }
 

@@ -31,11 +31,12 @@ int Graphic::Depth() const {
     return found;
 }
 
-bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera, float* distance, Vector3* worldPosition) const {
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera, float* distance,
+                      Vector3* worldPosition) const {
     const RectTransform& rect = GetRectTransform();
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local, distance,
-                                                                  worldPosition)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local,
+                                                                  distance, worldPosition)) {
         return false;
     }
     Rect r = rect.GetRect();
@@ -45,7 +46,9 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera, float* dis
 void Graphic::PopulateMesh(Mesh& mesh) const {
     Rect r = GetRectTransform().GetRect();
     int k = static_cast<int>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), {{r.XMin(), r.YMin(), 0}, {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.YMin(), 0}});
+    mesh.vertices.insert(
+        mesh.vertices.end(),
+        {{r.XMin(), r.YMin(), 0}, {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.YMin(), 0}});
     mesh.uv.insert(mesh.uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     mesh.triangles.insert(mesh.triangles.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
 }

@@ -4,8 +4,8 @@
 
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
-#include "engine/Ref.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Ref.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Mesh.hpp"
 #include "engine/graphics/Texture.hpp"

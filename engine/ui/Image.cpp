@@ -14,8 +14,12 @@ void Image::SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); 
 namespace {
 void Quad(Mesh& mesh, Rect r, Rect uv) {
     int k = static_cast<int>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), {{r.XMin(), r.YMin(), 0}, {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.YMin(), 0}});
-    mesh.uv.insert(mesh.uv.end(), {{uv.XMin(), uv.YMin()}, {uv.XMin(), uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.YMin()}});
+    mesh.vertices.insert(
+        mesh.vertices.end(),
+        {{r.XMin(), r.YMin(), 0}, {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.YMin(), 0}});
+    mesh.uv.insert(
+        mesh.uv.end(),
+        {{uv.XMin(), uv.YMin()}, {uv.XMin(), uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.YMin()}});
     mesh.triangles.insert(mesh.triangles.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
 }
 }  // namespace

@@ -20,7 +20,8 @@ std::u32string Decode(std::string_view s) {
             continue;
         }
         char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
         out.push_back(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
@@ -69,7 +70,8 @@ bool InputField::Accepts(char32_t c, std::size_t at) const {
         case ContentType::Name:
             return IsLetter(c) || c == ' ' || c == '\'' || c == '-';
         case ContentType::EmailAddress:
-            return IsDigit(c) || IsLetter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
+            return IsDigit(c) || IsLetter(c) ||
+                   std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
         default:
             return c >= 0x20 || c == '\t' || (c == '\n' && lineType != LineType::SingleLine);
     }

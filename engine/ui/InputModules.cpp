@@ -74,8 +74,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, SceneObj
 
 // ----- PointerInputModule -----
 
-void PointerInputModule::MouseState::SetButtonState(PointerEventData::InputButton button, FramePressState state,
-                                                    PointerEventData* data) {
+void PointerInputModule::MouseState::SetButtonState(PointerEventData::InputButton button,
+                                                    FramePressState state, PointerEventData* data) {
     MouseButtonEventData& entry = _buttons[static_cast<int>(button)];
     entry.buttonState = state;
     entry.buttonData = data;
@@ -87,11 +87,13 @@ PointerInputModule::MouseButtonEventData& PointerInputModule::MouseState::GetBut
 }
 
 bool PointerInputModule::MouseState::AnyPressesThisFrame() const {
-    return std::any_of(std::begin(_buttons), std::end(_buttons), [](const auto& b) { return b.PressedThisFrame(); });
+    return std::any_of(std::begin(_buttons), std::end(_buttons),
+                       [](const auto& b) { return b.PressedThisFrame(); });
 }
 
 bool PointerInputModule::MouseState::AnyReleasesThisFrame() const {
-    return std::any_of(std::begin(_buttons), std::end(_buttons), [](const auto& b) { return b.ReleasedThisFrame(); });
+    return std::any_of(std::begin(_buttons), std::end(_buttons),
+                       [](const auto& b) { return b.ReleasedThisFrame(); });
 }
 
 bool PointerInputModule::GetPointerData(int id, PointerEventData*& data, bool create) {
@@ -203,12 +205,15 @@ void PointerInputModule::ProcessMousePress(MouseButtonEventData& buttonData) {
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
         if (SceneObject* drag = data.pointerDrag.Get()) {
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                drag, data, [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
+                drag, data, [](IInitializePotentialDragHandler& h, PointerEventData& d) {
+                    h.OnInitializePotentialDrag(d);
+                });
         }
     }
     if (buttonData.ReleasedThisFrame()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data,
-                                                  [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            data.pointerPress.Get(), data,
+            [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
         SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         SceneObject* click = data.pointerClick.Get();
         if (click && click == clickHandler && data.eligibleForClick) {
@@ -217,14 +222,16 @@ void PointerInputModule::ProcessMousePress(MouseButtonEventData& buttonData) {
         }
         SceneObject* drag = data.pointerDrag.Get();
         if (drag && data.dragging) {
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, data, [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(
+                over, data, [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
         }
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
         data.pointerClick = nullptr;
         if (drag && data.dragging) {
-            ExecuteEvents::Execute<IEndDragHandler>(drag, data, [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
+            ExecuteEvents::Execute<IEndDragHandler>(
+                drag, data, [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
         }
         data.dragging = false;
         data.pointerDrag = nullptr;
@@ -241,20 +248,24 @@ void PointerInputModule::ProcessDrag(PointerEventData& data) {
     if (!data.dragging) {
         EventSystem* system = GetEventSystem();
         float threshold = system ? static_cast<float>(system->pixelDragThreshold) : 10.0f;
-        if (!data.useDragThreshold || (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, data, [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+        if (!data.useDragThreshold ||
+            (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold) {
+            ExecuteEvents::Execute<IBeginDragHandler>(
+                drag, data, [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
             data.dragging = true;
         }
     }
     if (!data.dragging) return;
     if (data.pointerPress.Get() != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data,
-                                                  [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            data.pointerPress.Get(), data,
+            [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
-    ExecuteEvents::Execute<IDragHandler>(drag, data, [](IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
+    ExecuteEvents::Execute<IDragHandler>(drag, data,
+                                         [](IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
 }
 
 // ----- StandaloneInputModule -----
@@ -264,8 +275,8 @@ void StandaloneInputModule::Process() {
     if (!ProcessTouchEvents() && Input().MousePresent()) ProcessMouseEvent();
 }
 
-PointerEventData& StandaloneInputModule::GetTouchPointerEventData(const BaseInput::TouchPoint& touch, bool& pressed,
-                                                                  bool& released) {
+PointerEventData& StandaloneInputModule::GetTouchPointerEventData(const BaseInput::TouchPoint& touch,
+                                                                  bool& pressed, bool& released) {
     using Phase = BaseInput::TouchPoint::Phase;
     PointerEventData* data = nullptr;
     bool created = GetPointerData(touch.fingerId, data, true);
@@ -322,8 +333,8 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     SceneObject* selected = system ? system->CurrentSelectedGameObject() : nullptr;
     if (!selected) return false;
     BaseEventData data(system);
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, data,
-                                                   [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        selected, data, [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
     return data.used();
 }
 
@@ -340,8 +351,10 @@ void StandaloneInputModule::ProcessMouseEvent(int id) {
     }
     PointerEventData& data = *left.buttonData;
     if (data.IsScrolling()) {
-        SceneObject* target = ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get());
-        ExecuteEvents::Execute<IScrollHandler>(target, data, [](IScrollHandler& h, PointerEventData& d) { h.OnScroll(d); });
+        SceneObject* target =
+            ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get());
+        ExecuteEvents::Execute<IScrollHandler>(target, data,
+                                               [](IScrollHandler& h, PointerEventData& d) { h.OnScroll(d); });
     }
 }
 

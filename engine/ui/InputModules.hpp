@@ -26,7 +26,10 @@ public:
     virtual void ActivateModule() {}
     virtual void DeactivateModule() {}
     virtual void UpdateModule() {}
-    virtual bool IsPointerOverGameObject(int pointerId) const { (void)pointerId; return false; }
+    virtual bool IsPointerOverGameObject(int pointerId) const {
+        (void)pointerId;
+        return false;
+    }
 
     EventSystem* GetEventSystem() const;
 
@@ -62,16 +65,19 @@ public:
         FramePressState buttonState = FramePressState::NotChanged;
         PointerEventData* buttonData = nullptr;
         bool PressedThisFrame() const {
-            return buttonState == FramePressState::Pressed || buttonState == FramePressState::PressedAndReleased;
+            return buttonState == FramePressState::Pressed ||
+                   buttonState == FramePressState::PressedAndReleased;
         }
         bool ReleasedThisFrame() const {
-            return buttonState == FramePressState::Released || buttonState == FramePressState::PressedAndReleased;
+            return buttonState == FramePressState::Released ||
+                   buttonState == FramePressState::PressedAndReleased;
         }
     };
 
     class MouseState {
     public:
-        void SetButtonState(PointerEventData::InputButton button, FramePressState state, PointerEventData* data);
+        void SetButtonState(PointerEventData::InputButton button, FramePressState state,
+                            PointerEventData* data);
         MouseButtonEventData& GetButtonState(PointerEventData::InputButton button);
         bool AnyPressesThisFrame() const;
         bool AnyReleasesThisFrame() const;
@@ -118,7 +124,8 @@ protected:
     void ProcessMouseEvent(int id = 0);
     // False when there were no touches this frame.
     bool ProcessTouchEvents();
-    PointerEventData& GetTouchPointerEventData(const BaseInput::TouchPoint& touch, bool& pressed, bool& released);
+    PointerEventData& GetTouchPointerEventData(const BaseInput::TouchPoint& touch, bool& pressed,
+                                               bool& released);
     void ProcessTouchPress(PointerEventData& data, bool pressed, bool released);
     bool SendUpdateEventToSelectedObject();
 };

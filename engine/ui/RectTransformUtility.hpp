@@ -11,10 +11,11 @@ class Camera;
 class RectTransformUtility {
 public:
     // The point in the rectangle's local plane; false when the ray through it misses the plane.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector2& localPoint, float* distance = nullptr,
-                                                   Vector3* worldPoint = nullptr);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint,
+                                                   float* distance = nullptr, Vector3* worldPoint = nullptr);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera);
 };
 
 }  // namespace Zyvo::Engine

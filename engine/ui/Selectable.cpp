@@ -16,12 +16,15 @@ void Selectable::SetInteractable(bool value) {
     _interactable = value;
     if (!value) {
         EventSystem* system = EventSystem::current();
-        if (system && system->CurrentSelectedGameObject() == &GetSceneObject()) system->SetSelectedGameObject(nullptr);
+        if (system && system->CurrentSelectedGameObject() == &GetSceneObject())
+            system->SetSelectedGameObject(nullptr);
     }
     EvaluateAndTransition();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetSceneObject()); }
+bool Selectable::IsInteractable() const {
+    return _interactable && CanvasGroup::AllowsInteraction(GetSceneObject());
+}
 
 Image* Selectable::GetImage() const { return dynamic_cast<Image*>(_targetGraphic.Get()); }
 
@@ -116,15 +119,17 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         case Transition::SpriteSwap: {
             Image* image = GetImage();
             if (!image) return;
-            Sprite* sprites[] = {nullptr, spriteState.highlightedSprite.Get(), spriteState.pressedSprite.Get(),
-                                 spriteState.selectedSprite.Get(), spriteState.disabledSprite.Get()};
+            Sprite* sprites[] = {nullptr, spriteState.highlightedSprite.Get(),
+                                 spriteState.pressedSprite.Get(), spriteState.selectedSprite.Get(),
+                                 spriteState.disabledSprite.Get()};
             image->SetOverrideSprite(sprites[static_cast<int>(state)]);
             break;
         }
         case Transition::Animation: {
-            const std::string* triggers[] = {&animationTriggers.normalTrigger, &animationTriggers.highlightedTrigger,
-                                             &animationTriggers.pressedTrigger, &animationTriggers.selectedTrigger,
-                                             &animationTriggers.disabledTrigger};
+            const std::string* triggers[] = {
+                &animationTriggers.normalTrigger, &animationTriggers.highlightedTrigger,
+                &animationTriggers.pressedTrigger, &animationTriggers.selectedTrigger,
+                &animationTriggers.disabledTrigger};
             _lastTrigger = *triggers[static_cast<int>(state)];
             break;
         }

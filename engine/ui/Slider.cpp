@@ -55,20 +55,22 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
         if (auto* parent = dynamic_cast<RectTransform*>(fill->Parent())) area = parent;
     }
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, eventData.pressEventCamera(),
-                                                                  local)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position,
+                                                                  eventData.pressEventCamera(), local)) {
         return;
     }
     Rect r = area->GetRect();
     bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
-    float n = horizontal ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+    float n = horizontal ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
+                         : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     n = Mathf::Clamp01(n);
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
     SetNormalizedValue(n);
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
-    if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != PointerEventData::InputButton::Left) return;
+    if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != PointerEventData::InputButton::Left)
+        return;
     Selectable::OnPointerDown(eventData);
     UpdateDrag(eventData);
 }
@@ -76,7 +78,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != PointerEventData::InputButton::Left) return;
+    if (!IsActiveAndEnabled() || !IsInteractable() || eventData.button != PointerEventData::InputButton::Left)
+        return;
     UpdateDrag(eventData);
 }
 

@@ -13,10 +13,11 @@ std::string Text::PlainText() const {
     for (std::size_t i = 0; i < _text.size(); ++i) {
         if (_text[i] == '<') {
             std::size_t close = _text.find('>', i);
-            std::string_view tag = std::string_view(_text).substr(i + 1, close == std::string::npos ? 0 : close - i - 1);
-            bool known = tag.starts_with("b") || tag.starts_with("/b") || tag.starts_with("i") || tag.starts_with("/i") ||
-                         tag.starts_with("color") || tag.starts_with("/color") || tag.starts_with("size") ||
-                         tag.starts_with("/size");
+            std::string_view tag =
+                std::string_view(_text).substr(i + 1, close == std::string::npos ? 0 : close - i - 1);
+            bool known = tag.starts_with("b") || tag.starts_with("/b") || tag.starts_with("i") ||
+                         tag.starts_with("/i") || tag.starts_with("color") || tag.starts_with("/color") ||
+                         tag.starts_with("size") || tag.starts_with("/size");
             if (close != std::string::npos && known) {
                 i = close;
                 continue;
@@ -62,7 +63,9 @@ void Text::PopulateMesh(Mesh& mesh) const {
     float top = r.YMax() - (r.height - blockHeight) * fy;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         float width = StrokeFont::Width(lines[i]) * scale;
-        StrokeFont::AppendLine(lines[i], {r.XMin() + (r.width - width) * fx, top - lineHeight * static_cast<float>(i)}, scale, mesh);
+        StrokeFont::AppendLine(lines[i],
+                               {r.XMin() + (r.width - width) * fx, top - lineHeight * static_cast<float>(i)},
+                               scale, mesh);
     }
     mesh.uv.resize(mesh.vertices.size());
 }

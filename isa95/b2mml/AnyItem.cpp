@@ -17,11 +17,13 @@ AnyItem AnyItem::FromJson(std::string_view json) {
 }
 
 AnyItem::AnyItem(const AnyItem& other)
-    : _class(other._class), _object(other._class ? other._class->Ops->Clone(other._object) : nullptr),
+    : _class(other._class),
+      _object(other._class ? other._class->Ops->Clone(other._object) : nullptr),
       _json(other._json) {}
 
 AnyItem::AnyItem(AnyItem&& other) noexcept
-    : _class(std::exchange(other._class, nullptr)), _object(std::exchange(other._object, nullptr)),
+    : _class(std::exchange(other._class, nullptr)),
+      _object(std::exchange(other._object, nullptr)),
       _json(std::move(other._json)) {
     other._json = "{}";
 }

@@ -19,7 +19,8 @@ public:
     AnyItem(const T& object) : AnyItem(ClassOf<T>(), &object) {}
     // Copies an object of the given class.
     AnyItem(const ClassInfo& objectClass, const void* object);
-    // An item known only by its JSON text, kept in compact form; FormatException when it is not one JSON value.
+    // An item known only by its JSON text, kept in compact form; FormatException when it is not one JSON
+    // value.
     static AnyItem FromJson(std::string_view json);
 
     AnyItem(const AnyItem& other);

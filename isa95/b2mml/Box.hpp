@@ -90,8 +90,8 @@ public:
     Box(T&& value) { _held = new T(std::move(value)); }
     // An object of a class of the model derived from T, kept with all its members.
     template <class D>
-        requires(std::derived_from<std::remove_cvref_t<D>, T> && !std::same_as<std::remove_cvref_t<D>, T>)
-    Box(D&& value) {
+    requires(std::derived_from<std::remove_cvref_t<D>, T> && !std::same_as<std::remove_cvref_t<D>, T>)
+        Box(D&& value) {
         using Derived = std::remove_cvref_t<D>;
         _held = static_cast<void*>(new Derived(std::forward<D>(value)));
         _class = &ClassOf<Derived>();
@@ -271,10 +271,8 @@ public:
 
     // A T, or an object of a class of the model derived from T.
     template <class U>
-        requires std::derived_from<std::remove_cvref_t<U>, T>
-    void push_back(U&& item) {
-        _items.emplace_back(std::forward<U>(item));
-    }
+    requires std::derived_from<std::remove_cvref_t<U>, T>
+    void push_back(U&& item) { _items.emplace_back(std::forward<U>(item)); }
     template <class... Args>
     T& emplace_back(Args&&... args) {
         Box<T> item;
@@ -307,8 +305,7 @@ public:
     List() noexcept = default;
     List(Items items) { _held = new Items(std::move(items)); }
     template <class U = T>
-        requires(std::same_as<U, T> && !std::same_as<Items, std::vector<U>>)
-    List(std::vector<U> items) {
+    requires(std::same_as<U, T> && !std::same_as<Items, std::vector<U>>) List(std::vector<U> items) {
         _held = new Items(std::move(items));
     }
     List(std::nullopt_t) noexcept {}

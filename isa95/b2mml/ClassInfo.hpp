@@ -31,12 +31,12 @@ enum class MemberKind : std::uint8_t {
     RepeatedElement,  // element that may repeat: a list, one element per item
     WrappedList,      // a list inside a wrapper element, one item element per item
     Attribute,
-    TextContent,      // the text of a simple-content class: Value
-    MixedText,        // text between child elements: a list of text
-    Choice,           // Items: elements named by the class of each item
-    AnyElement,       // foreign XML elements, kept as XML text
-    PresenceFlag,     // <member>Specified: whether its partner is present
-    Derived,          // read-only value computed from other members
+    TextContent,   // the text of a simple-content class: Value
+    MixedText,     // text between child elements: a list of text
+    Choice,        // Items: elements named by the class of each item
+    AnyElement,    // foreign XML elements, kept as XML text
+    PresenceFlag,  // <member>Specified: whether its partner is present
+    Derived,       // read-only value computed from other members
 };
 
 enum class ValueKind : std::uint8_t {
@@ -92,8 +92,8 @@ struct MemberInfo {
     std::string_view JsonKey;  // camel-cased name
     MemberKind Kind;
     ValueKind Value;
-    const ClassInfo* Class = nullptr;  // of object values and items
-    std::string_view XmlName = {};     // element, wrapper or attribute name
+    const ClassInfo* Class = nullptr;   // of object values and items
+    std::string_view XmlName = {};      // element, wrapper or attribute name
     std::string_view XmlItemName = {};  // item element of a wrapped list
     std::string_view XmlType = {};      // XML data type where it is not plain string or implied by the class
     bool XmlNillable = false;           // written as a nil element when absent
@@ -119,7 +119,7 @@ struct ClassInfo {
     const ObjectOps* Ops = nullptr;
     const BoxOps* BoxOperations = nullptr;    // set when some member holds one object of the class
     const ListOps* ListOperations = nullptr;  // set when some member holds a list of the class
-    std::string_view XmlRootElement = {};  // global element bound to the class, empty when none
+    std::string_view XmlRootElement = {};     // global element bound to the class, empty when none
     bool XmlAnonymous = false;
     std::span<const ClassInfo* const> XmlDerived = {};  // every class deriving from this one
 

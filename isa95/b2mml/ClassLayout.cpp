@@ -19,7 +19,8 @@ ClassLayout* Build(const ClassInfo& objectClass) {
     auto* layout = new ClassLayout();
     // The levels from the root base down, each with its part of a sample object.
     std::vector<const ClassInfo*> levels;
-    for (const ClassInfo* level = &objectClass; level != nullptr; level = level->Base) levels.insert(levels.begin(), level);
+    for (const ClassInfo* level = &objectClass; level != nullptr; level = level->Base)
+        levels.insert(levels.begin(), level);
     void* sample = objectClass.Ops->New();
     char* start = static_cast<char*>(sample);
     std::vector<char*> parts(levels.size());
@@ -59,7 +60,8 @@ const ClassLayout& ClassLayout::Of(const ClassInfo& objectClass) {
         built->_slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
     const ClassLayout* expected = nullptr;
-    if (objectClass.LayoutCache.compare_exchange_strong(expected, built, std::memory_order_acq_rel)) return *built;
+    if (objectClass.LayoutCache.compare_exchange_strong(expected, built, std::memory_order_acq_rel))
+        return *built;
     delete built;
     return *expected;
 }

@@ -14,10 +14,10 @@ namespace Zyvo::Isa95::B2MML::v0600 {
 struct ClassLayout {
     struct Member {
         const MemberInfo* Info;
-        const ClassInfo* Level;        // the class that declares the member
-        std::ptrdiff_t LevelOffset;    // where that class's part of the object starts
-        std::ptrdiff_t Offset;         // where the member is, -1 for a derived member
-        std::ptrdiff_t FlagOffset;     // where its presence flag is, -1 when it has none
+        const ClassInfo* Level;      // the class that declares the member
+        std::ptrdiff_t LevelOffset;  // where that class's part of the object starts
+        std::ptrdiff_t Offset;       // where the member is, -1 for a derived member
+        std::ptrdiff_t FlagOffset;   // where its presence flag is, -1 when it has none
     };
 
     std::vector<Member> Members;  // the base's first, in declaration order

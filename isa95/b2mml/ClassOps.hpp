@@ -11,7 +11,9 @@ struct ClassOpsOf {
     static void* New() { return new T(); }
     static void Delete(void* object) { delete static_cast<T*>(object); }
     static void* Clone(const void* object) { return new T(*static_cast<const T*>(object)); }
-    static bool Equal(const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); }
+    static bool Equal(const void* a, const void* b) {
+        return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+    }
 
     static const void* BoxValue(const void* box) { return static_cast<const Box<T>*>(box)->get(); }
     static void* BoxEmplace(void* box) { return &static_cast<Box<T>*>(box)->emplace(); }
@@ -45,11 +47,12 @@ inline constexpr ObjectOps ObjectOpsFor{&ClassOpsOf<T>::New, &ClassOpsOf<T>::Del
                                         &ClassOpsOf<T>::Equal};
 
 template <class T>
-inline constexpr BoxOps BoxOpsFor{&ClassOpsOf<T>::BoxValue, &ClassOpsOf<T>::BoxEmplace, &ClassOpsOf<T>::BoxReset};
+inline constexpr BoxOps BoxOpsFor{&ClassOpsOf<T>::BoxValue, &ClassOpsOf<T>::BoxEmplace,
+                                  &ClassOpsOf<T>::BoxReset};
 
 template <class T>
-inline constexpr ListOps ListOpsFor{&ClassOpsOf<T>::ListPresent,     &ClassOpsOf<T>::ListSize,
-                                    &ClassOpsOf<T>::ListItem,        &ClassOpsOf<T>::ListAssignEmpty,
-                                    &ClassOpsOf<T>::ListAppend,      &ClassOpsOf<T>::ListReset};
+inline constexpr ListOps ListOpsFor{&ClassOpsOf<T>::ListPresent, &ClassOpsOf<T>::ListSize,
+                                    &ClassOpsOf<T>::ListItem,    &ClassOpsOf<T>::ListAssignEmpty,
+                                    &ClassOpsOf<T>::ListAppend,  &ClassOpsOf<T>::ListReset};
 
 }  // namespace Zyvo::Isa95::B2MML::v0600

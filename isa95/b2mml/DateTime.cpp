@@ -86,7 +86,8 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks, DateTimeKind kin
 }
 
 DateTime DateTime::FromUtc(std::chrono::system_clock::time_point time) {
-    std::int64_t ticks = std::chrono::floor<Ticks100ns>(time.time_since_epoch()).count() + UnixEpochDays * TicksPerDay;
+    std::int64_t ticks =
+        std::chrono::floor<Ticks100ns>(time.time_since_epoch()).count() + UnixEpochDays * TicksPerDay;
     DateTime result;
     result._ticks = ticks < 0 ? 0 : (ticks > MaxTicks ? MaxTicks : ticks);
     result._kind = DateTimeKind::Utc;
@@ -134,8 +135,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     } else if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         bool negative = text[i++] == '-';
         int offsetHours, offsetMinutes;
-        if (!ReadDigits(text, i, 2, offsetHours) || !Expect(text, i, ':') || !ReadDigits(text, i, 2, offsetMinutes) ||
-            offsetMinutes > 59) {
+        if (!ReadDigits(text, i, 2, offsetHours) || !Expect(text, i, ':') ||
+            !ReadDigits(text, i, 2, offsetMinutes) || offsetMinutes > 59) {
             return std::nullopt;
         }
         offset = offsetHours * 60 + offsetMinutes;
@@ -183,8 +184,8 @@ std::string DateTime::ToString() const {
         text.push_back('Z');
     } else if (_kind == DateTimeKind::Offset) {
         int magnitude = _offsetMinutes < 0 ? -_offsetMinutes : _offsetMinutes;
-        length = std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", _offsetMinutes < 0 ? '-' : '+', magnitude / 60,
-                               magnitude % 60);
+        length = std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", _offsetMinutes < 0 ? '-' : '+',
+                               magnitude / 60, magnitude % 60);
         text.append(buffer, static_cast<std::size_t>(length));
     }
     return text;

@@ -27,7 +27,8 @@ public:
 
     // Checks the ranges: ticks within 0001 to 9999, offset within 14 hours (only for DateTimeKind::Offset),
     // fraction digits from -1 to 7 and enough of them for the fraction of a second the ticks hold.
-    static std::optional<DateTime> FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified,
+    static std::optional<DateTime> FromTicks(std::int64_t ticks,
+                                             DateTimeKind kind = DateTimeKind::Unspecified,
                                              int offsetMinutes = 0, int fractionDigits = ShortestFraction);
     static DateTime FromUtc(std::chrono::system_clock::time_point time);
 

@@ -23,7 +23,8 @@ std::pair<std::string_view, int> Normalized(std::string_view digits, int scale) 
 
 Decimal::Decimal(std::int64_t value) {
     _negative = value < 0;
-    std::uint64_t magnitude = _negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        _negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     if (magnitude != 0) _digits = std::to_string(magnitude);
 }
 

@@ -104,14 +104,20 @@ private:
     std::string Found() {
         if (_p == _end) return "the end of the text";
         switch (*_p) {
-            case '{': return "an object";
-            case '[': return "an array";
+            case '{':
+                return "an object";
+            case '[':
+                return "an array";
             case '"':
-            case '\'': return "a string";
+            case '\'':
+                return "a string";
             case 't':
-            case 'f': return "a boolean";
-            case 'n': return "null";
-            default: break;
+            case 'f':
+                return "a boolean";
+            case 'n':
+                return "null";
+            default:
+                break;
         }
         if (*_p == '-' || (*_p >= '0' && *_p <= '9')) return "a number";
         return JsonText::Excerpt(std::string_view(_p, static_cast<std::size_t>(_end - _p)));
@@ -222,8 +228,8 @@ private:
         return true;
     }
 
-    // A string in double or single quotes. Without escapes `view` points into the text and `out` is left alone;
-    // otherwise the decoded text is in `out` and `view` points to it.
+    // A string in double or single quotes. Without escapes `view` points into the text and `out` is left
+    // alone; otherwise the decoded text is in `out` and `view` points to it.
     bool String(std::string_view& view, std::string& out) {
         char quote = *_p++;
         const char* run = _p;
@@ -254,21 +260,40 @@ private:
             if (_p == _end) return Fail("unterminated string");
             char e = *_p++;
             switch (e) {
-                case '"': out.push_back('"'); break;
-                case '\'': out.push_back('\''); break;
-                case '\\': out.push_back('\\'); break;
-                case '/': out.push_back('/'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
+                case '"':
+                    out.push_back('"');
+                    break;
+                case '\'':
+                    out.push_back('\'');
+                    break;
+                case '\\':
+                    out.push_back('\\');
+                    break;
+                case '/':
+                    out.push_back('/');
+                    break;
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
                 case 'u': {
                     std::uint32_t code = 0;
                     if (!Hex4(code)) return false;
                     if (code >= 0xD800 && code <= 0xDBFF) {
                         std::uint32_t low = 0;
-                        if (_end - _p < 2 || _p[0] != '\\' || _p[1] != 'u') return Fail("unpaired surrogate escape");
+                        if (_end - _p < 2 || _p[0] != '\\' || _p[1] != 'u')
+                            return Fail("unpaired surrogate escape");
                         _p += 2;
                         if (!Hex4(low)) return false;
                         if (low < 0xDC00 || low > 0xDFFF) return Fail("unpaired surrogate escape");
@@ -279,7 +304,9 @@ private:
                     Zyvo::AppendUtf8(static_cast<char32_t>(code), out);
                     break;
                 }
-                default: --_p; return Fail("invalid escape in a string");
+                default:
+                    --_p;
+                    return Fail("invalid escape in a string");
             }
             run = _p;
         }
@@ -460,16 +487,27 @@ private:
             return;
         }
         switch (m.Value) {
-            case ValueKind::Object: m.Class->BoxOperations->Reset(field); break;
-            case ValueKind::Text: static_cast<std::optional<std::string>*>(field)->reset(); break;
-            case ValueKind::Boolean: *static_cast<bool*>(field) = false; break;
-            case ValueKind::Decimal: *static_cast<Decimal*>(field) = Decimal(); break;
-            case ValueKind::DateTime: *static_cast<DateTime*>(field) = DateTime(); break;
+            case ValueKind::Object:
+                m.Class->BoxOperations->Reset(field);
+                break;
+            case ValueKind::Text:
+                static_cast<std::optional<std::string>*>(field)->reset();
+                break;
+            case ValueKind::Boolean:
+                *static_cast<bool*>(field) = false;
+                break;
+            case ValueKind::Decimal:
+                *static_cast<Decimal*>(field) = Decimal();
+                break;
+            case ValueKind::DateTime:
+                *static_cast<DateTime*>(field) = DateTime();
+                break;
             case ValueKind::ResponseCode:
                 *static_cast<TransResponseCodeType*>(field) = TransResponseCodeType::Always;
                 break;
             case ValueKind::AnyItem:
-            case ValueKind::ForeignElement: break;
+            case ValueKind::ForeignElement:
+                break;
         }
     }
 
@@ -502,7 +540,8 @@ private:
                 if (!text) text.emplace();
                 return Text(*text, "a string");
             }
-            case ValueKind::Boolean: return Boolean(*static_cast<bool*>(field));
+            case ValueKind::Boolean:
+                return Boolean(*static_cast<bool*>(field));
             case ValueKind::Decimal: {
                 std::string text;
                 const char* at = _p;
@@ -528,9 +567,11 @@ private:
                 *static_cast<DateTime*>(field) = *value;
                 return true;
             }
-            case ValueKind::ResponseCode: return ResponseCode(*static_cast<TransResponseCodeType*>(field));
+            case ValueKind::ResponseCode:
+                return ResponseCode(*static_cast<TransResponseCodeType*>(field));
             case ValueKind::AnyItem:
-            case ValueKind::ForeignElement: break;
+            case ValueKind::ForeignElement:
+                break;
         }
         return Fail("unsupported member");
     }

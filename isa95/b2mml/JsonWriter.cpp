@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/Exceptions.hpp"
-
 #include "isa95/b2mml/AnyItem.hpp"
 #include "isa95/b2mml/Box.hpp"
 #include "isa95/b2mml/ClassLayout.hpp"
@@ -157,7 +156,8 @@ private:
             case ValueKind::ResponseCode:
                 if (FlagAllows(member, base)) {
                     Key(m, indent, any);
-                    _out.push_back(*static_cast<const TransResponseCodeType*>(field) == TransResponseCodeType::OnError
+                    _out.push_back(*static_cast<const TransResponseCodeType*>(field) ==
+                                           TransResponseCodeType::OnError
                                        ? '1'
                                        : '0');
                 }
@@ -301,14 +301,29 @@ void AppendString(std::string& out, std::string_view text) {
             }
         } else {
             switch (c) {
-                case '"': escape = "\\\""; break;
-                case '\\': escape = "\\\\"; break;
-                case '\n': escape = "\\n"; break;
-                case '\r': escape = "\\r"; break;
-                case '\t': escape = "\\t"; break;
-                case '\b': escape = "\\b"; break;
-                case '\f': escape = "\\f"; break;
-                default: break;  // the other control characters
+                case '"':
+                    escape = "\\\"";
+                    break;
+                case '\\':
+                    escape = "\\\\";
+                    break;
+                case '\n':
+                    escape = "\\n";
+                    break;
+                case '\r':
+                    escape = "\\r";
+                    break;
+                case '\t':
+                    escape = "\\t";
+                    break;
+                case '\b':
+                    escape = "\\b";
+                    break;
+                case '\f':
+                    escape = "\\f";
+                    break;
+                default:
+                    break;  // the other control characters
             }
         }
         out.append(text.substr(run, i - run));
@@ -375,8 +390,11 @@ std::size_t AppendIndented(std::string& out, std::string_view compact, int inden
                 out.push_back(c);
                 Newline(out, indent);
                 break;
-            case ':': out.append(": "); break;
-            default: out.push_back(c);
+            case ':':
+                out.append(": ");
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return deepest;

@@ -36,11 +36,14 @@ std::string WriteJobStart(WorkDirectiveType& jobStart, std::string_view jobOrder
 
 WorkAlertType StepCompletedTemplate() {
     auto alert = ReadJson<WorkAlertType>(BuiltInStepCompletedTemplate);
-    if (!alert) throw InvalidOperationException("The built-in work-alert template does not read: " + alert.error().ToString());
+    if (!alert)
+        throw InvalidOperationException("The built-in work-alert template does not read: " +
+                                        alert.error().ToString());
     return std::move(*alert);
 }
 
-std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirectiveId, std::string_view activeStepId) {
+std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirectiveId,
+                               std::string_view activeStepId) {
     if (!alert.Property) alert.Property.emplace();
     static constexpr std::string_view ids[] = {"workDirective", "activeStep"};
     while (alert.Property->size() < 2) {
@@ -53,11 +56,12 @@ std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirect
 }
 
 std::expected<StepCompletedNotice, std::string> ReadStepCompletedNotice(std::string_view payload,
-                                                                       const JsonReadOptions& limits) {
+                                                                        const JsonReadOptions& limits) {
     auto alert = ReadJson<WorkAlertType>(payload, limits);
     if (!alert) return std::unexpected("the notice is not a work alert: " + alert.error().ToString());
     if (!alert->Category || alert->Category->Value != StepCompletedCategory) {
-        return std::unexpected(std::string("the notice is not of the category \"") + std::string(StepCompletedCategory) + "\"");
+        return std::unexpected(std::string("the notice is not of the category \"") +
+                               std::string(StepCompletedCategory) + "\"");
     }
     auto text = [&](std::string_view id) -> const std::string* {
         if (!alert->Property) return nullptr;
@@ -71,13 +75,15 @@ std::expected<StepCompletedNotice, std::string> ReadStepCompletedNotice(std::str
     };
     const std::string* directive = text("workDirective");
     const std::string* step = text("activeStep");
-    if (!directive || !step) return std::unexpected(std::string("the notice does not name its work directive and step"));
+    if (!directive || !step)
+        return std::unexpected(std::string("the notice does not name its work directive and step"));
     return StepCompletedNotice{*directive, *step};
 }
 
 std::expected<StepReply, std::string> ReadStepReply(std::string_view body, const JsonReadOptions& limits) {
     auto directive = ReadJson<WorkDirectiveType>(body, limits);
-    if (!directive) return std::unexpected("the reply is not a work directive: " + directive.error().ToString());
+    if (!directive)
+        return std::unexpected("the reply is not a work directive: " + directive.error().ToString());
     if (directive->ID) {
         const std::string* id = IdText(directive->ID);
         if (!id || id->empty()) return std::unexpected(std::string("the reply's step has no identifier"));
@@ -86,7 +92,8 @@ std::expected<StepReply, std::string> ReadStepReply(std::string_view body, const
 
     const std::string* flag = nullptr;
     const auto& parameters = directive->Parameter;
-    if (parameters && !parameters->empty() && parameters->front().Value && !parameters->front().Value->empty()) {
+    if (parameters && !parameters->empty() && parameters->front().Value &&
+        !parameters->front().Value->empty()) {
         const auto& valueString = parameters->front().Value->front().ValueString;
         if (valueString && valueString->Value) flag = &*valueString->Value;
     }

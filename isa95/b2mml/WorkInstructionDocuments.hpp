@@ -48,9 +48,10 @@ std::string WriteJobStart(WorkDirectiveType& jobStart, std::string_view jobOrder
 
 // The built-in template, read.
 WorkAlertType StepCompletedTemplate();
-// Sets the text of the first property's value (the job's work directive) and of the second's (the current step),
-// creating what the alert lacks of those two properties, and writes the alert.
-std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirectiveId, std::string_view activeStepId);
+// Sets the text of the first property's value (the job's work directive) and of the second's (the current
+// step), creating what the alert lacks of those two properties, and writes the alert.
+std::string WriteStepCompleted(WorkAlertType& alert, std::string_view workDirectiveId,
+                               std::string_view activeStepId);
 
 // A step-completed notice as the broker relays it: the work directive and the step it names.
 struct StepCompletedNotice {
@@ -58,8 +59,8 @@ struct StepCompletedNotice {
     std::string ActiveStep;
 };
 // Reads a notice in the work-alert form above: its category must be exactly StepCompletedCategory, and the
-// properties "workDirective" and "activeStep" (found by their ID, in any order) must each hold a value text. Any
-// other text, or one beyond `limits`, is an error naming what is missing.
+// properties "workDirective" and "activeStep" (found by their ID, in any order) must each hold a value text.
+// Any other text, or one beyond `limits`, is an error naming what is missing.
 std::expected<StepCompletedNotice, std::string> ReadStepCompletedNotice(
     std::string_view payload, const JsonReadOptions& limits = ReceivedDocumentLimits);
 
@@ -76,10 +77,10 @@ struct StepReply {
     WorkDirectiveType Directive;
 };
 
-// Reads a reply to the current-step request. A reply whose ID holds no text is an error. The poll flag, Parameter[0].Value[0].ValueString.Value of a reply
-// without ID, is "true" or "false" in any letter case and with surrounding white space; any other text, a missing
-// flag or a text that is no work directive (or one beyond `limits`) is an error to log, after which the
-// caller asks again.
+// Reads a reply to the current-step request. A reply whose ID holds no text is an error. The poll flag,
+// Parameter[0].Value[0].ValueString.Value of a reply without ID, is "true" or "false" in any letter case and
+// with surrounding white space; any other text, a missing flag or a text that is no work directive (or one
+// beyond `limits`) is an error to log, after which the caller asks again.
 std::expected<StepReply, std::string> ReadStepReply(std::string_view body,
                                                     const JsonReadOptions& limits = ReceivedDocumentLimits);
 
@@ -95,18 +96,19 @@ std::vector<const WorkflowSpecificationPropertyType*> FindSettings(
 const WorkflowSpecificationPropertyType* FindSetting(const List<WorkflowSpecificationPropertyType>& settings,
                                                      std::string_view id);
 // The text of a setting: Value[index].ValueString.Value.
-std::optional<std::string> SettingText(const WorkflowSpecificationPropertyType& setting, std::size_t index = 0);
-// A number written as setting text, culture-invariantly: "." as decimal separator, no group separators, nothing
-// after the number ("0,5" and "1.5m" are not numbers); surrounding white space is allowed.
+std::optional<std::string> SettingText(const WorkflowSpecificationPropertyType& setting,
+                                       std::size_t index = 0);
+// A number written as setting text, culture-invariantly: "." as decimal separator, no group separators,
+// nothing after the number ("0,5" and "1.5m" are not numbers); surrounding white space is allowed.
 std::optional<double> ParseSettingNumber(std::string_view text);
 
 // The material specification of a part: the one whose ID.Value equals `specificationId`, else the first whose
 // ID.Value begins with it; none for an empty identifier.
 const OpMaterialSpecificationType* FindMaterialSpecification(const WorkDirectiveType& directive,
                                                              std::string_view specificationId);
-// The identifier of the scene object of a part: MaterialDefinitionID[0].Value of its material specification from
-// the first "uID" on. An error naming the specification when there is no specification, no material definition
-// or no "uID" in it.
+// The identifier of the scene object of a part: MaterialDefinitionID[0].Value of its material specification
+// from the first "uID" on. An error naming the specification when there is no specification, no material
+// definition or no "uID" in it.
 std::expected<std::string, std::string> PartObjectId(const WorkDirectiveType& directive,
                                                      std::string_view specificationId);
 

@@ -53,9 +53,11 @@ std::optional<std::string> TextOf(const JavaValue& value) {
 
 std::string RequireText(std::span<const JavaValue> args, std::size_t index, const char* method) {
     if (index >= args.size())
-        throw JavaException(std::string("java.lang.IllegalArgumentException: ") + method + " needs more arguments");
+        throw JavaException(std::string("java.lang.IllegalArgumentException: ") + method +
+                            " needs more arguments");
     auto text = TextOf(args[index]);
-    if (!text) throw JavaException(std::string("java.lang.IllegalArgumentException: ") + method + " takes a string");
+    if (!text)
+        throw JavaException(std::string("java.lang.IllegalArgumentException: ") + method + " takes a string");
     return *text;
 }
 
@@ -135,11 +137,12 @@ public:
 
 JavaObjectPtr MakePackageManager() {
     auto manager = std::make_shared<JavaObject>("android.content.pm.PackageManager");
-    manager->DefineMethod("getLaunchIntentForPackage", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
-        std::string packageId = RequireText(args, 0, "getLaunchIntentForPackage");
-        if (!AndroidSystem::IsPackageInstalled(packageId)) return {};
-        return std::make_shared<IntentObject>(packageId);
-    });
+    manager->DefineMethod("getLaunchIntentForPackage",
+                          [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
+                              std::string packageId = RequireText(args, 0, "getLaunchIntentForPackage");
+                              if (!AndroidSystem::IsPackageInstalled(packageId)) return {};
+                              return std::make_shared<IntentObject>(packageId);
+                          });
     return manager;
 }
 
@@ -200,8 +203,8 @@ void WriteDeviceStatus(const std::string& info) {
 // Plug-in classes hand out one instance from their static getInstance.
 JavaObjectPtr RegisterPlugin(const std::string& className, JavaObjectPtr instance) {
     JavaObjectPtr statics = JavaClass::Register(className);
-    statics->DefineMethod("getInstance",
-                          [instance](JavaObject&, std::span<const JavaValue>) -> JavaValue { return instance; });
+    statics->DefineMethod(
+        "getInstance", [instance](JavaObject&, std::span<const JavaValue>) -> JavaValue { return instance; });
     return instance;
 }
 
@@ -210,8 +213,9 @@ void InstallKeysPlugin() {
     plugin->DefineMethod("getJwtSecret", [](JavaObject&, std::span<const JavaValue>) -> JavaValue {
         auto secret = AndroidSystem::Setting(StandInKeys::JwtSecret, "ZYVO_JWT_SECRET");
         if (!secret)
-            throw JavaException("java.lang.IllegalStateException: no launch-token secret is configured (setting " +
-                                std::string(StandInKeys::JwtSecret) + " or ZYVO_JWT_SECRET)");
+            throw JavaException(
+                "java.lang.IllegalStateException: no launch-token secret is configured (setting " +
+                std::string(StandInKeys::JwtSecret) + " or ZYVO_JWT_SECRET)");
         return *secret;
     });
     RegisterPlugin(KeysPluginClassName, plugin);
@@ -257,33 +261,39 @@ void InstallAppManagerPlugin() {
         AndroidSystem::InstallPackage(id);
         return std::int32_t{0};
     });
-    plugin->DefineMethod("isApkUpdateAvailableUri", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
-        return ListHas(StandInKeys::UpdatableApps, RequireText(args, 0, "isApkUpdateAvailableUri"));
-    });
-    plugin->DefineMethod("isApkUpdateAvailable", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
-        return ListHas(StandInKeys::UpdatableApps, RequireText(args, 0, "isApkUpdateAvailable"));
-    });
+    plugin->DefineMethod(
+        "isApkUpdateAvailableUri", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
+            return ListHas(StandInKeys::UpdatableApps, RequireText(args, 0, "isApkUpdateAvailableUri"));
+        });
+    plugin->DefineMethod(
+        "isApkUpdateAvailable", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
+            return ListHas(StandInKeys::UpdatableApps, RequireText(args, 0, "isApkUpdateAvailable"));
+        });
     plugin->DefineMethod("updateApk", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
         return ListHas(StandInKeys::UpdatableApps, RequireText(args, 0, "updateApk")) ? std::int32_t{0}
-                                                                                       : std::int32_t{-1};
+                                                                                      : std::int32_t{-1};
     });
-    plugin->DefineMethod("getApkDownloadProgress", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
-        return AndroidSystem::IsPackageInstalled(RequireText(args, 0, "getApkDownloadProgress")) ? 100 : 0;
-    });
+    plugin->DefineMethod(
+        "getApkDownloadProgress", [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
+            return AndroidSystem::IsPackageInstalled(RequireText(args, 0, "getApkDownloadProgress")) ? 100
+                                                                                                     : 0;
+        });
     auto noSize = [](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
         RequireText(args, 0, "size");
         return std::int64_t{0};
     };
     plugin->DefineMethod("getApkDownloadSize", noSize);
     plugin->DefineMethod("getApkTotalSize", noSize);
-    plugin->DefineMethod("getInstalledVrApplications", [](JavaObject&, std::span<const JavaValue>) -> JavaValue {
-        std::lock_guard guard(State().mutex);
-        std::string list = "[";
-        for (std::size_t i = 0; i < State().packages.size(); ++i)
-            list += (i ? ",\"" : "\"") + State().packages[i] + "\"";
-        return list + "]";
-    });
-    plugin->DefineMethod("getScreenshot", [](JavaObject&, std::span<const JavaValue>) -> JavaValue { return {}; });
+    plugin->DefineMethod("getInstalledVrApplications",
+                         [](JavaObject&, std::span<const JavaValue>) -> JavaValue {
+                             std::lock_guard guard(State().mutex);
+                             std::string list = "[";
+                             for (std::size_t i = 0; i < State().packages.size(); ++i)
+                                 list += (i ? ",\"" : "\"") + State().packages[i] + "\"";
+                             return list + "]";
+                         });
+    plugin->DefineMethod("getScreenshot",
+                         [](JavaObject&, std::span<const JavaValue>) -> JavaValue { return {}; });
     plugin->DefineMethod("isQuest", [](JavaObject&, std::span<const JavaValue>) -> JavaValue {
         return AndroidSystem::Setting(StandInKeys::DeviceKind).value_or("") == "quest";
     });
@@ -320,13 +330,16 @@ void InstallScreenSharingPlugin() {
         });
         return {};
     });
-    plugin->DefineMethod("setRTCParameters", [with](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
-        const JavaObjectPtr* object = args.empty() ? nullptr : std::get_if<JavaObjectPtr>(&args[0]);
-        auto map = object ? dynamic_cast<HashMapObject*>(object->get()) : nullptr;
-        if (!map) throw JavaException("java.lang.IllegalArgumentException: setRTCParameters takes a java.util.HashMap");
-        with([&](ScreenSharingState& s) { s.rtcParameters = map->entries; });
-        return {};
-    });
+    plugin->DefineMethod(
+        "setRTCParameters", [with](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
+            const JavaObjectPtr* object = args.empty() ? nullptr : std::get_if<JavaObjectPtr>(&args[0]);
+            auto map = object ? dynamic_cast<HashMapObject*>(object->get()) : nullptr;
+            if (!map)
+                throw JavaException(
+                    "java.lang.IllegalArgumentException: setRTCParameters takes a java.util.HashMap");
+            with([&](ScreenSharingState& s) { s.rtcParameters = map->entries; });
+            return {};
+        });
     plugin->DefineMethod("setStreamInfo", [with](JavaObject&, std::span<const JavaValue> args) -> JavaValue {
         std::pair info{RequireText(args, 0, "setStreamInfo"), RequireText(args, 1, "setStreamInfo")};
         with([&](ScreenSharingState& s) { s.streamInfo = info; });
@@ -352,8 +365,9 @@ void AndroidSystem::Install() {
     JavaClass::Register("java.lang.String", [](std::span<const JavaValue> args) -> JavaObjectPtr {
         return std::make_shared<StringObject>(args.empty() ? std::string() : RequireText(args, 0, "String"));
     });
-    JavaClass::Register("java.util.HashMap",
-                        [](std::span<const JavaValue>) -> JavaObjectPtr { return std::make_shared<HashMapObject>(); });
+    JavaClass::Register("java.util.HashMap", [](std::span<const JavaValue>) -> JavaObjectPtr {
+        return std::make_shared<HashMapObject>();
+    });
     JavaClass::Register(PlayerClassName)->SetField("currentActivity", MakeCurrentActivity());
     InstallKeysPlugin();
     InstallAppManagerPlugin();
@@ -448,11 +462,13 @@ ScreenSharingState AndroidSystem::ScreenSharing() {
 }
 
 bool AndroidSystem::SendPointerData(std::string_view json) {
-    return SendMessage(Setting(StandInKeys::PointerReceiver).value_or("LaserPointer"), "ReceivePointerData", json);
+    return SendMessage(Setting(StandInKeys::PointerReceiver).value_or("LaserPointer"), "ReceivePointerData",
+                       json);
 }
 
 bool AndroidSystem::SendPointerEvent(std::string_view eventName) {
-    return SendMessage(Setting(StandInKeys::PointerReceiver).value_or("LaserPointer"), "ReceiveEvent", eventName);
+    return SendMessage(Setting(StandInKeys::PointerReceiver).value_or("LaserPointer"), "ReceiveEvent",
+                       eventName);
 }
 
 }  // namespace Zyvo::Platform::Android

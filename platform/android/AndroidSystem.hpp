@@ -18,19 +18,21 @@ inline const std::string PlayerClassName = "com.zyvo.engine.PlayerActivity";
 // The application's native plug-ins.
 inline const std::string PluginPackage = "com.zyvo.plugins.";
 inline const std::string KeysPluginClassName = PluginPackage + "keys.KeysPlugin";
-inline const std::string AppManagerPluginClassName = PluginPackage + "androidplugins.appmanagement.AppManagerPlugin";
+inline const std::string AppManagerPluginClassName =
+    PluginPackage + "androidplugins.appmanagement.AppManagerPlugin";
 inline const std::string ScreenSharingPluginClassName =
     PluginPackage + "androidplugins.screensharing.ScreenSharingPlugin";
 
 // Settings the stand-ins answer from (stored settings, or the environment variable named beside).
 namespace StandInKeys {
-inline constexpr std::string_view JwtSecret = "ZyvoJwtSecret";  // env ZYVO_JWT_SECRET
+inline constexpr std::string_view JwtSecret = "ZyvoJwtSecret";         // env ZYVO_JWT_SECRET
 inline constexpr std::string_view PortalUrl = "AppManager.PortalUrl";  // env ZYVO_PORTAL_URL
 inline constexpr std::string_view FdroidRepoUrl = "AppManager.FdroidRepoUrl";
 inline constexpr std::string_view AvailableApps = "AppManager.AvailableApps";  // comma-separated ids
 inline constexpr std::string_view UpdatableApps = "AppManager.UpdatableApps";  // ids or URIs
 inline constexpr std::string_view DeviceKind = "AppManager.DeviceKind";        // "quest", "pico" or ""
-inline constexpr std::string_view PointerReceiver = "ScreenSharing.PointerReceiver";  // default "LaserPointer"
+inline constexpr std::string_view PointerReceiver =
+    "ScreenSharing.PointerReceiver";  // default "LaserPointer"
 }  // namespace StandInKeys
 
 struct LaunchRecord {
@@ -80,7 +82,8 @@ public:
     using SettingLookup = std::function<std::optional<std::string>(std::string_view key)>;
     static void SetSettingLookup(SettingLookup lookup);
     // The setting, else the environment variable (when named); empty texts count as missing.
-    static std::optional<std::string> Setting(std::string_view key, const char* environmentVariable = nullptr);
+    static std::optional<std::string> Setting(std::string_view key,
+                                              const char* environmentVariable = nullptr);
     // The folder of the app manager's files ("deviceStatus.json", "deviceInfo.json").
     static void SetDataFolder(std::filesystem::path folder);
     static std::filesystem::path DataFolder();

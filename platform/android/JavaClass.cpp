@@ -52,7 +52,8 @@ JavaObjectPtr JavaClass::Register(std::string name, Constructor constructor) {
 void JavaClass::Unregister(std::string_view name) {
     Registry& registry = TheRegistry();
     std::lock_guard guard(registry.mutex);
-    if (auto found = registry.classes.find(name); found != registry.classes.end()) registry.classes.erase(found);
+    if (auto found = registry.classes.find(name); found != registry.classes.end())
+        registry.classes.erase(found);
 }
 
 bool JavaClass::IsRegistered(std::string_view name) {

@@ -3,8 +3,8 @@
 namespace Zyvo::Platform::Android {
 
 std::string JavaTypeName(const JavaValue& value) {
-    static constexpr const char* kNames[] = {"null", "boolean", "int", "long", "float", "double",
-                                             "java.lang.String", "object", "byte[]"};
+    static constexpr const char* kNames[] = {"null",   "boolean",          "int",    "long",  "float",
+                                             "double", "java.lang.String", "object", "byte[]"};
     return kNames[value.index()];
 }
 

@@ -16,7 +16,8 @@ namespace Zyvo::Platform::Android {
 class JavaObject;
 using JavaObjectPtr = std::shared_ptr<JavaObject>;
 
-// A value crossing the bridge: null, the primitive types the plug-ins use, a string, an object or a byte array.
+// A value crossing the bridge: null, the primitive types the plug-ins use, a string, an object or a byte
+// array.
 using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
                                JavaObjectPtr, std::vector<std::int8_t>>;
 
@@ -69,7 +70,8 @@ T FromJava(const JavaValue& value) {
     } else {
         if (auto exact = std::get_if<T>(&value)) return *exact;
     }
-    throw JavaException("java.lang.ClassCastException: a " + JavaTypeName(value) + " where another type was expected");
+    throw JavaException("java.lang.ClassCastException: a " + JavaTypeName(value) +
+                        " where another type was expected");
 }
 
 }  // namespace Zyvo::Platform::Android

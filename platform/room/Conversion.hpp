@@ -75,7 +75,8 @@ T FromValue(const Value& value, const RoomClient* client = nullptr) {
         const ValueArray& items = value.Get<ValueArray>();
         U out;
         out.reserve(items.size());
-        for (const Value& item : items) out.push_back(FromValue<typename detail::IsVector<U>::Element>(item, client));
+        for (const Value& item : items)
+            out.push_back(FromValue<typename detail::IsVector<U>::Element>(item, client));
         return out;
     } else {
         return CustomTypes::FromValue<U>(value.Get<CustomValue>());

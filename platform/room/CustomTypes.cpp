@@ -29,7 +29,9 @@ void CustomTypes::RegisterErased(std::uint8_t code, const std::type_info& type,
                                  std::function<std::any(std::span<const std::uint8_t>)> deserialize) {
     Registry& r = TheRegistry();
     std::unique_lock guard(r.lock);
-    std::erase_if(r.byCode, [&type, code](const auto& entry) { return entry.second.type == type && entry.first != code; });
+    std::erase_if(r.byCode, [&type, code](const auto& entry) {
+        return entry.second.type == type && entry.first != code;
+    });
     r.byCode[code] = Entry{type, std::move(serialize), std::move(deserialize)};
 }
 
@@ -76,7 +78,8 @@ std::any CustomTypes::Deserialize(const std::type_info& type, const CustomValue&
             throw FormatException("custom type code " + std::to_string(value.code) + " is not registered");
         }
         if (found->second.type != type) {
-            throw FormatException("custom type code " + std::to_string(value.code) + " is not the parameter's type");
+            throw FormatException("custom type code " + std::to_string(value.code) +
+                                  " is not the parameter's type");
         }
         deserialize = found->second.deserialize;
     }
@@ -85,7 +88,8 @@ std::any CustomTypes::Deserialize(const std::type_info& type, const CustomValue&
     } catch (const FormatException&) {
         throw;
     } catch (const std::exception& e) {
-        throw FormatException("custom type " + std::to_string(value.code) + " refused its payload: " + e.what());
+        throw FormatException("custom type " + std::to_string(value.code) +
+                              " refused its payload: " + e.what());
     }
 }
 

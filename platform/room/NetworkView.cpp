@@ -55,7 +55,8 @@ bool NetworkView::IsMine() const {
 
 void NetworkView::RequestOwnership() {
     if (_viewId <= 0) {
-        Engine::Console::LogError("Room: ownership request for a view without an id on \"" + Name() + "\"", this);
+        Engine::Console::LogError("Room: ownership request for a view without an id on \"" + Name() + "\"",
+                                  this);
         return;
     }
     Client().SendOwnershipRequest(_viewId);
@@ -63,7 +64,8 @@ void NetworkView::RequestOwnership() {
 
 void NetworkView::TransferOwnership(int actorNumber) {
     if (_viewId <= 0) {
-        Engine::Console::LogError("Room: ownership transfer for a view without an id on \"" + Name() + "\"", this);
+        Engine::Console::LogError("Room: ownership transfer for a view without an id on \"" + Name() + "\"",
+                                  this);
         return;
     }
     Client().SendOwnershipTransfer(_viewId, actorNumber);
@@ -75,7 +77,8 @@ std::expected<void, Error> NetworkView::SendCall(std::string_view method, CallTa
 }
 
 void NetworkView::AddErased(std::string method, const Engine::Object& owner, Invoker invoke) {
-    _handlers.push_back(Handler{std::move(method), Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(&owner)),
+    _handlers.push_back(Handler{std::move(method),
+                                Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(&owner)),
                                 std::move(invoke)});
 }
 
@@ -90,7 +93,8 @@ bool NetworkView::HasCallHandler(std::string_view method) const {
     return false;
 }
 
-void NetworkView::DispatchCall(const std::string& method, const ValueArray& arguments, const DeliveryInfo& info) {
+void NetworkView::DispatchCall(const std::string& method, const ValueArray& arguments,
+                               const DeliveryInfo& info) {
     std::erase_if(_handlers, [](const Handler& h) { return !h.owner; });
     // A copy: a handler may add or remove handlers.
     std::vector<Handler> handlers;
@@ -98,8 +102,8 @@ void NetworkView::DispatchCall(const std::string& method, const ValueArray& argu
         if (h.method == method) handlers.push_back(h);
     }
     if (handlers.empty()) {
-        Engine::Console::LogError("Room: call \"" + method + "\" has no handler on view " + std::to_string(_viewId) +
-                                      " (\"" + Name() + "\")",
+        Engine::Console::LogError("Room: call \"" + method + "\" has no handler on view " +
+                                      std::to_string(_viewId) + " (\"" + Name() + "\")",
                                   this);
         return;
     }
@@ -108,9 +112,9 @@ void NetworkView::DispatchCall(const std::string& method, const ValueArray& argu
         try {
             h.invoke(arguments, info, _client ? _client : &RoomClient::Default());
         } catch (const FormatException& e) {
-            Engine::Console::LogError("Room: call \"" + method + "\" on view " + std::to_string(_viewId) +
-                                          " refused: " + e.what(),
-                                      this);
+            Engine::Console::LogError(
+                "Room: call \"" + method + "\" on view " + std::to_string(_viewId) + " refused: " + e.what(),
+                this);
         } catch (const std::exception& e) {
             Engine::Console::LogException(e, this);
         }
@@ -147,8 +151,8 @@ void NetworkView::ReadStream(const ValueArray& perComponent, const DeliveryInfo&
         try {
             component->OnSerializeView(stream, info);
         } catch (const FormatException& e) {
-            Engine::Console::LogError("Room: stream of view " + std::to_string(_viewId) + " refused: " + e.what(),
-                                      component);
+            Engine::Console::LogError(
+                "Room: stream of view " + std::to_string(_viewId) + " refused: " + e.what(), component);
         } catch (const std::exception& e) {
             Engine::Console::LogException(e, component);
         }

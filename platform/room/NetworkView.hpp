@@ -21,8 +21,8 @@ namespace Zyvo::Platform::Room {
 class RoomClient;
 class NetworkBehaviour;
 
-// The networked identity of a scene object: a view id shared by every member's copy, an owner, the handlers of
-// remote calls registered by the object's components, and the components whose state it streams.
+// The networked identity of a scene object: a view id shared by every member's copy, an owner, the handlers
+// of remote calls registered by the object's components, and the components whose state it streams.
 class NetworkView : public Engine::Behaviour {
     ZYVO_COMPONENT(NetworkView, Engine::Behaviour)
 public:
@@ -36,8 +36,8 @@ public:
     std::vector<Engine::Ref<NetworkBehaviour>> observedComponents;
 
     int ViewId() const { return _viewId; }
-    // Registers the view under the id with its client (0 unregisters). Another live view with the id keeps it,
-    // with an error in the log.
+    // Registers the view under the id with its client (0 unregisters). Another live view with the id keeps
+    // it, with an error in the log.
     void SetViewId(int viewId);
     RoomClient& Client() const;
     // Before the id is set; network instantiation binds the copies to the client that made them.
@@ -51,8 +51,8 @@ public:
     // nobody else can, so it is true.
     bool IsMine() const;
     bool IsRoomView() const { return _viewId > 0 && _viewId < ViewIdsPerActor; }
-    // Asks the server for the view; granted for Takeover views, refused for Fixed ones and for views in the id
-    // range of another member who is in the room.
+    // Asks the server for the view; granted for Takeover views, refused for Fixed ones and for views in the
+    // id range of another member who is in the room.
     void RequestOwnership();
     // Hands the view to a member in the room; the server takes it from the owner (or the master for a room
     // view), and from anyone who could take the view over.
@@ -73,12 +73,14 @@ public:
     // log. A last parameter `const DeliveryInfo&` receives the sender. The handler goes with its owner.
     template <class F>
     void AddCallHandler(std::string method, const Engine::Object& owner, F&& handler) {
-        AddErased(std::move(method), owner, MakeInvoker(std::forward<F>(handler), &std::decay_t<F>::operator()));
+        AddErased(std::move(method), owner,
+                  MakeInvoker(std::forward<F>(handler), &std::decay_t<F>::operator()));
     }
     template <class C, class R, class... A>
     void AddCallHandler(std::string method, C& owner, R (C::*handler)(A...)) {
         C* target = &owner;
-        AddErased(std::move(method), owner, Bind<A...>([target, handler](A... args) { (target->*handler)(args...); }));
+        AddErased(std::move(method), owner,
+                  Bind<A...>([target, handler](A... args) { (target->*handler)(args...); }));
     }
     void RemoveCallHandlers(const Engine::Object& owner);
     bool HasCallHandler(std::string_view method) const;
@@ -110,11 +112,14 @@ private:
     }
     template <class... A, class F>
     static Invoker Bind(F&& f) {
-        return [f = std::forward<F>(f)](const ValueArray& args, const DeliveryInfo& info, const RoomClient* client) mutable {
+        return [f = std::forward<F>(f)](const ValueArray& args, const DeliveryInfo& info,
+                                        const RoomClient* client) mutable {
             constexpr std::size_t count = sizeof...(A);
             constexpr bool wantsInfo =
-                count > 0 && std::is_same_v<std::decay_t<std::tuple_element_t<count - (count > 0 ? 1 : 0), std::tuple<A..., void>>>,
-                                            DeliveryInfo>;
+                count > 0 &&
+                std::is_same_v<
+                    std::decay_t<std::tuple_element_t<count - (count > 0 ? 1 : 0), std::tuple<A..., void>>>,
+                    DeliveryInfo>;
             constexpr std::size_t expected = wantsInfo ? count - 1 : count;
             if (args.size() != expected) {
                 throw FormatException("it takes " + std::to_string(expected) + " arguments, got " +
@@ -129,7 +134,8 @@ private:
         (void)args;
         (void)client;
         using Params = std::tuple<std::decay_t<A>...>;
-        std::tuple<std::tuple_element_t<I, Params>...> converted{Convert<std::tuple_element_t<I, Params>>(args, I, client)...};
+        std::tuple<std::tuple_element_t<I, Params>...> converted{
+            Convert<std::tuple_element_t<I, Params>>(args, I, client)...};
         if constexpr (sizeof...(I) < sizeof...(A)) {
             std::apply([&](auto&... values) { f(values..., info); }, converted);
         } else {

@@ -80,9 +80,15 @@ void RoomClient::Log(RoomLogLevel level, std::string_view message) const {
     if (level > _logLevel) return;
     std::string text = "Room: " + std::string(message);
     switch (level) {
-        case RoomLogLevel::Error: Engine::Console::LogError(text); break;
-        case RoomLogLevel::Warning: Engine::Console::LogWarning(text); break;
-        default: Engine::Console::Log(text); break;
+        case RoomLogLevel::Error:
+            Engine::Console::LogError(text);
+            break;
+        case RoomLogLevel::Warning:
+            Engine::Console::LogWarning(text);
+            break;
+        default:
+            Engine::Console::Log(text);
+            break;
     }
 }
 
@@ -114,11 +120,13 @@ RoomClient::Result RoomClient::Connect(const ConnectionSettings& settings) {
     if (_state != State::Disconnected) return Refuse(ErrorKind::State, "connect while connected already");
     AttachToEngine();
     _settings = settings;
-    _transport = detail::ConnectTcp(settings.host, settings.port, settings.maxFrameBytes, _inbox, ++_generation);
+    _transport =
+        detail::ConnectTcp(settings.host, settings.port, settings.maxFrameBytes, _inbox, ++_generation);
     _local = false;
     _state = State::Connecting;
     _connectStarted = LocalTime();
-    SendUnchecked(MakeFrame(Opcode::Hello, {Value(settings.applicationId), Value(settings.version), Value(_nickname)}));
+    SendUnchecked(
+        MakeFrame(Opcode::Hello, {Value(settings.applicationId), Value(settings.version), Value(_nickname)}));
     Log(RoomLogLevel::Informational, "connecting to " + settings.host + ":" + std::to_string(settings.port));
     return {};
 }
@@ -175,15 +183,16 @@ RoomClient::Result RoomClient::JoinOrCreateRoom(const std::string& name, const R
     if (CanRejoin(name)) {
         rejoinActor = _rejoin->actor;
         token = _rejoin->token;
-        Log(RoomLogLevel::Informational, "rejoining room \"" + name + "\" as actor " + std::to_string(rejoinActor));
+        Log(RoomLogLevel::Informational,
+            "rejoining room \"" + name + "\" as actor " + std::to_string(rejoinActor));
     }
     ValueArray calls(options.masterOnlyCalls.begin(), options.masterOnlyCalls.end());
     FrameBytes frame = MakeFrame(
         Opcode::JoinOrCreate,
         {Value(name), Value(options.emptyRoomTtlMs), Value(options.maxMembers), Value(options.cleanupOnLeave),
          Value(ToDictionary(_localProperties)), Value(std::move(calls)),
-         Value(ByteArray(options.masterOnlyEvents.begin(), options.masterOnlyEvents.end())), Value(rejoinActor),
-         Value(std::move(token))});
+         Value(ByteArray(options.masterOnlyEvents.begin(), options.masterOnlyEvents.end())),
+         Value(rejoinActor), Value(std::move(token))});
     if (auto sent = Send(frame, "join of \"" + name + "\""); !sent) return sent;
     _joining = true;
     return {};
@@ -251,7 +260,8 @@ void RoomClient::SetNickname(std::string nickname) {
 
 RoomClient::Result RoomClient::SetRoomProperties(const Properties& changes) {
     if (auto inRoom = RequireRoom("room properties"); !inRoom) return inRoom;
-    return Send(MakeFrame(Opcode::SetProperties, {Value(0), Value(ToDictionary(changes))}), "room properties");
+    return Send(MakeFrame(Opcode::SetProperties, {Value(0), Value(ToDictionary(changes))}),
+                "room properties");
 }
 
 RoomClient::Result RoomClient::SetLocalProperties(const Properties& changes) {
@@ -269,9 +279,10 @@ RoomClient::Result RoomClient::RaiseEvent(std::uint8_t code, const Value& conten
                                           EventCache cache) {
     std::string what = "event " + std::to_string(code);
     if (auto inRoom = RequireRoom(what); !inRoom) return inRoom;
-    return Send(MakeFrame(Opcode::RaiseEvent, {Value(code), Value(static_cast<std::uint8_t>(receivers)),
-                                               Value(static_cast<std::uint8_t>(cache)), Value(Encode(content))}),
-                what);
+    return Send(
+        MakeFrame(Opcode::RaiseEvent, {Value(code), Value(static_cast<std::uint8_t>(receivers)),
+                                       Value(static_cast<std::uint8_t>(cache)), Value(Encode(content))}),
+        what);
 }
 
 // ---- views
@@ -318,8 +329,8 @@ void RoomClient::RegisterView(NetworkView& view) {
     if (id <= 0) return;
     Engine::Ref<NetworkView>& slot = _views[id];
     if (NetworkView* other = slot.Get(); other && other != &view) {
-        Log(RoomLogLevel::Error, "view id " + std::to_string(id) + " of \"" + view.Name() + "\" is in use by \"" +
-                                     other->Name() + "\"");
+        Log(RoomLogLevel::Error, "view id " + std::to_string(id) + " of \"" + view.Name() +
+                                     "\" is in use by \"" + other->Name() + "\"");
         return;
     }
     slot = &view;
@@ -335,9 +346,11 @@ void RoomClient::RegisterOptions(const std::vector<NetworkView*>& views) {
     ValueArray entries;
     for (NetworkView* view : views) {
         if (!view || !RegistersOptionOf(view->ViewId())) continue;
-        entries.push_back(ValueArray{Value(view->ViewId()), Value(static_cast<std::uint8_t>(view->ownershipOption))});
+        entries.push_back(
+            ValueArray{Value(view->ViewId()), Value(static_cast<std::uint8_t>(view->ownershipOption))});
     }
-    if (!entries.empty()) Send(MakeFrame(Opcode::RegisterViews, {Value(std::move(entries))}), "view registration");
+    if (!entries.empty())
+        Send(MakeFrame(Opcode::RegisterViews, {Value(std::move(entries))}), "view registration");
 }
 
 void RoomClient::UnregisterView(NetworkView& view) {
@@ -371,8 +384,9 @@ Engine::SceneObject* RoomClient::Instantiate(std::string_view blueprintName, con
         options.push_back(static_cast<std::uint8_t>(blueprintViews[i]->ownershipOption));
     }
     // Sent before the copy wakes, so calls its components make at once reach members that have it already.
-    if (!Send(MakeFrame(Opcode::Instantiate, {Value(name), Value(position), Value(rotation),
-                                              Value(ValueArray(ids.begin(), ids.end())), Value(std::move(options))}),
+    if (!Send(MakeFrame(Opcode::Instantiate,
+                        {Value(name), Value(position), Value(rotation),
+                         Value(ValueArray(ids.begin(), ids.end())), Value(std::move(options))}),
               "instantiation of \"" + name + "\"")) {
         return nullptr;
     }
@@ -384,18 +398,21 @@ Engine::SceneObject* RoomClient::Spawn(const std::string& name, const Engine::Ve
                                        int creator) {
     auto* blueprint = Engine::Resources::Load<Engine::SceneObject>(name);
     if (!blueprint) {
-        Log(RoomLogLevel::Error, "no blueprint named \"" + name + "\" for the object of actor " + std::to_string(creator));
+        Log(RoomLogLevel::Error,
+            "no blueprint named \"" + name + "\" for the object of actor " + std::to_string(creator));
         return nullptr;
     }
     // The copy is made under an inactive holder, so its components wake only once its views have their ids
     // and owner: a component's Awake may ask whether the object is this client's.
     Engine::SceneObject& holder = Engine::SceneObject::Create("Instantiating " + name);
     holder.SetActive(false);
-    Engine::SceneObject& copy = Engine::Object::Instantiate(*blueprint, position, rotation, &holder.GetTransform());
+    Engine::SceneObject& copy =
+        Engine::Object::Instantiate(*blueprint, position, rotation, &holder.GetTransform());
     auto views = copy.GetComponentsInChildren<NetworkView>(true);
     if (views.size() != viewIds.size()) {
         Log(RoomLogLevel::Error, "blueprint \"" + name + "\" has " + std::to_string(views.size()) +
-                                     " network views here, the sender gave " + std::to_string(viewIds.size()) + " ids");
+                                     " network views here, the sender gave " +
+                                     std::to_string(viewIds.size()) + " ids");
         Engine::Object::DestroyImmediate(&holder);
         return nullptr;
     }
@@ -487,8 +504,9 @@ RoomClient::Result RoomClient::SendCall(NetworkView& view, std::string_view meth
                    (target == CallTarget::MasterClient && IsMasterClient());
     FrameBytes frame;
     if (!(target == CallTarget::MasterClient && runHere)) {
-        frame = MakeFrame(Opcode::Call, {Value(view.ViewId()), Value(name), Value(static_cast<std::uint8_t>(target)),
-                                         Value(Encode(Value(arguments)))});
+        frame = MakeFrame(Opcode::Call,
+                          {Value(view.ViewId()), Value(name), Value(static_cast<std::uint8_t>(target)),
+                           Value(Encode(Value(arguments)))});
         // Refused before it runs here, so no member runs a call the others never get.
         if (auto fits = Fits(frame, "call \"" + name + "\""); !fits) return fits;
     }
@@ -534,7 +552,8 @@ void RoomClient::SendStreams() {
         if (state.empty()) continue;
         entries.push_back(ValueArray{Value(id), Value(Encode(Value(std::move(state))))});
     }
-    if (!entries.empty()) Send(MakeFrame(Opcode::Streams, {Value(info.sentTime), Value(std::move(entries))}), "streams");
+    if (!entries.empty())
+        Send(MakeFrame(Opcode::Streams, {Value(info.sentTime), Value(std::move(entries))}), "streams");
 }
 
 RoomClient::Result RoomClient::SendVoice(int sequence, int sampleRate, std::span<const float> samples) {
@@ -547,7 +566,8 @@ RoomClient::Result RoomClient::SendVoice(int sequence, int sampleRate, std::span
         bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8));
         bytes.push_back(static_cast<std::uint8_t>(v));
     }
-    return Send(MakeFrame(Opcode::Voice, {Value(sequence), Value(sampleRate), Value(std::move(bytes))}), "voice frame");
+    return Send(MakeFrame(Opcode::Voice, {Value(sequence), Value(sampleRate), Value(std::move(bytes))}),
+                "voice frame");
 }
 
 double RoomClient::Time() const { return LocalTime() + (_state == State::Connected ? _timeOffset : 0.0); }
@@ -600,15 +620,18 @@ void RoomClient::Service() {
 void RoomClient::Lose(DisconnectCause cause, const std::string& why) {
     Log(RoomLogLevel::Warning, "connection ended (" + std::string(CauseName(cause)) + "): " + why);
     _lastLoss = std::string(CauseName(cause)) + ": " + why;
-    if (_inRoom && !_local && cause == DisconnectCause::ConnectionLost && _rejoinGraceMs > 0 && !_rejoinToken.empty()) {
-        RejoinTicket ticket{_settings.host, _settings.port, _roomName, _localActor, _rejoinToken,
-                            LocalTime() + _rejoinGraceMs / 1000.0, _nextViewNumber, {}};
+    if (_inRoom && !_local && cause == DisconnectCause::ConnectionLost && _rejoinGraceMs > 0 &&
+        !_rejoinToken.empty()) {
+        RejoinTicket ticket{_settings.host,  _settings.port,
+                            _roomName,       _localActor,
+                            _rejoinToken,    LocalTime() + _rejoinGraceMs / 1000.0,
+                            _nextViewNumber, {}};
         for (const auto& [root, entry] : _instantiated) {
             if (entry.creator == _localActor) ticket.kept.emplace(root, entry);
         }
         _rejoin = std::move(ticket);
-        Log(RoomLogLevel::Informational, "the room keeps actor " + std::to_string(_localActor) + "'s place for " +
-                                             std::to_string(_rejoinGraceMs / 1000) + " s");
+        Log(RoomLogLevel::Informational, "the room keeps actor " + std::to_string(_localActor) +
+                                             "'s place for " + std::to_string(_rejoinGraceMs / 1000) + " s");
     }
     CloseTransport();
     ClearRoom();
@@ -656,7 +679,9 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             }
             return;
         }
-        case Opcode::Joined: OnJoined(f); return;
+        case Opcode::Joined:
+            OnJoined(f);
+            return;
         case Opcode::JoinFailed: {
             int code = f.Int();
             std::string message = f.String();
@@ -682,7 +707,8 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             f.End();
             if (!_inRoom) return;
             RoomMember& stored = _members[member.actorNumber] = std::move(member);
-            Log(RoomLogLevel::Informational, "actor " + std::to_string(stored.actorNumber) + " entered the room");
+            Log(RoomLogLevel::Informational,
+                "actor " + std::to_string(stored.actorNumber) + " entered the room");
             Notify(OnMemberEntered, stored);
             return;
         }
@@ -710,7 +736,9 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             }
             return;
         }
-        case Opcode::CallRelay: OnCallRelay(f); return;
+        case Opcode::CallRelay:
+            OnCallRelay(f);
+            return;
         case Opcode::EventRelay: {
             RoomEvent event;
             event.senderActor = f.Int();
@@ -722,13 +750,16 @@ void RoomClient::Handle(Opcode op, Fields& f) {
                 event.content = Decode(content);
             } catch (const FormatException& e) {
                 Log(RoomLogLevel::Error, "event " + std::to_string(event.code) + " of actor " +
-                                             std::to_string(event.senderActor) + " is unreadable: " + e.what());
+                                             std::to_string(event.senderActor) +
+                                             " is unreadable: " + e.what());
                 return;
             }
             Notify(OnRoomEvent, event);
             return;
         }
-        case Opcode::InstantiateRelay: OnInstantiateRelay(f); return;
+        case Opcode::InstantiateRelay:
+            OnInstantiateRelay(f);
+            return;
         case Opcode::DestroyRelay: {
             f.Int();
             int root = f.Int();
@@ -745,7 +776,9 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             if (previous != owner) Notify(OnOwnershipChanged, view, previous, owner);
             return;
         }
-        case Opcode::StreamsRelay: OnStreamsRelay(f); return;
+        case Opcode::StreamsRelay:
+            OnStreamsRelay(f);
+            return;
         case Opcode::VoiceRelay: {
             VoiceFrame frame;
             frame.senderActor = f.Int();
@@ -797,7 +830,8 @@ void RoomClient::Handle(Opcode op, Fields& f) {
             }
             return;
         }
-        default: throw FormatException("a client does not take " + std::string(OpcodeName(op)) + " frames");
+        default:
+            throw FormatException("a client does not take " + std::string(OpcodeName(op)) + " frames");
     }
 }
 
@@ -818,7 +852,8 @@ void RoomClient::OnJoined(Fields& f) {
     std::map<int, RoomMember> known;
     for (const Value& entry : members) {
         const ValueArray* m = entry.TryGet<ValueArray>();
-        if (!m || m->size() != 3) throw FormatException("joined frame: a member is not [actor, nickname, properties]");
+        if (!m || m->size() != 3)
+            throw FormatException("joined frame: a member is not [actor, nickname, properties]");
         RoomMember member;
         member.actorNumber = (*m)[0].Get<std::int32_t>();
         member.nickname = (*m)[1].Get<std::string>();
@@ -926,7 +961,8 @@ void RoomClient::OnStreamsRelay(Fields& f) {
             Value state = Decode((*pair)[1].Get<ByteArray>());
             view->ReadStream(state.Get<ValueArray>(), info);
         } catch (const FormatException& e) {
-            Log(RoomLogLevel::Error, "stream of view " + std::to_string(viewId) + " is unreadable: " + e.what());
+            Log(RoomLogLevel::Error,
+                "stream of view " + std::to_string(viewId) + " is unreadable: " + e.what());
         }
     }
 }

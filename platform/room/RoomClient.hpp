@@ -28,7 +28,6 @@ namespace Zyvo::Platform::Room {
 
 class NetworkView;
 
-
 // Where and as what a client connects: the build's networking settings.
 struct ConnectionSettings {
     std::string host = "127.0.0.1";
@@ -107,7 +106,8 @@ public:
     // Starts connecting; OnConnected follows once the server has welcomed the client. A State error while
     // connected or in offline mode.
     Result Connect(const ConnectionSettings& settings);
-    // Leaves the room (for good: no rejoin) without OnLeftRoom and raises OnDisconnected(ClientRequest) at once.
+    // Leaves the room (for good: no rejoin) without OnLeftRoom and raises OnDisconnected(ClientRequest) at
+    // once.
     void Disconnect();
     bool IsConnected() const { return _state != State::Disconnected; }
     // The settings of the last Connect.
@@ -161,13 +161,14 @@ public:
                       EventReceivers receivers = EventReceivers::Others, EventCache cache = EventCache::None);
 
     // ---- views
-    // A new view id from the local member's range (actor × 1000 + 1 .. 999); 0 with an error when there is none.
+    // A new view id from the local member's range (actor × 1000 + 1 .. 999); 0 with an error when there is
+    // none.
     int AllocateViewId();
     // A room-wide view id (999 downward); only the master client gets one, anyone else 0 and an error.
     int AllocateRoomViewId();
     // Copies the blueprint of that name from the resources at the pose, gives its views ids of the local
-    // member and has every other member, later joiners too, make the same copy. Null (with an error) outside a
-    // room or without such a blueprint.
+    // member and has every other member, later joiners too, make the same copy. Null (with an error) outside
+    // a room or without such a blueprint.
     Engine::SceneObject* Instantiate(std::string_view blueprintName, const Engine::Vector3& position,
                                      const Engine::Quaternion& rotation);
     // Destroys a network-instantiated object here and on every member. Its creator, owner or the master may.
@@ -267,7 +268,8 @@ private:
     void OnInstantiateRelay(Fields& f);
     void OnStreamsRelay(Fields& f);
     Engine::SceneObject* Spawn(const std::string& blueprint, const Engine::Vector3& position,
-                               const Engine::Quaternion& rotation, const std::vector<int>& viewIds, int creator);
+                               const Engine::Quaternion& rotation, const std::vector<int>& viewIds,
+                               int creator);
     void DestroyInstantiated(int rootViewId);
     void MemberGone(int actor);
     void ClearRoom();

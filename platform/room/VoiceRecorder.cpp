@@ -32,7 +32,8 @@ void VoiceRecorder::SetRecordingEnabled(bool enabled) {
 bool VoiceRecorder::IsTransmitting() const {
     const RoomClient& client = Client();
     const VoiceRecorder* primary = client.PrimaryRecorder();
-    return _recording && _transmitEnabled && client.InRoom() && !client.OfflineMode() && (!primary || primary == this);
+    return _recording && _transmitEnabled && client.InRoom() && !client.OfflineMode() &&
+           (!primary || primary == this);
 }
 
 void VoiceRecorder::StartMicrophone() {
@@ -60,14 +61,16 @@ void VoiceRecorder::Update() {
         _recording = false;
         return;
     }
-    // The microphone writes into a looping clip; what lies between the last read and its write position is new.
+    // The microphone writes into a looping clip; what lies between the last read and its write position is
+    // new.
     int position = Engine::Microphone::GetPosition(_recordingDevice);
     int length = sampleRate * ClipSeconds;
     int fresh = (position - _readPosition + length) % length;
     if (fresh > 0) {
         std::vector<float> samples(static_cast<std::size_t>(fresh));
         Engine::AudioClip* clip = _clip.Get();
-        if (clip && clip->GetData(samples, _readPosition)) _pending.insert(_pending.end(), samples.begin(), samples.end());
+        if (clip && clip->GetData(samples, _readPosition))
+            _pending.insert(_pending.end(), samples.begin(), samples.end());
         _readPosition = position;
     }
     std::size_t frame = static_cast<std::size_t>(sampleRate * frameMilliseconds / 1000);
@@ -75,7 +78,9 @@ void VoiceRecorder::Update() {
     bool send = IsTransmitting();
     std::size_t offset = 0;
     for (; offset + frame <= _pending.size(); offset += frame) {
-        if (send) Client().SendVoice(_sequence++, sampleRate, std::span<const float>(_pending).subspan(offset, frame));
+        if (send)
+            Client().SendVoice(_sequence++, sampleRate,
+                               std::span<const float>(_pending).subspan(offset, frame));
     }
     _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(offset));
 }

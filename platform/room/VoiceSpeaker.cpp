@@ -26,8 +26,10 @@ void VoiceSpeaker::OnFrame(const VoiceFrame& frame) {
     _lastSequence = frame.sequence;
     ++_frames;
     _queue.insert(_queue.end(), frame.samples.begin(), frame.samples.end());
-    auto limit = static_cast<std::size_t>(std::max(0.0f, maxQueuedSeconds) * static_cast<float>(frame.sampleRate));
-    if (_queue.size() > limit) _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_queue.size() - limit));
+    auto limit =
+        static_cast<std::size_t>(std::max(0.0f, maxQueuedSeconds) * static_cast<float>(frame.sampleRate));
+    if (_queue.size() > limit)
+        _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_queue.size() - limit));
 }
 
 std::size_t VoiceSpeaker::ReadSamples(std::span<float> samples) {

@@ -10,8 +10,8 @@
 namespace Zyvo::Platform::Room {
 
 // Plays the voice of the member who owns this object's view: received frames queue up, in order of arrival,
-// and the audio side takes samples from the queue. A queue longer than the limit drops its oldest samples, so a
-// stalled reader never holds more than that much delay.
+// and the audio side takes samples from the queue. A queue longer than the limit drops its oldest samples, so
+// a stalled reader never holds more than that much delay.
 class VoiceSpeaker : public NetworkBehaviour {
     ZYVO_COMPONENT(VoiceSpeaker, NetworkBehaviour)
 public:

@@ -44,7 +44,8 @@ float AudioData::PeakLevel(std::span<const float> samples) {
 OfflineSpeechToTextService::OfflineSpeechToTextService(std::shared_ptr<const IAuthenticator> authenticator)
     : _authenticator(std::move(authenticator)) {}
 
-bool OfflineSpeechToTextService::StartListening(RecognizeCallback onRecognize, SpeakerCallback onRecognizeSpeaker) {
+bool OfflineSpeechToTextService::StartListening(RecognizeCallback onRecognize,
+                                                SpeakerCallback onRecognizeSpeaker) {
     if (!onRecognize) throw ArgumentNullException::For("onRecognize");
     if (_listening) return false;
     if (_authenticator && !_authenticator->CanAuthenticate()) {

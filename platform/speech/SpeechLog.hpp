@@ -33,10 +33,7 @@ inline std::string Arg(bool v) { return ToText(v); }
 inline std::string Arg(double v) { return ToText(v); }
 inline std::string Arg(float v) { return ToText(v); }
 template <class T>
-    requires std::is_integral_v<T>
-std::string Arg(T v) {
-    return ToText(static_cast<std::int64_t>(v));
-}
+requires std::is_integral_v<T> std::string Arg(T v) { return ToText(static_cast<std::int64_t>(v)); }
 std::string Arg(const std::vector<std::string>& v);
 // Replaces "{0}", "{1}", ... by the arguments; other text stays as it is.
 std::string Format(std::string_view format, const std::vector<std::string>& args);
@@ -68,7 +65,8 @@ public:
 
 private:
     template <class... Args>
-    static void Write(LogLevel level, std::string_view category, std::string_view format, const Args&... args) {
+    static void Write(LogLevel level, std::string_view category, std::string_view format,
+                      const Args&... args) {
         LogSystem::Write(level, category, detail::Format(format, {detail::Arg(args)...}));
     }
 };

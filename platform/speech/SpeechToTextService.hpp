@@ -8,7 +8,8 @@
 
 namespace Zyvo::Platform::Speech {
 
-// How a listening session recognises. Set before StartListening; a running session keeps what it started with.
+// How a listening session recognises. Set before StartListening; a running session keeps what it started
+// with.
 struct RecognizeOptions {
     // Empty: the service's default model.
     std::string recognizeModel;
@@ -50,7 +51,8 @@ public:
 
     // False (nothing changes) when already listening or the client cannot authenticate; the latter is also
     // reported through the error callback. Throws ArgumentNullException without a result callback.
-    virtual bool StartListening(RecognizeCallback onRecognize, SpeakerCallback onRecognizeSpeaker = nullptr) = 0;
+    virtual bool StartListening(RecognizeCallback onRecognize,
+                                SpeakerCallback onRecognizeSpeaker = nullptr) = 0;
     // False when not listening.
     virtual bool StopListening() = 0;
     virtual bool IsListening() const = 0;

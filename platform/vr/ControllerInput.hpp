@@ -47,7 +47,7 @@ enum class InputSource { XRInput = 0, SteamVR = 1 };
 // its click, thumb near: the thumb resting on a touch surface.
 class ControllerInput : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ControllerInput, Engine::SceneBehaviour)
-  public:
+public:
     ControllerInput() = default;
     ~ControllerInput() override;
 
@@ -96,7 +96,7 @@ class ControllerInput : public Engine::SceneBehaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     inline static Engine::StaticInstance<ControllerInput> _instance;
     // Its frame-start hook; a copy adds its own.
     NotCopied<Engine::FrameHookHandle> _hook;

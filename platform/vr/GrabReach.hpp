@@ -17,7 +17,7 @@ class Grabber;
 // it RemoveValidGrabber.
 class GrabReach : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabReach, Engine::SceneBehaviour)
-  public:
+public:
     struct Entry {
         Engine::Ref<Engine::Collider> collider;
         Engine::Ref<Grabbable> grabbable;
@@ -41,7 +41,7 @@ class GrabReach : public Engine::SceneBehaviour {
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-  private:
+private:
     void Prune();
     // What is in reach now; a copy starts with nothing.
     NotCopied<std::vector<Entry>> _nearby;
@@ -51,7 +51,7 @@ class GrabReach : public Engine::SceneBehaviour {
 // Marks a collider below a grabbable as belonging to it, so that grabbing the collider grabs the grabbable.
 class GrabbableChild : public Engine::Component {
     ZYVO_COMPONENT(GrabbableChild, Engine::Component)
-  public:
+public:
     GrabbableChild() = default;
     Engine::Ref<Grabbable> parentGrabbable;
 };

@@ -37,8 +37,9 @@ enum class GrabButton { Grip = 0, Trigger = 1, Inherit = 2 };
 // AddValidGrabber and RemoveValidGrabber. While held the object follows the primary hand by its grab
 // physics: Kinematic makes the body kinematic and, with parentToHands, a child of the hand; PhysicsJoint,
 // FixedJoint, Velocity and DualGrab move it by linear and angular velocity (never by setting its pose, so its
-// joints and contacts act on it) with gravity off; None leaves it where it is. The event listeners (GrabbableEventsBase on the object, collected in Awake) hear of
-// every grab and drop and of the holding hands' buttons.
+// joints and contacts act on it) with gravity off; None leaves it where it is. The event listeners
+// (GrabbableEventsBase on the object, collected in Awake) hear of every grab and drop and of the holding
+// hands' buttons.
 //
 // Base behaviour that subclasses build on:
 // - GrabItem: unless the secondary-grab behaviour is DualGrab or OneHandLead, the object is first dropped
@@ -55,7 +56,7 @@ enum class GrabButton { Grip = 0, Trigger = 1, Inherit = 2 };
 //   holding hand.
 class Grabbable : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Grabbable, Engine::SceneBehaviour)
-  public:
+public:
     Grabbable() = default;
     ~Grabbable() override;
 
@@ -139,7 +140,7 @@ class Grabbable : public Engine::SceneBehaviour {
     // hand's pose in one step).
     void FixedUpdate() override;
 
-  private:
+private:
     void FollowHand(Grabber& hand, bool byVelocity);
     Engine::Vector3 TargetPosition(const Grabber& hand) const;
     Engine::Quaternion TargetRotation(const Grabber& hand) const;

@@ -15,7 +15,7 @@ class Grabber;
 // notifications do nothing here but record that hand; subclasses override them.
 class GrabbableEventsBase : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabbableEventsBase, Engine::SceneBehaviour)
-  public:
+public:
     GrabbableEventsBase() = default;
     ~GrabbableEventsBase() override;
 

@@ -8,7 +8,7 @@ namespace Zyvo::Platform::Vr {
 // the grabbable's object collides with something.
 class GrabbableHaptics : public GrabbableEventsBase {
     ZYVO_COMPONENT(GrabbableHaptics, GrabbableEventsBase)
-  public:
+public:
     GrabbableHaptics() = default;
     GrabbableHaptics(const GrabbableHaptics&) = default;
 

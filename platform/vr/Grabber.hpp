@@ -19,7 +19,7 @@ class GrabReach;
 // application is quitting.
 class Grabber : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Grabber, Engine::SceneBehaviour)
-  public:
+public:
     Grabber() = default;
     ~Grabber() override;
 
@@ -50,7 +50,7 @@ class Grabber : public Engine::SceneBehaviour {
     // The grabbable's bookkeeping.
     void SetHeld(Grabbable* grabbable) { _held = grabbable; }
 
-  private:
+private:
     static constexpr int History = 5;
     void Record();
 

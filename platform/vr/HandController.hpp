@@ -11,7 +11,7 @@ namespace Zyvo::Platform::Vr {
 // subclass). Without an active grabber the amounts are 0.
 class HandController : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(HandController, Engine::SceneBehaviour)
-  public:
+public:
     HandController() = default;
 
     // The hand; the first grabber below this object at start when not set.

@@ -11,7 +11,7 @@ namespace Zyvo::Platform::Vr {
 // At start, the colliders on this object stop colliding with every enabled collider of the list.
 class IgnoreColliders : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(IgnoreColliders, Engine::SceneBehaviour)
-  public:
+public:
     IgnoreColliders() = default;
 
     std::vector<Engine::Ref<Engine::Collider>> collidersToIgnore;

@@ -8,7 +8,7 @@ namespace Zyvo::Platform::Vr {
 // teleports stamp the time at which they moved it.
 class PlayerController : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(PlayerController, Engine::SceneBehaviour)
-  public:
+public:
     PlayerController() = default;
 
     // Scaled engine time of the last teleport; negative before the first.

@@ -10,7 +10,7 @@ namespace Zyvo::Platform::Vr {
 // CurrentFade() as the colour's opacity.
 class ScreenFader : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ScreenFader, Engine::SceneBehaviour)
-  public:
+public:
     ScreenFader() = default;
     ScreenFader(const ScreenFader&) = default;
 
@@ -27,7 +27,7 @@ class ScreenFader : public Engine::SceneBehaviour {
 
     void Update() override;
 
-  private:
+private:
     float _fade = 0;
     float _target = 0;
 };

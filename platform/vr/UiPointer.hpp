@@ -9,7 +9,7 @@ namespace Zyvo::Platform::Vr {
 // object is active.
 class UiPointer : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(UiPointer, Engine::SceneBehaviour)
-  public:
+public:
     UiPointer() = default;
 
     ControllerHand controllerSide = ControllerHand::Right;

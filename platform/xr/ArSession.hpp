@@ -26,7 +26,7 @@ enum class ArSessionState {
 // no session is enabled any more it is Ready again. Changes happen at the start of a frame.
 class ArSession : public Engine::Behaviour {
     ZYVO_COMPONENT(ArSession, Engine::Behaviour)
-  public:
+public:
     ArSession() = default;
     ~ArSession() override;
 
@@ -41,7 +41,7 @@ class ArSession : public Engine::Behaviour {
 
 // What a test or a front end says of the device's AR support (none at start) and tracking (on at start).
 class ArFeed {
-  public:
+public:
     static void SetSupported(bool supported);
     static void SetTracking(bool tracking);
 };

@@ -10,7 +10,7 @@ enum class CursorLockMode { None = 0, Locked = 1, Confined = 2 };
 
 // The mouse cursor's look and lock as components set them; a front end draws it.
 class Cursor {
-  public:
+public:
     // A null texture is the system's default cursor.
     static void SetCursor(const Engine::Object* texture, Engine::Vector2 hotspot, CursorMode mode);
     // The texture in use, or null (also when it has been destroyed).

@@ -13,7 +13,7 @@ namespace Zyvo::Platform::Xr {
 // Keyboard, mouse and touch as they were latched at the start of this frame (fed by InputFeed). "Down" and
 // "Up" are true only in the frame in which the key or button changed.
 class Input {
-  public:
+public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

@@ -75,7 +75,7 @@ struct CommonUsages {
 // A handle to an XR device (a headset, a controller). It stays valid while the device is connected; values
 // are those latched at the start of the frame.
 class InputDevice {
-  public:
+public:
     InputDevice() = default;
 
     bool IsValid() const;
@@ -101,7 +101,7 @@ class InputDevice {
 
     explicit InputDevice(std::uint64_t id) : _id(id) {}
 
-  private:
+private:
     std::uint64_t _id = 0;
 };
 

@@ -12,7 +12,7 @@ enum class XRNode { LeftEye = 0, RightEye = 1, CenterEye = 2, Head = 3, LeftHand
 
 // The connected XR devices, in the order they connected.
 class InputDevices {
-  public:
+public:
     // Fill the list anew (it is cleared first).
     static void GetDevices(std::vector<InputDevice>& devices);
     // Devices that have every one of the characteristics.

@@ -8,7 +8,7 @@ namespace Zyvo::Platform::Xr {
 // What a test or a front end reports of the keyboard, mouse and touch screen. Everything fed between two
 // frames is latched at the start of the next one, so a component sees one consistent state per frame.
 class InputFeed {
-  public:
+public:
     // Mouse0..Mouse6 set the mouse buttons.
     static void SetKey(KeyCode key, bool down);
     static void SetMouseButton(int button, bool down);

@@ -13,7 +13,7 @@ enum class TrackingType { RotationAndPosition = 0, RotationOnly = 1, PositionOnl
 // or before it reports a pose, the object stays where it is.
 class TrackedPoseDriver : public Engine::Behaviour {
     ZYVO_COMPONENT(TrackedPoseDriver, Engine::Behaviour)
-  public:
+public:
     TrackedPoseDriver() = default;
     ~TrackedPoseDriver() override;
 

@@ -8,7 +8,7 @@ namespace Zyvo::Platform::Xr {
 
 // A headset display as the XR runtime reports it; one exists per display that the front end has connected.
 class XrDisplay {
-  public:
+public:
     const std::string& Name() const { return _name; }
     // The display shows the scene.
     bool Running() const { return _running; }
@@ -25,7 +25,7 @@ class XrDisplay {
     void SetRunning(bool running) { _running = running; }
     void SetRefreshRate(float rate) { _refreshRate = rate; }
 
-  private:
+private:
     std::string _name;
     bool _running;
     float _refreshRate;
@@ -33,7 +33,7 @@ class XrDisplay {
 
 // Render settings of the headset and its runtime.
 class XrSettings {
-  public:
+public:
     // The eye textures' size relative to the display; 1 at start.
     static float EyeTextureResolutionScale();
     // Throws ArgumentOutOfRangeException for a scale that is not positive.
@@ -43,7 +43,7 @@ class XrSettings {
 // Fixed foveated rendering of the headset's runtime: Off 0, Low 1, Medium 2, High 3, HighTop 4.
 enum class FoveationLevel { Off = 0, Low = 1, Medium = 2, High = 3, HighTop = 4 };
 class XrFoveation {
-  public:
+public:
     // Whether the runtime offers it (the front end says so through XrFeed).
     static bool Supported();
     // Unsupported: stays Off whatever is set.

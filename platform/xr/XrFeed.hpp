@@ -23,7 +23,7 @@ struct HapticImpulse {
 // displays. Feature values and poses are latched at the start of the next frame; connections take effect
 // at once.
 class XrFeed {
-  public:
+public:
     static InputDevice Connect(std::string name, InputDeviceCharacteristics characteristics,
                                HapticCapabilities haptics = {});
     static void Disconnect(const InputDevice& device);

@@ -27,8 +27,8 @@ void Bind() {
     Zyvo::Portal::EnginePortalHost::BindAndroidSystem();
 }
 
-int Lobby(const std::vector<std::string>& commandLine, const std::string& application, const std::string& payloadFile,
-          const std::string& apps) {
+int Lobby(const std::vector<std::string>& commandLine, const std::string& application,
+          const std::string& payloadFile, const std::string& apps) {
     std::ifstream in(payloadFile, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -91,8 +91,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--apps" && hasValue) {
             apps = commandLine[++i];
         } else if (arg.starts_with("--")) {
-            std::fprintf(stderr, "usage: zyvo_portal_launch_stub --launch <application ID> --payload <file> "
-                                 "[--apps <folder>] | [ZyvoArgs<token>]\n");
+            std::fprintf(stderr,
+                         "usage: zyvo_portal_launch_stub --launch <application ID> --payload <file> "
+                         "[--apps <folder>] | [ZyvoArgs<token>]\n");
             return 2;
         }
     }

@@ -48,14 +48,15 @@ TEST_F(ActivityData, WritesTheLaunchPayloadInOrder) {
     Json json = data.ToJObject();
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"LobbyApplicationID", "PlayerLoginToken", "SessionID", "DeviceID",
-                                              "ActivityStatement", "Args"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"LobbyApplicationID", "PlayerLoginToken", "SessionID",
+                                              "DeviceID", "ActivityStatement", "Args"}));
     EXPECT_TRUE(json["ActivityStatement"].is_string());
     EXPECT_EQ(Xapi::Statement::FromJsonText(json["ActivityStatement"].get<std::string>()), LaunchStatement());
     const Json& args = json["Args"];
     EXPECT_EQ(args["LobbyApplicationID"], "com.zyvo.trainer");
-    EXPECT_EQ(args["Player"].dump(),
-              R"({"PlayerName":"Ann","PlayerMail":"ann@example.com","PlayerToken":"1234","PlayerRoles":null})");
+    EXPECT_EQ(
+        args["Player"].dump(),
+        R"({"PlayerName":"Ann","PlayerMail":"ann@example.com","PlayerToken":"1234","PlayerRoles":null})");
     EXPECT_EQ(args["Activity"]["SessionID"], *data.SessionID);
     EXPECT_EQ(args["Activity"]["RegistrationID"], "ec531277-b57b-4c15-8d91-d292c5b2b8f7");
     EXPECT_TRUE(args["Activity"]["ApplicationURL"].is_null());
@@ -95,7 +96,8 @@ TEST_F(ActivityData, ReadsIdentityFieldsByTheirRules) {
     auto nullSession = FullActivityData::FromJson(R"({"SessionID":null})");
     EXPECT_EQ(nullSession->SessionID, std::optional<std::string>(""));
 
-    auto badStatement = FullActivityData::FromJson(R"({"SessionID":"s","PlayerLoginToken":"1","ActivityStatement":"{}"})");
+    auto badStatement =
+        FullActivityData::FromJson(R"({"SessionID":"s","PlayerLoginToken":"1","ActivityStatement":"{}"})");
     EXPECT_FALSE(badStatement->SessionID);
     EXPECT_FALSE(badStatement->PlayerLoginToken);
     EXPECT_FALSE(badStatement->ActivityStatement);

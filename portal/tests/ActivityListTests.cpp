@@ -57,7 +57,8 @@ protected:
     std::expected<std::shared_ptr<FullActivityData>, Error> Full(
         std::shared_ptr<const BasicActivityData> basic) {
         std::optional<std::expected<std::shared_ptr<FullActivityData>, Error>> result;
-        ActivityHelper::RequestFullActivityData(std::move(basic), [&](auto answer) { result = std::move(answer); });
+        ActivityHelper::RequestFullActivityData(std::move(basic),
+                                                [&](auto answer) { result = std::move(answer); });
         EXPECT_TRUE(RunFramesUntil([&] { return result.has_value(); }));
         return result.value_or(std::unexpected(Error()));
     }
@@ -89,7 +90,8 @@ TEST_F(ActivityList, FailedRequestsMapToTheirErrorKinds) {
         portal.ClearFaults();
         portal.ClearRequests();
         if (c.fault) portal.InjectFault(*c.fault);
-        UseDevice(c.unreachable ? "http://127.0.0.1:" + std::to_string(Testing::ClosedPort()) + "/trekora/" : portal.RootUrl());
+        UseDevice(c.unreachable ? "http://127.0.0.1:" + std::to_string(Testing::ClosedPort()) + "/trekora/"
+                                : portal.RootUrl());
         auto answer = List("1234");
         ASSERT_FALSE(answer);
         EXPECT_TRUE(c.cause(answer.error())) << answer.error().Message;
@@ -124,7 +126,8 @@ TEST_F(ActivityList, AFailingDeviceBridgeReachesTheCallback) {
 TEST_F(ActivityList, ABadEntryCostsOnlyItself) {
     Json noContext = Activity("a2");
     noContext.erase("context");
-    Json consent = Json::parse(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","actor":{"name":"Ann","mbox":"mailto:ann@example.com"},
+    Json consent = Json::parse(
+        R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","actor":{"name":"Ann","mbox":"mailto:ann@example.com"},
         "verb":{"id":"http://adlnet.gov/expapi/verbs/asked"},
         "object":{"id":"https://portal.zyvo.example/consent/1","definition":{
             "description":{"en-US":"May we record this session?","nl-BE":"Mogen we opnemen?"},
@@ -137,7 +140,9 @@ TEST_F(ActivityList, ABadEntryCostsOnlyItself) {
     ASSERT_TRUE(answer) << answer.error().Message;
     ASSERT_EQ(answer->size(), 3u);
     EXPECT_EQ(Console().Count(LogType::Error, "Failed to parse activities response data at index "), 1u);
-    EXPECT_EQ(Console().Count(LogType::Error, "Failed to parse activities response data at index 1. See exception below:"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Error,
+                              "Failed to parse activities response data at index 1. See exception below:"),
+              1u);
 
     auto* first = dynamic_cast<BasicActivityData*>((*answer)[0].get());
     ASSERT_TRUE(first);
@@ -175,7 +180,8 @@ TEST_F(ActivityList, FullDataOfAnEntryReadsItsContextActivities) {
                          {Vocabulary::Portal("/xapi/extensions/nickName"), "ann"},
                          {Vocabulary::TinCanColor, {{"value", "#ff8800"}}},
                          {Vocabulary::Portal("/xapi/extensions/room"), "Pump room"}}}}}});
-    other.push_back({{"id", "https://elsewhere.example/x"}, {"definition", {{"type", "https://elsewhere.example/type"}}}});
+    other.push_back({{"id", "https://elsewhere.example/x"},
+                     {"definition", {{"type", "https://elsewhere.example/type"}}}});
     other.push_back({{"id", "https://elsewhere.example/y"}});
     portal.SetActivities("1234", Json::array({Activity("a1")}));
     portal.SetFullStatement("a1", "1234", full);
@@ -199,7 +205,8 @@ TEST_F(ActivityList, FullDataOfAnEntryReadsItsContextActivities) {
     EXPECT_EQ(data.RelayRoomName, "Pump room");
     EXPECT_EQ(data.StatementsURL, lrs.StatementsUrl());
     EXPECT_TRUE(data.SessionID);
-    EXPECT_EQ(Console().Count(LogType::Error, "Unexpected context activity type in activity details xapi."), 2u);
+    EXPECT_EQ(Console().Count(LogType::Error, "Unexpected context activity type in activity details xapi."),
+              2u);
     EXPECT_EQ(Logged("room-key"), 0u);
 
     // Without the store's address the whole record fails.
@@ -227,7 +234,8 @@ TEST_F(ActivityList, ThePinGoesOnlyToThePortal) {
 
     portal.SetFullStatement("a1", "1234", Activity("a1"));
     std::optional<std::expected<std::shared_ptr<FullActivityData>, Error>> byDevice;
-    ActivityHelper::RequestFullActivityData("a1", "device-7", [&](auto answer) { byDevice = std::move(answer); });
+    ActivityHelper::RequestFullActivityData("a1", "device-7",
+                                            [&](auto answer) { byDevice = std::move(answer); });
     ASSERT_TRUE(RunFramesUntil([&] { return byDevice.has_value(); }));
     ASSERT_TRUE(*byDevice);
     EXPECT_EQ((**byDevice)->ActivityName, "Pump service");
@@ -235,13 +243,13 @@ TEST_F(ActivityList, ThePinGoesOnlyToThePortal) {
 }
 
 TEST_F(ActivityList, LaunchedAndConsentStatementsReachTheStore) {
-    FullActivityData data(Testing::LaunchStatement(portal.ActivityIri("a1"), lrs.StatementsUrl()), "1234", std::nullopt,
-                          "session-9", std::nullopt);
+    FullActivityData data(Testing::LaunchStatement(portal.ActivityIri("a1"), lrs.StatementsUrl()), "1234",
+                          std::nullopt, "session-9", std::nullopt);
     int calls = 0;
     // What the requests said, for a wait that runs out.
     auto told = [&] {
-        std::string text = "\nstatements at the store: " + std::to_string(lrs.Statements().size()) + ", callbacks: " +
-                           std::to_string(calls);
+        std::string text = "\nstatements at the store: " + std::to_string(lrs.Statements().size()) +
+                           ", callbacks: " + std::to_string(calls);
         for (LogType type : {LogType::Error, LogType::Exception, LogType::Warning}) {
             for (const std::string& line : Console().Messages(type)) text += "\n  " + line;
         }
@@ -271,7 +279,9 @@ TEST_F(ActivityList, LaunchedAndConsentStatementsReachTheStore) {
     lrs.InjectFault(Fault::WithStatus(500));
     ActivityHelper::SendSessionLaunchedStatement(data, [&] { ++calls; });
     ActivityHelper::SendConsentMessageAccepted(consent, data);
-    ASSERT_TRUE(RunFramesUntil([&] { return calls == 2 && Logged("Failed to send the consent answer") == 1; })) << told();
+    ASSERT_TRUE(RunFramesUntil([&] {
+        return calls == 2 && Logged("Failed to send the consent answer") == 1;
+    })) << told();
     EXPECT_EQ(Console().Count(LogType::Exception, "Failed to send Session Launched REST Call: "), 1u);
 
     struct Case {
@@ -280,7 +290,8 @@ TEST_F(ActivityList, LaunchedAndConsentStatementsReachTheStore) {
     };
     UseDevice(portal.RootUrl());
     for (const Case& c : {Case{FullActivityData(), "No ActivityStatement found!"},
-                          Case{FullActivityData(data.ActivityStatement, std::nullopt, std::nullopt, std::nullopt, std::nullopt),
+                          Case{FullActivityData(data.ActivityStatement, std::nullopt, std::nullopt,
+                                                std::nullopt, std::nullopt),
                                "No SessionID found!"}}) {
         ActivityHelper::SendSessionLaunchedStatement(c.record, [&] { ++calls; });
         EXPECT_EQ(Console().Count(LogType::Exception, c.message), 1u);

@@ -21,16 +21,18 @@ protected:
     // rather than pointing into this fixture, which dies before the class registry does.
     void ScriptPlugin() {
         auto plugin = std::make_shared<JavaObject>("scripted");
-        for (const char* method : {"getTrekoraPortalUrl", "getDeviceStatus", "getDeviceInfo", "installApk", "updateApk"}) {
-            plugin->DefineMethod(method, [shared = _answers, name = std::string(method)](JavaObject&,
-                                                                                     std::span<const JavaValue>) {
-                return (*shared)[name];
-            });
+        for (const char* method :
+             {"getTrekoraPortalUrl", "getDeviceStatus", "getDeviceInfo", "installApk", "updateApk"}) {
+            plugin->DefineMethod(method,
+                                 [shared = _answers, name = std::string(method)](
+                                     JavaObject&, std::span<const JavaValue>) { return (*shared)[name]; });
         }
         JavaClass::Register(AndroidDevice::pluginName)
-            ->DefineMethod("getInstance", [plugin](JavaObject&, std::span<const JavaValue>) -> JavaValue { return plugin; });
+            ->DefineMethod("getInstance",
+                           [plugin](JavaObject&, std::span<const JavaValue>) -> JavaValue { return plugin; });
     }
-    std::shared_ptr<std::map<std::string, JavaValue>> _answers = std::make_shared<std::map<std::string, JavaValue>>();
+    std::shared_ptr<std::map<std::string, JavaValue>> _answers =
+        std::make_shared<std::map<std::string, JavaValue>>();
     std::map<std::string, JavaValue>& answers = *_answers;
 };
 
@@ -111,7 +113,8 @@ TEST_F(DeviceBridge, StandInAnswersFromItsFiles) {
 TEST_F(DeviceBridge, StandaloneStatusFileIsReadAndWritten) {
     Device::SetDeviceManager(std::make_unique<StandaloneDevice>());
     std::filesystem::path path = StandaloneDevice::DeviceStatusPath();
-    EXPECT_EQ(path, std::filesystem::path(Engine::Application::PersistentDataPath()) / "Corvanta" / "deviceStatus.txt");
+    EXPECT_EQ(path, std::filesystem::path(Engine::Application::PersistentDataPath()) / "Corvanta" /
+                        "deviceStatus.txt");
     EXPECT_EQ(Device::GetDeviceStatus(), StandaloneDevice::DefaultDeviceStatus);
     EXPECT_EQ(Device::GetDeviceUUID(), "00000000-0000-0000-0000-000000000000");
 

@@ -36,7 +36,9 @@ TEST_F(EngineBinding, PluginMessagesReachTheNamedObjectAtTheNextFrame) {
     AndroidSystem::SendMessage("LaserPointer", "ReceivePointerData", "{}");
     AndroidSystem::SendMessage("Nobody", "ReceiveEvent", "x");
     Frames(1);
-    EXPECT_EQ(Console().Count(LogType::Warning, "SendMessage ReceivePointerData has no receiver on LaserPointer"), 1u);
+    EXPECT_EQ(
+        Console().Count(LogType::Warning, "SendMessage ReceivePointerData has no receiver on LaserPointer"),
+        1u);
     EXPECT_EQ(Console().Count(LogType::Warning, "No scene object named Nobody receives ReceiveEvent"), 1u);
 }
 

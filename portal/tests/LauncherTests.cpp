@@ -69,9 +69,9 @@ TEST_F(Launcher, DesktopLaunchRefusesNamesOutsideTheApplicationsFolder) {
     };
     const char* refused = "may hold only letters, digits";
     const char* notFound = "Executable not found on path ";
-    for (Case c : {Case{"../outside/tool", refused}, Case{"a/b", refused}, Case{"", refused}, Case{"a b", refused},
-                   Case{"x;rm", refused}, Case{"..", notFound}, Case{".", notFound}, Case{"linked", notFound},
-                   Case{"adir", notFound}, Case{"missing", notFound}}) {
+    for (Case c : {Case{"../outside/tool", refused}, Case{"a/b", refused}, Case{"", refused},
+                   Case{"a b", refused}, Case{"x;rm", refused}, Case{"..", notFound}, Case{".", notFound},
+                   Case{"linked", notFound}, Case{"adir", notFound}, Case{"missing", notFound}}) {
         Console().Clear();
         EXPECT_FALSE(ZyvoAppLauncher::LaunchAppWindows(c.id, "token")) << c.id;
         EXPECT_EQ(Console().Count(LogType::Exception), 1u) << c.id;
@@ -94,7 +94,8 @@ TEST_F(Launcher, UnsignablePayloadLaunchesNothing) {
     EXPECT_FALSE(ZyvoAppLauncher::LaunchAppEncoded("com.zyvo.trainer", Json::object()));
     EXPECT_TRUE(AndroidSystem::Launches().empty());
     EXPECT_FALSE(QuitRequested());
-    EXPECT_EQ(Console().Count(LogType::Error, "Failed to sign the launch arguments for com.zyvo.trainer"), 1u);
+    EXPECT_EQ(Console().Count(LogType::Error, "Failed to sign the launch arguments for com.zyvo.trainer"),
+              1u);
 }
 
 TEST_F(Launcher, AndroidLaunchPutsTheTokenIntoTheIntent) {
@@ -116,7 +117,8 @@ TEST_F(Launcher, AndroidLaunchOfAMissingPackageKeepsRunning) {
     RestartAndroid();
     EXPECT_FALSE(ZyvoAppLauncher::LaunchApp("com.zyvo.missing", "token"));
     EXPECT_FALSE(QuitRequested());
-    EXPECT_EQ(Console().Count(LogType::Error, "Failed to launch app com.zyvo.missing, exception below: "), 1u);
+    EXPECT_EQ(Console().Count(LogType::Error, "Failed to launch app com.zyvo.missing, exception below: "),
+              1u);
     EXPECT_EQ(Console().Count(LogType::Exception, "no launch intent"), 1u);
 }
 
@@ -143,7 +145,8 @@ TEST_F(Launcher, DesktopReaderTakesTheFirstPrefixedArgument) {
     RestartWithCommandLine({"app"});
     EXPECT_FALSE(ZyvoAppLauncher::GetWindowsStartupArguments());
     EXPECT_EQ(ZyvoAppLauncher::DevelopTestStartupArgumentsPath(),
-              std::filesystem::path(Engine::Application::PersistentDataPath()) / "testing" / "startupArguments.json");
+              std::filesystem::path(Engine::Application::PersistentDataPath()) / "testing" /
+                  "startupArguments.json");
 }
 
 TEST(BuildTargets, SuffixesAreStrippedCaseSensitively) {

@@ -30,7 +30,8 @@ TEST_F(PortalAddresses, BaseForEveryOverrideCombination) {
         {"https://p.example/trekora/api/v3/", "", "", 1, "https://p.example/trekora/api/v3/api/v1/"},
         {"https://p.example/trekora/", "acme", "", 2, "https://p.example/trekora/api/v2/"},
         {"https://p.example/trekora/", "", "test", 2, "https://p.example/trekora/api/v2/"},
-        {"https://p.example/trekora/", "acme", "test", 2, "https://acme.test-portal.zyvo.example/trekora/api/v2/"},
+        {"https://p.example/trekora/", "acme", "test", 2,
+         "https://acme.test-portal.zyvo.example/trekora/api/v2/"},
         {"", "acme", "prod", 1, "https://acme.portal.zyvo.example/trekora/api/v1/"},
         {"", "acme", "Prod", 1, "https://acme.Prod-portal.zyvo.example/trekora/api/v1/"},
         {"https://p.example/trekora/", "evil.com/x", "prod", 2, "https://p.example/trekora/api/v2/"},
@@ -49,7 +50,8 @@ TEST_F(PortalAddresses, BaseForEveryOverrideCombination) {
 TEST_F(PortalAddresses, BuildersAppendTheirPathsAndEscapeValues) {
     Configure("https://p.example/trekora/api/v2/", "", "");
     EXPECT_EQ(PortalURL::TryGetPinURL("1234", 2), "https://p.example/trekora/api/v2/activities?pin=1234");
-    EXPECT_EQ(PortalURL::TryGetPinURL("a b&c=d", 2), "https://p.example/trekora/api/v2/activities?pin=a%20b%26c%3Dd");
+    EXPECT_EQ(PortalURL::TryGetPinURL("a b&c=d", 2),
+              "https://p.example/trekora/api/v2/activities?pin=a%20b%26c%3Dd");
     EXPECT_EQ(PortalURL::TryGetActivityURL("6690e6c9-3ef0", "dev-1"),
               "https://p.example/trekora/api/v2/activities/6690e6c9-3ef0?device=dev-1");
     EXPECT_EQ(PortalURL::TryGetCertificationParametersURL("s-1"),
@@ -83,8 +85,7 @@ TEST_F(PortalAddresses, PinsTravelOnlyOverSafeTransportToThePortal) {
                    Case{"http://p.example/trekora/api/v1/activities/42", false},
                    Case{"https://p.example:8443/trekora/", false},
                    Case{"https://evil.example/trekora/api/v1/activities/42", false},
-                   Case{"https://p.example@evil.example/", false},
-                   Case{"ftp://p.example/", false},
+                   Case{"https://p.example@evil.example/", false}, Case{"ftp://p.example/", false},
                    Case{"not a url", false}})
         EXPECT_EQ(PortalURL::IsPinDestinationAllowed(c.url), c.allowed) << c.url;
 }
@@ -97,7 +98,8 @@ TEST(UrlTexts, EscapeAndOrigins) {
     ASSERT_TRUE(origin);
     EXPECT_EQ(*origin, (UrlOrigin{"https", "host.example", 8443}));
     EXPECT_EQ(ParseOrigin("http://[::1]/x")->host, "::1");
-    for (const char* bad : {"host/x", "https://", "https://:80/", "https://a:b/", "https://u@h/", "mailto:x@y"})
+    for (const char* bad :
+         {"host/x", "https://", "https://:80/", "https://a:b/", "https://u@h/", "mailto:x@y"})
         EXPECT_FALSE(ParseOrigin(bad)) << bad;
     EXPECT_TRUE(IsDnsLabel("a-1"));
     for (const char* bad : {"", "-a", "a-", "a.b", "a_b", "ä"}) EXPECT_FALSE(IsDnsLabel(bad)) << bad;

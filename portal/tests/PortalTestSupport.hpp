@@ -51,7 +51,8 @@ protected:
     bool QuitRequested() const { return _world->GetRuntime().QuitRequested(); }
     // Runs frames until the condition holds or the real-time limit passes; between frames it waits for
     // network activity rather than sleeping.
-    bool RunFramesUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(20));
+    bool RunFramesUntil(const std::function<bool()>& condition,
+                        std::chrono::seconds limit = std::chrono::seconds(20));
     void Frames(int count);
 
     std::filesystem::path folder;
@@ -70,10 +71,12 @@ ProcessResult RunProcess(const std::vector<std::string>& argv);
 
 // A launch statement as the portal issues it: learner, activity, registration, instructor, the application
 // activity (".../apps/com.zyvo.trainer") and the LRS address.
-Xapi::Json LaunchStatementJson(const std::string& activityIri = "https://portal.zyvo.example/trekora/api/v1/activities/a1",
-                               const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
-Xapi::Statement LaunchStatement(const std::string& activityIri = "https://portal.zyvo.example/trekora/api/v1/activities/a1",
-                                const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
+Xapi::Json LaunchStatementJson(
+    const std::string& activityIri = "https://portal.zyvo.example/trekora/api/v1/activities/a1",
+    const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
+Xapi::Statement LaunchStatement(
+    const std::string& activityIri = "https://portal.zyvo.example/trekora/api/v1/activities/a1",
+    const std::string& lrsUrl = "https://lrs.zyvo.example/trekora/api/v1/statements");
 
 // A device with the status {"deviceUUID": "device-7"} that reports the given portal root.
 class TestDevice : public AppManagement::DefaultDevice {

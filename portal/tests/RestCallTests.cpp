@@ -56,7 +56,8 @@ TEST_F(RestCalls, AttemptsBelowOneMakeOneAttempt) {
         Console().Clear();
         portal.InjectFault(Fault::WithStatus(500));
         Finished finished;
-        RestCallHelper::SendGetRequest(portal.ApiBase(2) + "activities?pin=1234", finished.Callback(), c.attempts, 4);
+        RestCallHelper::SendGetRequest(portal.ApiBase(2) + "activities?pin=1234", finished.Callback(),
+                                       c.attempts, 4);
         ASSERT_TRUE(Run([&] { return finished.calls > 0; }));
         EXPECT_EQ(portal.RequestCount(), c.expected) << c.attempts;
         EXPECT_EQ(finished.calls, 1);
@@ -115,7 +116,8 @@ TEST_F(RestCalls, OnlyA2xxAnswerSucceeds) {
         portal.ClearRequests();
         lrs.InjectFault(Fault::Redirected(status, portal.BaseUrl() + "/trekora/api/v1/statements"));
         Finished finished;
-        RestCallHelper::SendPostRequest(lrs.StatementsUrl(), std::string("[") + kStatement + "]", finished.Callback(), 1);
+        RestCallHelper::SendPostRequest(lrs.StatementsUrl(), std::string("[") + kStatement + "]",
+                                        finished.Callback(), 1);
         ASSERT_TRUE(Run([&] { return finished.calls > 0; })) << status;
         EXPECT_EQ(finished.outcome, WebRequestOutcome::ProtocolError) << status;
         EXPECT_EQ(finished.code, status);
@@ -134,7 +136,8 @@ TEST_F(RestCalls, TransportFaultsAreConnectionErrors) {
     const Case cases[] = {
         {"http://127.0.0.1:" + std::to_string(Testing::ClosedPort()) + "/x", std::nullopt,
          WebRequestOutcome::ConnectionError},
-        {portal.ApiBase(2) + "activities?pin=1", Fault::ClosedConnection(), WebRequestOutcome::ConnectionError},
+        {portal.ApiBase(2) + "activities?pin=1", Fault::ClosedConnection(),
+         WebRequestOutcome::ConnectionError},
         {portal.ApiBase(2) + "activities?pin=1", Fault::Malformed(), WebRequestOutcome::Success},
         {"file:///etc/passwd", std::nullopt, WebRequestOutcome::ConnectionError},
     };
@@ -157,7 +160,8 @@ TEST_F(RestCalls, NullCallbackStillSendsAndLogs) {
 
 TEST_F(RestCalls, PostAndPutCarryTheirBodiesAndHeaders) {
     Finished post;
-    RestCallHelper::SendPostRequest(lrs.StatementsUrl(), std::string("[") + kStatement + "]", post.Callback());
+    RestCallHelper::SendPostRequest(lrs.StatementsUrl(), std::string("[") + kStatement + "]",
+                                    post.Callback());
     ASSERT_TRUE(Run([&] { return post.calls > 0; }));
     EXPECT_EQ(post.outcome, WebRequestOutcome::Success);
     ASSERT_EQ(lrs.Requests().size(), 1u);
@@ -167,7 +171,8 @@ TEST_F(RestCalls, PostAndPutCarryTheirBodiesAndHeaders) {
     EXPECT_EQ(request.Header("X-Experience-API-Version"), "1.0.3");
     EXPECT_EQ(lrs.Statements().at(0)["verb"]["id"], "http://adlnet.gov/expapi/verbs/initialized");
     // The body is logged with the learner's address masked.
-    EXPECT_TRUE(Logged(R"(POST Data: [{"actor":{"mbox":"***"},"verb":{"id":"http://adlnet.gov/expapi/verbs/initialized"})"))
+    EXPECT_TRUE(Logged(
+        R"(POST Data: [{"actor":{"mbox":"***"},"verb":{"id":"http://adlnet.gov/expapi/verbs/initialized"})"))
         << LogText();
     EXPECT_FALSE(Logged("ann@example.com"));
 
@@ -191,7 +196,8 @@ TEST_F(RestCalls, SecretsNeverReachTheLog) {
     EXPECT_TRUE(Logged("call-7"));
 
     // A token no port number, time or identifier in the log can spell by chance.
-    RestCallHelper::SendPostRequest(lrs.StatementsUrl(), R"({"PlayerLoginToken":"TOKEN-OF-ANN","apiKey":"K"})", nullptr, 1);
+    RestCallHelper::SendPostRequest(lrs.StatementsUrl(),
+                                    R"({"PlayerLoginToken":"TOKEN-OF-ANN","apiKey":"K"})", nullptr, 1);
     ASSERT_TRUE(Run([&] { return Logged("in POST request to ") > 0; }));
     EXPECT_FALSE(Logged("TOKEN-OF-ANN")) << LogText();
 }
@@ -201,16 +207,17 @@ TEST(LogRedactionRules, MasksSecretParametersWhereverAnAddressCarriesThem) {
         const char* in;
         const char* out;
     };
-    for (Case c : {Case{"https://p/x/activities?pin=1234", "https://p/x/activities?pin=***"},
-                   Case{"https://p/x?device=d&PIN=1&token=abc#f", "https://p/x?device=d&PIN=***&token=***#f"},
-                   Case{"https://p/x?pinned=1&pin", "https://p/x?pinned=1&pin"},
-                   Case{"https://p/x?a=1;pin=2", "https://p/x?a=1;pin=***"},
-                   Case{"https://p/x?%70in=1234&p%49N=5", "https://p/x?%70in=***&p%49N=***"},
-                   Case{"https://p/x?+pin+=1", "https://p/x?+pin+=***"},
-                   Case{"https://p/a;pin=1234/b;v=2?x=1", "https://p/a;pin=***/b;v=2?x=1"},
-                   Case{"https://ann:secret@p/x", "https://ann:***@p/x"},
-                   Case{"https://p/x#token=abc&view=2", "https://p/x#token=***&view=2"},
-                   Case{"https://p/x?apiKey=K&PlayerLoginToken=T", "https://p/x?apiKey=***&PlayerLoginToken=***"}}) {
+    for (Case c :
+         {Case{"https://p/x/activities?pin=1234", "https://p/x/activities?pin=***"},
+          Case{"https://p/x?device=d&PIN=1&token=abc#f", "https://p/x?device=d&PIN=***&token=***#f"},
+          Case{"https://p/x?pinned=1&pin", "https://p/x?pinned=1&pin"},
+          Case{"https://p/x?a=1;pin=2", "https://p/x?a=1;pin=***"},
+          Case{"https://p/x?%70in=1234&p%49N=5", "https://p/x?%70in=***&p%49N=***"},
+          Case{"https://p/x?+pin+=1", "https://p/x?+pin+=***"},
+          Case{"https://p/a;pin=1234/b;v=2?x=1", "https://p/a;pin=***/b;v=2?x=1"},
+          Case{"https://ann:secret@p/x", "https://ann:***@p/x"},
+          Case{"https://p/x#token=abc&view=2", "https://p/x#token=***&view=2"},
+          Case{"https://p/x?apiKey=K&PlayerLoginToken=T", "https://p/x?apiKey=***&PlayerLoginToken=***"}}) {
         EXPECT_EQ(MaskUrl(c.in), c.out);
     }
 }
@@ -221,19 +228,21 @@ TEST(LogRedactionRules, MasksSecretMembersAtAnyDepthWithTheirEscapesRead) {
         std::string out;
     };
     std::string deep = std::string(100, '[') + std::string(100, ']');
-    for (const Case& c :
-         {Case{R"({"launchParameters":{"rtc.entitlementKey":"E","rtc.provider":"p"}})",
-               R"({"launchParameters":{"rtc.entitlementKey":"***","rtc.provider":"p"}})"},
-          Case{R"({"https://v/xapi/extensions/apiKey" : "K", "n": 1})", R"({"https://v/xapi/extensions/apiKey":"***","n":1})"},
-          Case{R"({"api\u004bey":"K","p\u0069n":"1234"})", R"({"apiKey":"***","pin":"***"})"},
-          Case{R"({"PlayerToken":"a\"b","PlayerLoginToken":1234,"pin":["1234",{"x":1}]})",
-               R"({"PlayerToken":"***","PlayerLoginToken":"***","pin":"***"})"},
-          Case{R"([{"actor":{"name":"Ann","mbox":"mailto:ann@example.com"}},{"PIN":"9"}])",
-               R"([{"actor":{"name":"Ann","mbox":"***"}},{"PIN":"***"}])"},
-          Case{R"(["apiKey", "x"])", R"(["apiKey","x"])"}, Case{"plain text", "<10 bytes that are no JSON text>"},
-          Case{R"({"pin":"1234")", "<13 bytes that are no JSON text>"},
-          Case{deep, "<200 bytes nested too deeply to log>"},
-          Case{std::string(MaxLoggedBodyBytes + 1, ' '), "<" + std::to_string(MaxLoggedBodyBytes + 1) + " bytes not logged>"}}) {
+    for (const Case& c : {Case{R"({"launchParameters":{"rtc.entitlementKey":"E","rtc.provider":"p"}})",
+                               R"({"launchParameters":{"rtc.entitlementKey":"***","rtc.provider":"p"}})"},
+                          Case{R"({"https://v/xapi/extensions/apiKey" : "K", "n": 1})",
+                               R"({"https://v/xapi/extensions/apiKey":"***","n":1})"},
+                          Case{R"({"api\u004bey":"K","p\u0069n":"1234"})", R"({"apiKey":"***","pin":"***"})"},
+                          Case{R"({"PlayerToken":"a\"b","PlayerLoginToken":1234,"pin":["1234",{"x":1}]})",
+                               R"({"PlayerToken":"***","PlayerLoginToken":"***","pin":"***"})"},
+                          Case{R"([{"actor":{"name":"Ann","mbox":"mailto:ann@example.com"}},{"PIN":"9"}])",
+                               R"([{"actor":{"name":"Ann","mbox":"***"}},{"PIN":"***"}])"},
+                          Case{R"(["apiKey", "x"])", R"(["apiKey","x"])"},
+                          Case{"plain text", "<10 bytes that are no JSON text>"},
+                          Case{R"({"pin":"1234")", "<13 bytes that are no JSON text>"},
+                          Case{deep, "<200 bytes nested too deeply to log>"},
+                          Case{std::string(MaxLoggedBodyBytes + 1, ' '),
+                               "<" + std::to_string(MaxLoggedBodyBytes + 1) + " bytes not logged>"}}) {
         EXPECT_EQ(RedactBody(c.in), c.out) << c.in.substr(0, 80);
     }
 }
@@ -273,7 +282,8 @@ TEST(MultipartBody, PartsCarryTheirHeadersInOrder) {
               "--BOUNDARY\r\nContent-Disposition: form-data; name=\"xapi\"; filename=\"xapi.json\"\r\n"
               "Content-Type: application/json\r\n\r\n{}\r\n"
               "--BOUNDARY\r\nContent-Disposition: form-data; name=\"clip\"; filename=\"clip.mp4\"\r\n"
-              "Content-Type: video/mp4\r\nContent-Transfer-Encoding: binary\r\nX-Experience-API-Hash: abc123\r\n\r\n"
+              "Content-Type: video/mp4\r\nContent-Transfer-Encoding: binary\r\nX-Experience-API-Hash: "
+              "abc123\r\n\r\n"
               "x\r\n--BOUNDARY--\r\n");
     MultipartFormData other("B");
     EXPECT_THROW(RestCallHelper::FillMultiPartDataContent(other, "{}", {}, "noextension", "image/jpeg", "h"),
@@ -286,11 +296,12 @@ TEST(MultipartBody, PartsCarryTheirHeadersInOrder) {
 
 TEST_F(RestCalls, RequestsThatCannotBeBuiltStillCallBackOnce) {
     Finished noDot;
-    RestCallHelper::SendPostRequestWithAttachment(lrs.StatementsUrl(), kStatement, {1, 2}, "photo", "image/jpeg", "h",
-                                                  noDot.Callback());
+    RestCallHelper::SendPostRequestWithAttachment(lrs.StatementsUrl(), kStatement, {1, 2}, "photo",
+                                                  "image/jpeg", "h", noDot.Callback());
     Finished throwing;
-    RestCallHelper::SendWebRequest([]() -> std::unique_ptr<WebRequest> { throw InvalidOperationException("boom"); },
-                                   throwing.Callback(), 3, 4);
+    RestCallHelper::SendWebRequest(
+        []() -> std::unique_ptr<WebRequest> { throw InvalidOperationException("boom"); }, throwing.Callback(),
+        3, 4);
     for (int i = 0; i < 3; ++i) Frames(1);
     EXPECT_EQ(noDot.calls, 1);
     EXPECT_EQ(noDot.outcome, WebRequestOutcome::DataProcessingError);
@@ -303,18 +314,21 @@ TEST_F(RestCalls, RequestsThatCannotBeBuiltStillCallBackOnce) {
 
 TEST_F(RestCalls, ImageDownloadGivesAPictureOnlyWhenTheBytesDecode) {
     // A 1 x 1 red PNG.
-    const unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
-                                 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00,
-                                 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08,
-                                 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D,
-                                 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-    std::string good = portal.SetFile("tile.png", std::string(reinterpret_cast<const char*>(png), sizeof png), "image/png");
+    const unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                                 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
+                                 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00,
+                                 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00,
+                                 0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00,
+                                 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    std::string good =
+        portal.SetFile("tile.png", std::string(reinterpret_cast<const char*>(png), sizeof png), "image/png");
     std::string bad = portal.SetFile("tile.txt", "not a picture", "image/png");
     struct Case {
         std::string url;
         bool picture;
     };
-    for (const Case& c : {Case{good, true}, Case{bad, false}, Case{portal.BaseUrl() + "/files/missing.png", false}}) {
+    for (const Case& c :
+         {Case{good, true}, Case{bad, false}, Case{portal.BaseUrl() + "/files/missing.png", false}}) {
         int calls = 0;
         std::optional<ImageData> image;
         RestCallHelper::DownloadImageRequest(c.url, [&](std::optional<ImageData> result) {
@@ -332,7 +346,8 @@ TEST_F(RestCalls, ImageDownloadGivesAPictureOnlyWhenTheBytesDecode) {
 }
 
 TEST_F(RestCalls, AsynchronousPostAnswersOnAWorker) {
-    auto accepted = RestCallHelper::SendPostRequestAsyncTask(lrs.StatementsUrl(), std::string("[") + kStatement + "]");
+    auto accepted =
+        RestCallHelper::SendPostRequestAsyncTask(lrs.StatementsUrl(), std::string("[") + kStatement + "]");
     auto response = accepted.get();
     ASSERT_TRUE(response);
     EXPECT_EQ(response->StatusCode, 200);

@@ -19,7 +19,8 @@ using Platform::Android::AndroidSystem;
 
 // A picture that differs in every row and column: r = x, g = y, b = x + y (all modulo 256).
 Color32 Pattern(int x, int y) {
-    return Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x + y), 255);
+    return Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                   static_cast<std::uint8_t>(x + y), 255);
 }
 
 class ScreenSharing : public Testing::PortalTest {
@@ -49,7 +50,8 @@ TEST_F(ScreenSharing, APushedFrameIsTheCameraPictureUpsideDownInArgb) {
     BuildCamera(720, 720, [](int x, int y, int) { return Pattern(x, y); });
     ScreenSharingPlugin::StartStreaming();
     std::vector<std::uint8_t> seen;
-    CameraStreamer::FrameCapturedEvent.Add(this, "test", [&](std::span<const std::uint8_t> bytes) { seen.assign(bytes.begin(), bytes.end()); });
+    CameraStreamer::FrameCapturedEvent.Add(
+        this, "test", [&](std::span<const std::uint8_t> bytes) { seen.assign(bytes.begin(), bytes.end()); });
     // The first frame pushed already holds the picture.
     ASSERT_TRUE(World().StepUntil([&] { return Pushed() == 1; }, 10));
     CameraStreamer::FrameCapturedEvent.RemoveAll(this);
@@ -116,7 +118,9 @@ TEST_F(ScreenSharing, CapturesArePacedToThirtyPerSecond) {
 TEST_F(ScreenSharing, AStreamerNeedsACamera) {
     World().Build([&] { World().Create("NoCamera").AddComponent<CameraStreamer>(); });
     World().Step(2);
-    EXPECT_EQ(Console().Count(LogType::Error, "Camera Streamer component must be added to Game Object with camera"), 1u);
+    EXPECT_EQ(
+        Console().Count(LogType::Error, "Camera Streamer component must be added to Game Object with camera"),
+        1u);
 }
 
 TEST_F(ScreenSharing, APreviewShowsTheStreamedFramesUntilItIsGone) {
@@ -124,9 +128,11 @@ TEST_F(ScreenSharing, APreviewShowsTheStreamedFramesUntilItIsGone) {
     Engine::Camera* camera = nullptr;
     World().Build([&] {
         auto& image = World().Create("Preview").AddComponent<Engine::RawImage>();
-        preview = &image.GetSceneObject().AddComponent<RenderCapturedTexture>([&](RenderCapturedTexture& p) { p._img = &image; });
+        preview = &image.GetSceneObject().AddComponent<RenderCapturedTexture>(
+            [&](RenderCapturedTexture& p) { p._img = &image; });
         auto& view = Engine::Assets::Create<Engine::RenderTexture>(32, 32, 16);
-        camera = &World().Create("Eye").AddComponent<Engine::Camera>([&](Engine::Camera& c) { c.SetTargetTexture(&view); });
+        camera = &World().Create("Eye").AddComponent<Engine::Camera>(
+            [&](Engine::Camera& c) { c.SetTargetTexture(&view); });
     });
     CameraStreamer::CameraStartedEvent.Raise(*camera);
     ASSERT_TRUE(preview->PreviewTexture());
@@ -155,7 +161,8 @@ protected:
             auto& eyeObject = World().Create("Eye");
             // A target of its own keeps the test off the screen's framebuffer.
             auto& view = Engine::Assets::Create<RenderTexture>(64, 64, 16);
-            eye = &eyeObject.AddComponent<Engine::Camera>([&](Engine::Camera& c) { c.SetTargetTexture(&view); });
+            eye = &eyeObject.AddComponent<Engine::Camera>(
+                [&](Engine::Camera& c) { c.SetTargetTexture(&view); });
             auto& mark = World().Create("LaserPointer");
             auto& renderer = mark.AddComponent<Engine::MeshRenderer>();
             pointer = &mark.AddComponent<LaserPointer>([&](LaserPointer& p) {
@@ -184,7 +191,8 @@ TEST_F(Pointer, PointerDataCountsFromTheTopOfThePicture) {
     Plugin(R"({"x":"0.5","y":"0.5","a":"0","c":"red"})", "Nothing");
     EXPECT_TRUE(pointer->_viewportPointerCoords == Engine::Vector3(0.5f, 0.5f, 0));
 
-    for (const char* bad : {R"([1,2])", R"({"x":0.1,"y":0.2,"a":1})", R"({"x":"left","y":0.2,"a":1,"c":"#fff"})", "no json"}) {
+    for (const char* bad :
+         {R"([1,2])", R"({"x":0.1,"y":0.2,"a":1})", R"({"x":"left","y":0.2,"a":1,"c":"#fff"})", "no json"}) {
         Console().Clear();
         Plugin(bad, "Nothing");
         EXPECT_EQ(Console().Count(LogType::Error, "Laser pointer data could not be read"), 1u) << bad;
@@ -218,7 +226,8 @@ TEST_F(Pointer, AClickPlacesTheMarkWhereTheRayHitsAndScalesIt) {
     // The scale follows while shown; a second click moves the mark again.
     eye->GetTransform().SetPosition({0, 0, -5});
     Frames(1);
-    float farther = Engine::Vector3::Distance(eye->GetTransform().Position(), pointer->GetTransform().Position());
+    float farther =
+        Engine::Vector3::Distance(eye->GetTransform().Position(), pointer->GetTransform().Position());
     EXPECT_NEAR(pointer->GetTransform().LocalScale().y, farther * 0.4f, 1e-4f);
     Engine::Vector3 first = pointer->GetTransform().Position();
     Plugin(R"({"x":0.9,"y":0.9,"a":1,"c":"#fff"})", "PointerClick");

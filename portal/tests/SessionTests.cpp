@@ -26,7 +26,9 @@ template <>
 struct ParameterEnum<TestLaunchMode> {
     static constexpr std::string_view Name = "LaunchMode";
     static constexpr std::array<std::pair<std::string_view, TestLaunchMode>, 3> Members{
-        {{"Browse", TestLaunchMode::Browse}, {"Train", TestLaunchMode::Train}, {"Certify", TestLaunchMode::Certify}}};
+        {{"Browse", TestLaunchMode::Browse},
+         {"Train", TestLaunchMode::Train},
+         {"Certify", TestLaunchMode::Certify}}};
 };
 
 namespace {
@@ -59,16 +61,18 @@ protected:
     }
 
     FullActivityData Record(std::optional<std::string> sessionID = "session-1") const {
-        return FullActivityData(Testing::LaunchStatement(portal.ActivityIri("a1"), lrs.StatementsUrl()), "1234",
-                                "com.zyvo.lobby", std::move(sessionID), "device-x");
+        return FullActivityData(Testing::LaunchStatement(portal.ActivityIri("a1"), lrs.StatementsUrl()),
+                                "1234", "com.zyvo.lobby", std::move(sessionID), "device-x");
     }
     // Starts the application as the lobby would, with the record's token on the command line; with a
     // configuration folder of its own (else each start has a new one).
-    SessionManager& Launch(const std::optional<FullActivityData>& record, std::filesystem::path configuration = {}) {
+    SessionManager& Launch(const std::optional<FullActivityData>& record,
+                           std::filesystem::path configuration = {}) {
         Engine::RuntimeOptions options;
         options.commandLine = {"app"};
         if (record)
-            options.commandLine.push_back("ZyvoArgs" + EscapeDataString(*JWT_Helper::EncodeToken(record->ToJObject())));
+            options.commandLine.push_back("ZyvoArgs" +
+                                          EscapeDataString(*JWT_Helper::EncodeToken(record->ToJObject())));
         options.settingsFolder = configuration.string();
         Restart(std::move(options));
         SessionManager* created = nullptr;
@@ -116,7 +120,8 @@ protected:
 };
 
 TEST_F(Session, EndToEndFromTheLaunchTokenBackToTheLobby) {
-    portal.SetLaunchParameters("a1", "session-1", {{"session_active_timeout", 1}, {"session_allowStreaming", false}});
+    portal.SetLaunchParameters("a1", "session-1",
+                               {{"session_active_timeout", 1}, {"session_allowStreaming", false}});
     std::filesystem::copy_file(ZYVO_LAUNCH_STUB, folder / "Apps" / "com.zyvo.lobby");
     std::filesystem::path received = folder / "lobby.txt";
     ::setenv("ZYVO_STUB_OUTPUT", received.c_str(), 1);
@@ -134,7 +139,8 @@ TEST_F(Session, EndToEndFromTheLaunchTokenBackToTheLobby) {
     // "initialized" through the outbox, and a ping at once and one a period later.
     ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1 && Stored("continued") >= 2; }));
     EXPECT_EQ(Verbs().front(), "initialized");
-    EXPECT_EQ(lrs.Statements().front()["context"]["extensions"][XapiStatementFactory::S_DeviceID_URI], "device-7");
+    EXPECT_EQ(lrs.Statements().front()["context"]["extensions"][XapiStatementFactory::S_DeviceID_URI],
+              "device-7");
 
     // The store fails for a while (errors, a proxy's redirect, a time-out) while the learner leaves and comes
     // back and the steps and the score are sent; nothing is lost, nothing is stored twice, "terminated" last.
@@ -143,20 +149,24 @@ TEST_F(Session, EndToEndFromTheLaunchTokenBackToTheLobby) {
     lrs.InjectFault(Fault::Delayed(std::chrono::milliseconds(4500), 1));
     ApplicationActiveChecker::ActiveStateChangeEvent.Raise(false);
     ApplicationActiveChecker::ActiveStateChangeEvent.Raise(true);
-    SessionManager::SendStepStartedStatement("Open the valve", "en-US", XapiStatementFactory::CreateScore(0.25f), "1");
-    SessionManager::SendStepStartedStatement("Close the valve", "en-US", XapiStatementFactory::CreateScore(0.5f), "2");
+    SessionManager::SendStepStartedStatement("Open the valve", "en-US",
+                                             XapiStatementFactory::CreateScore(0.25f), "1");
+    SessionManager::SendStepStartedStatement("Close the valve", "en-US",
+                                             XapiStatementFactory::CreateScore(0.5f), "2");
     SessionManager::SendSessionPassedStatement(XapiStatementFactory::CreateScore(0.9f));
     SessionManager::ReturnToLobbyOrQuit();
     EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
     ASSERT_TRUE(RunFramesUntil([&] { return QuitRequested(); }, std::chrono::seconds(60)));
-    EXPECT_EQ(Console().Count(LogType::Log, "Quitting: every statement has reached the learning record store."), 1u);
+    EXPECT_EQ(
+        Console().Count(LogType::Log, "Quitting: every statement has reached the learning record store."),
+        1u);
 
     std::vector<std::string> verbs = Verbs();
     std::vector<std::string> session;
     for (const std::string& verb : verbs)
         if (verb != "continued") session.push_back(verb);
-    EXPECT_EQ(session, (std::vector<std::string>{"initialized", "suspended", "resumed", "experienced", "experienced",
-                                                 "passed", "terminated"}));
+    EXPECT_EQ(session, (std::vector<std::string>{"initialized", "suspended", "resumed", "experienced",
+                                                 "experienced", "passed", "terminated"}));
     EXPECT_EQ(verbs.back(), "terminated");
     // The store holds what was queued, in the order queued, each once.
     EXPECT_EQ(StoredIds(), QueuedIds());
@@ -191,7 +201,9 @@ TEST_F(Session, StartIsRefusedWithoutStatementOrSessionOrParameters) {
 
     SessionManager& bare = Launch(std::nullopt);
     // Started without a lobby: told, and no error.
-    EXPECT_EQ(Console().Count(LogType::Error, "Error parsing activity data from startup arguments. Exception below: "), 0u);
+    EXPECT_EQ(Console().Count(LogType::Error,
+                              "Error parsing activity data from startup arguments. Exception below: "),
+              0u);
     EXPECT_EQ(Console().Count(LogType::Log, "The application was started without launch arguments."), 1u);
     EXPECT_EQ(Logged("launch token rejected"), 0u);
     EXPECT_FALSE(SessionManager::ActivityData()->ActivityStatement);
@@ -216,12 +228,13 @@ TEST_F(Session, StartIsRefusedWithoutStatementOrSessionOrParameters) {
     }
     // Addresses that would carry learner data in the clear to another machine are refused.
     portal.ClearFaults();
-    SessionManager& plain = Launch(FullActivityData(Testing::LaunchStatement("http://portal.example/a1", lrs.StatementsUrl()),
-                                                    "1234", "com.zyvo.lobby", "session-1", "device-x"));
+    SessionManager& plain =
+        Launch(FullActivityData(Testing::LaunchStatement("http://portal.example/a1", lrs.StatementsUrl()),
+                                "1234", "com.zyvo.lobby", "session-1", "device-x"));
     EXPECT_EQ(Start(plain)->Message, "Could not request launch parameters. Invalid url.");
     SessionManager& plainStore = Launch(FullActivityData(
-        Testing::LaunchStatement(portal.ActivityIri("a1"), "http://lrs.example/trekora/api/v1/statements"), "1234",
-        "com.zyvo.lobby", "session-1", "device-x"));
+        Testing::LaunchStatement(portal.ActivityIri("a1"), "http://lrs.example/trekora/api/v1/statements"),
+        "1234", "com.zyvo.lobby", "session-1", "device-x"));
     EXPECT_EQ(Start(plainStore)->Message, "Failed to initialize portal session.");
     EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
     Frames(3);
@@ -230,21 +243,29 @@ TEST_F(Session, StartIsRefusedWithoutStatementOrSessionOrParameters) {
 
 TEST_F(Session, TypedParametersLogWhatIsMissingOrUnreadable) {
     portal.SetLaunchParameters("a1", "session-1",
-                               {{"session_allowStreaming", "TRUE"}, {"zyvo.launchMode", "train"}, {"activity_part", 2},
-                                {"Language", "yes"}, {"session_active_timeout", 2.5}});
+                               {{"session_allowStreaming", "TRUE"},
+                                {"zyvo.launchMode", "train"},
+                                {"activity_part", 2},
+                                {"Language", "yes"},
+                                {"session_active_timeout", 2.5}});
     SessionManager& manager = Launch(Record());
     ASSERT_FALSE(Start(manager));
     EXPECT_EQ(SessionManager::GetLaunchParameter<bool>(LaunchParameterKeys::AllowStreaming), true);
-    EXPECT_EQ(SessionManager::GetLaunchParameter<TestLaunchMode>(LaunchParameterKeys::LaunchMode), TestLaunchMode::Train);
+    EXPECT_EQ(SessionManager::GetLaunchParameter<TestLaunchMode>(LaunchParameterKeys::LaunchMode),
+              TestLaunchMode::Train);
     EXPECT_EQ(SessionManager::GetLaunchParameter<std::string>(LaunchParameterKeys::ActivityPart), "2");
     EXPECT_EQ(SessionManager::GetLaunchParameter<int>(LaunchParameterKeys::ActivityPart), 2);
     EXPECT_EQ(SessionManager::GetLaunchParameter<float>(LaunchParameterKeys::ActiveSessionTimeout), 2.5f);
     EXPECT_FALSE(SessionManager::GetLaunchParameter<bool>(LaunchParameterKeys::Language));
-    EXPECT_EQ(Console().Count(LogType::Error, "Could not parse value of 'Language' to type 'Boolean'. See exception: "), 1u);
+    EXPECT_EQ(Console().Count(LogType::Error,
+                              "Could not parse value of 'Language' to type 'Boolean'. See exception: "),
+              1u);
     EXPECT_FALSE(SessionManager::GetLaunchParameter<TestLaunchMode>(LaunchParameterKeys::Language));
     EXPECT_EQ(Console().Count(LogType::Error, "to type 'LaunchMode'"), 1u);
     EXPECT_FALSE(SessionManager::GetLaunchParameter<std::string>(LaunchParameterKeys::LaunchStrategy));
-    EXPECT_EQ(Console().Count(LogType::Exception, "Parameter 'zyvo.launchStrategy' was not found in dictionary!"), 1u);
+    EXPECT_EQ(
+        Console().Count(LogType::Exception, "Parameter 'zyvo.launchStrategy' was not found in dictionary!"),
+        1u);
 }
 
 TEST_F(Session, StreamingStartsWithAllFourRtcParametersAndStopsAtTheEnd) {
@@ -253,7 +274,10 @@ TEST_F(Session, StreamingStartsWithAllFourRtcParametersAndStopsAtTheEnd) {
         bool started;
         int notFoundLines;
     };
-    Json rtc = {{"rtc.callID", "call-7"}, {"rtc.connectionID", "c-1"}, {"rtc.entitlementKey", "KEY"}, {"rtc.provider", "p"}};
+    Json rtc = {{"rtc.callID", "call-7"},
+                {"rtc.connectionID", "c-1"},
+                {"rtc.entitlementKey", "KEY"},
+                {"rtc.provider", "p"}};
     Json withoutProvider = rtc;
     withoutProvider.erase("rtc.provider");
     Json refused = rtc;
@@ -267,19 +291,22 @@ TEST_F(Session, StreamingStartsWithAllFourRtcParametersAndStopsAtTheEnd) {
         ASSERT_FALSE(Start(manager));
         auto state = AndroidSystem::ScreenSharing();
         EXPECT_EQ(state.streaming, c.started) << parameters.dump();
-        EXPECT_EQ(Console().Count(LogType::Exception, "was not found in dictionary!"), static_cast<std::size_t>(c.notFoundLines))
+        EXPECT_EQ(Console().Count(LogType::Exception, "was not found in dictionary!"),
+                  static_cast<std::size_t>(c.notFoundLines))
             << parameters.dump();
         if (c.started) {
             EXPECT_EQ(state.startArguments, (std::vector<std::int32_t>{720, 720, 4, 30}));
-            EXPECT_EQ(state.rtcParameters,
-                      (std::map<std::string, std::string>{{"callID", "call-7"}, {"connectionID", "c-1"},
-                                                          {"entitlementKey", "KEY"}, {"provider", "p"}}));
+            EXPECT_EQ(state.rtcParameters, (std::map<std::string, std::string>{{"callID", "call-7"},
+                                                                               {"connectionID", "c-1"},
+                                                                               {"entitlementKey", "KEY"},
+                                                                               {"provider", "p"}}));
             EXPECT_EQ(state.streamInfo, (std::pair<std::string, std::string>{"Ann Example", "Pump service"}));
         }
         bool ended = false;
         SessionManager::TerminatePortalSession([&] { ended = true; });
         ASSERT_TRUE(RunFramesUntil([&] { return ended; }));
-        EXPECT_EQ(AndroidSystem::ScreenSharing().stopCount, c.parameters.contains("session_allowStreaming") ? 0 : 1);
+        EXPECT_EQ(AndroidSystem::ScreenSharing().stopCount,
+                  c.parameters.contains("session_allowStreaming") ? 0 : 1);
         EXPECT_FALSE(Logged("KEY"));
     }
 }
@@ -293,8 +320,9 @@ TEST_F(Session, PresenceAndPauseGiveSuspendedAndResumedThroughTheOutbox) {
     ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 2; }));
     EXPECT_EQ(Verbs(), (std::vector<std::string>{"initialized", "suspended"}));
     // The ping worker logs the missing parameter on its own thread.
-    EXPECT_TRUE(RunFramesUntil(
-        [&] { return Console().Count(LogType::Exception, "Parameter 'session_active_timeout' was not found") == 1; }));
+    EXPECT_TRUE(RunFramesUntil([&] {
+        return Console().Count(LogType::Exception, "Parameter 'session_active_timeout' was not found") == 1;
+    }));
 
     ApplicationActiveChecker::ActiveStateChangeEvent.Raise(true);
     ApplicationActiveChecker::ActiveStateChangeEvent.Raise(false);
@@ -323,7 +351,8 @@ TEST_F(Session, TerminationAndLobbyReturnWhenNotPlaying) {
     EXPECT_EQ(SessionManager::ActivityData(), next);
     EXPECT_FALSE(SessionManager::IsPlayingViaPortal());
     EXPECT_TRUE(SessionManager::LaunchParameters().empty());
-    ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1 && manager.Queue()->Pending() == 0; }));
+    ASSERT_TRUE(
+        RunFramesUntil([&] { return Stored("initialized") == 1 && manager.Queue()->Pending() == 0; }));
     Frames(3);
     EXPECT_EQ(lrs.Statements().size(), 1u);
     std::size_t sent = lrs.RequestCount();
@@ -367,7 +396,8 @@ TEST_F(Session, WhatARunLeavesUnsentGoesFirstAtTheNextStart) {
     lrs.InjectFault(Fault::WithStatus(503));
     SessionManager& first = Launch(Record("session-1"), configuration);
     ASSERT_FALSE(Start(first));
-    SessionManager::SendStepStartedStatement("Open the valve", "en-US", XapiStatementFactory::CreateScore(0.5f), "1");
+    SessionManager::SendStepStartedStatement("Open the valve", "en-US",
+                                             XapiStatementFactory::CreateScore(0.5f), "1");
     ASSERT_TRUE(RunFramesUntil([&] { return lrs.RequestCount() >= 3; }));
     std::vector<std::string> queued = QueuedIds();
     // The engine ends; the manager's end queues "terminated", which is kept as well.
@@ -382,7 +412,8 @@ TEST_F(Session, WhatARunLeavesUnsentGoesFirstAtTheNextStart) {
     EXPECT_EQ(Verbs(), (std::vector<std::string>{"initialized", "experienced", "terminated", "initialized"}));
     std::vector<std::string> stored = StoredIds();
     EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.begin() + 2), queued);
-    EXPECT_EQ(lrs.Statements()[3]["context"]["extensions"][XapiStatementFactory::S_SessionID_URI], "session-2");
+    EXPECT_EQ(lrs.Statements()[3]["context"]["extensions"][XapiStatementFactory::S_SessionID_URI],
+              "session-2");
 }
 
 // Quitting while the store is down waits a bounded time, says what it keeps, and keeps it.
@@ -393,16 +424,19 @@ TEST_F(Session, QuittingWhileTheStoreIsDownKeepsTheStatementsForLater) {
     std::filesystem::path configuration = folder / "config";
     SessionManager& manager = Launch(record, configuration);
     ASSERT_FALSE(Start(manager));
-    ASSERT_TRUE(RunFramesUntil([&] { return Stored("initialized") == 1 && manager.Queue()->Pending() == 0; }));
+    ASSERT_TRUE(
+        RunFramesUntil([&] { return Stored("initialized") == 1 && manager.Queue()->Pending() == 0; }));
     lrs.InjectFault(Fault::WithStatus(503));
     SessionManager::SendSessionCompletedStatement();
     auto started = std::chrono::steady_clock::now();
     SessionManager::ReturnToLobbyOrQuit();
     ASSERT_TRUE(RunFramesUntil([&] { return QuitRequested(); }, std::chrono::seconds(60)));
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::duration<double>(SessionManager::QuitWaitSeconds));
-    EXPECT_EQ(Console().Count(LogType::Warning, "Quitting with 2 statements kept for the next start in " +
-                                                    (configuration / SessionManager::OutboxFileName).string()),
-              1u);
+    EXPECT_GE(std::chrono::steady_clock::now() - started,
+              std::chrono::duration<double>(SessionManager::QuitWaitSeconds));
+    EXPECT_EQ(
+        Console().Count(LogType::Warning, "Quitting with 2 statements kept for the next start in " +
+                                              (configuration / SessionManager::OutboxFileName).string()),
+        1u);
     // A second request to finish goes on at once.
     std::optional<std::size_t> kept;
     SessionManager::FinishBeforeQuit([&](std::size_t n) { kept = n; });
@@ -424,12 +458,16 @@ TEST_F(Session, ADuplicateManagerLeavesTheLiveSessionAlone) {
 }
 
 TEST_F(Session, ASecondStartEndsThePingLoopOfTheFirst) {
-    portal.SetLaunchParameters("a1", "session-1", {{"session_active_timeout", "0"}, {"session_allowStreaming", false}});
-    portal.SetLaunchParameters("a1", "session-2", {{"session_active_timeout", "1"}, {"session_allowStreaming", false}});
+    portal.SetLaunchParameters("a1", "session-1",
+                               {{"session_active_timeout", "0"}, {"session_allowStreaming", false}});
+    portal.SetLaunchParameters("a1", "session-2",
+                               {{"session_active_timeout", "1"}, {"session_allowStreaming", false}});
     SessionManager& manager = Launch(Record());
     ASSERT_FALSE(Start(manager));
     ASSERT_TRUE(RunFramesUntil([&] { return Stored("continued") >= 1; }));
-    EXPECT_EQ(Console().Count(LogType::Warning, "The session timeout 0 lies outside 1 ... 86400 s; pinging every 1 s."), 1u);
+    EXPECT_EQ(Console().Count(LogType::Warning,
+                              "The session timeout 0 lies outside 1 ... 86400 s; pinging every 1 s."),
+              1u);
 
     auto pingsOf = [&](const std::string& session) {
         std::size_t n = 0;

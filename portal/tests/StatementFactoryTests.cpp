@@ -19,7 +19,8 @@ using Xapi::Json;
 using Xapi::Statement;
 using Factory = XapiStatementFactory;
 
-const std::filesystem::path kGolden = std::filesystem::path(ZYVO_SOURCE_DIR) / "portal/tests/golden/statements.json";
+const std::filesystem::path kGolden =
+    std::filesystem::path(ZYVO_SOURCE_DIR) / "portal/tests/golden/statements.json";
 
 class StatementFactory : public Testing::PortalTest {
 protected:
@@ -54,9 +55,11 @@ TEST_F(StatementFactory, EveryStatementMatchesItsGoldenJsonAndIsValidXapi) {
         {"requested", factory.CreateRequestedStatement()},
         {"continued", factory.CreatePingStatement()},
         {"scoring", factory.CreateScoringStatement(Factory::CreateScore(0.5f), &scoring)},
-        {"step started", factory.CreateStepStartedStatement("Open the valve", "en-US", Factory::CreateScore(0.03f), "step-1")},
+        {"step started", factory.CreateStepStartedStatement("Open the valve", "en-US",
+                                                            Factory::CreateScore(0.03f), "step-1")},
         {"compound experienced",
-         factory.CreateCompoundExperiencedStatement("Check the seal", "nl-BE", true, Factory::CreateScore(0.29f), &scoring, "step-2")},
+         factory.CreateCompoundExperiencedStatement("Check the seal", "nl-BE", true,
+                                                    Factory::CreateScore(0.29f), &scoring, "step-2")},
     };
     Json actual = Json::object();
     std::vector<Json> all;
@@ -85,7 +88,9 @@ TEST_F(StatementFactory, SessionStatementsReuseTheLaunchActivityAndTheDefaultExt
         EXPECT_EQ(s.context->registration, launch.context->registration);
         EXPECT_EQ(s.context->contextActivities->category.at(0).id, Vocabulary::Cmi5Category);
         Json extensions = s.ToJson()["context"]["extensions"];
-        EXPECT_EQ(extensions.dump(), Json({{Factory::S_SessionID_URI, "session-1"}, {Factory::S_DeviceID_URI, "device-1"}}).dump());
+        EXPECT_EQ(
+            extensions.dump(),
+            Json({{Factory::S_SessionID_URI, "session-1"}, {Factory::S_DeviceID_URI, "device-1"}}).dump());
         EXPECT_EQ(s.timestamp, "2024-03-05T14:07:09.120+01:00");
         EXPECT_FALSE(s.id);
     }
@@ -116,7 +121,8 @@ TEST_F(StatementFactory, ScoresKeepTheirDecimalValueAndRefuseValuesOutsideOneToZ
         EXPECT_EQ(result.success, c.success) << c.value;
         EXPECT_EQ(result.completion, false);
     }
-    for (float bad : {-0.01f, 1.01f, NAN, INFINITY}) EXPECT_THROW(Factory::CreateScore(bad), ArgumentOutOfRangeException) << bad;
+    for (float bad : {-0.01f, 1.01f, NAN, INFINITY})
+        EXPECT_THROW(Factory::CreateScore(bad), ArgumentOutOfRangeException) << bad;
 }
 
 // Nothing the factory builds is a statement a record store must refuse.
@@ -127,9 +133,14 @@ TEST_F(StatementFactory, IrisLanguageTagsAndScoresAreCheckedWhereTheyAreBuilt) {
     };
     std::vector<Json> built;
     for (IriCase c : {IriCase{"step 2/part a", "step%202/part%20a"}, IriCase{"s?1#2", "s%3F1%232"},
-                      IriCase{"m\xC3\xBC" "de", "m%C3%BCde"}, IriCase{"100%", "100%25"}, IriCase{"a%20b;v=1", "a%20b;v=1"}}) {
-        Statement step = factory.CreateStepStartedStatement("x", "en-US", Factory::CreateScore(0.5f), c.suffix);
-        EXPECT_EQ(step.ObjectActivity()->id, std::string("https://vocab.zyvo.example/xapi/instructions/com.zyvo.trainer/") + c.tail);
+                      IriCase{"m\xC3\xBC"
+                              "de",
+                              "m%C3%BCde"},
+                      IriCase{"100%", "100%25"}, IriCase{"a%20b;v=1", "a%20b;v=1"}}) {
+        Statement step =
+            factory.CreateStepStartedStatement("x", "en-US", Factory::CreateScore(0.5f), c.suffix);
+        EXPECT_EQ(step.ObjectActivity()->id,
+                  std::string("https://vocab.zyvo.example/xapi/instructions/com.zyvo.trainer/") + c.tail);
         built.push_back(step.ToJson());
     }
     EXPECT_EQ(Factory::GetActivityUri("a b"), "https://vocab.zyvo.example/api/v1/a%20b");
@@ -141,25 +152,29 @@ TEST_F(StatementFactory, IrisLanguageTagsAndScoresAreCheckedWhereTheyAreBuilt) {
     spaced["object"]["definition"]["name"] = Json{{"English (UK)", "x"}};
     EXPECT_EQ(Zyvo::Testing::ValidateXapiStatements({spaced}).size(), 2u);
 
-    for (const char* tag : {"en", "en-US", "nl-BE", "zh-Hant-TW", "de-CH-1996", "sr-Latn-RS", "zh-yue-HK", "x-klingon",
-                            "en-a-bbb-x-a-ccc", "sgn-BE-FR", "i-klingon", "EN-us"})
+    for (const char* tag : {"en", "en-US", "nl-BE", "zh-Hant-TW", "de-CH-1996", "sr-Latn-RS", "zh-yue-HK",
+                            "x-klingon", "en-a-bbb-x-a-ccc", "sgn-BE-FR", "i-klingon", "EN-us"})
         EXPECT_NO_THROW(factory.CreateStepStartedStatement("x", tag, Factory::CreateScore(0.5f), "s")) << tag;
     for (const char* tag : {"English (UK)", "en_US", "", "e", "en-", "-en", "en--US", "123", "en-x", "en-a",
                             "toolongtag", "en-US-x-toolongtag", "\xC3\xA9n"})
-        EXPECT_THROW(factory.CreateStepStartedStatement("x", tag, Factory::CreateScore(0.5f), "s"), ArgumentException) << tag;
+        EXPECT_THROW(factory.CreateStepStartedStatement("x", tag, Factory::CreateScore(0.5f), "s"),
+                     ArgumentException)
+            << tag;
 
     struct ScoreCase {
         Xapi::Score score;
         bool valid;
     };
-    for (ScoreCase c : {ScoreCase{{1.5, std::nullopt, std::nullopt, std::nullopt}, false},
-                        ScoreCase{{-1.5, std::nullopt, std::nullopt, std::nullopt}, false},
-                        ScoreCase{{0.5, 150.0, 0.0, 100.0}, false}, ScoreCase{{0.5, -1.0, 0.0, 100.0}, false},
-                        ScoreCase{{std::nullopt, 5.0, 100.0, 0.0}, false}, ScoreCase{{std::nullopt, 5.0, 5.0, 5.0}, false},
-                        ScoreCase{{std::nullopt, NAN, std::nullopt, std::nullopt}, false},
-                        ScoreCase{{INFINITY, std::nullopt, std::nullopt, std::nullopt}, false},
-                        ScoreCase{{-1.0, 0.0, 0.0, 100.0}, true}, ScoreCase{{std::nullopt, 7.0, std::nullopt, std::nullopt}, true},
-                        ScoreCase{{0.5, std::nullopt, std::nullopt, std::nullopt}, true}}) {
+    for (ScoreCase c :
+         {ScoreCase{{1.5, std::nullopt, std::nullopt, std::nullopt}, false},
+          ScoreCase{{-1.5, std::nullopt, std::nullopt, std::nullopt}, false},
+          ScoreCase{{0.5, 150.0, 0.0, 100.0}, false}, ScoreCase{{0.5, -1.0, 0.0, 100.0}, false},
+          ScoreCase{{std::nullopt, 5.0, 100.0, 0.0}, false}, ScoreCase{{std::nullopt, 5.0, 5.0, 5.0}, false},
+          ScoreCase{{std::nullopt, NAN, std::nullopt, std::nullopt}, false},
+          ScoreCase{{INFINITY, std::nullopt, std::nullopt, std::nullopt}, false},
+          ScoreCase{{-1.0, 0.0, 0.0, 100.0}, true},
+          ScoreCase{{std::nullopt, 7.0, std::nullopt, std::nullopt}, true},
+          ScoreCase{{0.5, std::nullopt, std::nullopt, std::nullopt}, true}}) {
         std::vector<std::function<Statement()>> builds = {
             [&] { return factory.CreatePassedStatement(c.score); },
             [&] { return factory.CreateFailedStatement(c.score); },
@@ -194,15 +209,18 @@ TEST_F(StatementFactory, BuildingBlocks) {
     EXPECT_EQ(Factory::CreateXapiVerb("passed").display.at("en-US"), "passed");
     Xapi::Activity named = Factory::CreateCustomActivity("a1", Vocabulary::MediaType, "Film");
     EXPECT_EQ(named.definition->name.at("nl-BE"), "Film");
-    EXPECT_TRUE(Factory::CreateCustomActivity("a1", Vocabulary::MediaType, std::nullopt).definition->name.empty());
+    EXPECT_TRUE(
+        Factory::CreateCustomActivity("a1", Vocabulary::MediaType, std::nullopt).definition->name.empty());
     EXPECT_TRUE(Factory::CreateResultWithExtensions({}).extensions.empty());
-    EXPECT_EQ(Factory::CreateResultWithExtensions({{"k", "v"}}).extensions.begin()->first, Factory::GetExtensionUri("k"));
+    EXPECT_EQ(Factory::CreateResultWithExtensions({{"k", "v"}}).extensions.begin()->first,
+              Factory::GetExtensionUri("k"));
 
     ExtensionPairs pairs{{"note", "n"}};
     Xapi::Extensions extensions = factory.CreateExtensions(&pairs);
     std::vector<std::string> keys;
     for (const auto& [key, value] : extensions) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{Factory::S_SessionID_URI, Factory::S_DeviceID_URI, Factory::GetExtensionUri("note")}));
+    EXPECT_EQ(keys, (std::vector<std::string>{Factory::S_SessionID_URI, Factory::S_DeviceID_URI,
+                                              Factory::GetExtensionUri("note")}));
     ExtensionPairs twice{{"note", "a"}, {"note", "b"}};
     EXPECT_THROW(factory.CreateContext(&twice), ArgumentException);
     EXPECT_EQ(LaunchParameterKeys::AllRTCParameters[2].Key, "rtc.entitlementKey");
@@ -214,17 +232,20 @@ TEST_F(StatementFactory, MissingPiecesOfTheLaunchStatementFailTheBuild) {
 
     Json noRegistration = Testing::LaunchStatementJson();
     noRegistration["context"].erase("registration");
-    EXPECT_THROW(Factory(Statement::FromJson(noRegistration), "s", "d").CreateInitialisedStatement(), InvalidOperationException);
+    EXPECT_THROW(Factory(Statement::FromJson(noRegistration), "s", "d").CreateInitialisedStatement(),
+                 InvalidOperationException);
 
     Json shortApp = Testing::LaunchStatementJson();
     shortApp["context"]["contextActivities"]["other"][0]["id"] = "https://portal.zyvo.example/apps/a";
     Factory shortFactory(Statement::FromJson(shortApp), "s", "d");
     EXPECT_NO_THROW(shortFactory.CreateInitialisedStatement());
-    EXPECT_THROW(shortFactory.CreateStepStartedStatement("x", "en-US", Factory::CreateScore(1), "s"), InvalidOperationException);
+    EXPECT_THROW(shortFactory.CreateStepStartedStatement("x", "en-US", Factory::CreateScore(1), "s"),
+                 InvalidOperationException);
 
     Json noApp = Testing::LaunchStatementJson();
     noApp["context"]["contextActivities"]["other"] = Json::array();
-    EXPECT_THROW(Factory(Statement::FromJson(noApp), "s", "d").CreateStepStartedStatement("x", "en-US", Factory::CreateScore(1), "s"),
+    EXPECT_THROW(Factory(Statement::FromJson(noApp), "s", "d")
+                     .CreateStepStartedStatement("x", "en-US", Factory::CreateScore(1), "s"),
                  InvalidOperationException);
 }
 
@@ -233,8 +254,9 @@ TEST(XapiExtensionReaders, ApplicationIdsAndPortalAddresses) {
         const char* uri;
         std::optional<std::string> id;
     };
-    for (IdCase c : {IdCase{"https://p.example/apps/ab", "ab"}, IdCase{"https://p.example/apps/a", std::nullopt},
-                     IdCase{"no-slash", std::nullopt}, IdCase{"https://p.example/apps/", std::nullopt}}) {
+    for (IdCase c :
+         {IdCase{"https://p.example/apps/ab", "ab"}, IdCase{"https://p.example/apps/a", std::nullopt},
+          IdCase{"no-slash", std::nullopt}, IdCase{"https://p.example/apps/", std::nullopt}}) {
         Json statement = Testing::LaunchStatementJson();
         statement["context"]["contextActivities"]["other"][0]["id"] = c.uri;
         EXPECT_EQ(XapiExtensions::GetApplicaionID(Statement::FromJson(statement)), c.id) << c.uri;
@@ -246,9 +268,10 @@ TEST(XapiExtensionReaders, ApplicationIdsAndPortalAddresses) {
         const char* lrs;
         std::optional<std::string> portal;
     };
-    for (UrlCase c : {UrlCase{"https://lrs.example/trekora/api/v1/statements", "https://lrs.example/trekora/"},
-                      UrlCase{"api/v1/statements", ""}, UrlCase{"https://lrs.example/xapi/statements", std::nullopt},
-                      UrlCase{"statements", std::nullopt}}) {
+    for (UrlCase c :
+         {UrlCase{"https://lrs.example/trekora/api/v1/statements", "https://lrs.example/trekora/"},
+          UrlCase{"api/v1/statements", ""}, UrlCase{"https://lrs.example/xapi/statements", std::nullopt},
+          UrlCase{"statements", std::nullopt}}) {
         Statement statement = Testing::LaunchStatement("https://p.example/a", c.lrs);
         if (c.portal) {
             EXPECT_EQ(XapiExtensions::GetPortalURL(statement), *c.portal);
@@ -256,7 +279,8 @@ TEST(XapiExtensionReaders, ApplicationIdsAndPortalAddresses) {
             EXPECT_THROW(XapiExtensions::GetPortalURL(statement), FormatException) << c.lrs;
         }
     }
-    Statement launch = Testing::LaunchStatement("https://p.example/a", "https://lrs.example/t/api/v1/statements");
+    Statement launch =
+        Testing::LaunchStatement("https://p.example/a", "https://lrs.example/t/api/v1/statements");
     EXPECT_EQ(XapiExtensions::GetPortalApiUrl(launch, 2), "https://lrs.example/t/api/v2/");
     EXPECT_EQ(XapiExtensions::GetPlayerRoles(launch), std::vector<std::string>{"operator"});
     EXPECT_EQ(XapiExtensions::GetRegistrationGUID(launch).ToString(), "ec531277-b57b-4c15-8d91-d292c5b2b8f7");
@@ -266,13 +290,17 @@ TEST(XapiExtensionReaders, ApplicationIdsAndPortalAddresses) {
     Json bare = Testing::LaunchStatementJson();
     bare.erase("context");
     EXPECT_THROW(XapiExtensions::GetStatementsUrl(Statement::FromJson(bare)), InvalidOperationException);
-    EXPECT_THROW(XapiExtensions::GetApplicationActivity(Statement::FromJson(bare)), InvalidOperationException);
+    EXPECT_THROW(XapiExtensions::GetApplicationActivity(Statement::FromJson(bare)),
+                 InvalidOperationException);
 }
 
 TEST(XapiUtilities, MacAddressIsTheTextOfAPhysicalAddress) {
     std::string address = MacAddress::GetMacAddress();
     EXPECT_TRUE(address.empty() || address.size() > 11) << address;
-    for (char c : address) EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(c)) && !std::islower(static_cast<unsigned char>(c))) << address;
+    for (char c : address)
+        EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(c)) &&
+                    !std::islower(static_cast<unsigned char>(c)))
+            << address;
 }
 
 }  // namespace

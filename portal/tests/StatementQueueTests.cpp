@@ -25,7 +25,8 @@ protected:
     }
     std::vector<std::string> StoredSteps() const {
         std::vector<std::string> names;
-        for (const auto& statement : lrs.Statements()) names.push_back(statement["object"]["definition"]["name"]["en-US"]);
+        for (const auto& statement : lrs.Statements())
+            names.push_back(statement["object"]["definition"]["name"]["en-US"]);
         return names;
     }
     std::shared_ptr<PortalStatementQueue> NewQueue() {
@@ -42,12 +43,16 @@ TEST_F(StatementQueue, SendsOneAtATimeInTheOrderQueued) {
     auto queue = NewQueue();
     for (int n : {1, 2, 3}) queue->QueueForSending(Step(n));
     EXPECT_EQ(Console().Count(LogType::Log, "{SendNextFromQueue} waiting."), 2u);
-    EXPECT_EQ(Console().Count(LogType::Log, "{SendNextFromQueue} sending verb {http://adlnet.gov/expapi/verbs/experienced} at: "), 1u);
+    EXPECT_EQ(
+        Console().Count(LogType::Log,
+                        "{SendNextFromQueue} sending verb {http://adlnet.gov/expapi/verbs/experienced} at: "),
+        1u);
     ASSERT_TRUE(RunFramesUntil([&] { return queue->Pending() == 0; }));
     EXPECT_EQ(StoredSteps(), (std::vector<std::string>{"Step 1", "Step 2", "Step 3"}));
     // Each request waited for the previous one: one statement per body.
     EXPECT_EQ(lrs.RequestCount(), 3u);
-    for (const auto& statement : lrs.Statements()) EXPECT_TRUE(Guid::Parse(statement["id"].get<std::string>()));
+    for (const auto& statement : lrs.Statements())
+        EXPECT_TRUE(Guid::Parse(statement["id"].get<std::string>()));
     queue->TrySendNextFromQueue();
     Frames(2);
     EXPECT_EQ(lrs.RequestCount(), 3u);
@@ -74,7 +79,8 @@ TEST_F(StatementQueue, AFailingStoreLosesNothingAndKeepsTheOrder) {
 
 TEST_F(StatementQueue, AnAnswerLostAfterStoringDoesNotStoreTwice) {
     auto queue = NewQueue();
-    // The first attempt outlasts its time-out, and the store keeps it; the second attempt carries the same id.
+    // The first attempt outlasts its time-out, and the store keeps it; the second attempt carries the same
+    // id.
     lrs.InjectFault(Fault::Delayed(std::chrono::milliseconds(4500), 1));
     queue->QueueForSending(Step(1));
     queue->QueueForSending(Step(2));
@@ -97,7 +103,8 @@ TEST_F(StatementQueue, ARefusedStatementIsDroppedWithAnErrorAndTheNextGoesOut) {
         ASSERT_TRUE(RunFramesUntil([&] { return queue->Pending() == 0; })) << c.status;
         EXPECT_EQ(lrs.Statements().size() - before, c.dropped ? 1u : 2u) << c.status;
         EXPECT_EQ(StoredSteps().back(), Name(c.status + 1));
-        std::string refused = std::string("the learning record store refused it (").append(std::to_string(c.status));
+        std::string refused =
+            std::string("the learning record store refused it (").append(std::to_string(c.status));
         EXPECT_EQ(Console().Count(LogType::Error, refused), c.dropped ? 1u : 0u);
     }
 }
@@ -224,7 +231,8 @@ TEST_F(StatementQueue, EachStatementReportsOnceWhetherTheStoreTookIt) {
     lrs.InjectFault(Fault::WithStatus(400, 3));
     queue->SetAllowedToSend(false);
     for (int n : {1, 2, 3})
-        queue->QueueForSending(Step(n), lrs.StatementsUrl(), [&reports, n](bool accepted) { reports.emplace_back(n, accepted); });
+        queue->QueueForSending(Step(n), lrs.StatementsUrl(),
+                               [&reports, n](bool accepted) { reports.emplace_back(n, accepted); });
     // The third did not fit.
     EXPECT_EQ(reports, (std::vector<std::pair<int, bool>>{{3, false}}));
     EXPECT_EQ(Console().Count(LogType::Error, "The statement outbox is full (2 statements)"), 1u);
@@ -240,7 +248,8 @@ protected:
         PortalTest::SetUp();
         ApplicationActiveChecker::SetApplicationActive(true);
         World().Build([&] { checker = &World().Create("Checker").AddComponent<ApplicationActiveChecker>(); });
-        ApplicationActiveChecker::ActiveStateChangeEvent.Add(this, "test", [this](bool active) { changes.push_back(active); });
+        ApplicationActiveChecker::ActiveStateChangeEvent.Add(
+            this, "test", [this](bool active) { changes.push_back(active); });
         ApplicationActiveChecker::LeaveAppFromOverlayMenuEvent.Add(this, "test", [this] { ++overlayLeaves; });
         World().StepSeconds(1.0, 0.05);  // the last focus lies in the past
     }

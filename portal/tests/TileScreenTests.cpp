@@ -85,9 +85,10 @@ TEST_F(TileScreens, SevenEntriesOnThreeTilesPageAroundBothWays) {
         int start;
         std::vector<std::string> shown;
     };
-    for (const Step& step : {Step{next, 3, {"Activity 3", "Activity 4", "Activity 5"}}, Step{next, 6, {"Activity 6"}},
-                             Step{next, 0, {"Activity 0", "Activity 1", "Activity 2"}}, Step{previous, 6, {"Activity 6"}},
-                             Step{previous, 3, {"Activity 3", "Activity 4", "Activity 5"}}}) {
+    for (const Step& step :
+         {Step{next, 3, {"Activity 3", "Activity 4", "Activity 5"}}, Step{next, 6, {"Activity 6"}},
+          Step{next, 0, {"Activity 0", "Activity 1", "Activity 2"}}, Step{previous, 6, {"Activity 6"}},
+          Step{previous, 3, {"Activity 3", "Activity 4", "Activity 5"}}}) {
         Click(*step.button);
         EXPECT_EQ(list->CurrentIndex(), step.start);
         EXPECT_EQ(Shown(), step.shown);
@@ -196,7 +197,8 @@ protected:
         std::vector<std::string> labels;
         for (const auto& button : screen->SpawnedButtons())
             if (button->GetSceneObject().ActiveSelf())
-                labels.push_back(button->GetSceneObject().GetComponentInChildren<Engine::Text>(true)->GetText());
+                labels.push_back(
+                    button->GetSceneObject().GetComponentInChildren<Engine::Text>(true)->GetText());
         return labels;
     }
 
@@ -207,7 +209,9 @@ protected:
 TEST_F(Confirmation, OptionButtonsAreReusedWithTheNewLabelsAndActions) {
     EXPECT_FALSE(templateButton->GetSceneObject().ActiveSelf());
     std::vector<std::string> fired;
-    auto option = [&](std::string label) { return ConfirmationOption{[&fired, label] { fired.push_back(label); }, label}; };
+    auto option = [&](std::string label) {
+        return ConfirmationOption{[&fired, label] { fired.push_back(label); }, label};
+    };
     std::vector<ConfirmationOption> one{option("Retry")};
     screen->ShowError("No connection.", one);
     EXPECT_EQ(screen->_headerText->GetText(), "Warning");
@@ -228,7 +232,8 @@ TEST_F(Confirmation, OptionButtonsAreReusedWithTheNewLabelsAndActions) {
     bool allDisabled = false;
     std::vector<ConfirmationOption> checked{{[&] {
                                                  allDisabled = true;
-                                                 for (const auto& b : screen->SpawnedButtons()) allDisabled &= !b->Interactable();
+                                                 for (const auto& b : screen->SpawnedButtons())
+                                                     allDisabled &= !b->Interactable();
                                              },
                                              "Check"},
                                             option("Other")};

@@ -20,14 +20,15 @@ TEST(Base64UrlCodec, EncodesWithoutPaddingAndDecodesStrictly) {
         const char* text;
         const char* encoded;
     };
-    for (const Case& c : {Case{"", ""}, Case{"f", "Zg"}, Case{"fo", "Zm8"}, Case{"foo", "Zm9v"},
-                          Case{"\xfb\xff", "-_8"}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"f", "Zg"}, Case{"fo", "Zm8"}, Case{"foo", "Zm9v"}, Case{"\xfb\xff", "-_8"}}) {
         EXPECT_EQ(Base64UrlEncode(std::string_view(c.text)), c.encoded);
         auto decoded = Base64UrlDecode(c.encoded);
         ASSERT_TRUE(decoded);
         EXPECT_EQ(std::string(decoded->begin(), decoded->end()), c.text);
     }
-    for (const char* bad : {"Zg==", "Z", "Zm+v", "Zm/v", "Zm 9v", "Zh"}) EXPECT_FALSE(Base64UrlDecode(bad)) << bad;
+    for (const char* bad : {"Zg==", "Z", "Zm+v", "Zm/v", "Zm 9v", "Zh"})
+        EXPECT_FALSE(Base64UrlDecode(bad)) << bad;
 }
 
 // RFC 7515 appendix A.1: an HS256 token under a byte key.
@@ -67,7 +68,8 @@ TEST(JsonWebTokenCodec, RefusesTokensThatAreNotSignedHs256) {
     };
     const Case cases[] = {
         // RFC 7519 section 6.1, the unsecured token.
-        {"eyJhbGciOiJub25lIn0.eyJpc3MiOiJqb2UiLA0KICJleHAiOjEzMDA4MTkzODAsDQogImh0dHA6Ly9leGFtcGxlLmNvbS9pc19yb290"
+        {"eyJhbGciOiJub25lIn0."
+         "eyJpc3MiOiJqb2UiLA0KICJleHAiOjEzMDA4MTkzODAsDQogImh0dHA6Ly9leGFtcGxlLmNvbS9pc19yb290"
          "Ijp0cnVlfQ.",
          JsonWebToken::Failure::UnsupportedAlgorithm},
         {signedWith(R"({"alg":"none"})"), JsonWebToken::Failure::UnsupportedAlgorithm},
@@ -199,8 +201,10 @@ TEST_F(LaunchToken, MissingPluginGivesNone) {
 TEST_F(LaunchToken, EmptySecretFromThePluginIsRefused) {
     auto statics = Platform::Android::JavaClass::Register(Platform::Android::KeysPluginClassName);
     auto plugin = std::make_shared<Platform::Android::JavaObject>("keys");
-    plugin->DefineMethod("getJwtSecret", [](auto&, auto) -> Platform::Android::JavaValue { return std::string(); });
-    statics->DefineMethod("getInstance", [plugin](auto&, auto) -> Platform::Android::JavaValue { return plugin; });
+    plugin->DefineMethod("getJwtSecret",
+                         [](auto&, auto) -> Platform::Android::JavaValue { return std::string(); });
+    statics->DefineMethod("getInstance",
+                          [plugin](auto&, auto) -> Platform::Android::JavaValue { return plugin; });
     EXPECT_FALSE(JWT_Helper::EncodeToken({{"a", 1}}));
     EXPECT_EQ(Console().Count(LogType::Exception, "secret is empty"), 1u);
 }
@@ -208,14 +212,15 @@ TEST_F(LaunchToken, EmptySecretFromThePluginIsRefused) {
 // PyJWT reads our tokens and we read its tokens.
 TEST_F(LaunchToken, InteroperatesWithPyJwt) {
     const std::string secret = "shared-secret-for-tests";
-    Json payload = Json::parse(R"({"LobbyApplicationID":"com.zyvo.lobby","SessionID":"s-1","Args":{"n":[1,"two"]}})");
+    Json payload =
+        Json::parse(R"({"LobbyApplicationID":"com.zyvo.lobby","SessionID":"s-1","Args":{"n":[1,"two"]}})");
     auto ours = JWT_Helper::EncodeToken(payload);
     ASSERT_TRUE(ours);
-    auto read = Testing::RunProcess(
-        {"/usr/bin/python3", "-c",
-         "import jwt, json, sys\n"
-         "print(json.dumps(jwt.decode(sys.argv[2], sys.argv[1], algorithms=['HS256'])))",
-         secret, *ours});
+    auto read =
+        Testing::RunProcess({"/usr/bin/python3", "-c",
+                             "import jwt, json, sys\n"
+                             "print(json.dumps(jwt.decode(sys.argv[2], sys.argv[1], algorithms=['HS256'])))",
+                             secret, *ours});
     ASSERT_EQ(read.exitCode, 0) << read.output;
     EXPECT_EQ(Json::parse(read.output), payload);
 

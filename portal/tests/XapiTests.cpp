@@ -45,7 +45,8 @@ TEST(XapiStatement, ReadsAndWritesAStatementKeepingExtensionOrder) {
     Json written = statement.ToJson();
     std::vector<std::string> order;
     for (auto it = written.begin(); it != written.end(); ++it) order.push_back(it.key());
-    EXPECT_EQ(order, (std::vector<std::string>{"id", "actor", "verb", "object", "result", "context", "timestamp"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"id", "actor", "verb", "object", "result", "context", "timestamp"}));
     auto extensions = written["object"]["definition"]["extensions"];
     EXPECT_EQ(extensions.begin().key(), "z-last");
     EXPECT_EQ(extensions.dump(), R"({"z-last":1,"a-first":{"value":"#ff0000"}})");
@@ -76,14 +77,18 @@ TEST(XapiStatement, RefusesInvalidStatementsNamingTheMember) {
         {R"({"actor":{"mbox":"a@b.c"},"verb":{"id":"v"},"object":{"id":"o"}})", "mailto:"},
         {R"({"actor":{"mbox":"mailto:a@b.c","openid":"http://x"},"verb":{"id":"v"},"object":{"id":"o"}})",
          "more than one identifier"},
-        {R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":5},"object":{"id":"o"}})", "verb.id must be a string"},
+        {R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":5},"object":{"id":"o"}})",
+         "verb.id must be a string"},
         {R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":"v"},"object":{"id":""}})", "object.id"},
         {R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":"v"},"object":{"id":"o"},
-            "context":{"registration":"nope"}})", "context.registration must be a UUID"},
+            "context":{"registration":"nope"}})",
+         "context.registration must be a UUID"},
         {R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":"v"},"object":{"id":"o"},
-            "result":{"score":{"scaled":1.5}}})", "scaled"},
+            "result":{"score":{"scaled":1.5}}})",
+         "scaled"},
         {R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":"v"},"object":{"id":"o"},
-            "timestamp":"yesterday"})", "timestamp"},
+            "timestamp":"yesterday"})",
+         "timestamp"},
         {R"({"actor":{"mbox":"mailto:a@b.c"},"verb":{"id":"v"},"object":{"objectType":"SubStatement"}})",
          "not supported"},
     };
@@ -109,8 +114,13 @@ TEST(XapiStatement, WritesGroupsAgentsAndAttachments) {
     Agent target;
     target.account = AgentAccount{"https://id.example", "bo"};
     statement.object = target;
-    statement.attachments.push_back({"http://adlnet.gov/expapi/attachments/signature", {{"en-US", "photo"}}, {},
-                                     "image/jpeg", 3, "abc", std::nullopt});
+    statement.attachments.push_back({"http://adlnet.gov/expapi/attachments/signature",
+                                     {{"en-US", "photo"}},
+                                     {},
+                                     "image/jpeg",
+                                     3,
+                                     "abc",
+                                     std::nullopt});
     Json json = statement.ToJson();
     EXPECT_EQ(json["actor"]["objectType"], "Group");
     EXPECT_EQ(json["actor"]["member"][0]["openid"], "https://id.example/ann");
@@ -129,7 +139,8 @@ TEST(XapiTimestamp, WritesLocalTimeWithItsOffset) {
     EXPECT_EQ(NowTimestamp(clock), "2024-03-05T15:07:09.120+02:00");
     for (const char* good : {"2024-03-05T14:07:09Z", "2024-03-05T14:07:09.1+0100", "2024-03-05T14:07:09"})
         EXPECT_TRUE(IsTimestamp(good)) << good;
-    for (const char* bad : {"2024-03-05", "2024-03-05T14:07", "2024-03-05T14:07:09+1", "2024-03-05T14:07:09Zx"})
+    for (const char* bad :
+         {"2024-03-05", "2024-03-05T14:07", "2024-03-05T14:07:09+1", "2024-03-05T14:07:09Zx"})
         EXPECT_FALSE(IsTimestamp(bad)) << bad;
 }
 

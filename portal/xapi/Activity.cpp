@@ -5,7 +5,7 @@
 namespace Zyvo::Portal::Xapi {
 namespace {
 constexpr std::array<const char*, 5> kDefinitionMembers = {"name", "description", "type", "moreInfo",
-                                                             "extensions"};
+                                                           "extensions"};
 bool IsDefinitionMember(const std::string& key) {
     for (const char* member : kDefinitionMembers)
         if (key == member) return true;

@@ -35,13 +35,15 @@ Agent Agent::FromJson(const Json& json, std::string_view where) {
     if (auto found = json.find("account"); found != json.end() && !found->is_null()) {
         std::string at = std::string(where) + ".account";
         RequireObject(*found, at);
-        agent.account = AgentAccount{RequireString(*found, "homePage", at), RequireString(*found, "name", at)};
+        agent.account =
+            AgentAccount{RequireString(*found, "homePage", at), RequireString(*found, "name", at)};
     }
     int identifiers = (agent.mbox ? 1 : 0) + (agent.mbox_sha1sum ? 1 : 0) + (agent.openid ? 1 : 0) +
                       (agent.account ? 1 : 0);
     if (identifiers > 1) throw XapiFormatException(std::string(where) + " has more than one identifier");
     if (identifiers == 0 && !agent.IsGroup())
-        throw XapiFormatException(std::string(where) + " has no identifier (mbox, mbox_sha1sum, openid, account)");
+        throw XapiFormatException(std::string(where) +
+                                  " has no identifier (mbox, mbox_sha1sum, openid, account)");
     if (agent.mbox && agent.mbox->rfind("mailto:", 0) != 0)
         throw XapiFormatException(std::string(where) + ".mbox must start with mailto:");
     if (auto found = json.find("member"); found != json.end() && !found->is_null()) {

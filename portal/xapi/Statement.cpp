@@ -76,7 +76,8 @@ Statement Statement::FromJson(const Json& json) {
     if (const Json* context = member("context")) statement.context = Context::FromJson(*context);
     statement.timestamp = ReadTimestamp(json, "timestamp");
     statement.stored = ReadTimestamp(json, "stored");
-    if (const Json* authority = member("authority")) statement.authority = Agent::FromJson(*authority, "authority");
+    if (const Json* authority = member("authority"))
+        statement.authority = Agent::FromJson(*authority, "authority");
     statement.version = OptionalString(json, "version", "statement");
     if (const Json* list = member("attachments")) {
         if (!list->is_array()) throw XapiFormatException("statement.attachments must be an array");

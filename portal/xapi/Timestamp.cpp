@@ -12,10 +12,11 @@ std::string FormatTimestamp(WallClock::TimePoint utc, std::chrono::minutes offse
     year_month_day date{day};
     hh_mm_ss time{local - day};
     char text[40];
-    int n = std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<int>(date.year()),
-                          static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                          static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                          static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
+    int n =
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                      static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                      static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
     std::string out(text, static_cast<std::size_t>(n));
     if (offset.count() == 0) return out + "Z";
     long total = offset.count();

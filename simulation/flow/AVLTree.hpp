@@ -79,7 +79,9 @@ public:
         return GetHeight(node->Right().get()) - GetHeight(node->Left().get());
     }
     virtual int GetHeight() const { return GetHeight(Root()); }
-    virtual int GetHeight(const T& value) const { return GetHeight(static_cast<AVLNode*>(this->Find(value))); }
+    virtual int GetHeight(const T& value) const {
+        return GetHeight(static_cast<AVLNode*>(this->Find(value)));
+    }
     virtual int GetHeight(AVLNode* node) const { return node == nullptr ? 0 : node->Height; }
     virtual void rotateLeft(AVLNode* node) {
         if (node == nullptr || !node->Right()) return;

@@ -13,9 +13,12 @@
 namespace Zyvo::Simulator::MotorController {
 
 // A motor made during a run starts counting from the time it was made.
-AcceleratingMotor::AcceleratingMotor(Engine::SimContext* context) : Motor(context) { _lastUpdateTime = Now(); }
+AcceleratingMotor::AcceleratingMotor(Engine::SimContext* context) : Motor(context) {
+    _lastUpdateTime = Now();
+}
 
-AcceleratingMotor::AcceleratingMotor(std::string name, Engine::SimContext* context) : Motor(std::move(name), context) {
+AcceleratingMotor::AcceleratingMotor(std::string name, Engine::SimContext* context)
+    : Motor(std::move(name), context) {
     _lastUpdateTime = Now();
 }
 
@@ -167,7 +170,9 @@ void AcceleratingMotor::Stop() {
     }
 }
 
-bool AcceleratingMotor::FullSpeed() { return dynamic_cast<FullSpeedMotorState*>(_currentstate.get()) != nullptr; }
+bool AcceleratingMotor::FullSpeed() {
+    return dynamic_cast<FullSpeedMotorState*>(_currentstate.get()) != nullptr;
+}
 
 void AcceleratingMotor::SetSpeed(double value) {
     if (value == _speed) return;
@@ -244,11 +249,17 @@ double AcceleratingMotor::DistanceToStop() {
 
 double AcceleratingMotor::MaxTimeToStop() { return _deceleration > 0 ? std::abs(_speed / _deceleration) : 0; }
 
-double AcceleratingMotor::MaxDistanceToStop() { return _deceleration > 0 ? _speed * _speed / (2 * _deceleration) : 0; }
+double AcceleratingMotor::MaxDistanceToStop() {
+    return _deceleration > 0 ? _speed * _speed / (2 * _deceleration) : 0;
+}
 
-double AcceleratingMotor::MaxTimeToStart() { return _acceleration > 0 ? std::abs(_speed / _acceleration) : 0; }
+double AcceleratingMotor::MaxTimeToStart() {
+    return _acceleration > 0 ? std::abs(_speed / _acceleration) : 0;
+}
 
-double AcceleratingMotor::MaxDistanceToStart() { return _acceleration > 0 ? _speed * _speed / (2 * _acceleration) : 0; }
+double AcceleratingMotor::MaxDistanceToStart() {
+    return _acceleration > 0 ? _speed * _speed / (2 * _acceleration) : 0;
+}
 
 double AcceleratingMotor::PeakSpeedToAccelerateDecelerateOverDistance(double distance, double startspeed,
                                                                       double endspeed) const {
@@ -265,25 +276,31 @@ double AcceleratingMotor::RemainingAccelerationTimeToStopAfterDistance(double di
 double AcceleratingMotor::TimeForDistanceFromCurrentSpeed(double dist) {
     double r = RemainingAccelerationDistance();
     if (dist < r) {
-        return std::abs((std::sqrt(std::abs(_currentSpeed * _currentSpeed + 2 * _acceleration * dist)) - _currentSpeed) /
-                        _acceleration);
+        return std::abs(
+            (std::sqrt(std::abs(_currentSpeed * _currentSpeed + 2 * _acceleration * dist)) - _currentSpeed) /
+            _acceleration);
     }
     return RemainingAccelerationTime() + (dist - r) / _speed;
 }
 
-bool AcceleratingMotor::Starting() const { return dynamic_cast<StartingMotorState*>(_currentstate.get()) != nullptr; }
+bool AcceleratingMotor::Starting() const {
+    return dynamic_cast<StartingMotorState*>(_currentstate.get()) != nullptr;
+}
 
-bool AcceleratingMotor::Stopping() const { return dynamic_cast<StoppingMotorState*>(_currentstate.get()) != nullptr; }
+bool AcceleratingMotor::Stopping() const {
+    return dynamic_cast<StoppingMotorState*>(_currentstate.get()) != nullptr;
+}
 
 void AcceleratingMotor::CheckScheduledStartDeceleratingEvent() {
-    if (!Stopping()) throw ArgumentException("In CheckScheduledStartDeceleratingEvent motor should be stopping");
+    if (!Stopping())
+        throw ArgumentException("In CheckScheduledStartDeceleratingEvent motor should be stopping");
 }
 
 void AcceleratingMotor::CheckScheduledSpeedReachedEvent(double scheduledspeed) {
     double current = CurrentSpeed();
     if (current == scheduledspeed || std::abs(current - scheduledspeed) < speedprecision) return;
-    throw ArgumentException("CheckScheduledSpeedReachedEvent should be at speed " + Zyvo::ToText(scheduledspeed) +
-                            " but is at " + Zyvo::ToText(current));
+    throw ArgumentException("CheckScheduledSpeedReachedEvent should be at speed " +
+                            Zyvo::ToText(scheduledspeed) + " but is at " + Zyvo::ToText(current));
 }
 
 }  // namespace Zyvo::Simulator::MotorController

@@ -35,7 +35,8 @@ public:
     double MaxDistanceToStop() override;
     double MaxTimeToStart() override;
     double MaxDistanceToStart() override;
-    double PeakSpeedToAccelerateDecelerateOverDistance(double distance, double startspeed, double endspeed) const;
+    double PeakSpeedToAccelerateDecelerateOverDistance(double distance, double startspeed,
+                                                       double endspeed) const;
     void CheckScheduledStartDeceleratingEvent() override;
     void CheckScheduledSpeedReachedEvent(double scheduledspeed) override;
     virtual bool Starting() const;

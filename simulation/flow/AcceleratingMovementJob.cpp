@@ -20,14 +20,14 @@ namespace {
 constexpr double cruiseprecision = static_cast<double>(0.0001f);
 }  // namespace
 
-AcceleratingMovementJob::AcceleratingMovementJob(Engine::SimContext* context,
-                                                 MovementController::SimpleFloatMovementController* controller)
+AcceleratingMovementJob::AcceleratingMovementJob(
+    Engine::SimContext* context, MovementController::SimpleFloatMovementController* controller)
     : CombinedJobController(context, "AcceleratingMovementJob_", true),
       _movementcontroller(controller),
       _alive(controller != nullptr ? controller->AliveToken() : nullptr) {
     if (controller == nullptr) return;
-    _reachdestJob = std::make_shared<MovementController::ReachDestinationJob<float>>(controller,
-                                                                                      controller->CurrentDestination());
+    _reachdestJob = std::make_shared<MovementController::ReachDestinationJob<float>>(
+        controller, controller->CurrentDestination());
     _motor = std::dynamic_pointer_cast<MotorController::IAcceleratingMotor>(controller->Motor());
 }
 
@@ -137,7 +137,8 @@ std::shared_ptr<Engine::IJob> AcceleratingMovementJob::CruiseStep() {
 }
 
 void AcceleratingMovementJob::Finish() {
-    if (!_preempted && _reachdestJob && _ctxt != nullptr && _ctxt->Engine()) _ctxt->Engine()->InvokeJob(_reachdestJob);
+    if (!_preempted && _reachdestJob && _ctxt != nullptr && _ctxt->Engine())
+        _ctxt->Engine()->InvokeJob(_reachdestJob);
     CombinedJobController::Finish();
 }
 

@@ -17,7 +17,8 @@ namespace Zyvo::Simulator::MovementContoller {
 // check to the engine. The controller must have started its motor just before.
 class AcceleratingMovementJob : public Engine::CombinedJobController {
 public:
-    AcceleratingMovementJob(Engine::SimContext* context, MovementController::SimpleFloatMovementController* controller);
+    AcceleratingMovementJob(Engine::SimContext* context,
+                            MovementController::SimpleFloatMovementController* controller);
 
     void Execute() override;
     void Finish() override;

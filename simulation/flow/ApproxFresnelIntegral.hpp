@@ -19,7 +19,8 @@ public:
 
 private:
     static double Integrate(const std::function<double(double)>& f, double a, double b);
-    static double Simpson(const std::function<double(double)>& f, double a, double b, int depth, bool& limited);
+    static double Simpson(const std::function<double(double)>& f, double a, double b, int depth,
+                          bool& limited);
 };
 
 }  // namespace Zyvo::Util::Calc

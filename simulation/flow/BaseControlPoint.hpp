@@ -16,7 +16,9 @@ class BaseControlPoint : public SimWorldObject, public IWaitingForAcceptance, pu
 public:
     using Filter = typename IAccepter<T>::Filter;
 
-    BaseControlPoint(Engine::SimContext* context, std::string id) : SimWorldObject(context, std::move(id)) { Init(); }
+    BaseControlPoint(Engine::SimContext* context, std::string id) : SimWorldObject(context, std::move(id)) {
+        Init();
+    }
     explicit BaseControlPoint(Engine::SimContext* context) : SimWorldObject(context) { Init(); }
     // The held entity must not keep pointing at a point that is gone.
     ~BaseControlPoint() override {

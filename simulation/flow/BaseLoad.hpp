@@ -35,7 +35,9 @@ public:
     std::shared_ptr<Engine::IJob> CurrentJob() const override { return _currentjob; }
     void SetCurrentJob(std::shared_ptr<Engine::IJob> job) override { _currentjob = std::move(job); }
 
-    std::shared_ptr<ILoadControlPoint> CurrentLoadControlPoint() const override { return _controlpoint.lock(); }
+    std::shared_ptr<ILoadControlPoint> CurrentLoadControlPoint() const override {
+        return _controlpoint.lock();
+    }
     void SetCurrentLoadControlPoint(const std::shared_ptr<ILoadControlPoint>& point) override;
     std::shared_ptr<MovementPathInfo> CurrentPathInfo() const override { return _currentpathinfo; }
     void SetCurrentPathInfo(std::shared_ptr<MovementPathInfo> info) override;

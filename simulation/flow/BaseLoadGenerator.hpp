@@ -16,7 +16,8 @@ namespace Zyvo::Simulator::Load {
 // Injects loads into a model at random inter-arrival times: one arrival pending at a time, the first one
 // inter-arrival time after Start. A generator owned by a std::shared_ptr may go away with an arrival
 // pending; one that is not must outlive its arrivals.
-class BaseLoadGenerator : public ILoadGenerator<BaseLoad>, public std::enable_shared_from_this<BaseLoadGenerator> {
+class BaseLoadGenerator : public ILoadGenerator<BaseLoad>,
+                          public std::enable_shared_from_this<BaseLoadGenerator> {
 public:
     using Distribution = std::shared_ptr<Zyvo::Util::Distributions::IDistribution<double>>;
 
@@ -30,7 +31,9 @@ public:
     std::shared_ptr<BaseLoad> Generate() override;
 
     std::shared_ptr<Model::LoadControlPoint> FeedControlPoint() const override { return _source; }
-    void SetFeedControlPoint(std::shared_ptr<Model::LoadControlPoint> point) override { _source = std::move(point); }
+    void SetFeedControlPoint(std::shared_ptr<Model::LoadControlPoint> point) override {
+        _source = std::move(point);
+    }
     virtual const std::string& LoadType() const { return _loadType; }
     virtual void SetLoadType(const std::string& loadType) { _loadType = loadType; }
     const Distribution& InterArrivalTime() const { return _distribution; }

@@ -18,7 +18,8 @@ using Load::ILoad;
 // them. It refers to its paths weakly: the paths own their connectors.
 class BasePathConnector : public Model::LoadControlPoint, public Model::IPathConnector {
 public:
-    BasePathConnector(Engine::SimContext* context, std::string id, const std::shared_ptr<Model::IPathSegment>& insegm,
+    BasePathConnector(Engine::SimContext* context, std::string id,
+                      const std::shared_ptr<Model::IPathSegment>& insegm,
                       const std::shared_ptr<Model::IPathSegment>& outsegm);
     ~BasePathConnector() override;
 
@@ -34,7 +35,9 @@ public:
     std::shared_ptr<Model::IPathSegment> InSegment() const override { return _insegment.lock(); }
     void SetInSegment(const std::shared_ptr<Model::IPathSegment>& segment) override { _insegment = segment; }
     std::shared_ptr<Model::IPathSegment> OutSegment() const override { return _outsegment.lock(); }
-    void SetOutSegment(const std::shared_ptr<Model::IPathSegment>& segment) override { _outsegment = segment; }
+    void SetOutSegment(const std::shared_ptr<Model::IPathSegment>& segment) override {
+        _outsegment = segment;
+    }
     void Transfer(const std::shared_ptr<ILoad>& load, double newdist) override;
 
     // The loads taken and not yet admitted by the next path, oldest first.

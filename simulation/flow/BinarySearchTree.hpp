@@ -10,8 +10,8 @@
 #include "core/Exceptions.hpp"
 #include "simulation/flow/BinaryTreeNode.hpp"
 #include "simulation/flow/ISortedCollection.hpp"
-#include "simulation/flow/detail/ItemText.hpp"
 #include "simulation/flow/NoSuchItemException.hpp"
+#include "simulation/flow/detail/ItemText.hpp"
 #include "simulation/kernel/Environment.hpp"
 
 namespace Zyvo::Util::Collections {
@@ -137,7 +137,8 @@ public:
         while (current != nullptr) {
             c = comparer(current->Data(), node->Data());
             if (c == 0) {
-                throw Zyvo::ArgumentException("BinarySearchTree.Add no duplicates allowed" + ItemText(node->Data()));
+                throw Zyvo::ArgumentException("BinarySearchTree.Add no duplicates allowed" +
+                                              ItemText(node->Data()));
             }
             parent = current;
             current = c < 0 ? current->Right().get() : current->Left().get();
@@ -177,7 +178,8 @@ public:
         }
         if (current == nullptr) return false;
         --count;
-        NodePtr removed = parent == nullptr ? root : (parent->Left().get() == current ? parent->Left() : parent->Right());
+        NodePtr removed =
+            parent == nullptr ? root : (parent->Left().get() == current ? parent->Left() : parent->Right());
         NodePtr replacement;
         // The lowest node whose subtree changed.
         Node* changed = parent;
@@ -288,8 +290,9 @@ public:
         res = T{};
         if (count == 0) return false;
         if (comparer(item, _max->Data()) > 0) {
-            if (DebugOn()) Debug("TryWeakSuccessor no successor found for " + ItemText(item) + " , current max = " +
-                  ItemText(_max->Data()));
+            if (DebugOn())
+                Debug("TryWeakSuccessor no successor found for " + ItemText(item) +
+                      " , current max = " + ItemText(_max->Data()));
             return false;
         }
         if (Find(item) != nullptr) {
@@ -298,8 +301,12 @@ public:
         }
         return Above(item, res);
     }
-    T Predecessor(const T& item) override { return Require(&BinarySearchTree::TryPredecessor, item, "No Predecessor for item "); }
-    T Successor(const T& item) override { return Require(&BinarySearchTree::TrySuccessor, item, "No Succesor for item "); }
+    T Predecessor(const T& item) override {
+        return Require(&BinarySearchTree::TryPredecessor, item, "No Predecessor for item ");
+    }
+    T Successor(const T& item) override {
+        return Require(&BinarySearchTree::TrySuccessor, item, "No Succesor for item ");
+    }
     T WeakPredecessor(const T& item) override {
         return Require(&BinarySearchTree::TryWeakPredecessor, item, "No Predecessor for item ");
     }
@@ -341,7 +348,9 @@ protected:
 
     // Diagnostic lines go to the debug log, built only when it is on.
     static bool DebugOn() { return Zyvo::Utils::Environment::DebugEnabled(); }
-    static void Debug(const std::string& line) { Zyvo::Utils::Environment::CurrentEnvironment()->DebugLog(line); }
+    static void Debug(const std::string& line) {
+        Zyvo::Utils::Environment::CurrentEnvironment()->DebugLog(line);
+    }
 
     NodePtr root;
     int count = 0;

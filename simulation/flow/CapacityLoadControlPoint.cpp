@@ -25,7 +25,9 @@ void CapacityLoadControlPoint::AdmitWaiting(const std::shared_ptr<Load::ILoad>& 
     PositionLoad(load);
 }
 
-bool CapacityLoadControlPoint::FilterOccupied(const std::shared_ptr<Load::ILoad>&) { return _remainingcapacity > 0; }
+bool CapacityLoadControlPoint::FilterOccupied(const std::shared_ptr<Load::ILoad>&) {
+    return _remainingcapacity > 0;
+}
 
 bool CapacityLoadControlPoint::Holds(const std::shared_ptr<Load::ILoad>& load) const {
     for (const auto& held : _currentloads) {

@@ -52,13 +52,15 @@ FiniteCapacityTimeBucket::FiniteCapacityTimeBucket(DateTime start, DateTime end,
 void FiniteCapacityTimeBucket::SetLoading(double value) {
     if (value < mincapacity) {
         loading = mincapacity;
-        throw Zyvo::InvalidOperationException("Trying to get below minimum capacity " + Zyvo::ToText(mincapacity) +
-                                              " by setting loading to " + Zyvo::ToText(value));
+        throw Zyvo::InvalidOperationException("Trying to get below minimum capacity " +
+                                              Zyvo::ToText(mincapacity) + " by setting loading to " +
+                                              Zyvo::ToText(value));
     }
     if (value > maxcapacity) {
         loading = maxcapacity;
-        throw Zyvo::InvalidOperationException("Trying to get above maximum capacity " + Zyvo::ToText(maxcapacity) +
-                                              " by setting loading to " + Zyvo::ToText(value));
+        throw Zyvo::InvalidOperationException("Trying to get above maximum capacity " +
+                                              Zyvo::ToText(maxcapacity) + " by setting loading to " +
+                                              Zyvo::ToText(value));
     }
     loading = value;
 }
@@ -82,9 +84,9 @@ void FiniteCapacityTimeBucket::SetMinCapacity(double value) {
     if (loading < value) {
         double shortfall = value - loading;
         if (!buffer || !(buffer->Loading() > shortfall)) {
-            throw Zyvo::InvalidOperationException("MinCapacity should be <= Loading for FiniteCapacityTimeBucket " +
-                                                  ToString() +
-                                                  ". Could not increase loading from buffer capacity to achieve this.");
+            throw Zyvo::InvalidOperationException(
+                "MinCapacity should be <= Loading for FiniteCapacityTimeBucket " + ToString() +
+                ". Could not increase loading from buffer capacity to achieve this.");
         }
         buffer->AddLoading(-shortfall);
         loading += shortfall;
@@ -117,7 +119,9 @@ void MonthtlyCapacityTimeBucket::SetEnd(DateTime value) {
 }
 
 namespace {
-[[noreturn]] void NotImplemented() { throw Zyvo::NotSupportedException("The method or operation is not implemented."); }
+[[noreturn]] void NotImplemented() {
+    throw Zyvo::NotSupportedException("The method or operation is not implemented.");
+}
 }  // namespace
 
 double TimeDependentDoubleProperty::GetValueAt(DateTime) { NotImplemented(); }

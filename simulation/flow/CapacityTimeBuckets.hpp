@@ -151,7 +151,8 @@ public:
 
 class FiniteHourlyCapacityTimeBucket : public FixedPeriodBucket<FiniteCapacityTimeBucket, 1> {
 public:
-    FiniteHourlyCapacityTimeBucket(DateTime start, double mincap, double maxcap) : FixedPeriodBucket(mincap, maxcap) {
+    FiniteHourlyCapacityTimeBucket(DateTime start, double mincap, double maxcap)
+        : FixedPeriodBucket(mincap, maxcap) {
         SetStart(start);
     }
     std::string ToString() const override { return "FiniteHourlyCapacityTimeBucket" + DateText(starttime); }
@@ -159,7 +160,8 @@ public:
 
 class FiniteDailyCapacityTimeBucket : public FixedPeriodBucket<FiniteCapacityTimeBucket, 24> {
 public:
-    FiniteDailyCapacityTimeBucket(DateTime start, double mincap, double maxcap) : FixedPeriodBucket(mincap, maxcap) {
+    FiniteDailyCapacityTimeBucket(DateTime start, double mincap, double maxcap)
+        : FixedPeriodBucket(mincap, maxcap) {
         SetStart(start);
     }
     std::string ToString() const override { return "FiniteDailyCapacityTimeBucket" + DateText(starttime); }
@@ -167,7 +169,8 @@ public:
 
 class FiniteWeeklyCapacityTimeBucket : public FixedPeriodBucket<FiniteCapacityTimeBucket, 168> {
 public:
-    FiniteWeeklyCapacityTimeBucket(DateTime start, double mincap, double maxcap) : FixedPeriodBucket(mincap, maxcap) {
+    FiniteWeeklyCapacityTimeBucket(DateTime start, double mincap, double maxcap)
+        : FixedPeriodBucket(mincap, maxcap) {
         SetStart(start);
     }
     std::string ToString() const override { return "FiniteWeeklyCapacityTimeBucket" + DateText(starttime); }

@@ -45,7 +45,8 @@ DLLResourceReader::DLLResourceReader(const ResourceModule* module) : m_module(mo
     if (module != nullptr) m_resourceNames = module->ResourceNames();
 }
 
-std::optional<std::string> DLLResourceReader::Match(const std::vector<std::string>& names, const std::string& name) {
+std::optional<std::string> DLLResourceReader::Match(const std::vector<std::string>& names,
+                                                    const std::string& name) {
     if (name.empty()) return std::nullopt;
     for (const std::string& candidate : names) {
         if (candidate == name) return candidate;
@@ -79,8 +80,9 @@ bool DLLResourceReader::SaveFile(const std::string& file, const std::string& des
 }
 
 TextFileResources::TextFileResources(const ResourceModule* module)
-    : DLLResourceReader(module),
-      m_TextFiles(Keep(m_resourceNames, [](const std::string& n) { return EndsWith(n, ".txt") || EndsWith(n, ".csv"); })) {}
+    : DLLResourceReader(module), m_TextFiles(Keep(m_resourceNames, [](const std::string& n) {
+          return EndsWith(n, ".txt") || EndsWith(n, ".csv");
+      })) {}
 
 std::unique_ptr<std::istream> TextFileResources::Get(const std::string& fileName) const {
     if (m_TextFiles.empty()) return nullptr;
@@ -92,8 +94,7 @@ std::unique_ptr<std::istream> TextFileResources::Get(const std::string& fileName
 }
 
 ImageResources::ImageResources(const ResourceModule* module)
-    : DLLResourceReader(module),
-      m_ImageFiles(Keep(m_resourceNames, [](const std::string& n) {
+    : DLLResourceReader(module), m_ImageFiles(Keep(m_resourceNames, [](const std::string& n) {
           return n.find(".bmp") != std::string::npos || n.find(".png") != std::string::npos;
       })) {}
 
@@ -105,17 +106,20 @@ std::optional<ResourceImage> ImageResources::Get(const std::string& fileName) co
     std::optional<std::span<const unsigned char>> bytes = OpenResource(*name);
     if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height, &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height, &channels, 4);
     if (pixels == nullptr) return std::nullopt;
-    ResourceImage image{width, height,
-                        std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
+    ResourceImage image{
+        width, height,
+        std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
     stbi_image_free(pixels);
     return image;
 }
 
 XmlResources::XmlResources(const ResourceModule* module)
     : DLLResourceReader(module),
-      m_XmlFiles(Keep(m_resourceNames, [](const std::string& n) { return n.find(".xml") != std::string::npos; })) {}
+      m_XmlFiles(
+          Keep(m_resourceNames, [](const std::string& n) { return n.find(".xml") != std::string::npos; })) {}
 
 std::unique_ptr<pugi::xml_document> XmlResources::Get(const std::string& fileName) const {
     if (m_XmlFiles.empty()) return nullptr;
@@ -125,7 +129,8 @@ std::unique_ptr<pugi::xml_document> XmlResources::Get(const std::string& fileNam
     if (!bytes) throw Zyvo::KeyNotFoundException("Cannot find Xml file. " + fileName);
     auto document = std::make_unique<pugi::xml_document>();
     pugi::xml_parse_result result = document->load_buffer(bytes->data(), bytes->size());
-    if (!result) throw Zyvo::FormatException("Xml resource " + *name + " is not well-formed: " + result.description());
+    if (!result)
+        throw Zyvo::FormatException("Xml resource " + *name + " is not well-formed: " + result.description());
     return document;
 }
 

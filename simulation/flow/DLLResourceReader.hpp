@@ -4,10 +4,9 @@
 #include <istream>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "simulation/flow/ResourceModule.hpp"
 

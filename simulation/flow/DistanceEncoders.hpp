@@ -37,7 +37,8 @@ template <class T, class C>
 class LinearDistanceEncoder : public ILinearDistanceEncoder<T> {
 public:
     LinearDistanceEncoder() = default;
-    LinearDistanceEncoder(T start, T end, T max) : _startencodervalue(start), _endencodervalue(end), _maxdistance(max) {}
+    LinearDistanceEncoder(T start, T end, T max)
+        : _startencodervalue(start), _endencodervalue(end), _maxdistance(max) {}
 
     T StartEncoderValue() const override { return _startencodervalue; }
     T EndEncoderValue() const override { return _endencodervalue; }
@@ -48,8 +49,9 @@ public:
                                     Collections::ItemText(distance));
         }
         if (calculator.GreaterThan(distance, _maxdistance)) {
-            throw ArgumentException("In EncoderValue distance should be <= " + Collections::ItemText(_maxdistance) +
-                                    " , was " + Collections::ItemText(distance));
+            throw ArgumentException(
+                "In EncoderValue distance should be <= " + Collections::ItemText(_maxdistance) + " , was " +
+                Collections::ItemText(distance));
         }
         T span = calculator.Subtract(_endencodervalue, _startencodervalue);
         return calculator.Add(_startencodervalue,

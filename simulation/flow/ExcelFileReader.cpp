@@ -27,7 +27,8 @@ std::string Number(int value) { return Zyvo::ToText(static_cast<std::int64_t>(va
 
 }  // namespace
 
-void ExcelFileReader::Open(const std::string& filename, bool mustExist, const char* failed, const char* outOfMemory) {
+void ExcelFileReader::Open(const std::string& filename, bool mustExist, const char* failed,
+                           const char* outOfMemory) {
     try {
         auto package = std::make_unique<Spreadsheet::ExcelPackage>(filename, mustExist);
         _currentExcelPackage = std::move(package);
@@ -66,7 +67,8 @@ SpreadsheetCell* ExcelFileReader::GetCell(const std::string& sheetname, int row,
     return &sheet->Cell(row, col);
 }
 
-bool ExcelFileReader::ReadWorkSheet(const std::string& worksheetname, const RowHandler& handleline, bool excludeHeader) {
+bool ExcelFileReader::ReadWorkSheet(const std::string& worksheetname, const RowHandler& handleline,
+                                    bool excludeHeader) {
     try {
         if (GetWorkSheet(worksheetname) == nullptr) {
             Error("ExcelFileReader : could not read worksheet  " + worksheetname);
@@ -100,7 +102,8 @@ void ExcelFileReader::ReadCurrentSheet(const RowHandler& handleline, bool exclud
         try {
             handleline(cells);
         } catch (const std::exception& error) {
-            Error("ReadExcelFile error invoking hander of row " + Number(row) + "  exception " + error.what());
+            Error("ReadExcelFile error invoking hander of row " + Number(row) + "  exception " +
+                  error.what());
         }
     }
 }
@@ -132,7 +135,8 @@ bool ExcelFileWriter::WriteWorkSheet(const std::string& worksheetname, const std
         _currentWorksheet = sheet;
         std::vector<std::string> heads = Split(header);
         std::vector<std::string> types = Split(datatypes);
-        for (std::size_t i = 0; i < heads.size(); ++i) sheet->Cell(1, static_cast<int>(i) + 1).SetText(heads[i]);
+        for (std::size_t i = 0; i < heads.size(); ++i)
+            sheet->Cell(1, static_cast<int>(i) + 1).SetText(heads[i]);
         int row = 2;
         for (const std::string& line : lines) {
             std::vector<std::string> fields = Split(line);

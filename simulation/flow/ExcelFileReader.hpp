@@ -29,7 +29,8 @@ public:
     Spreadsheet::ExcelPackage* Package() const { return _currentExcelPackage.get(); }
 
 protected:
-    // Logs an open failure with the given words ("Could not read file ", "Out of memory exception reading file ").
+    // Logs an open failure with the given words ("Could not read file ", "Out of memory exception reading
+    // file ").
     void Open(const std::string& filename, bool mustExist, const char* failed, const char* outOfMemory);
 
     std::unique_ptr<Spreadsheet::ExcelPackage> _currentExcelPackage;

@@ -1,21 +1,21 @@
 // Reading and writing the xlsx package: a ZIP of SpreadsheetML parts.
+#include <unzip.h>
+#include <zip.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
-#include <pugixml.hpp>
-#include <unzip.h>
-#include <zip.h>
-
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
-#include "simulation/flow/detail/NumberFormat.hpp"
 #include "simulation/flow/Spreadsheet.hpp"
+#include "simulation/flow/detail/NumberFormat.hpp"
 
 namespace Zyvo::Util::Spreadsheet {
 
@@ -47,7 +47,9 @@ uLong WriteMemory(voidpf, voidpf, const void*, uLong) { return 0; }
 ZPOS64_T TellMemory(voidpf, voidpf stream) { return static_cast<Memory*>(stream)->position; }
 long SeekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* m = static_cast<Memory*>(stream);
-    std::uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0 : origin == ZLIB_FILEFUNC_SEEK_CUR ? m->position : m->bytes.size();
+    std::uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
+                         : origin == ZLIB_FILEFUNC_SEEK_CUR ? m->position
+                                                            : m->bytes.size();
     if (offset > m->bytes.size() || base + offset > m->bytes.size()) return -1;
     m->position = base + offset;
     return 0;
@@ -81,7 +83,8 @@ public:
         if (unzGetCurrentFileInfo64(_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
             throw Zyvo::FormatException("Cannot read the entry " + name);
         }
-        if (info.uncompressed_size > ExcelPackage::MaxPartBytes) throw Zyvo::FormatException("The part " + name + " is too large");
+        if (info.uncompressed_size > ExcelPackage::MaxPartBytes)
+            throw Zyvo::FormatException("The part " + name + " is too large");
         if (unzOpenCurrentFile(_zip) != UNZ_OK) throw Zyvo::FormatException("Cannot open the part " + name);
         std::string data;
         char buffer[16384];
@@ -91,7 +94,8 @@ public:
             if (data.size() > ExcelPackage::MaxPartBytes) break;
         }
         unzCloseCurrentFile(_zip);
-        if (n < 0 || data.size() > ExcelPackage::MaxPartBytes) throw Zyvo::FormatException("Cannot read the part " + name);
+        if (n < 0 || data.size() > ExcelPackage::MaxPartBytes)
+            throw Zyvo::FormatException("Cannot read the part " + name);
         return data;
     }
 
@@ -102,7 +106,8 @@ private:
 
 pugi::xml_document Parse(const std::string& xml, const std::string& name) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size())) throw Zyvo::FormatException("The part " + name + " is not well-formed XML");
+    if (!document.load_buffer(xml.data(), xml.size()))
+        throw Zyvo::FormatException("The part " + name + " is not well-formed XML");
     return document;
 }
 
@@ -139,7 +144,8 @@ std::string RelationshipId(pugi::xml_node node) {
 // stack: a hostile file may nest elements very deeply.
 void CollectText(pugi::xml_node node, std::string& text) {
     std::vector<pugi::xml_node> pending;
-    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) pending.push_back(child);
+    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+        pending.push_back(child);
     while (!pending.empty()) {
         pugi::xml_node current = pending.back();
         pending.pop_back();
@@ -148,7 +154,8 @@ void CollectText(pugi::xml_node node, std::string& text) {
         if (local == "t") {
             text += current.text().get();
         } else if (current.type() == pugi::node_element) {
-            for (pugi::xml_node child = current.last_child(); child; child = child.previous_sibling()) pending.push_back(child);
+            for (pugi::xml_node child = current.last_child(); child; child = child.previous_sibling())
+                pending.push_back(child);
         }
     }
 }
@@ -260,7 +267,8 @@ ExcelPackage::ExcelPackage(std::string path, bool mustExist) : _path(std::move(p
     }
     std::ifstream file(_path, std::ios::binary);
     if (!file) throw Zyvo::IOException("Could not open file '" + _path + "'");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     if (file.bad()) throw Zyvo::IOException("Could not read file '" + _path + "'");
     Load(bytes);
 }
@@ -319,13 +327,15 @@ void ExcelPackage::Load(std::span<const unsigned char> bytes) {
         pugi::xml_document document = Parse(*part, target->second);
         int rownumber = 0;
         Children(Child(Child(document, "worksheet"), "sheetData"), "row", [&](pugi::xml_node row) {
-            rownumber = row.attribute("r") ? row.attribute("r").as_int() : std::min(rownumber, Worksheet::MaxRows) + 1;
+            rownumber = row.attribute("r") ? row.attribute("r").as_int()
+                                           : std::min(rownumber, Worksheet::MaxRows) + 1;
             int column = 0;
             Children(row, "c", [&](pugi::xml_node c) {
                 int r = rownumber;
                 if (pugi::xml_attribute reference = c.attribute("r")) {
                     std::optional<std::pair<int, int>> at = ParseCellReference(reference.value());
-                    if (!at) throw Zyvo::FormatException(std::string("Bad cell reference ") + reference.value());
+                    if (!at)
+                        throw Zyvo::FormatException(std::string("Bad cell reference ") + reference.value());
                     r = at->first;
                     column = at->second;
                 } else {
@@ -337,7 +347,8 @@ void ExcelPackage::Load(std::span<const unsigned char> bytes) {
                 SpreadsheetCell& cell = sheet.Cell(r, column);
                 if (type == "s") {
                     std::size_t index = Child(c, "v").text().as_uint(UINT32_MAX);
-                    if (index >= shared.size()) throw Zyvo::FormatException("Bad shared string index " + value);
+                    if (index >= shared.size())
+                        throw Zyvo::FormatException("Bad shared string index " + value);
                     cell.SetText(shared[index]);
                 } else if (type == "inlineStr") {
                     std::string text;
@@ -379,7 +390,8 @@ void ExcelPackage::Save() {
     {
         Writer zip(temporary.string());
         pugi::xml_document types;
-        pugi::xml_node typesRoot = Root(types, "Types", "http://schemas.openxmlformats.org/package/2006/content-types");
+        pugi::xml_node typesRoot =
+            Root(types, "Types", "http://schemas.openxmlformats.org/package/2006/content-types");
         auto addDefault = [&](const char* extension, const char* type) {
             pugi::xml_node d = typesRoot.append_child("Default");
             d.append_attribute("Extension") = extension;
@@ -455,7 +467,8 @@ void ExcelPackage::Save() {
                 std::string tablePart = "xl/pivotTables/pivotTable" + n + ".xml";
                 addOverride(cachePart, "spreadsheetml.pivotCacheDefinition+xml");
                 addOverride(tablePart, "spreadsheetml.pivotTable+xml");
-                std::string cacheRel = bookRels.Add("pivotCacheDefinition", "pivotCache/pivotCacheDefinition" + n + ".xml");
+                std::string cacheRel =
+                    bookRels.Add("pivotCacheDefinition", "pivotCache/pivotCacheDefinition" + n + ".xml");
                 if (!caches) caches = bookRoot.append_child("pivotCaches");
                 pugi::xml_node cacheEntry = caches.append_child("pivotCache");
                 cacheEntry.append_attribute("cacheId") = pivotNumber;
@@ -466,7 +479,8 @@ void ExcelPackage::Save() {
                 std::set<int> axis{pivot.RowField};
                 axis.insert(pivot.PageFields.begin(), pivot.PageFields.end());
                 axis.insert(pivot.ColumnFields.begin(), pivot.ColumnFields.end());
-                std::vector<std::vector<std::string>> items(static_cast<std::size_t>(std::max(pivot.SourceColumns, 0)));
+                std::vector<std::vector<std::string>> items(
+                    static_cast<std::size_t>(std::max(pivot.SourceColumns, 0)));
                 for (int f : axis) {
                     if (f < 0 || f >= pivot.SourceColumns) continue;
                     for (int r = 2; r <= pivot.SourceRows; ++r) {
@@ -485,20 +499,23 @@ void ExcelPackage::Save() {
                 pugi::xml_node sourceNode = cacheRoot.append_child("cacheSource");
                 sourceNode.append_attribute("type") = "worksheet";
                 pugi::xml_node ws = sourceNode.append_child("worksheetSource");
-                ws.append_attribute("ref") = Range(1, 1, std::max(pivot.SourceRows, 1), std::max(pivot.SourceColumns, 1)).c_str();
+                ws.append_attribute("ref") =
+                    Range(1, 1, std::max(pivot.SourceRows, 1), std::max(pivot.SourceColumns, 1)).c_str();
                 ws.append_attribute("sheet") = pivot.SourceSheet.c_str();
                 pugi::xml_node fields = cacheRoot.append_child("cacheFields");
                 fields.append_attribute("count") = std::max(pivot.SourceColumns, 0);
                 for (int f = 0; f < pivot.SourceColumns; ++f) {
                     const SpreadsheetCell* head = source->FindCell(1, f + 1);
                     pugi::xml_node field = fields.append_child("cacheField");
-                    field.append_attribute("name") = (head != nullptr ? head->DisplayText() : "Column" + std::to_string(f + 1)).c_str();
+                    field.append_attribute("name") =
+                        (head != nullptr ? head->DisplayText() : "Column" + std::to_string(f + 1)).c_str();
                     field.append_attribute("numFmtId") = 0;
                     pugi::xml_node shared = field.append_child("sharedItems");
                     const auto& list = items[static_cast<std::size_t>(f)];
                     if (!list.empty()) {
                         shared.append_attribute("count") = static_cast<unsigned>(list.size());
-                        for (const std::string& text : list) shared.append_child("s").append_attribute("v") = text.c_str();
+                        for (const std::string& text : list)
+                            shared.append_child("s").append_attribute("v") = text.c_str();
                     }
                 }
                 zip.Put(cachePart, Xml(cache));
@@ -536,20 +553,26 @@ void ExcelPackage::Save() {
                 pivotFields.append_attribute("count") = std::max(pivot.SourceColumns, 0);
                 for (int f = 0; f < pivot.SourceColumns; ++f) {
                     pugi::xml_node field = pivotFields.append_child("pivotField");
-                    bool isPage = std::find(pivot.PageFields.begin(), pivot.PageFields.end(), f) != pivot.PageFields.end();
-                    bool isColumn =
-                        std::find(pivot.ColumnFields.begin(), pivot.ColumnFields.end(), f) != pivot.ColumnFields.end();
-                    if (f == pivot.RowField) field.append_attribute("axis") = "axisRow";
-                    else if (isColumn) field.append_attribute("axis") = "axisCol";
-                    else if (isPage) field.append_attribute("axis") = "axisPage";
-                    if (std::find(data.begin(), data.end(), f) != data.end()) field.append_attribute("dataField") = 1;
+                    bool isPage = std::find(pivot.PageFields.begin(), pivot.PageFields.end(), f) !=
+                                  pivot.PageFields.end();
+                    bool isColumn = std::find(pivot.ColumnFields.begin(), pivot.ColumnFields.end(), f) !=
+                                    pivot.ColumnFields.end();
+                    if (f == pivot.RowField)
+                        field.append_attribute("axis") = "axisRow";
+                    else if (isColumn)
+                        field.append_attribute("axis") = "axisCol";
+                    else if (isPage)
+                        field.append_attribute("axis") = "axisPage";
+                    if (std::find(data.begin(), data.end(), f) != data.end())
+                        field.append_attribute("dataField") = 1;
                     field.append_attribute("showAll") = 0;
                     if (f == pivot.RowField) field.append_attribute("sortType") = "ascending";
                     const auto& list = items[static_cast<std::size_t>(f)];
                     if (!list.empty()) {
                         pugi::xml_node itemList = field.append_child("items");
                         itemList.append_attribute("count") = static_cast<unsigned>(list.size() + 1);
-                        for (std::size_t i = 0; i < list.size(); ++i) itemList.append_child("item").append_attribute("x") = static_cast<unsigned>(i);
+                        for (std::size_t i = 0; i < list.size(); ++i)
+                            itemList.append_child("item").append_attribute("x") = static_cast<unsigned>(i);
                         itemList.append_child("item").append_attribute("t") = "default";
                     }
                 }
@@ -581,7 +604,8 @@ void ExcelPackage::Save() {
                     for (int f : data) {
                         const SpreadsheetCell* head = source->FindCell(1, f + 1);
                         pugi::xml_node d = dataFields.append_child("dataField");
-                        d.append_attribute("name") = ("Sum of " + (head != nullptr ? head->DisplayText() : std::string())).c_str();
+                        d.append_attribute("name") =
+                            ("Sum of " + (head != nullptr ? head->DisplayText() : std::string())).c_str();
                         d.append_attribute("fld") = f;
                         d.append_attribute("subtotal") = "sum";
                         d.append_attribute("baseField") = 0;
@@ -603,13 +627,15 @@ void ExcelPackage::Save() {
                 pugi::xml_document drawing;
                 pugi::xml_node wsDr = Root(drawing, "xdr:wsDr", "");
                 wsDr.remove_attribute("xmlns");
-                wsDr.append_attribute("xmlns:xdr") = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
+                wsDr.append_attribute("xmlns:xdr") =
+                    "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
                 wsDr.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
                 wsDr.append_attribute("xmlns:r") = RelNs;
                 wsDr.append_attribute("xmlns:c") = "http://schemas.openxmlformats.org/drawingml/2006/chart";
                 int chartIndex = 0;
                 for (const PivotChartDefinition& chart : sheet.Charts) {
-                    std::string chartName = std::to_string(drawingNumber) + "_" + std::to_string(++chartIndex);
+                    std::string chartName =
+                        std::to_string(drawingNumber) + "_" + std::to_string(++chartIndex);
                     std::string chartPart = "xl/charts/chart" + chartName + ".xml";
                     addOverride(chartPart, "drawingml.chart+xml");
                     std::string chartRel = drawingRels.Add("chart", "../charts/chart" + chartName + ".xml");
@@ -637,20 +663,26 @@ void ExcelPackage::Save() {
                     pugi::xml_node size = xfrm.append_child("a:ext");
                     size.append_attribute("cx") = 0;
                     size.append_attribute("cy") = 0;
-                    pugi::xml_node graphicData = frame.append_child("a:graphic").append_child("a:graphicData");
-                    graphicData.append_attribute("uri") = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+                    pugi::xml_node graphicData =
+                        frame.append_child("a:graphic").append_child("a:graphicData");
+                    graphicData.append_attribute("uri") =
+                        "http://schemas.openxmlformats.org/drawingml/2006/chart";
                     graphicData.append_child("c:chart").append_attribute("r:id") = chartRel.c_str();
                     anchor.append_child("xdr:clientData");
 
                     pugi::xml_document chartDocument;
                     pugi::xml_node space = Root(chartDocument, "c:chartSpace", "");
                     space.remove_attribute("xmlns");
-                    space.append_attribute("xmlns:c") = "http://schemas.openxmlformats.org/drawingml/2006/chart";
-                    space.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
+                    space.append_attribute("xmlns:c") =
+                        "http://schemas.openxmlformats.org/drawingml/2006/chart";
+                    space.append_attribute("xmlns:a") =
+                        "http://schemas.openxmlformats.org/drawingml/2006/main";
                     space.append_attribute("xmlns:r") = RelNs;
                     pugi::xml_node pivotSource = space.append_child("c:pivotSource");
                     pivotSource.append_child("c:name").text() =
-                        ("[" + std::filesystem::path(_path).filename().string() + "]" + sheet.Name() + "!" + chart.PivotTable).c_str();
+                        ("[" + std::filesystem::path(_path).filename().string() + "]" + sheet.Name() + "!" +
+                         chart.PivotTable)
+                            .c_str();
                     pivotSource.append_child("c:fmtId").append_attribute("val") = 0;
                     pugi::xml_node plot = space.append_child("c:chart").append_child("c:plotArea");
                     plot.append_child("c:layout");
@@ -662,12 +694,14 @@ void ExcelPackage::Save() {
                     bar.append_child("c:axId").append_attribute("val") = 2;
                     pugi::xml_node cat = plot.append_child("c:catAx");
                     cat.append_child("c:axId").append_attribute("val") = 1;
-                    cat.append_child("c:scaling").append_child("c:orientation").append_attribute("val") = "minMax";
+                    cat.append_child("c:scaling").append_child("c:orientation").append_attribute("val") =
+                        "minMax";
                     cat.append_child("c:axPos").append_attribute("val") = "l";
                     cat.append_child("c:crossAx").append_attribute("val") = 2;
                     pugi::xml_node val = plot.append_child("c:valAx");
                     val.append_child("c:axId").append_attribute("val") = 2;
-                    val.append_child("c:scaling").append_child("c:orientation").append_attribute("val") = "minMax";
+                    val.append_child("c:scaling").append_child("c:orientation").append_attribute("val") =
+                        "minMax";
                     val.append_child("c:axPos").append_attribute("val") = "b";
                     val.append_child("c:crossAx").append_attribute("val") = 1;
                     zip.Put(chartPart, Xml(chartDocument));
@@ -676,7 +710,8 @@ void ExcelPackage::Save() {
                 zip.Put("xl/drawings/_rels/drawing" + n + ".xml.rels", Xml(drawingRels.document));
             }
             if (sheetRels.next > 1) {
-                zip.Put("xl/worksheets/_rels/sheet" + std::to_string(s + 1) + ".xml.rels", Xml(sheetRels.document));
+                zip.Put("xl/worksheets/_rels/sheet" + std::to_string(s + 1) + ".xml.rels",
+                        Xml(sheetRels.document));
             }
             zip.Put(part, Xml(document));
         }

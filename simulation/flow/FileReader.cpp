@@ -18,7 +18,8 @@ namespace {
 std::unique_ptr<std::istream> OpenDecoded(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw Zyvo::IOException("Could not open file " + path);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     if (file.bad()) throw Zyvo::IOException("Could not read file " + path);
     return std::make_unique<std::istringstream>(DecodeText(bytes));
 }
@@ -41,7 +42,9 @@ FileReader* FileReader::instance() {
     return &reader;
 }
 
-void FileReader::Read(std::istream& reader, const LineHandler& handleline) { ForEachLine(reader, handleline); }
+void FileReader::Read(std::istream& reader, const LineHandler& handleline) {
+    ForEachLine(reader, handleline);
+}
 
 bool FileReader::ReadFile(const std::string& filename, const LineHandler& handleline) {
     try {

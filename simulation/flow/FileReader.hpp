@@ -27,7 +27,9 @@ public:
     const std::string& DefaultPath() const { return _defaultpath; }
     void SetDefaultPath(std::string value) { _defaultpath = std::move(value); }
     const std::shared_ptr<DLLResources::TextFileResources>& TextResources() const { return _textresources; }
-    void SetTextResources(std::shared_ptr<DLLResources::TextFileResources> value) { _textresources = std::move(value); }
+    void SetTextResources(std::shared_ptr<DLLResources::TextFileResources> value) {
+        _textresources = std::move(value);
+    }
 
 private:
     FileReader();

@@ -12,7 +12,9 @@ class IntCalculator : public ICalculator<std::int32_t> {
 public:
     using T = std::int32_t;
 
-    T Add(T a, T b) const override { return Wrap(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+    T Add(T a, T b) const override {
+        return Wrap(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+    }
     T Subtract(T a, T b) const override {
         return Wrap(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
     }

@@ -23,7 +23,8 @@ LoadControlPoint::~LoadControlPoint() {
 
 void LoadControlPoint::Init() {
     _updateLoadPositioning = false;
-    _acceptancefilters.push_back([this](const std::shared_ptr<Load::ILoad>& load) { return FilterOccupied(load); });
+    _acceptancefilters.push_back(
+        [this](const std::shared_ptr<Load::ILoad>& load) { return FilterOccupied(load); });
 }
 
 std::shared_ptr<Load::ILoadControlPoint> LoadControlPoint::Self() {
@@ -179,7 +180,9 @@ void LoadControlPoint::ld_OnDisposing(Load::ILoad* load) {
     EvaluateWaitingLoads();
 }
 
-void LoadControlPoint::WaitingToEnter(const std::shared_ptr<Load::ILoad>& load) { OnWaitingToEnter.Raise(*this, load); }
+void LoadControlPoint::WaitingToEnter(const std::shared_ptr<Load::ILoad>& load) {
+    OnWaitingToEnter.Raise(*this, load);
+}
 
 void LoadControlPoint::EnteringLoad(const std::shared_ptr<Load::ILoad>& load) { OnEnter.Raise(*this, load); }
 

@@ -12,7 +12,9 @@ namespace Zyvo::Simulator::Model {
 // A place where one load at a time stops, passes or waits. Refused loads wait, oldest first, and the point
 // looks at them again whenever it lets a load go. Must be owned by a std::shared_ptr: loads refer back
 // to the point that holds them.
-class LoadControlPoint : public SimWorldObject, public virtual Load::ILoadControlPoint, public IWaitingForAcceptance {
+class LoadControlPoint : public SimWorldObject,
+                         public virtual Load::ILoadControlPoint,
+                         public IWaitingForAcceptance {
 public:
     using Filter = IAccepter<Load::ILoad>::Filter;
 

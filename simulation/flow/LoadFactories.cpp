@@ -12,7 +12,8 @@ std::shared_ptr<ILoad> BaseLoadFactory::Create(Engine::SimContext* ctxt, const s
 
 std::shared_ptr<ILoad> EuroPalletFactory::Create(Engine::SimContext* ctxt, const std::string& loadtype) {
     int number = cnt++;
-    auto load = std::make_shared<EuroPallet>(ctxt, loadtype + "_" + Zyvo::ToText(static_cast<std::int64_t>(number)));
+    auto load =
+        std::make_shared<EuroPallet>(ctxt, loadtype + "_" + Zyvo::ToText(static_cast<std::int64_t>(number)));
     EuroPallet::ApplyEuroSizes(*load);
     return load;
 }

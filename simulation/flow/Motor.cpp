@@ -6,7 +6,8 @@
 
 namespace Zyvo::Simulator::MotorController {
 
-Motor::Motor(Engine::SimContext* context) : SimEntity(context), _currentstate(std::make_shared<IdleMotorState>(this)) {}
+Motor::Motor(Engine::SimContext* context)
+    : SimEntity(context), _currentstate(std::make_shared<IdleMotorState>(this)) {}
 
 Motor::Motor(std::string name, Engine::SimContext* context)
     : SimEntity(context, std::move(name)), _currentstate(std::make_shared<IdleMotorState>(this)) {}

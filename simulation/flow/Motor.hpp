@@ -26,7 +26,8 @@ public:
     void Forward() override { _direction = MotorDirection::Forwards; }
     void Backward() override { _direction = MotorDirection::Backwards; }
     void SwitchDirection() override {
-        _direction = _direction == MotorDirection::Forwards ? MotorDirection::Backwards : MotorDirection::Forwards;
+        _direction =
+            _direction == MotorDirection::Forwards ? MotorDirection::Backwards : MotorDirection::Forwards;
     }
     bool FullSpeed() override;
     bool StandStill() override { return CurrentSpeed() == 0; }

@@ -27,7 +27,9 @@ class ReachPeakSpeedEventsJob : public MotorCheckJob {
 public:
     ReachPeakSpeedEventsJob(std::shared_ptr<IAcceleratingMotor> motor, double peekspeed)
         : _motor(std::move(motor)), peekspeed(peekspeed) {}
-    std::string ToString() const override { return "ReachPeakSpeedEventsJob " + (_motor ? _motor->Name() : ""); }
+    std::string ToString() const override {
+        return "ReachPeakSpeedEventsJob " + (_motor ? _motor->Name() : "");
+    }
 
 protected:
     void Check() override { _motor->CheckScheduledSpeedReachedEvent(peekspeed); }
@@ -61,7 +63,9 @@ public:
     void Execute() override;
     void Preempt() override;
     void Dispose() override;
-    std::string ToString() const override { return "WaitForMotorStoppedJob " + (_motor ? _motor->Name() : ""); }
+    std::string ToString() const override {
+        return "WaitForMotorStoppedJob " + (_motor ? _motor->Name() : "");
+    }
 
 private:
     void Finish();

@@ -40,12 +40,12 @@ protected:
     Motor* _motor;
 };
 
-#define ZYVO_MOTOR_STATE(Name)                                   \
-    class Name : public MotorState {                             \
-    public:                                                      \
-        explicit Name(Motor* motor) : MotorState(motor) {}       \
-        void UpdateState() override;                             \
-        void Stop() override;                                    \
+#define ZYVO_MOTOR_STATE(Name)                             \
+    class Name : public MotorState {                       \
+    public:                                                \
+        explicit Name(Motor* motor) : MotorState(motor) {} \
+        void UpdateState() override;                       \
+        void Stop() override;                              \
     };
 
 ZYVO_MOTOR_STATE(IdleMotorState)

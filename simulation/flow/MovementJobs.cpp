@@ -16,8 +16,9 @@ void Debug(const std::string& line) {
 void LinearMovementJob::Execute() {
     Start();
     if (!_controller) return;
-    _controller->OnDestinationReached.Add(
-        this, ReachedTag, [this](SimpleMovementController<float>& sender) { _controller_DestinationReached(sender); });
+    _controller->OnDestinationReached.Add(this, ReachedTag, [this](SimpleMovementController<float>& sender) {
+        _controller_DestinationReached(sender);
+    });
     _controller->SetCurrentDestination(_destination);
     _controller->SetEnabled(true);
 }
@@ -55,8 +56,8 @@ void XYMovementJob::Execute() {
         env->Log("Executing XYMovementJob with destination " + destination.ToString());
     }
     if (!movementcontroller) return;
-    movementcontroller->OnDestinationReached.Add(this, ReachedTag,
-                                                 [this](IXYMovementController&) { JobFinished.Raise(*this); });
+    movementcontroller->OnDestinationReached.Add(
+        this, ReachedTag, [this](IXYMovementController&) { JobFinished.Raise(*this); });
     movementcontroller->SetCurrentDestination(destination);
 }
 

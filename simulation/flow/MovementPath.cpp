@@ -32,7 +32,9 @@ std::int32_t Units(double value) { return static_cast<std::int32_t>(std::nearbyi
 }  // namespace
 
 MovementPath::MovementPath(Engine::SimContext* context, double length)
-    : SimWorldObject(context), _controlpoints(TupleOrder()), _leadingedgecontrolpoints(TupleOrder()),
+    : SimWorldObject(context),
+      _controlpoints(TupleOrder()),
+      _leadingedgecontrolpoints(TupleOrder()),
       _trailingedgecontrolpoints(TupleOrder()) {
     _length = -1;
     SetLength(length);
@@ -40,7 +42,9 @@ MovementPath::MovementPath(Engine::SimContext* context, double length)
 }
 
 MovementPath::MovementPath(Engine::SimContext* context, std::string id, double length)
-    : SimWorldObject(context, id), _controlpoints(TupleOrder()), _leadingedgecontrolpoints(TupleOrder()),
+    : SimWorldObject(context, id),
+      _controlpoints(TupleOrder()),
+      _leadingedgecontrolpoints(TupleOrder()),
       _trailingedgecontrolpoints(TupleOrder()) {
     _length = -1;
     SetLength(length);
@@ -51,11 +55,12 @@ void MovementPath::Build(const std::string& pointBase) {
     _acceptancefilters.push_back([this](const LoadPtr& load) { return FilterInPointAvailable(load); });
     _inPoint = std::make_shared<PathControlPoint>(Context(), this, 0);
     AddControlPoint(_inPoint);
-    _inPoint->AcceptanceFilters().push_back([this](const LoadPtr& load) { return FilterAvailableSpacing(load); });
+    _inPoint->AcceptanceFilters().push_back(
+        [this](const LoadPtr& load) { return FilterAvailableSpacing(load); });
     _inPoint->SetName(pointBase + "_IN");
-    _inPoint->OnEnter.Add(this, "InPoint_OnEnter", [this](Load::ILoadControlPoint& sender, const LoadPtr& load) {
-        InPoint_OnEnter(sender, load);
-    });
+    _inPoint->OnEnter.Add(
+        this, "InPoint_OnEnter",
+        [this](Load::ILoadControlPoint& sender, const LoadPtr& load) { InPoint_OnEnter(sender, load); });
     // A load the in-point refuses waits there; it is offered again once the spacing allows.
     _inPoint->OnWaitingToEnter.Add(
         this, "InPoint_OnWaitingToEnter",
@@ -63,9 +68,9 @@ void MovementPath::Build(const std::string& pointBase) {
     _outPoint = std::make_shared<PathControlPoint>(Context(), this, _length);
     AddControlPoint(_outPoint);
     _outPoint->SetName(pointBase + "_OUT");
-    _outPoint->OnLeave.Add(this, "OutPoint_OnLeave", [this](Load::ILoadControlPoint& sender, const LoadPtr& load) {
-        OutPoint_OnLeave(sender, load);
-    });
+    _outPoint->OnLeave.Add(
+        this, "OutPoint_OnLeave",
+        [this](Load::ILoadControlPoint& sender, const LoadPtr& load) { OutPoint_OnLeave(sender, load); });
 }
 
 MovementPath::~MovementPath() {
@@ -120,8 +125,9 @@ void MovementPath::Subscribe(const LoadPtr& ld) {
 
 void MovementPath::WatchRelease(const LoadPtr& ld) {
     ld->OnReleased.Remove(this, ReleasedTag);
-    ld->OnReleased.Add(this, ReleasedTag,
-                       [this](ILoad& load, const Load::LoadReleasedEventArgs& args) { ld_OnReleased(load, args); });
+    ld->OnReleased.Add(this, ReleasedTag, [this](ILoad& load, const Load::LoadReleasedEventArgs& args) {
+        ld_OnReleased(load, args);
+    });
     _subscribed[ld.get()] = ld;
 }
 
@@ -228,7 +234,8 @@ void MovementPath::InsertLoadAtDistance(const LoadPtr& ld, double distance) {
     if (position != _loadsOnPath.end() && !*position) position = _loadsOnPath.end();
     LoadEntry& entry = _loadset[ld.get()];
     entry.node = _loadsOnPath.insert(position, ld);
-    if (!ld->CurrentPathInfo()) ld->SetCurrentPathInfo(std::make_shared<Load::MovementPathInfo>(this, distance));
+    if (!ld->CurrentPathInfo())
+        ld->SetCurrentPathInfo(std::make_shared<Load::MovementPathInfo>(this, distance));
     ld->CurrentPathInfo()->SetMovementPath(this);
     ld->CurrentPathInfo()->SetDistanceOnPath(distance);
     ld->CurrentPathInfo()->Tranferring = false;
@@ -276,7 +283,8 @@ void MovementPath::TakeOff(const LoadPtr& ld) {
 }
 
 void MovementPath::Transfer(Model::IPathConnector&, const LoadPtr& load) {
-    Debug("Transfer of load" + (load ? load->Name() : std::string()) + "  will result in  removing first load");
+    Debug("Transfer of load" + (load ? load->Name() : std::string()) +
+          "  will result in  removing first load");
     // Taken off wherever it stands, so that a handed-over load is never listed on two paths.
     if (!load || !ContainsLoad(load)) return;
     TakeOff(load);
@@ -341,7 +349,9 @@ bool MovementPath::IsLoadOutRange(const LoadPtr& ld, double min, double max) con
     return d < min || d > max;
 }
 
-std::vector<MovementPath::LoadPtr> MovementPath::Loads() const { return {_loadsOnPath.begin(), _loadsOnPath.end()}; }
+std::vector<MovementPath::LoadPtr> MovementPath::Loads() const {
+    return {_loadsOnPath.begin(), _loadsOnPath.end()};
+}
 
 void MovementPath::UpdateAllLoadsPos() {
     double now = Now();
@@ -556,7 +566,8 @@ std::vector<MovementPath::PathControlPointPtr> MovementPath::TrailingEdgeControl
     return _trailingedgecontrolpointsArray;
 }
 
-MovementPath::PathControlPointPtr MovementPath::Next(Util::Collections::SkipList<Tuple>& list, double distance) {
+MovementPath::PathControlPointPtr MovementPath::Next(Util::Collections::SkipList<Tuple>& list,
+                                                     double distance) {
     Tuple found;
     return list.TrySuccessor({distance, nullptr}, found) ? found.second : nullptr;
 }

@@ -10,8 +10,8 @@
 #include "simulation/flow/IPathConnector.hpp"
 #include "simulation/flow/IPathSegment.hpp"
 #include "simulation/flow/PathControlPoint.hpp"
-#include "simulation/flow/detail/PathControlPointComparers.hpp"
 #include "simulation/flow/SkipList.hpp"
+#include "simulation/flow/detail/PathControlPointComparers.hpp"
 #include "simulation/kernel/SimWorldObject.hpp"
 
 namespace Zyvo::Simulator::Engine {
@@ -26,7 +26,9 @@ namespace Zyvo::Simulator::PathMovement {
 // end is handed to the connector it was offered to there, or waits at the end while that connector refuses
 // it; loads refused at the entrance are offered again as soon as the spacing lets them in. Should be owned
 // by a std::shared_ptr so that connectors and pending events can refer to it safely.
-class MovementPath : public Model::SimWorldObject, public Model::IPathSegment, public Model::IWaitingForAcceptance {
+class MovementPath : public Model::SimWorldObject,
+                     public Model::IPathSegment,
+                     public Model::IWaitingForAcceptance {
 public:
     using LoadPtr = std::shared_ptr<ILoad>;
     using Filter = Model::IAccepter<ILoad>::Filter;
@@ -75,7 +77,8 @@ public:
 
     virtual void ScheduleNextUpdateEvent() {}
     virtual void ScheduleNextUpdateEventForLoad(const LoadPtr& ld);
-    virtual void ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld, const std::shared_ptr<Load::ILoadControlPoint>& cp);
+    virtual void ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld,
+                                                        const std::shared_ptr<Load::ILoadControlPoint>& cp);
     // Offers the waiting loads again when the last load has moved far enough for this one to pass the
     // spacing filter; one retry is pending at a time.
     virtual void ScheduleNextUpdateEventForWaitingLoad(const LoadPtr& load);
@@ -203,8 +206,8 @@ protected:
     void ScheduleTransfer(const LoadPtr& ld);
     // Schedules the soonest of the spacing, queueing, control point and edge events (a null point is no
     // candidate); with none due, the hand-over at the end.
-    void ScheduleSoonest(const LoadPtr& ld, const PathControlPointPtr& next, const PathControlPointPtr& leading,
-                         const PathControlPointPtr& trailing);
+    void ScheduleSoonest(const LoadPtr& ld, const PathControlPointPtr& next,
+                         const PathControlPointPtr& leading, const PathControlPointPtr& trailing);
     void TestAtPoint(const LoadPtr& ld, const PathControlPointPtr& pcp, double value);
     void Run(std::function<void()> action, bool now, double time);
     Util::Collections::SkipList<Tuple>& ListOf(const PathControlPoint& pcp);

@@ -23,7 +23,8 @@ void Log(const std::string& line) {
 
 double MovementPath::GetTime2ControlPoint(const LoadPtr& ld, const PathControlPointPtr& cp) {
     if (!ld->CurrentPathInfo()) {
-        throw ArgumentException("GetTime2NextControlPoint for load " + ld->Name() + " CurrentPathInfo cannot be null");
+        throw ArgumentException("GetTime2NextControlPoint for load " + ld->Name() +
+                                " CurrentPathInfo cannot be null");
     }
     if (!cp) return 0;
     double d = DistanceOf(ld);
@@ -33,7 +34,8 @@ double MovementPath::GetTime2ControlPoint(const LoadPtr& ld, const PathControlPo
 
 double MovementPath::GetTime2NextControlPoint(const LoadPtr& ld) {
     if (!ld->CurrentPathInfo()) {
-        throw ArgumentException("GetTime2NextControlPoint for load " + ld->Name() + " CurrentPathInfo cannot be null");
+        throw ArgumentException("GetTime2NextControlPoint for load " + ld->Name() +
+                                " CurrentPathInfo cannot be null");
     }
     PathControlPointPtr next = GetNextControlPoint(DistanceOf(ld) + _distancetolerance / 2);
     return next ? GetTime2ControlPoint(ld, next) : 0;
@@ -112,7 +114,8 @@ void MovementPath::Run(std::function<void()> action, bool now, double time) {
     }
 }
 
-void MovementPath::ScheduleFor(const LoadPtr& ld, double delay, int reason, const PathControlPointPtr& expected) {
+void MovementPath::ScheduleFor(const LoadPtr& ld, double delay, int reason,
+                               const PathControlPointPtr& expected) {
     auto entry = _loadset.find(ld.get());
     if (entry == _loadset.end()) return;
     std::uint64_t stamp = ++_eventStamp;
@@ -207,14 +210,15 @@ void MovementPath::ScheduleNextUpdateEventForLoad(const LoadPtr& ld) {
     if (!ld || ld->Stopped() || _loadsOnPath.empty() || !ContainsLoad(ld)) return;
     double d = DistanceOf(ld);
     auto pcp = std::dynamic_pointer_cast<PathControlPoint>(ld->CurrentLoadControlPoint());
-    PathControlPointPtr next = pcp ? GetNextControlPoint(pcp->Distance()) : GetNextControlPoint(d + _distancetolerance / 2);
+    PathControlPointPtr next =
+        pcp ? GetNextControlPoint(pcp->Distance()) : GetNextControlPoint(d + _distancetolerance / 2);
     // Past the tolerance, as after a release: a front edge that has just reached a point, but for rounding,
     // must not find that point again.
     ScheduleSoonest(ld, next, GetNextLeadingEdgeControlPoint(d + ld->Length() / 2 + 0.001), nullptr);
 }
 
-void MovementPath::ScheduleNextUpdateEventForReleasedLoad(const LoadPtr& ld,
-                                                          const std::shared_ptr<Load::ILoadControlPoint>& cp) {
+void MovementPath::ScheduleNextUpdateEventForReleasedLoad(
+    const LoadPtr& ld, const std::shared_ptr<Load::ILoadControlPoint>& cp) {
     if (!ld || ld->Stopped() || _loadsOnPath.empty() || !ContainsLoad(ld)) return;
     double d = DistanceOf(ld);
     double half = ld->Length() / 2;
@@ -336,7 +340,8 @@ void MovementPath::UpdateLoadOnPath(const LoadPtr& ld, int reason, const PathCon
                 ScheduleNextUpdateEventForLoad(ld);
             } else if (expectedPoint->CurrentLoad() != ld) {
                 double half = ld->Length() / 2;
-                TestAtPoint(ld, expectedPoint, reason == CPLE ? DistanceOf(ld) + half : DistanceOf(ld) - half);
+                TestAtPoint(ld, expectedPoint,
+                            reason == CPLE ? DistanceOf(ld) + half : DistanceOf(ld) - half);
             }
             break;
         case SPACING:
@@ -383,7 +388,8 @@ void MovementPath::TestAtPoint(const LoadPtr& ld, const PathControlPointPtr& pcp
 void MovementPath::CheckQueuing(const LoadPtr& trailing) {
     if (trailing->Stopped()) return;
     LoadPtr front = GetLoadInFront(trailing);
-    if (front && front->Stopped() && GetGapBetweenLoads(front, trailing) <= _distancetolerance) StopLoad(trailing);
+    if (front && front->Stopped() && GetGapBetweenLoads(front, trailing) <= _distancetolerance)
+        StopLoad(trailing);
 }
 
 void MovementPath::StopLoad(const LoadPtr& ld) {
@@ -437,7 +443,8 @@ void MovementPath::CheckDeleteReleaseLoad(const LoadPtr& ld) {
     ld->Dispose();
     UpdateAvailableSpaceOnEnter();
     if (behind) {
-        Log("In CheckDeleteReleaseLoad will verify trailingboat" + behind->Name() + " " + behind->Diagnostics());
+        Log("In CheckDeleteReleaseLoad will verify trailingboat" + behind->Name() + " " +
+            behind->Diagnostics());
         ScheduleNextUpdateEventForLoad(behind);
     }
 }
@@ -447,7 +454,8 @@ void MovementPath::ld_OnReleased(ILoad& load, const Load::LoadReleasedEventArgs&
     if (!ld) return;
     if (Now() > _lastUpdateTime) UpdateAllLoadsPosExcept(ld);
     if (!_accumulating && _stopped) {
-        for (auto& [raw, entry] : _stoppedloadsOnPath) entry.first->OnReleased.Remove(this, "MovementPath.ld_OnReleased");
+        for (auto& [raw, entry] : _stoppedloadsOnPath)
+            entry.first->OnReleased.Remove(this, "MovementPath.ld_OnReleased");
         _stoppedloadsOnPath.clear();
         Start();
         for (const LoadPtr& other : Loads()) {

@@ -66,7 +66,8 @@ double MovementPathFactory::ParseAnyNumber(const std::string& text) {
     std::size_t point = t.find_first_of(".eE");
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == ',') {
-            if (i >= point || i == 0 || i + 1 >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i - 1])) ||
+            if (i >= point || i == 0 || i + 1 >= t.size() ||
+                !std::isdigit(static_cast<unsigned char>(t[i - 1])) ||
                 !std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
                 return 0;
             }
@@ -116,7 +117,8 @@ void MovementPathFactory::HandleControlPointLine(const std::string& line) {
     auto path = _allpaths.find(fields[0]);
     if (path == _allpaths.end()) {
         if (Utils::IEnvironment* env = Utils::Environment::CurrentEnvironment()) {
-            env->ErrorLog("Could not find path  " + fields[0] + " creation of controlpoint " + fields[1] + " is ignored");
+            env->ErrorLog("Could not find path  " + fields[0] + " creation of controlpoint " + fields[1] +
+                          " is ignored");
         }
         return;
     }
@@ -131,12 +133,13 @@ void MovementPathFactory::HandleControlPointLine(const std::string& line) {
 }
 
 bool MovementPathFactory::ReadPathFile(const std::string& filename) {
-    return Util::IO::FileReader::instance()->ReadFile(filename, [this](const std::string& line) { HandlePathLine(line); });
+    return Util::IO::FileReader::instance()->ReadFile(
+        filename, [this](const std::string& line) { HandlePathLine(line); });
 }
 
 bool MovementPathFactory::ReadPathControlPoints(const std::string& filename) {
-    return Util::IO::FileReader::instance()->ReadFile(filename,
-                                                      [this](const std::string& line) { HandleControlPointLine(line); });
+    return Util::IO::FileReader::instance()->ReadFile(
+        filename, [this](const std::string& line) { HandleControlPointLine(line); });
 }
 
 std::shared_ptr<MovementPath> MovementPathFactory::GetMovementPath(const std::string& pathname) const {

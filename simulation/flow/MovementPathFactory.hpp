@@ -35,7 +35,8 @@ public:
     int NumberOfControlPoints() const override { return static_cast<int>(_allpathcontrolpoints.size()); }
 
     std::shared_ptr<MovementPath> GetMovementPath(const std::string& pathname) const;
-    std::shared_ptr<PathControlPoint> GetPathControlPoint(const std::string& pathname, const std::string& cpname) const;
+    std::shared_ptr<PathControlPoint> GetPathControlPoint(const std::string& pathname,
+                                                          const std::string& cpname) const;
     std::vector<std::shared_ptr<MovementPath>> MovementPaths() const;
     std::vector<std::shared_ptr<PathControlPoint>> PathControlPoints() const;
     Engine::SimContext* Context() const { return _context; }

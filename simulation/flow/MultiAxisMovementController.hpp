@@ -13,8 +13,12 @@
 namespace Zyvo::Simulator::MovementController {
 
 inline double AxisComponent(const Mathematics::Vector2& v, int axis) { return axis == 0 ? v.X : v.Y; }
-inline double AxisComponent(const Mathematics::Vector3& v, int axis) { return axis == 0 ? v.X : (axis == 1 ? v.Y : v.Z); }
-inline void SetAxisComponent(Mathematics::Vector2& v, int axis, double value) { (axis == 0 ? v.X : v.Y) = value; }
+inline double AxisComponent(const Mathematics::Vector3& v, int axis) {
+    return axis == 0 ? v.X : (axis == 1 ? v.Y : v.Z);
+}
+inline void SetAxisComponent(Mathematics::Vector2& v, int axis, double value) {
+    (axis == 0 ? v.X : v.Y) = value;
+}
 inline void SetAxisComponent(Mathematics::Vector3& v, int axis, double value) {
     (axis == 0 ? v.X : (axis == 1 ? v.Y : v.Z)) = value;
 }
@@ -90,7 +94,8 @@ public:
     V CalculateDeltaPos(double deltatime) override {
         V delta{};
         for (int i = 0; i < N; ++i) {
-            if (_axes[i]) SetAxisComponent(delta, i, static_cast<double>(_axes[i]->CalculateDeltaPos(deltatime)));
+            if (_axes[i])
+                SetAxisComponent(delta, i, static_cast<double>(_axes[i]->CalculateDeltaPos(deltatime)));
         }
         return delta;
     }
@@ -105,9 +110,10 @@ protected:
         Unwatch(_axes[axis]);
         _axes[axis] = std::move(controller);
         if (!_axes[axis]) return;
-        _axes[axis]->OnDestinationReached.Add(this, ReachedTag,
-                                              [this](SimpleMovementController<float>&) { CheckReachedDestination(); });
-        _axes[axis]->OnPositionChanged.Add(this, MovedTag, [this](SimpleMovementController<float>&) { AxisMoved(); });
+        _axes[axis]->OnDestinationReached.Add(
+            this, ReachedTag, [this](SimpleMovementController<float>&) { CheckReachedDestination(); });
+        _axes[axis]->OnPositionChanged.Add(this, MovedTag,
+                                           [this](SimpleMovementController<float>&) { AxisMoved(); });
     }
 
     // The axis test raises the axis's own event once per arrival.

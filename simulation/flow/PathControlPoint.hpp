@@ -19,7 +19,8 @@ public:
     // Builds a point of kind P and registers it with its path, which fails on a second point of the same
     // kind at the same distance.
     template <class P = PathControlPoint>
-    static std::shared_ptr<P> Create(Engine::SimContext* context, Model::IPathSegment* path, double distance) {
+    static std::shared_ptr<P> Create(Engine::SimContext* context, Model::IPathSegment* path,
+                                     double distance) {
         auto point = std::make_shared<P>(context, path, distance);
         point->Register();
         return point;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Exceptions.hpp"
-#include "simulation/flow/detail/ItemText.hpp"
 #include "simulation/flow/NoSuchItemException.hpp"
+#include "simulation/flow/detail/ItemText.hpp"
 #include "simulation/flow/detail/PathControlPointComparers.hpp"
 
 namespace Zyvo::Simulator::PathMovement {
@@ -14,8 +14,10 @@ using Util::Collections::NoSuchItemException;
 PathControlPointCollection::PathControlPointCollection(MovementPath* path)
     : PathControlPointCollection(path, nullptr) {}
 
-PathControlPointCollection::PathControlPointCollection(MovementPath* path, Util::Collections::Comparer<Point> comparer)
-    : _comparer(comparer ? std::move(comparer) : Util::Collections::Comparer<Point>(PathControlPointComparer{})),
+PathControlPointCollection::PathControlPointCollection(MovementPath* path,
+                                                       Util::Collections::Comparer<Point> comparer)
+    : _comparer(comparer ? std::move(comparer)
+                         : Util::Collections::Comparer<Point>(PathControlPointComparer{})),
       _path(path) {
     _controlpoints.reserve(4);
 }
@@ -32,7 +34,9 @@ void PathControlPointCollection::Clear() {
     _controlpoints.reserve(4);
 }
 
-bool PathControlPointCollection::Contains(const Point& item) { return item && _pointdict.contains(item.get()); }
+bool PathControlPointCollection::Contains(const Point& item) {
+    return item && _pointdict.contains(item.get());
+}
 
 bool PathControlPointCollection::Remove(const Point& item) {
     if (!Contains(item)) return false;
@@ -47,7 +51,8 @@ void PathControlPointCollection::CopyTo(std::vector<Point>* array, int index) {
     if (index < 0) throw Zyvo::ArgumentOutOfRangeException::For("index", "index is less than 0");
     if (static_cast<std::size_t>(index) > array->size() ||
         array->size() - static_cast<std::size_t>(index) < _controlpoints.size()) {
-        throw Zyvo::ArgumentException("insufficient space in array to store the control points starting at specified index");
+        throw Zyvo::ArgumentException(
+            "insufficient space in array to store the control points starting at specified index");
     }
     std::copy(Sorted().begin(), Sorted().end(), array->begin() + index);
 }
@@ -62,15 +67,17 @@ const std::vector<PathControlPointCollection::Point>& PathControlPointCollection
 }
 
 void PathControlPointCollection::Reindex() {
-    for (std::size_t i = 0; i < _controlpoints.size(); ++i) _pointdict[_controlpoints[i].get()] = static_cast<int>(i);
+    for (std::size_t i = 0; i < _controlpoints.size(); ++i)
+        _pointdict[_controlpoints[i].get()] = static_cast<int>(i);
 }
 
 std::size_t PathControlPointCollection::Bound(const Point& item, bool strict) {
     const std::vector<Point>& sorted = Sorted();
-    auto it = strict ? std::upper_bound(sorted.begin(), sorted.end(), item,
-                                        [this](const Point& a, const Point& b) { return _comparer(a, b) < 0; })
-                     : std::lower_bound(sorted.begin(), sorted.end(), item,
-                                        [this](const Point& a, const Point& b) { return _comparer(a, b) < 0; });
+    auto it = strict
+                  ? std::upper_bound(sorted.begin(), sorted.end(), item,
+                                     [this](const Point& a, const Point& b) { return _comparer(a, b) < 0; })
+                  : std::lower_bound(sorted.begin(), sorted.end(), item,
+                                     [this](const Point& a, const Point& b) { return _comparer(a, b) < 0; });
     return static_cast<std::size_t>(it - sorted.begin());
 }
 
@@ -160,7 +167,8 @@ void PathControlPointCollection::RemoveRangeFrom(const Point& low) {
 
 void PathControlPointCollection::RemoveRangeTo(const Point& high) {
     if (_controlpoints.empty()) throw NoSuchItemException("No Max() found");
-    _controlpoints.erase(_controlpoints.begin(), _controlpoints.begin() + static_cast<std::ptrdiff_t>(Bound(high, false)));
+    _controlpoints.erase(_controlpoints.begin(),
+                         _controlpoints.begin() + static_cast<std::ptrdiff_t>(Bound(high, false)));
     _pointdict.clear();
     Reindex();
 }

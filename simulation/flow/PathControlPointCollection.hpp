@@ -13,7 +13,8 @@ class MovementPath;
 
 // The control points of a path as a sorted collection, ordered by the comparer (by default current
 // distance, then name). Points may move, so the order is taken afresh whenever an ordered operation runs.
-class PathControlPointCollection : public Util::Collections::ISortedCollection<std::shared_ptr<PathControlPoint>> {
+class PathControlPointCollection
+    : public Util::Collections::ISortedCollection<std::shared_ptr<PathControlPoint>> {
 public:
     using Point = std::shared_ptr<PathControlPoint>;
 

@@ -10,7 +10,8 @@
 
 namespace Zyvo::Simulator::MovementController {
 
-SimpleFloatMovementController::SimpleFloatMovementController(Engine::SimContext* context, const std::string& motortype)
+SimpleFloatMovementController::SimpleFloatMovementController(Engine::SimContext* context,
+                                                             const std::string& motortype)
     : SimpleMovementController<float>(context) {
     SetTolerance(0.001f);
     _motor = MotorController::MotorFactory::instance()->Create(context, motortype);
@@ -58,7 +59,9 @@ void SimpleFloatMovementController::SetAcceleration(float value) {
     _accmotor->SetAcceleration(static_cast<double>(value));
 }
 
-float SimpleFloatMovementController::RemainingDistance() const { return std::abs(_currentpos - _currentdest); }
+float SimpleFloatMovementController::RemainingDistance() const {
+    return std::abs(_currentpos - _currentdest);
+}
 
 std::int16_t SimpleFloatMovementController::DetermineSpeedSign() const {
     if (_currentpos < _currentdest) return 1;
@@ -78,7 +81,8 @@ bool SimpleFloatMovementController::CheckReachedDestination() {
         SetReachedDestination(_encodeddest - _encodedtolerance <= _encodedpos &&
                               _encodedpos <= _encodeddest + _encodedtolerance);
     } else {
-        SetReachedDestination(_currentdest - _tolerance <= _currentpos && _currentpos <= _currentdest + _tolerance);
+        SetReachedDestination(_currentdest - _tolerance <= _currentpos &&
+                              _currentpos <= _currentdest + _tolerance);
     }
     return _atdest;
 }
@@ -88,12 +92,15 @@ float SimpleFloatMovementController::CalculateDeltaPos(double deltatime) {
     return static_cast<float>(_motor->DeltaDistance(deltatime));
 }
 
-void SimpleFloatMovementController::Step(double deltatime) { SetCurrentPos(CurrentPos() + CalculateDeltaPos(deltatime)); }
+void SimpleFloatMovementController::Step(double deltatime) {
+    SetCurrentPos(CurrentPos() + CalculateDeltaPos(deltatime));
+}
 
 void SimpleFloatMovementController::CheckScheduledDestinationReachedEvent(float destination) {
     if (Utils::Environment::DebugEnabled()) {
-        Utils::Environment::CurrentEnvironment()->DebugLog("In CheckScheduledDestinationReachedEvent for destination " +
-                                                           Zyvo::ToText(static_cast<double>(destination)));
+        Utils::Environment::CurrentEnvironment()->DebugLog(
+            "In CheckScheduledDestinationReachedEvent for destination " +
+            Zyvo::ToText(static_cast<double>(destination)));
     }
     CheckMissedArrival(destination);
 }
@@ -131,8 +138,8 @@ void SimpleFloatMovementController::ScheduleEstimatedNextChangeForDestination(fl
             destinationjob->Preempt();
         } else if (Utils::Environment::DebugEnabled()) {
             Utils::Environment::CurrentEnvironment()->DebugLog(
-                "SimpleFloatMovement_ScheduleEstimatedNextChangeForDestination at " + Zyvo::ToText(now) + " after " +
-                Zyvo::ToText(after) + "will be executed at " + Zyvo::ToText(at));
+                "SimpleFloatMovement_ScheduleEstimatedNextChangeForDestination at " + Zyvo::ToText(now) +
+                " after " + Zyvo::ToText(after) + "will be executed at " + Zyvo::ToText(at));
         }
     } else if (destinationjob) {
         destinationjob->Preempt();

@@ -40,7 +40,9 @@ public:
     virtual void ScheduleEstimatedNextChangeForDestination(float distance);
     void HandleDestinationChange() override;
     // The planned movement of an accelerating motor, or null.
-    const std::shared_ptr<MovementContoller::AcceleratingMovementJob>& MovementJob() const { return _movementjob; }
+    const std::shared_ptr<MovementContoller::AcceleratingMovementJob>& MovementJob() const {
+        return _movementjob;
+    }
 
 protected:
     void PrepareMotor() override;

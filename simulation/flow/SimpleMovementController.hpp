@@ -6,8 +6,8 @@
 #include "core/Event.hpp"
 #include "simulation/flow/DistanceEncoders.hpp"
 #include "simulation/flow/IMotor.hpp"
-#include "simulation/kernel/IPreemptableJob.hpp"
 #include "simulation/kernel/Environment.hpp"
+#include "simulation/kernel/IPreemptableJob.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
@@ -22,7 +22,8 @@ template <class T>
 class ReachDestinationJob : public virtual Engine::IPreemptableJob {
 public:
     ReachDestinationJob(SimpleMovementController<T>* controller, T destination)
-        : _movementcontroller(controller), _alive(controller != nullptr ? controller->AliveToken() : nullptr),
+        : _movementcontroller(controller),
+          _alive(controller != nullptr ? controller->AliveToken() : nullptr),
           destination(destination) {}
 
     void Execute() override {
@@ -56,9 +57,11 @@ template <class T>
 class SimpleMovementController {
 public:
     explicit SimpleMovementController(Engine::SimContext* context)
-        : _distencoder(std::make_shared<Util::Calc::DummyDistanceEncoder<T>>()), _context(context),
+        : _distencoder(std::make_shared<Util::Calc::DummyDistanceEncoder<T>>()),
+          _context(context),
           _engine(context != nullptr ? context->Engine() : nullptr) {
-        if (_engine) _engine->OnTimeChanged.Add(this, ClockTag, [this](double deltatime) { Step(deltatime); });
+        if (_engine)
+            _engine->OnTimeChanged.Add(this, ClockTag, [this](double deltatime) { Step(deltatime); });
     }
     SimpleMovementController(const SimpleMovementController&) = delete;
     SimpleMovementController& operator=(const SimpleMovementController&) = delete;

@@ -10,9 +10,9 @@
 
 #include "core/Exceptions.hpp"
 #include "simulation/flow/ISortedCollection.hpp"
-#include "simulation/flow/detail/ItemText.hpp"
 #include "simulation/flow/NoSuchItemException.hpp"
 #include "simulation/flow/SkipListNode.hpp"
+#include "simulation/flow/detail/ItemText.hpp"
 
 namespace Zyvo::Util::Collections {
 
@@ -209,7 +209,8 @@ public:
             throw ArithmeticException("index is greater than the length of array");
         }
         if (array->size() - static_cast<std::size_t>(index) < static_cast<std::size_t>(_count)) {
-            throw Zyvo::ArgumentException("insufficient space in array to store skip list starting at specified index");
+            throw Zyvo::ArgumentException(
+                "insufficient space in array to store skip list starting at specified index");
         }
         std::size_t cell = static_cast<std::size_t>(index);
         for (const T& value : *this) (*array)[cell++] = value;
@@ -275,7 +276,8 @@ private:
 
     T Require(bool (SkipList::*search)(const T&, T&), const T& item) {
         T res;
-        if (!(this->*search)(item, res)) throw NoSuchItemException("No Predecessor for item " + ItemText(item));
+        if (!(this->*search)(item, res))
+            throw NoSuchItemException("No Predecessor for item " + ItemText(item));
         return res;
     }
 

@@ -45,7 +45,8 @@ public:
     SkipListNode() = default;
     explicit SkipListNode(int height) : Neighbors(height) {}
     SkipListNode(T value, int height) : Data(std::move(value)), Neighbors(height) {}
-    explicit SkipListNode(T data, SkipListNodeList<T> neighbors) : Data(std::move(data)), Neighbors(std::move(neighbors)) {}
+    explicit SkipListNode(T data, SkipListNodeList<T> neighbors)
+        : Data(std::move(data)), Neighbors(std::move(neighbors)) {}
 
     int Height() const { return Neighbors.Count(); }
     std::shared_ptr<SkipListNode>& operator[](int level) { return Neighbors[level]; }

@@ -54,14 +54,16 @@ Worksheet& Workbook::Add(const std::string& name) {
     if (name.empty() || name.size() > 31 || name.find_first_of(":\\/?*[]") != std::string::npos) {
         throw Zyvo::ArgumentException("The worksheet name '" + name + "' is not allowed");
     }
-    if (Find(name) != nullptr) throw Zyvo::InvalidOperationException("A worksheet with the name '" + name + "' already exists");
+    if (Find(name) != nullptr)
+        throw Zyvo::InvalidOperationException("A worksheet with the name '" + name + "' already exists");
     _sheets.push_back(std::make_unique<Worksheet>(name));
     return *_sheets.back();
 }
 
 std::string CellReference(int row, int column) {
     std::string letters;
-    for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
     return letters + Zyvo::ToText(static_cast<std::int64_t>(row));
 }
 

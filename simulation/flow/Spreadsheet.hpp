@@ -42,7 +42,7 @@ struct PivotTableDefinition {
     int SourceRows = 0;
     int SourceColumns = 0;
     int RowField = 0;
-    std::vector<int> DataFields;    // summed
+    std::vector<int> DataFields;  // summed
     std::vector<int> PageFields;
     std::vector<int> ColumnFields;
     bool ShowHeaders = true;
@@ -60,8 +60,8 @@ struct PivotTableDefinition {
 struct PivotChartDefinition {
     std::string Name;
     std::string PivotTable;
-    int Row = 10;        // counted from 0
-    int Column = 2;      // counted from 0
+    int Row = 10;    // counted from 0
+    int Column = 2;  // counted from 0
     int WidthPixels = 800;
     int HeightPixels = 800;
 };

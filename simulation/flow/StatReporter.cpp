@@ -36,7 +36,8 @@ double BaseValueHolder::Now() const {
     return _ctx != nullptr && _ctx->Engine() ? _ctx->Engine()->SimulatedTime() : 0;
 }
 
-ValueHolder::ValueHolder(std::string theName, Engine::SimContext* theCtx, double startValue, StatReporter* theReporter)
+ValueHolder::ValueHolder(std::string theName, Engine::SimContext* theCtx, double startValue,
+                         StatReporter* theReporter)
     : BaseValueHolder(std::move(theName), theCtx, theReporter) {
     SetValue(startValue);
     if (theReporter != nullptr) theReporter->AddObservedValue(this);
@@ -76,11 +77,12 @@ double ValueHolder::AverageValue(double start, double end) const {
     return sum * (1 / (end - start));
 }
 
-std::string ValueHolder::getAverageValue(double start, double end) const { return Grouped2(AverageValue(start, end)); }
+std::string ValueHolder::getAverageValue(double start, double end) const {
+    return Grouped2(AverageValue(start, end));
+}
 
-std::shared_ptr<TimeBucketCountOccurencesStat> ValueHolder::ToTimeBucketCountOccurencesStat(const std::string& id,
-                                                                                            double start, double end,
-                                                                                            int bucketsize) const {
+std::shared_ptr<TimeBucketCountOccurencesStat> ValueHolder::ToTimeBucketCountOccurencesStat(
+    const std::string& id, double start, double end, int bucketsize) const {
     if (bucketsize <= 0) return nullptr;
     int buckets = static_cast<int>(std::ceil((end - start) / bucketsize));
     auto stat = std::make_shared<TimeBucketCountOccurencesStat>(id, bucketsize, buckets, start);
@@ -88,7 +90,8 @@ std::shared_ptr<TimeBucketCountOccurencesStat> ValueHolder::ToTimeBucketCountOcc
         if (t < start) continue;
         if (t > end) break;
         // A change at the very end of a whole number of buckets belongs to the last one.
-        stat->IncrementOccurence(t == end && buckets > 0 ? std::min(t, start + (buckets - 1) * bucketsize) : t);
+        stat->IncrementOccurence(t == end && buckets > 0 ? std::min(t, start + (buckets - 1) * bucketsize)
+                                                         : t);
     }
     return stat;
 }
@@ -108,7 +111,9 @@ void StatReporter::RemoveObservedValue(ValueHolder* holder) {
     if (holder != nullptr && holder->_reporter == this) holder->_reporter = nullptr;
 }
 
-void StatReporter::endPeriod() { endPeriod(_ctx != nullptr && _ctx->Engine() ? _ctx->Engine()->SimulatedTime() : 0); }
+void StatReporter::endPeriod() {
+    endPeriod(_ctx != nullptr && _ctx->Engine() ? _ctx->Engine()->SimulatedTime() : 0);
+}
 
 void StatReporter::endPeriod(double theTime) { _periods.push_back(theTime); }
 
@@ -117,7 +122,8 @@ std::string StatReporter::report() const {
     for (const ValueHolder* holder : _values) {
         double previous = 0;
         for (double t : _periods) {
-            text += Zyvo::ToText(previous) + "," + Zyvo::ToText(t) + holder->getAverageValue(previous, t) + "\n";
+            text +=
+                Zyvo::ToText(previous) + "," + Zyvo::ToText(t) + holder->getAverageValue(previous, t) + "\n";
             previous = t;
         }
     }
@@ -144,8 +150,8 @@ std::string StatReporter::reportCsv() const {
     return text;
 }
 
-TimeBucketCountOccurencesStat::TimeBucketCountOccurencesStat(std::string id, int bucketsize, int numberofbuckets,
-                                                             double origin)
+TimeBucketCountOccurencesStat::TimeBucketCountOccurencesStat(std::string id, int bucketsize,
+                                                             int numberofbuckets, double origin)
     : _id(std::move(id)),
       _bucketsize(bucketsize),
       _numberofbuckets(std::max(numberofbuckets, 0)),

@@ -33,7 +33,8 @@ protected:
 class ValueHolder : public BaseValueHolder {
 public:
     // Records the start value now and registers with the reporter, which refers to it until either goes.
-    ValueHolder(std::string theName, Engine::SimContext* theCtx, double startValue, StatReporter* theReporter);
+    ValueHolder(std::string theName, Engine::SimContext* theCtx, double startValue,
+                StatReporter* theReporter);
     ~ValueHolder() override;
     ValueHolder(const ValueHolder&) = delete;
     ValueHolder& operator=(const ValueHolder&) = delete;
@@ -48,8 +49,9 @@ public:
     std::string getAverageValue(double start, double end) const;
     // Counts the recorded changes in [start, end] per bucket, numbered from start; null for a bucket size
     // of 0 or less.
-    std::shared_ptr<TimeBucketCountOccurencesStat> ToTimeBucketCountOccurencesStat(const std::string& id, double start,
-                                                                                   double end, int bucketsize) const;
+    std::shared_ptr<TimeBucketCountOccurencesStat> ToTimeBucketCountOccurencesStat(const std::string& id,
+                                                                                   double start, double end,
+                                                                                   int bucketsize) const;
 
 private:
     friend class StatReporter;

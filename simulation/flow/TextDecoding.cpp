@@ -16,7 +16,8 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
 std::string FromUtf16(std::span<const unsigned char> b, bool big) {
     std::string out;
     auto unit = [&](std::size_t i) -> std::uint32_t {
-        return big ? (static_cast<std::uint32_t>(b[i]) << 8) | b[i + 1] : (static_cast<std::uint32_t>(b[i + 1]) << 8) | b[i];
+        return big ? (static_cast<std::uint32_t>(b[i]) << 8) | b[i + 1]
+                   : (static_cast<std::uint32_t>(b[i + 1]) << 8) | b[i];
     };
     for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
         std::uint32_t u = unit(i);
@@ -37,8 +38,10 @@ std::string FromUtf16(std::span<const unsigned char> b, bool big) {
 std::string FromUtf32(std::span<const unsigned char> b, bool big) {
     std::string out;
     for (std::size_t i = 0; i + 3 < b.size(); i += 4) {
-        std::uint32_t cp = big ? (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) | (std::uint32_t{b[i + 2]} << 8) | b[i + 3]
-                               : (std::uint32_t{b[i + 3]} << 24) | (std::uint32_t{b[i + 2]} << 16) | (std::uint32_t{b[i + 1]} << 8) | b[i];
+        std::uint32_t cp = big ? (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) |
+                                     (std::uint32_t{b[i + 2]} << 8) | b[i + 3]
+                               : (std::uint32_t{b[i + 3]} << 24) | (std::uint32_t{b[i + 2]} << 16) |
+                                     (std::uint32_t{b[i + 1]} << 8) | b[i];
         AppendUtf8(out, cp);
     }
     if (b.size() % 4 != 0) AppendUtf8(out, 0xFFFD);

@@ -18,7 +18,8 @@ WaitForLoadAtPoint::WaitForLoadAtPoint(Engine::SimContext* context, std::shared_
                                        std::shared_ptr<Model::LoadControlPoint> point)
     : _loaddest(std::move(point)), _load(std::move(load)), _context(context) {}
 
-WaitForLoadAtPoint::WaitForLoadAtPoint(Engine::SimContext* context, std::shared_ptr<Model::LoadControlPoint> point)
+WaitForLoadAtPoint::WaitForLoadAtPoint(Engine::SimContext* context,
+                                       std::shared_ptr<Model::LoadControlPoint> point)
     : _loaddest(std::move(point)), _context(context) {}
 
 WaitForLoadAtPoint::~WaitForLoadAtPoint() { WaitForLoadAtPoint::Dispose(); }
@@ -37,8 +38,8 @@ void WaitForLoadAtPoint::Execute() {
         Finish();
         return;
     }
-    _loaddest->OnEnter.Add(this, EnterTag,
-                           [this](Load::ILoadControlPoint&, const std::shared_ptr<Load::ILoad>&) { Entered(); });
+    _loaddest->OnEnter.Add(
+        this, EnterTag, [this](Load::ILoadControlPoint&, const std::shared_ptr<Load::ILoad>&) { Entered(); });
 }
 
 // The point's current load decides, not the entering one.

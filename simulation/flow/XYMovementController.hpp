@@ -8,7 +8,8 @@
 
 namespace Zyvo::Simulator::MovementController {
 
-class XYMovementController : public MultiAxisMovementController<IXYMovementController, Mathematics::Vector2, 2> {
+class XYMovementController
+    : public MultiAxisMovementController<IXYMovementController, Mathematics::Vector2, 2> {
 public:
     explicit XYMovementController(Engine::SimContext* context) : MultiAxisMovementController(context) {}
 

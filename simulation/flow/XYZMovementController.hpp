@@ -8,7 +8,8 @@
 
 namespace Zyvo::Simulator::MovementController {
 
-class XYZMovementController : public MultiAxisMovementController<IXYZMovementController, Mathematics::Vector3, 3> {
+class XYZMovementController
+    : public MultiAxisMovementController<IXYZMovementController, Mathematics::Vector3, 3> {
 public:
     explicit XYZMovementController(Engine::SimContext* context) : MultiAxisMovementController(context) {}
 

@@ -17,8 +17,9 @@ class ActionJob : public virtual IJob {
 public:
     // The action is built in place from whatever makes a std::function<void()>.
     template <class Action>
-        requires std::constructible_from<std::function<void()>, Action>
-    ActionJob(SimContext* context, Action&& work) : action(std::forward<Action>(work)), _context(context) {}
+    requires std::constructible_from<std::function<void()>, Action> ActionJob(SimContext* context,
+                                                                              Action&& work)
+        : action(std::forward<Action>(work)), _context(context) {}
 
     const std::function<void()>& Action() const { return action; }
     const std::string& Name() const;

@@ -17,15 +17,19 @@ namespace {
 bool Named(const std::string& upper, std::string_view prefix) { return upper.starts_with(prefix); }
 }  // namespace
 
-std::shared_ptr<IDistribution<>> BaseDistributionFactory::create() { return std::make_shared<UniformDistribution>(); }
+std::shared_ptr<IDistribution<>> BaseDistributionFactory::create() {
+    return std::make_shared<UniformDistribution>();
+}
 
-std::shared_ptr<IDistribution<>> BaseDistributionFactory::create(const std::string& name, double p1, double p2,
-                                                                 double p3) {
-    if (Named(ToUpperInvariant(name), "TRIANG")) return std::make_shared<TriangularDistribution>(p1, p2, p3, _rng);
+std::shared_ptr<IDistribution<>> BaseDistributionFactory::create(const std::string& name, double p1,
+                                                                 double p2, double p3) {
+    if (Named(ToUpperInvariant(name), "TRIANG"))
+        return std::make_shared<TriangularDistribution>(p1, p2, p3, _rng);
     return create(name, p1, p2);
 }
 
-std::shared_ptr<IDistribution<>> BaseDistributionFactory::create(const std::string& name, double p1, double p2) {
+std::shared_ptr<IDistribution<>> BaseDistributionFactory::create(const std::string& name, double p1,
+                                                                 double p2) {
     const std::string upper = ToUpperInvariant(name);
     if (Named(upper, "NORMAL")) return std::make_shared<NormalDistribution>(p1, p2, _rng);
     if (Named(upper, "WEIBUL")) return std::make_shared<WeibullDistribution>(p1, p2, _rng);

@@ -15,7 +15,8 @@ public:
     std::shared_ptr<IDistribution<>> create() override;
     std::shared_ptr<IDistribution<>> create(const std::string& name, double p1) override;
     std::shared_ptr<IDistribution<>> create(const std::string& name, double p1, double p2) override;
-    std::shared_ptr<IDistribution<>> create(const std::string& name, double p1, double p2, double p3) override;
+    std::shared_ptr<IDistribution<>> create(const std::string& name, double p1, double p2,
+                                            double p3) override;
     std::shared_ptr<IRNG> RNG() const override { return _rng; }
     void SetRNG(std::shared_ptr<IRNG> rng) override { _rng = std::move(rng); }
 

@@ -11,7 +11,8 @@ BernoulliDistribution::BernoulliDistribution() : BernoulliDistribution(0.5, std:
 
 BernoulliDistribution::BernoulliDistribution(double p, std::shared_ptr<IRNG> stream_)
     : DistributionStream(stream_, "BernoulliDistribution"), probability(p), uniform(0, 1, stream_) {
-    if (p < 0 || p > 1) throw RangeError("Probability", p, "Specified argument was out of the range of valid values.");
+    if (p < 0 || p > 1)
+        throw RangeError("Probability", p, "Specified argument was out of the range of valid values.");
 }
 
 double BernoulliDistribution::StdDev() const { return std::sqrt(probability * (1 - probability)); }

@@ -5,7 +5,9 @@
 namespace Zyvo::Util::Distributions {
 
 // 1 with probability p, else 0.
-class BernoulliDistribution : public IDiscreteDistribution, public INumericalDistribution, public DistributionStream<> {
+class BernoulliDistribution : public IDiscreteDistribution,
+                              public INumericalDistribution,
+                              public DistributionStream<> {
 public:
     // p = 0.5 on a default Lehmer stream of its own.
     BernoulliDistribution();

@@ -5,7 +5,9 @@
 namespace Zyvo::Util::Distributions {
 
 // The number of successes in `trials` Bernoulli draws.
-class BinomialDistribution : public IDiscreteDistribution, public INumericalDistribution, public DistributionStream<> {
+class BinomialDistribution : public IDiscreteDistribution,
+                             public INumericalDistribution,
+                             public DistributionStream<> {
 public:
     // One trial with p = 0.5 on a default Lehmer stream of its own.
     BinomialDistribution();

@@ -6,7 +6,8 @@
 
 namespace Zyvo::Simulator::Engine {
 
-ClaimByClaimerJob::ClaimByClaimerJob(std::shared_ptr<IClaimable> claimable_, std::shared_ptr<IClaimer> claimer_)
+ClaimByClaimerJob::ClaimByClaimerJob(std::shared_ptr<IClaimable> claimable_,
+                                     std::shared_ptr<IClaimer> claimer_)
     : ClaimJob(std::move(claimable_)), claimer(std::move(claimer_)) {}
 
 void ClaimByClaimerJob::Claim() {
@@ -18,7 +19,8 @@ void ClaimByClaimerJob::Claim() {
     std::shared_ptr<ClaimJob> self = Self();
     if (!handler->ClaimValue(claimable, self)) return;
     if (claimer) {
-        if (KernelLog::Debugging()) KernelLog::DebugLog("Claimer " + claimer->ID() + " claiming " + claimable->ToString());
+        if (KernelLog::Debugging())
+            KernelLog::DebugLog("Claimer " + claimer->ID() + " claiming " + claimable->ToString());
         claimer->AddClaimedValue(std::static_pointer_cast<ClaimByClaimerJob>(self));
     }
     Finish();

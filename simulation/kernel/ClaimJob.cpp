@@ -13,7 +13,8 @@ ClaimJob::ClaimJob(std::shared_ptr<IClaimable> claimable_) : claimable(std::move
 
 std::shared_ptr<ClaimJob> ClaimJob::Self() {
     std::shared_ptr<ClaimJob> self = weak_from_this().lock();
-    if (!self) throw InvalidOperationException("A claim job must be owned by a std::shared_ptr: " + ToString());
+    if (!self)
+        throw InvalidOperationException("A claim job must be owned by a std::shared_ptr: " + ToString());
     return self;
 }
 

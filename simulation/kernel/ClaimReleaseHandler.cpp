@@ -16,7 +16,8 @@ void Debug(const std::string& line) {
 }
 }  // namespace
 
-ClaimReleaseHandler::ClaimReleaseEventArgs::ClaimReleaseEventArgs(const std::shared_ptr<Engine::ClaimJob>& job)
+ClaimReleaseHandler::ClaimReleaseEventArgs::ClaimReleaseEventArgs(
+    const std::shared_ptr<Engine::ClaimJob>& job)
     : Claimable(job ? job->Claimable() : nullptr), ClaimJob(job) {}
 
 ClaimReleaseHandler::Claimers* ClaimReleaseHandler::ListOf(const IClaimable& resource) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <type_traits>
 
+#include "core/TextForm.hpp"
 #include "simulation/kernel/ClaimReleaseHandler.hpp"
 #include "simulation/kernel/IClaimable.hpp"
 #include "simulation/kernel/TypeName.hpp"
-#include "core/TextForm.hpp"
 
 namespace Zyvo::Simulator::Engine {
 

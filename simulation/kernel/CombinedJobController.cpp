@@ -34,8 +34,11 @@ CombinedJobController::CombinedJobController(SimContext* context, bool finishAft
 CombinedJobController::CombinedJobController(SimContext* context, std::string name)
     : BasePreemptableJob(context), _name(std::move(name)) {}
 
-CombinedJobController::CombinedJobController(SimContext* context, std::string name, bool finishAfterProcessingCompleted)
-    : BasePreemptableJob(context), _name(std::move(name)), _finishAfterProcessingCompleted(finishAfterProcessingCompleted) {}
+CombinedJobController::CombinedJobController(SimContext* context, std::string name,
+                                             bool finishAfterProcessingCompleted)
+    : BasePreemptableJob(context),
+      _name(std::move(name)),
+      _finishAfterProcessingCompleted(finishAfterProcessingCompleted) {}
 
 CombinedJobController::~CombinedJobController() {
     if (currentJob) DetachFrom(*currentJob);
@@ -82,7 +85,8 @@ void CombinedJobController::ProcessJobs() {
             if (jobqueue.empty()) {
                 currentJob.reset();
                 guard.unlock();
-                if (KernelLog::Debugging()) KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
+                if (KernelLog::Debugging())
+                    KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
                 OnProcessingCompleted.Raise();
                 if (!*alive) return;
                 guard.lock();
@@ -93,7 +97,8 @@ void CombinedJobController::ProcessJobs() {
             currentJob = job;
             std::size_t remaining = jobqueue.size();
             guard.unlock();
-            if (KernelLog::Debugging()) KernelLog::DebugLog(JobText::NextJobLine(_name, *job, _ctxt, remaining));
+            if (KernelLog::Debugging())
+                KernelLog::DebugLog(JobText::NextJobLine(_name, *job, _ctxt, remaining));
             Attach(*job);
             job->Execute();
             if (!*alive) return;
@@ -293,7 +298,8 @@ std::string CombinedJobController::Diagnostics() {
     const std::string n = _name.empty() ? ToString() : _name;
     if (!currentJob) return "\nController " + n + " has no current job ";
     std::string text = "\nController " + n + " current job is:" + currentJob->ToString();
-    if (auto* inner = dynamic_cast<ICombinedJobController*>(currentJob.get())) text += "\n\t" + inner->Diagnostics();
+    if (auto* inner = dynamic_cast<ICombinedJobController*>(currentJob.get()))
+        text += "\n\t" + inner->Diagnostics();
     if (!jobqueue.empty()) {
         text += "\n jobs in queue for " + n + " :";
         for (const auto& job : jobqueue) text += "\n " + job->ToString();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "simulation/kernel/BasePreemptableJob.hpp"
-#include "simulation/kernel/Liveness.hpp"
 #include "simulation/kernel/ICombinedJobController.hpp"
+#include "simulation/kernel/Liveness.hpp"
 
 namespace Zyvo::Simulator::Engine {
 
@@ -24,7 +24,8 @@ public:
     CombinedJobController(SimContext* context, bool finishAfterProcessingCompleted);
     CombinedJobController(SimContext* context, std::string name);
     // Keeps a name given as a literal from reading as the finish flag.
-    CombinedJobController(SimContext* context, const char* name) : CombinedJobController(context, std::string(name)) {}
+    CombinedJobController(SimContext* context, const char* name)
+        : CombinedJobController(context, std::string(name)) {}
     CombinedJobController(SimContext* context, std::string name, bool finishAfterProcessingCompleted);
     ~CombinedJobController() override;
 

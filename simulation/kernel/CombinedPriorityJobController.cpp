@@ -12,7 +12,8 @@ std::shared_ptr<IJob> CombinedPriorityJobController::NextJob() {
     auto candidate = jobqueue.begin();
     std::int32_t best = std::numeric_limits<std::int32_t>::min();
     for (auto it = jobqueue.begin(); it != jobqueue.end(); ++it) {
-        if (auto* prioritised = dynamic_cast<IPriorityJob*>(it->get()); prioritised && prioritised->Priority() > best) {
+        if (auto* prioritised = dynamic_cast<IPriorityJob*>(it->get());
+            prioritised && prioritised->Priority() > best) {
             candidate = it;
             best = prioritised->Priority();
         }

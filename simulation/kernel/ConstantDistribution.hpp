@@ -8,7 +8,8 @@ namespace Zyvo::Util::Distributions {
 class ConstantDistribution : public INumericalDistribution, public DistributionStream<> {
 public:
     ConstantDistribution() : ConstantDistribution(0) {}
-    explicit ConstantDistribution(double value) : DistributionStream(nullptr, "ConstantDistribution"), mean(value) {}
+    explicit ConstantDistribution(double value)
+        : DistributionStream(nullptr, "ConstantDistribution"), mean(value) {}
 
     double Mean() const override { return mean; }
     void SetMean(double value) { mean = value; }

@@ -128,7 +128,8 @@ void CyclicalJob::SubJobFinished(IJob& job) {
         job.JobFinished.Remove(this, FinishedTag);
         job.JobStarted.Remove(this, StartedTag);
     }
-    if (_ctxt != nullptr && _ctxt->Engine()) _ctxt->Engine()->InvokeEvent([this] { ProcessCycleJobs(); }, false);
+    if (_ctxt != nullptr && _ctxt->Engine())
+        _ctxt->Engine()->InvokeEvent([this] { ProcessCycleJobs(); }, false);
 }
 
 void CyclicalJob::AddJob(std::shared_ptr<IJob> job) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "simulation/kernel/BasePreemptableJob.hpp"
-#include "simulation/kernel/Liveness.hpp"
 #include "simulation/kernel/ICyclicalJobController.hpp"
+#include "simulation/kernel/Liveness.hpp"
 
 namespace Zyvo::Simulator::Engine {
 

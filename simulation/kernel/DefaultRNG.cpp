@@ -9,7 +9,8 @@ DefaultRNG::DefaultRNG()
           std::random_device{}()),
       name(DefaultName) {}
 
-DefaultRNG::DefaultRNG(std::int32_t seed) : ran(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed))), name(DefaultName) {}
+DefaultRNG::DefaultRNG(std::int32_t seed)
+    : ran(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed))), name(DefaultName) {}
 
 double DefaultRNG::random() {
     for (;;) {

@@ -21,13 +21,16 @@ constexpr double NoRenderInterval = 2147483647.0;
 
 // Diagnostics of the run loop, kept out of its way.
 [[gnu::cold, gnu::noinline]] void LogCalculatedEvent(double now, double last) {
-    KernelLog::DebugLog("eventscheduler at calculated event" + ToText(now) + " previous was at " + ToText(last));
+    KernelLog::DebugLog("eventscheduler at calculated event" + ToText(now) + " previous was at " +
+                        ToText(last));
 }
 [[gnu::cold, gnu::noinline]] void LogInvoke(const SchedulableEvent& event, const IJob& job) {
     KernelLog::DebugLog("eventscheduler at scheduled time" + ToText(event.Time()) + " will Invoke Job " +
                         job.ToString() + " with priority " + ToText(event.Priority()));
 }
-[[gnu::cold, gnu::noinline]] void LogNoMoreEvents() { KernelLog::Log("No more events to schedule, stopping simulation"); }
+[[gnu::cold, gnu::noinline]] void LogNoMoreEvents() {
+    KernelLog::Log("No more events to schedule, stopping simulation");
+}
 [[gnu::cold, gnu::noinline]] void LogRotten() {
     KernelLog::ErrorLog("Something is rotten in the world of events................");
 }
@@ -39,7 +42,8 @@ SimContext* RequireContext(SimContext* context) {
 }
 }  // namespace
 
-EventScheduler::EventScheduler(SimContext* context) : JobInvoker(RequireContext(context)), renderdelay(Infinity) {
+EventScheduler::EventScheduler(SimContext* context)
+    : JobInvoker(RequireContext(context)), renderdelay(Infinity) {
     if (_engine == nullptr) throw ArgumentException::For("context", "Eventscheduler context has no engine");
     _engine->OnTimeScaleChanged.Add(this, TimeScaleTag, [this] { TimeScaleChanged(); });
     if (IRenderClock* clock = RenderClock()) {
@@ -219,8 +223,10 @@ void EventScheduler::Run() {
                 }
                 Advance(wait);
             } else {
-                if (wait > 0) SyncEventTimerWithMasterClock(wait);
-                else running = false;
+                if (wait > 0)
+                    SyncEventTimerWithMasterClock(wait);
+                else
+                    running = false;
                 return;
             }
         }
@@ -248,12 +254,14 @@ void EventScheduler::Subscribe(IRenderClock& clock) {
     if (current.get() != &clock) return;
     if (_subscribedClock.lock() == current) return;
     Unsubscribe();
-    clock.OnNewTime.Add(this, ClockTag, [this](IRenderClock& sender, double newtime) { ClockHandler(sender, newtime); });
+    clock.OnNewTime.Add(this, ClockTag,
+                        [this](IRenderClock& sender, double newtime) { ClockHandler(sender, newtime); });
     _subscribedClock = current;
 }
 
 void EventScheduler::Unsubscribe() {
-    if (std::shared_ptr<IRenderClock> clock = _subscribedClock.lock()) clock->OnNewTime.Remove(this, ClockTag);
+    if (std::shared_ptr<IRenderClock> clock = _subscribedClock.lock())
+        clock->OnNewTime.Remove(this, ClockTag);
     _subscribedClock.reset();
 }
 
@@ -344,7 +352,8 @@ void EventScheduler::Scene_Step(double deltatime) {
 
 void EventScheduler::UpdateIfNeeded() const {
     if (simulatedtime > lastevent + tolerance) {
-        throw InvalidOperationException("Check why EventScheduler::UpdateIfNeeded is still needed !!!!!!!!!!!!!!");
+        throw InvalidOperationException(
+            "Check why EventScheduler::UpdateIfNeeded is still needed !!!!!!!!!!!!!!");
     }
 }
 

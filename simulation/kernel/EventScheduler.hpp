@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/Event.hpp"
-#include "simulation/kernel/detail/EventQueue.hpp"
 #include "simulation/kernel/JobInvoker.hpp"
+#include "simulation/kernel/detail/EventQueue.hpp"
 
 namespace Zyvo::Simulator::Engine {
 

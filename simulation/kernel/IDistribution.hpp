@@ -36,7 +36,8 @@ public:
     virtual std::shared_ptr<IDistribution<>> create() = 0;
     virtual std::shared_ptr<IDistribution<>> create(const std::string& name, double p1) = 0;
     virtual std::shared_ptr<IDistribution<>> create(const std::string& name, double p1, double p2) = 0;
-    virtual std::shared_ptr<IDistribution<>> create(const std::string& name, double p1, double p2, double p3) = 0;
+    virtual std::shared_ptr<IDistribution<>> create(const std::string& name, double p1, double p2,
+                                                    double p3) = 0;
     virtual std::shared_ptr<IRNG> RNG() const = 0;
     virtual void SetRNG(std::shared_ptr<IRNG> rng) = 0;
 };
@@ -52,7 +53,8 @@ public:
     void SetStream(std::shared_ptr<IRNG> value) override { stream = std::move(value); }
 
 protected:
-    DistributionStream(std::shared_ptr<IRNG> value, const char* owner) : stream(std::move(value)), _owner(owner) {}
+    DistributionStream(std::shared_ptr<IRNG> value, const char* owner)
+        : stream(std::move(value)), _owner(owner) {}
     void RequireStream() const {
         if (!stream) ThrowNoStream(_owner);
     }

@@ -12,11 +12,13 @@ class ITVUpdater {
 public:
     virtual ~ITVUpdater() = default;
     virtual bool Connect() = 0;
-    virtual void Update(const std::string& objectId, const std::string& attributeName, const std::string& valueType,
-                        const std::string& alias, bool multipleValues, bool aggregatedData, double simulatedTime,
+    virtual void Update(const std::string& objectId, const std::string& attributeName,
+                        const std::string& valueType, const std::string& alias, bool multipleValues,
+                        bool aggregatedData, double simulatedTime,
                         const std::vector<std::string>& values) = 0;
     virtual void ObjectMapping(const std::string& objectId, const std::string& attributeName,
-                               const std::string& alias, const std::optional<std::vector<std::string>>& tags) = 0;
+                               const std::string& alias,
+                               const std::optional<std::vector<std::string>>& tags) = 0;
 };
 
 }  // namespace Zyvo::Simulator::TimeValues

@@ -17,7 +17,8 @@ class InteractJob : public BasePreemptableJob {
 public:
     using Predicate = std::function<bool(float)>;
 
-    InteractJob(SimContext* context, std::string info) : BasePreemptableJob(context), additionalInfo(std::move(info)) {}
+    InteractJob(SimContext* context, std::string info)
+        : BasePreemptableJob(context), additionalInfo(std::move(info)) {}
 
     // An identifier can be a target once, of either kind; a second time fails with an argument error and
     // changes nothing.

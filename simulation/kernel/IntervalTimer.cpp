@@ -16,7 +16,7 @@ struct IntervalTimer::State {
 namespace {
 // Intervals beyond this are waited for without a deadline, so that no time point overflows.
 constexpr std::chrono::hours Forever{24 * 365 * 100};
-}
+}  // namespace
 
 IntervalTimer::IntervalTimer(Callback elapsed) : _state(std::make_shared<State>()) {
     _state->elapsed = std::move(elapsed);

@@ -28,7 +28,8 @@ public:
 
     // Events raised before this invoker's own, as its first subscribers would be: the engine re-raises the
     // job events this way without a handler call of its own.
-    void ForwardTo(Zyvo::Event<const std::shared_ptr<IJob>&>* started, Zyvo::Event<const std::shared_ptr<IJob>&>* finished) {
+    void ForwardTo(Zyvo::Event<const std::shared_ptr<IJob>&>* started,
+                   Zyvo::Event<const std::shared_ptr<IJob>&>* finished) {
         _forwardStarted = started;
         _forwardFinished = finished;
     }
@@ -49,12 +50,14 @@ protected:
     static constexpr const char* FinishedTag = "JobInvoker.JobFinished";
     // The invoker's two handlers, keyed (this, StartedTag) and (this, FinishedTag): attached to every job it
     // executes and detached by themselves.
-    const JobSignal::Hook _startedHook{this, StartedTag, [](const JobSignal::Hook& hook, IJob& job) {
-        static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobStartedHandler(job);
-    }};
-    const JobSignal::Hook _finishedHook{this, FinishedTag, [](const JobSignal::Hook& hook, IJob& job) {
-        static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobFinishedHandler(job);
-    }};
+    const JobSignal::Hook _startedHook{
+        this, StartedTag, [](const JobSignal::Hook& hook, IJob& job) {
+            static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobStartedHandler(job);
+        }};
+    const JobSignal::Hook _finishedHook{
+        this, FinishedTag, [](const JobSignal::Hook& hook, IJob& job) {
+            static_cast<JobInvoker*>(const_cast<void*>(hook.owner))->JobFinishedHandler(job);
+        }};
 
     SimContext* _context;
     ISimEngine* _engine;

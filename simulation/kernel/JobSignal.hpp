@@ -9,7 +9,8 @@ class IJob;
 // A job's notification (JobStarted, JobFinished): a Zyvo::Event to everyone, which also takes the hooks of
 // whoever runs jobs. A hook is a long-lived keyed handler attached without being copied; deferred, it is
 // attached on the running thread without a lock and committed only when the job outlives the call that runs
-// it (the usual job finishes at once). Every other call treats a hook as the (owner, tag) entry it stands for.
+// it (the usual job finishes at once). Every other call treats a hook as the (owner, tag) entry it stands
+// for.
 class JobSignal : public Zyvo::BasicEvent<0, IJob&> {
 public:
     using Hook = Zyvo::detail::EventHook<IJob&>;

@@ -100,11 +100,13 @@ void KernelSelfTest::Test() {
 }
 
 void KernelSelfTest::Run() {
-    if (Engine::SimContext* context = Context(); context != nullptr && context->Engine()) context->Engine()->Run();
+    if (Engine::SimContext* context = Context(); context != nullptr && context->Engine())
+        context->Engine()->Run();
 }
 
 void KernelSelfTest::Pause() {
-    if (Engine::SimContext* context = Context(); context != nullptr && context->Engine()) context->Engine()->Pause();
+    if (Engine::SimContext* context = Context(); context != nullptr && context->Engine())
+        context->Engine()->Pause();
 }
 
 void KernelSelfTest::cl1_OnClaimed() { Log("IClaimable is claimed"); }

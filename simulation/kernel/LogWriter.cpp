@@ -27,7 +27,7 @@ TextWriter OpenLogFile(const std::string& path, OpenFailure& failure) {
     std::error_code error;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     failure = !parent.empty() && !std::filesystem::is_directory(parent, error) ? OpenFailure::MissingDirectory
-                                                                              : OpenFailure::Other;
+                                                                               : OpenFailure::Other;
     return nullptr;
 }
 

@@ -50,7 +50,8 @@ void ORJob::StartJobs() {
     _startTime = JobText::Now(_ctxt);
     if (jobqueue.empty()) {
         guard.unlock();
-        if (KernelLog::Debugging()) KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
+        if (KernelLog::Debugging())
+            KernelLog::DebugLog("CombinedJobController " + _name + " sends ProcessingCompleted ");
         OnProcessingCompleted.Raise();
         return;
     }
@@ -100,7 +101,8 @@ void ORJob::SubJobFinished(IJob& job) {
     }
     job.Dispose();
     if (!first) return;
-    if (_ctxt != nullptr && _ctxt->Engine()) _ctxt->Engine()->InvokeEvent([this] { StopRemainingJobs(); }, false);
+    if (_ctxt != nullptr && _ctxt->Engine())
+        _ctxt->Engine()->InvokeEvent([this] { StopRemainingJobs(); }, false);
     OnProcessingCompleted.Raise();
 }
 

@@ -22,19 +22,22 @@ public:
             throw ArgumentNullException::For("keys",
                                              "Dictionary argument of OneOf distribution cannot be null");
         if (keys->Empty()) {
-            throw ArgumentException("Dictionary argument of OneOf distribution should at least contain 1 key");
+            throw ArgumentException(
+                "Dictionary argument of OneOf distribution should at least contain 1 key");
         }
         Recount();
     }
 
     void AddKey(const T& key, std::uint32_t weight) {
-        if (keys->ContainsKey(key)) throw ArgumentException("Key already added " + Weights::KeyText(key) + " ");
+        if (keys->ContainsKey(key))
+            throw ArgumentException("Key already added " + Weights::KeyText(key) + " ");
         keys->Add(key, weight);
         Recount();
     }
     void RemoveKey(const T& key) {
         if (!keys->Remove(key)) {
-            throw ArgumentException("Key cannot be removed, not in dictionary  " + Weights::KeyText(key) + " ");
+            throw ArgumentException("Key cannot be removed, not in dictionary  " + Weights::KeyText(key) +
+                                    " ");
         }
         Recount();
     }
@@ -70,7 +73,8 @@ public:
 private:
     void Recount() {
         totalrange = 0;
-        for (const auto& entry : *keys) totalrange += entry.second;  // wraps round, as unsigned 32-bit sums do
+        for (const auto& entry : *keys)
+            totalrange += entry.second;  // wraps round, as unsigned 32-bit sums do
     }
 
     std::shared_ptr<Weights> keys;

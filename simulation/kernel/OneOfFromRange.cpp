@@ -11,7 +11,8 @@
 namespace Zyvo::Util::Distributions {
 
 OneOfFromRange::OneOfFromRange(std::shared_ptr<std::vector<double>> percentages,
-                               std::shared_ptr<std::vector<DiscreteOneOfZone>> zones, std::shared_ptr<IRNG> stream_)
+                               std::shared_ptr<std::vector<DiscreteOneOfZone>> zones,
+                               std::shared_ptr<IRNG> stream_)
     : DistributionStream(stream_ ? std::move(stream_) : std::make_shared<LRNG>("RNGOneOfFromRange", 491375),
                          "OneOfFromRange"),
       _fractions(std::move(percentages)),
@@ -21,16 +22,19 @@ OneOfFromRange::OneOfFromRange(std::shared_ptr<std::vector<double>> percentages,
             "percentages", "percentages argument of OneOfFromRange distribution cannot be null");
     }
     if (_fractions->empty()) {
-        throw ArgumentException("percentages argument of OneOfFromRange distribution should at least contain 1 key");
+        throw ArgumentException(
+            "percentages argument of OneOfFromRange distribution should at least contain 1 key");
     }
     if (!_zones)
         throw ArgumentNullException::For("zones",
                                          "zones argument of OneOfFromRange distribution cannot be null");
     if (_zones->empty()) {
-        throw ArgumentException("zones argument of OneOfFromRange distribution should at least contain 1 key");
+        throw ArgumentException(
+            "zones argument of OneOfFromRange distribution should at least contain 1 key");
     }
     if (_zones->size() != _fractions->size()) {
-        throw ArgumentException("zones argument and percentages argument should have same number of elements");
+        throw ArgumentException(
+            "zones argument and percentages argument should have same number of elements");
     }
     totalrange = std::accumulate(_fractions->begin(), _fractions->end(), 0.0);
     _distinzones.resize(_zones->size());
@@ -83,7 +87,8 @@ IDistribution<std::int32_t>& OneOfFromRange::ZoneDistribution(std::size_t zone) 
                                     " of OneOfFromRange distribution needs Min <= Mean <= Max");
         }
         for (std::int64_t key = a; key <= b; ++key) {
-            weights->Add(static_cast<std::int32_t>(key), static_cast<std::uint32_t>(key <= c ? b - c : c - a));
+            weights->Add(static_cast<std::int32_t>(key),
+                         static_cast<std::uint32_t>(key <= c ? b - c : c - a));
         }
         _distinzones[zone] = std::make_shared<OneOf<std::int32_t>>(weights, stream);
     }

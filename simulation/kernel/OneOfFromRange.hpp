@@ -13,8 +13,8 @@ namespace Zyvo::Util::Distributions {
 class OneOfFromRange : public DistributionStream<> {
 public:
     // A missing stream is replaced by a Lehmer stream of its own.
-    OneOfFromRange(std::shared_ptr<std::vector<double>> percentages, std::shared_ptr<std::vector<DiscreteOneOfZone>> zones,
-                   std::shared_ptr<IRNG> stream);
+    OneOfFromRange(std::shared_ptr<std::vector<double>> percentages,
+                   std::shared_ptr<std::vector<DiscreteOneOfZone>> zones, std::shared_ptr<IRNG> stream);
 
     void SetStream(std::shared_ptr<IRNG> value) override;
     double sample() override;

@@ -35,15 +35,19 @@ void ParallelCombinedJobController::AddJob(std::shared_ptr<IJob> job, double del
         throw ArgumentOutOfRangeException::For("delay",
                                                "The start delay of a parallel sub-job cannot be negative");
     }
-    if (_delayedJobs.contains(job.get())) throw ArgumentException("An item with the same key has already been added.");
+    if (_delayedJobs.contains(job.get()))
+        throw ArgumentException("An item with the same key has already been added.");
     auto timer = std::make_shared<SimEngineTimer>(_context, delay);
-    timer->OnTimerElapsed.Add(this, TimerTag, [this](SimEngineTimer& sender) { Timer_OnTimerElapsed(sender); });
+    timer->OnTimerElapsed.Add(this, TimerTag,
+                              [this](SimEngineTimer& sender) { Timer_OnTimerElapsed(sender); });
     timer->UserData = job;
     _delayedJobs.emplace(job.get(), std::move(timer));
     _allJobs.push_back(std::move(job));
 }
 
-void ParallelCombinedJobController::InsertJob(std::shared_ptr<IJob> job) { _allJobs.push_front(std::move(job)); }
+void ParallelCombinedJobController::InsertJob(std::shared_ptr<IJob> job) {
+    _allJobs.push_front(std::move(job));
+}
 
 void ParallelCombinedJobController::Execute() {
     _running = true;
@@ -112,7 +116,8 @@ void ParallelCombinedJobController::clearDelayedJobs() {
 }
 
 void ParallelCombinedJobController::RemoveJob(const std::shared_ptr<IJob>& job) {
-    if (_running) throw InvalidOperationException("Operation is not valid due to the current state of the object.");
+    if (_running)
+        throw InvalidOperationException("Operation is not valid due to the current state of the object.");
     auto it = std::find(_allJobs.begin(), _allJobs.end(), job);
     if (it == _allJobs.end()) throw KeyNotFoundException("The given key was not present in the dictionary.");
     _allJobs.erase(it);
@@ -158,7 +163,9 @@ void ParallelCombinedJobController::Dispose() {
     clearDelayedJobs();
 }
 
-std::string ParallelCombinedJobController::ToString() const { return _name != "NO_NAME" ? _name : ToText(id); }
+std::string ParallelCombinedJobController::ToString() const {
+    return _name != "NO_NAME" ? _name : ToText(id);
+}
 
 std::string ParallelCombinedJobController::Diagnostics() {
     const std::string n = _name.empty() ? ToString() : _name;
@@ -166,7 +173,8 @@ std::string ParallelCombinedJobController::Diagnostics() {
     if (!current) return "\nParallelCombinedJobController " + n + " has no current job ";
     std::string text = "\nParallelCombinedJobController " + n + " number of remaining jobs " +
                        ToText(NumberOfRemainingJobs()) + " current job is:" + current->ToString();
-    if (auto* inner = dynamic_cast<ICombinedJobController*>(current.get())) text += "\n\t" + inner->Diagnostics();
+    if (auto* inner = dynamic_cast<ICombinedJobController*>(current.get()))
+        text += "\n\t" + inner->Diagnostics();
     return text;
 }
 

@@ -19,7 +19,8 @@ class SimEngineTimer;
 // them have finished. It does not dispose its sub-jobs. Sub-jobs are added before Execute.
 class ParallelCombinedJobController : public BasePreemptableJob, public ICombinedJobController {
 public:
-    explicit ParallelCombinedJobController(SimContext* context) : BasePreemptableJob(context), _context(context) {}
+    explicit ParallelCombinedJobController(SimContext* context)
+        : BasePreemptableJob(context), _context(context) {}
     ParallelCombinedJobController(SimContext* context, std::string name)
         : BasePreemptableJob(context), _context(context), _name(std::move(name)) {}
     ~ParallelCombinedJobController() override;
@@ -30,7 +31,8 @@ public:
     std::int64_t ID() const override { return id; }
     void SetID(std::int64_t value) { id = value; }
     void AddJob(std::shared_ptr<IJob> job) override;
-    // Starts the job that many simulated seconds after Execute; a negative delay fails with an argument error.
+    // Starts the job that many simulated seconds after Execute; a negative delay fails with an argument
+    // error.
     void AddJob(std::shared_ptr<IJob> job, double delay);
     void InsertJob(std::shared_ptr<IJob> job) override;
     void RemoveJob(const std::shared_ptr<IJob>& job) override;

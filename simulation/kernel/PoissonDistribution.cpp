@@ -56,13 +56,14 @@ double PoissonDistribution::sample() {
             m = spread * y + mean;
         } while (m < 0);
         m = std::floor(m);
-        if (uniform.sample() <= 0.9 * (1 + y * y) * std::exp(m * a - GammaFunction::lnGamma(m + 1) - g)) return m;
+        if (uniform.sample() <= 0.9 * (1 + y * y) * std::exp(m * a - GammaFunction::lnGamma(m + 1) - g))
+            return m;
     }
 }
 
 double PoissonDistribution::gammln(double x) {
-    static constexpr std::array<double, 6> c = {76.18009172947146,     -86.50532032941677,
-                                                24.01409824083091,     -1.231739572450155,
+    static constexpr std::array<double, 6> c = {76.18009172947146,    -86.50532032941677,
+                                                24.01409824083091,    -1.231739572450155,
                                                 0.001208650973866179, -0.000005395239384953};
     double tmp = x + 5.5 - (x + 0.5) * std::log(x + 5.5);
     double ser = 1.000000000190015;

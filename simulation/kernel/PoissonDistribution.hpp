@@ -6,7 +6,9 @@ namespace Zyvo::Util::Distributions {
 
 // Multiplication of uniforms below a mean of 200, whose cost grows with the mean; rejection with a Lorentzian
 // comparison function from 200 on.
-class PoissonDistribution : public IDiscreteDistribution, public INumericalDistribution, public DistributionStream<> {
+class PoissonDistribution : public IDiscreteDistribution,
+                            public INumericalDistribution,
+                            public DistributionStream<> {
 public:
     static constexpr double itsMeanSplit = 200;
     static constexpr double pi = 3.141592653589793;

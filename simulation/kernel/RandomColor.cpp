@@ -195,15 +195,26 @@ constexpr std::uint32_t Web(std::string_view name) {
 }
 
 constexpr std::array<NamedColor, 7> GrayColors = {{
-    {"DarkGray", Web("DarkGray")}, {"DarkSlateGray", Web("DarkSlateGray")}, {"DimGray", Web("DimGray")},
-    {"Gray", Web("Gray")}, {"LightGray", Web("LightGray")}, {"LightSlateGray", Web("LightSlateGray")},
+    {"DarkGray", Web("DarkGray")},
+    {"DarkSlateGray", Web("DarkSlateGray")},
+    {"DimGray", Web("DimGray")},
+    {"Gray", Web("Gray")},
+    {"LightGray", Web("LightGray")},
+    {"LightSlateGray", Web("LightSlateGray")},
     {"SlateGray", Web("SlateGray")},
 }};
 
 constexpr std::array<NamedColor, 10> MainColors = {{
-    {"Green", Web("Green")}, {"Red", Web("Red")}, {"Yellow", Web("Yellow")}, {"Blue", Web("Blue")},
-    {"White", Web("White")}, {"Brown", Web("Brown")}, {"Gray", Web("Gray")}, {"Orange", Web("Orange")},
-    {"Purple", Web("Purple")}, {"Cyan", Web("Cyan")},
+    {"Green", Web("Green")},
+    {"Red", Web("Red")},
+    {"Yellow", Web("Yellow")},
+    {"Blue", Web("Blue")},
+    {"White", Web("White")},
+    {"Brown", Web("Brown")},
+    {"Gray", Web("Gray")},
+    {"Orange", Web("Orange")},
+    {"Purple", Web("Purple")},
+    {"Cyan", Web("Cyan")},
 }};
 
 // Callers on several threads share the one generator.

@@ -17,7 +17,8 @@ class SimEngineTimer;
 // no bound on the repeats, fails with an argument error: it would never finish, or loop at one time.
 class RepeatingActionJob : public virtual IJob {
 public:
-    RepeatingActionJob(SimContext* context, std::function<void()> action, double repeatDelay, std::int32_t maxRepeats);
+    RepeatingActionJob(SimContext* context, std::function<void()> action, double repeatDelay,
+                       std::int32_t maxRepeats);
     ~RepeatingActionJob() override;
 
     const std::function<void()>& Action() const { return _action; }

@@ -6,7 +6,8 @@
 namespace Zyvo::Simulator::Engine {
 
 SchedulableEvent::SchedulableEvent(double time, std::shared_ptr<IJob> job, std::int32_t priority)
-    : SchedulableEvent(time, std::move(job), priority, static_cast<std::int64_t>(detail::Sequence<SchedulableEvent>::Next())) {}
+    : SchedulableEvent(time, std::move(job), priority,
+                       static_cast<std::int64_t>(detail::Sequence<SchedulableEvent>::Next())) {}
 
 int SchedulableEvent::CompareTo(const SchedulableEvent* other) const {
     if (other == nullptr) throw ArgumentException("Parameter is not a SchedulableEvent!");

@@ -49,7 +49,11 @@ private:
     }
     // With its creation number already drawn.
     SchedulableEvent(double time, std::shared_ptr<IJob> job, std::int32_t priority, std::int64_t order)
-        : _time(time), _priority(priority), sortOrder(order), _identity(job ? job->JobIdentity() : 0), _job(std::move(job)) {}
+        : _time(time),
+          _priority(priority),
+          sortOrder(order),
+          _identity(job ? job->JobIdentity() : 0),
+          _job(std::move(job)) {}
 
     double _time;
     std::int32_t _priority;

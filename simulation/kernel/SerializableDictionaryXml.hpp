@@ -4,9 +4,8 @@
 // them: each value at the top of a "key" or "value" element is an element named after its type and carries
 // the XML-Schema namespace declarations.
 
-#include <pugixml.hpp>
-
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 
 #include "core/Exceptions.hpp"

@@ -15,8 +15,9 @@ SimDummyTimer::~SimDummyTimer() { Dispose(); }
 void SimDummyTimer::Start() {
     double now = _ctxt != nullptr && _ctxt->Engine() ? _ctxt->Engine()->SimulatedTime() : 0.0;
     if (KernelLog::Debugging()) {
-        KernelLog::DebugLog("Start Elapse Timer " + _id + " elapsed at " + ToText(now) + " for " + ToText(_interval),
-                            Utils::QualifiedTypeName(*this));
+        KernelLog::DebugLog(
+            "Start Elapse Timer " + _id + " elapsed at " + ToText(now) + " for " + ToText(_interval),
+            Utils::QualifiedTypeName(*this));
     }
     double value = now + _interval;
     std::lock_guard guard(_threadLock);
@@ -24,11 +25,12 @@ void SimDummyTimer::Start() {
     // The new thread waits for the one before it, which is usually the thread calling Start from inside its
     // own notification; it keeps the clock alive while it runs.
     std::thread previous = std::move(_worker);
-    _worker = std::thread([this, self = weak_from_this().lock(), value, previous = std::move(previous)]() mutable {
-        if (previous.joinable()) previous.join();
-        OnNewTime.Raise(*this, value);
-        _lasttime = value;
-    });
+    _worker =
+        std::thread([this, self = weak_from_this().lock(), value, previous = std::move(previous)]() mutable {
+            if (previous.joinable()) previous.join();
+            OnNewTime.Raise(*this, value);
+            _lasttime = value;
+        });
 }
 
 void SimDummyTimer::Dispose() {

@@ -25,7 +25,9 @@ void SimEngine::Attach(const std::shared_ptr<SimEngine>& self) {
     scheduler->ForwardTo(&OnAnyJobStarted, &OnAnyJobFinished);
 }
 
-std::unique_ptr<EventScheduler> SimEngine::CreateScheduler() { return std::make_unique<EventScheduler>(_ctxt); }
+std::unique_ptr<EventScheduler> SimEngine::CreateScheduler() {
+    return std::make_unique<EventScheduler>(_ctxt);
+}
 
 SimEngine::~SimEngine() = default;
 
@@ -70,7 +72,9 @@ void SimEngine::Reset() {
     OnReset.Raise();
 }
 
-void SimEngine::ScheduleJobAt(std::shared_ptr<IJob> job, double time) { scheduler->ScheduleJobAt(std::move(job), time); }
+void SimEngine::ScheduleJobAt(std::shared_ptr<IJob> job, double time) {
+    scheduler->ScheduleJobAt(std::move(job), time);
+}
 
 void SimEngine::ScheduleJobAt(std::shared_ptr<IJob> job, double time, std::int32_t priority) {
     scheduler->ScheduleJobAt(std::move(job), time, priority);
@@ -114,7 +118,8 @@ void SimEngine::SetTimeScale(double value) {
     if (value == _timescale) return;
     _timescale = value;
     // An infinite scale switches render updates off and leaves the render delay as it is.
-    if (IncludeRenderUpdates() && value != 0 && !std::isinf(value)) SetDeltaRenderTime(DeltaRenderTime() / value);
+    if (IncludeRenderUpdates() && value != 0 && !std::isinf(value))
+        SetDeltaRenderTime(DeltaRenderTime() / value);
     OnTimeScaleChanged.Raise();
 }
 

@@ -34,7 +34,7 @@ public:
     void ScheduleJobAt(std::shared_ptr<IJob> job, double time, std::int32_t priority);
     // A priority job given as its own type is queued with its own Priority.
     template <class J>
-        requires std::derived_from<J, IJob>
+    requires std::derived_from<J, IJob>
     void ScheduleJobAt(std::shared_ptr<J> job, double time) {
         if constexpr (std::derived_from<J, IPriorityJob>) {
             std::int32_t priority = job->Priority();

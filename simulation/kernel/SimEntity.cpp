@@ -49,7 +49,8 @@ void SimEntity::SetName(const std::string& name) {
 
 void SimEntity::AddToModel() {
     std::shared_ptr<SimEntity> self = weak_from_this().lock();
-    if (!self) throw InvalidOperationException("AddToModel needs an entity owned by a std::shared_ptr: " + Name());
+    if (!self)
+        throw InvalidOperationException("AddToModel needs an entity owned by a std::shared_ptr: " + Name());
     if (ISimModel* model = Model()) model->AddEntity(self);
     TimeValues::SimModelTimeValueInitializer::AddWaitingEntity(self);
 }

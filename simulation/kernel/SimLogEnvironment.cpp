@@ -45,7 +45,8 @@ std::shared_ptr<Utils::IEnvironment> SimLogEnvironment::CreateEnvironment() {
     return CurrentEnvironmentShared();
 }
 
-std::shared_ptr<Utils::IEnvironment> SimLogEnvironment::CreateEnvironment(Utils::IEnvironmentFactory& factory) {
+std::shared_ptr<Utils::IEnvironment> SimLogEnvironment::CreateEnvironment(
+    Utils::IEnvironmentFactory& factory) {
     if (std::shared_ptr<Utils::IEnvironment> current = CurrentEnvironmentShared()) return current;
     std::shared_ptr<Utils::IEnvironment> environment = factory.Create();
     if (TrySetCurrentEnvironment(environment)) return environment;
@@ -148,8 +149,10 @@ void SimLogEnvironment::OpenStream(TextWriter& writer, std::string& name, const 
 void SimLogEnvironment::initStreams() {
     std::lock_guard guard(_lock);
     if (_init || !Debug()) return;
-    OpenStream(tw, defaultloggingfilename, LogFallbackFilename, &SimLogEnvironment::SetDefaultLoggingFilename);
-    OpenStream(tracew, defaulttracefilename, TraceFallbackFilename, &SimLogEnvironment::SetDefaultTraceFilename);
+    OpenStream(tw, defaultloggingfilename, LogFallbackFilename,
+               &SimLogEnvironment::SetDefaultLoggingFilename);
+    OpenStream(tracew, defaulttracefilename, TraceFallbackFilename,
+               &SimLogEnvironment::SetDefaultTraceFilename);
     _init = true;
 }
 

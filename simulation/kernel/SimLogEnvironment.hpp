@@ -29,8 +29,8 @@ public:
     SimLogEnvironment(SimContext* context, Utils::TextWriter logwriter, Utils::TextWriter tracewriter,
                       std::shared_ptr<const WallClock> clock = nullptr);
     // The given base names, with time stamp. Opens nothing.
-    SimLogEnvironment(SimContext* context, const std::string& loggingfilename, const std::string& tracefilename,
-                      std::shared_ptr<const WallClock> clock = nullptr);
+    SimLogEnvironment(SimContext* context, const std::string& loggingfilename,
+                      const std::string& tracefilename, std::shared_ptr<const WallClock> clock = nullptr);
     ~SimLogEnvironment() override;
 
     // The installed environment when there is one; otherwise a new one (by the factory when given), which

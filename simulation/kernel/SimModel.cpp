@@ -2,8 +2,8 @@
 
 #include "simulation/kernel/CombinedJobController.hpp"
 #include "simulation/kernel/ISimEngine.hpp"
-#include "simulation/kernel/ParallelCombinedJobController.hpp"
 #include "simulation/kernel/ITimeValueInitializer.hpp"
+#include "simulation/kernel/ParallelCombinedJobController.hpp"
 #include "simulation/kernel/SimContext.hpp"
 
 namespace Zyvo::Simulator::Model {
@@ -54,12 +54,10 @@ SimModel::~SimModel() {
 void SimModel::Subscribe(Engine::SimContext* context) {
     if (context == nullptr || !context->Engine()) return;
     const std::shared_ptr<Engine::ISimEngine>& engine = context->Engine();
-    engine->OnAnyJobStarted.Add(this, StartedTag, [this](const std::shared_ptr<Engine::IJob>& job) {
-        OnAnyJobStarted(job);
-    });
-    engine->OnAnyJobFinished.Add(this, FinishedTag, [this](const std::shared_ptr<Engine::IJob>& job) {
-        OnAnyJobFinished(job);
-    });
+    engine->OnAnyJobStarted.Add(this, StartedTag,
+                                [this](const std::shared_ptr<Engine::IJob>& job) { OnAnyJobStarted(job); });
+    engine->OnAnyJobFinished.Add(this, FinishedTag,
+                                 [this](const std::shared_ptr<Engine::IJob>& job) { OnAnyJobFinished(job); });
     _engine = engine;
 }
 
@@ -160,13 +158,14 @@ bool SimModel::FollowComposite(const std::shared_ptr<Engine::IJob>& job) {
     // A composite raises its start before its first sub-job starts, so nothing is missed.
     composite->OnSubJobStarted.Add(this, SubStartedTag,
                                    [this](const std::shared_ptr<Engine::IJob>& sub) { SubJobStarted(sub); });
-    composite->OnSubJobFinished.Add(this, SubFinishedTag,
-                                    [this](const std::shared_ptr<Engine::IJob>& sub) { SubJobFinished(sub); });
+    composite->OnSubJobFinished.Add(
+        this, SubFinishedTag, [this](const std::shared_ptr<Engine::IJob>& sub) { SubJobFinished(sub); });
     std::weak_ptr<Engine::IJob> weak = job;
     composite->OnProcessingCompleted.Add(this, CompletedTag, [this, weak] {
         if (std::shared_ptr<Engine::IJob> completed = weak.lock()) {
             Unfollow(*AsComposite(completed.get()), this);
-            std::erase_if(_followed, [&](const std::weak_ptr<Engine::IJob>& f) { return f.lock() == completed; });
+            std::erase_if(_followed,
+                          [&](const std::weak_ptr<Engine::IJob>& f) { return f.lock() == completed; });
         }
     });
     std::erase_if(_followed, [](const std::weak_ptr<Engine::IJob>& f) { return f.expired(); });

@@ -72,7 +72,8 @@ void SimModelTimeValueInitializer::InitModelTimeValueProperties() {
         if (entity->Model() == _model) mine.push_back(entity);
     }
     for (const auto& entity : mine) {
-        if (!_engine) throw InvalidOperationException("Engine should have been initialized for TimeValueInitialiser");
+        if (!_engine)
+            throw InvalidOperationException("Engine should have been initialized for TimeValueInitialiser");
         AddTimeValueNotifier(entity);
     }
     // Only the entities handled here leave the list; a failed pass above leaves it as it was.
@@ -91,8 +92,8 @@ void SimModelTimeValueInitializer::AddTimeValueNotifier(const std::shared_ptr<Mo
     _allTimeValues[entity.get()].properties = std::move(properties);
 }
 
-std::optional<SimModelTimeValueInitializer::PropertyMap> SimModelTimeValueInitializer::InitTimeValueProperties(
-    const std::shared_ptr<Model::SimEntity>& entity) {
+std::optional<SimModelTimeValueInitializer::PropertyMap>
+SimModelTimeValueInitializer::InitTimeValueProperties(const std::shared_ptr<Model::SimEntity>& entity) {
     const auto* marked = dynamic_cast<const ITimeValueProperties*>(entity.get());
     if (marked == nullptr) return std::nullopt;
     std::optional<PropertyMap> result;
@@ -105,10 +106,11 @@ std::optional<SimModelTimeValueInitializer::PropertyMap> SimModelTimeValueInitia
         }
         Model::SimEntity* raw = entity.get();
         entity->OnTimeValueUpdated.Remove(this, UpdateTag);
-        entity->OnTimeValueUpdated.Add(this, UpdateTag,
-                                       [this, raw](const std::string& changed) { tv_OnTimeValueUpdated(*raw, changed); });
-        auto definition =
-            std::make_shared<TimeValueDefinition>(ToText(entity->SimID()), description, entity->Name(), valueType);
+        entity->OnTimeValueUpdated.Add(this, UpdateTag, [this, raw](const std::string& changed) {
+            tv_OnTimeValueUpdated(*raw, changed);
+        });
+        auto definition = std::make_shared<TimeValueDefinition>(ToText(entity->SimID()), description,
+                                                                entity->Name(), valueType);
         const std::string key = DefinitionKey(*entity, description);
         if (!_allTimeValueDefs.emplace(key, definition).second) {
             throw ArgumentException("An item with the same key has already been added. Key: " + key);
@@ -130,7 +132,8 @@ std::shared_ptr<TimeValueDefinition> SimModelTimeValueInitializer::GetTimeValueD
     return found != _allTimeValueDefs.end() ? found->second : nullptr;
 }
 
-void SimModelTimeValueInitializer::tv_OnTimeValueUpdated(Model::SimEntity& entity, const std::string& description) {
+void SimModelTimeValueInitializer::tv_OnTimeValueUpdated(Model::SimEntity& entity,
+                                                         const std::string& description) {
     if (!_useTimeValues) return;
     auto known = _allTimeValues.find(&entity);
     if (known == _allTimeValues.end() || !known->second.properties) return;
@@ -145,7 +148,8 @@ bool SimModelTimeValueInitializer::ReadyToSend() const {
     return true;
 }
 
-void SimModelTimeValueInitializer::UpdateTimeValue(const Model::SimEntity& entity, const std::string& description,
+void SimModelTimeValueInitializer::UpdateTimeValue(const Model::SimEntity& entity,
+                                                   const std::string& description,
                                                    const std::optional<std::string>& value) {
     if (!ReadyToSend()) return;
     std::shared_ptr<TimeValueDefinition> definition = GetTimeValueDefinition(entity, description);
@@ -161,7 +165,8 @@ void SimModelTimeValueInitializer::UpdateTimeValueTags(const Model::SimEntity& e
     auto definitions = _allTimeValueDefArrays.find(&entity);
     if (definitions == _allTimeValueDefArrays.end()) return;
     for (const auto& definition : definitions->second) {
-        _tvdbupdater->ObjectMapping(definition->ObjectID(), definition->AttributeName(), definition->Alias(), tags);
+        _tvdbupdater->ObjectMapping(definition->ObjectID(), definition->AttributeName(), definition->Alias(),
+                                    tags);
     }
 }
 

@@ -48,7 +48,8 @@ public:
     // Forgets the entity's tagged properties; its definitions stay.
     virtual void RemoveTimeValueNotifier(const std::shared_ptr<Model::SimEntity>& entity);
     // The marked properties by description, with their definitions made; none when the class marks none.
-    virtual std::optional<PropertyMap> InitTimeValueProperties(const std::shared_ptr<Model::SimEntity>& entity);
+    virtual std::optional<PropertyMap> InitTimeValueProperties(
+        const std::shared_ptr<Model::SimEntity>& entity);
     std::shared_ptr<TimeValueDefinition> GetTimeValueDefinition(const Model::SimEntity& entity,
                                                                 const std::string& description) const;
     // Sends one value (none is sent as "NULL") to the sink.

@@ -53,7 +53,9 @@ public:
 
 protected:
     // Real time, for the wait left at a pause; tests replace it.
-    virtual std::chrono::steady_clock::time_point SteadyNow() const { return std::chrono::steady_clock::now(); }
+    virtual std::chrono::steady_clock::time_point SteadyNow() const {
+        return std::chrono::steady_clock::now();
+    }
 
 private:
     double Now() const;

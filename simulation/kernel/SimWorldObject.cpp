@@ -11,7 +11,8 @@ constexpr const char* OrientationTag = "obj_OnOrientationChanged";
 
 SimWorldObject::SimWorldObject(Engine::SimContext* context) : SimEntity(context) {}
 
-SimWorldObject::SimWorldObject(Engine::SimContext* context, std::string name) : SimEntity(context, std::move(name)) {}
+SimWorldObject::SimWorldObject(Engine::SimContext* context, std::string name)
+    : SimEntity(context, std::move(name)) {}
 
 SimWorldObject::~SimWorldObject() {
     for (const std::weak_ptr<SimWorldObject>& followed : _following) {
@@ -26,7 +27,8 @@ void SimWorldObject::SetPosition(const Mathematics::Vector3& position) {
     if (position == _position) return;
     const Mathematics::Vector3 previous = _position;
     _position = position;
-    IPositionedEntity::OnPositionChanged.Raise(*this, PositionChangedEventArgs<Mathematics::Vector3>{previous});
+    IPositionedEntity::OnPositionChanged.Raise(*this,
+                                               PositionChangedEventArgs<Mathematics::Vector3>{previous});
 }
 
 void SimWorldObject::ChangeOrientation(const Mathematics::Vector3& orientation) {
@@ -64,8 +66,8 @@ bool SimWorldObject::AttachTo(const std::shared_ptr<SimWorldObject>& obj) {
     SetOrientation(obj->Orientation());
     obj->IPositionedEntity::OnPositionChanged.Add(
         this, PositionTag, [this](IPositionedEntity& sender, const auto&) { obj_OnPositionChanged(sender); });
-    obj->OnOrientationChanged.Add(this, OrientationTag,
-                                  [this](ITransform& sender, const auto&) { obj_OnOrientationChanged(sender); });
+    obj->OnOrientationChanged.Add(
+        this, OrientationTag, [this](ITransform& sender, const auto&) { obj_OnOrientationChanged(sender); });
     _following.push_back(obj);
     return true;
 }
@@ -74,8 +76,9 @@ bool SimWorldObject::DetachFrom(const std::shared_ptr<SimWorldObject>& obj) {
     if (!obj) return false;
     obj->IPositionedEntity::OnPositionChanged.Remove(this, PositionTag);
     obj->OnOrientationChanged.Remove(this, OrientationTag);
-    auto entry = std::find_if(_following.begin(), _following.end(),
-                              [&](const std::weak_ptr<SimWorldObject>& followed) { return followed.lock() == obj; });
+    auto entry =
+        std::find_if(_following.begin(), _following.end(),
+                     [&](const std::weak_ptr<SimWorldObject>& followed) { return followed.lock() == obj; });
     if (entry != _following.end()) _following.erase(entry);
     return true;
 }

@@ -56,22 +56,26 @@ namespace {
 
 using Zyvo::Util::Collections::Xml::Form;
 
-const std::string DictionaryElementName = std::string("SerializableDictionaryOf") + Form<std::string>::TypeName +
-                                          Form<ParameterConfigItem>::TypeName;
+const std::string DictionaryElementName = std::string("SerializableDictionaryOf") +
+                                          Form<std::string>::TypeName + Form<ParameterConfigItem>::TypeName;
 
 void LogMessage(const std::string& message) {
-    if (Utils::IEnvironment* environment = Utils::Environment::CurrentEnvironment()) environment->Log(message);
+    if (Utils::IEnvironment* environment = Utils::Environment::CurrentEnvironment())
+        environment->Log(message);
 }
 
 void LogError(const std::string& message) {
-    if (Utils::IEnvironment* environment = Utils::Environment::CurrentEnvironment()) environment->ErrorLog(message);
+    if (Utils::IEnvironment* environment = Utils::Environment::CurrentEnvironment())
+        environment->ErrorLog(message);
 }
 
 }  // namespace
 
 void SimulationParameters::Add(const ParameterConfigItem& item) { _items.Add(item.ParameterName, item); }
 
-bool SimulationParameters::ContainsParameter(const std::string& name) const { return _items.ContainsKey(name); }
+bool SimulationParameters::ContainsParameter(const std::string& name) const {
+    return _items.ContainsKey(name);
+}
 
 std::optional<ParameterConfigItem> SimulationParameters::GetParameter(const std::string& name) const {
     if (const ParameterConfigItem* item = _items.Find(name)) return *item;
@@ -161,7 +165,8 @@ void SimulationParameters::WriteXml(pugi::xml_node element) const {
     namespace Xml = Zyvo::Util::Collections::Xml;
     pugi::xml_node item = element.append_child("item");
     Form<std::string>::Write(item.append_child("name"), _name);
-    pugi::xml_node dictionary = Xml::AppendValueElement(item.append_child("value"), DictionaryElementName.c_str());
+    pugi::xml_node dictionary =
+        Xml::AppendValueElement(item.append_child("value"), DictionaryElementName.c_str());
     _items.WriteXml(dictionary);
 }
 

@@ -44,9 +44,15 @@ std::optional<std::string> TimeValueText(const T& value) {
         return ToText(static_cast<double>(value));
     } else if constexpr (std::is_integral_v<T>) {
         return ToText(static_cast<std::int64_t>(value));
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value.has_value() ? TimeValueText(*value) : std::nullopt;
-    } else if constexpr (requires { value == nullptr; value->ToString(); }) {
+    } else if constexpr (requires {
+                             value == nullptr;
+                             value->ToString();
+                         }) {
         return value == nullptr ? std::nullopt : std::optional<std::string>(value->ToString());
     } else {
         return value.ToString();

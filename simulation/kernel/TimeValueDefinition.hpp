@@ -9,7 +9,8 @@ namespace Zyvo::Simulator::TimeValues {
 // One tagged time value: which entity (by SimID and name) and which of its marked properties.
 class TimeValueDefinition {
 public:
-    TimeValueDefinition(std::string objectID, std::string attributeName, std::string alias, std::string valueType)
+    TimeValueDefinition(std::string objectID, std::string attributeName, std::string alias,
+                        std::string valueType)
         : ValueType(std::move(valueType)),
           _objectID(std::move(objectID)),
           _attributeName(std::move(attributeName)),

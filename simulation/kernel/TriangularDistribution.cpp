@@ -8,13 +8,16 @@
 
 namespace Zyvo::Util::Distributions {
 
-TriangularDistribution::TriangularDistribution() : TriangularDistribution(0, 0.5, 1, std::make_shared<LRNG>()) {}
+TriangularDistribution::TriangularDistribution()
+    : TriangularDistribution(0, 0.5, 1, std::make_shared<LRNG>()) {}
 
-TriangularDistribution::TriangularDistribution(double min_, double mode_, double max_, std::shared_ptr<IRNG> stream_)
+TriangularDistribution::TriangularDistribution(double min_, double mode_, double max_,
+                                               std::shared_ptr<IRNG> stream_)
     : DistributionStream(std::move(stream_), "TriangularDistribution"), min(min_), mode(mode_), max(max_) {
     if (mode < min || mode > max) {
-        throw ArgumentException("The mode : " + ToText(mode) + " in Triangular Distribution should be between min " +
-                                ToText(min) + " and theMax " + ToText(max));
+        throw ArgumentException("The mode : " + ToText(mode) +
+                                " in Triangular Distribution should be between min " + ToText(min) +
+                                " and theMax " + ToText(max));
     }
     mean = (min + mode + max) / 3;
     ratio = (mode - min) / (max - min);

@@ -126,7 +126,8 @@ void ConfirmJob::Preempt() {
 
 bool ConfirmJob::ConfirmationValue() const {
     if (!_confirmed) {
-        throw InvalidOperationException("The confirmjob is not finished, can not supply a valid confirmation.");
+        throw InvalidOperationException(
+            "The confirmjob is not finished, can not supply a valid confirmation.");
     }
     return _value;
 }

@@ -11,7 +11,8 @@
 namespace Zyvo::Util::Distributions {
 
 WeibullDistribution::WeibullDistribution() : WeibullDistribution(0.5, 1, std::make_shared<LRNG>()) {
-    std::cout << "Weibulldist met alpha = 0.5 and beta = 1 has mean 2 times gama(2) = " + ToText(mean) << '\n';
+    std::cout << "Weibulldist met alpha = 0.5 and beta = 1 has mean 2 times gama(2) = " + ToText(mean)
+              << '\n';
 }
 
 WeibullDistribution::WeibullDistribution(double a, double b, std::shared_ptr<IRNG> stream_)

@@ -65,11 +65,12 @@ std::string Quoted(const fs::path& path) {
 // A server certificate for 127.0.0.1 (`name`.crt and .key) that the authority `ca` signs.
 bool MakeServerCertificate(const fs::path& folder, const std::string& ca, const std::string& name) {
     std::ofstream(folder / "server.ext") << "subjectAltName=IP:127.0.0.1,DNS:localhost\n";
-    return Run("openssl req -newkey rsa:2048 -nodes -subj '/CN=127.0.0.1' -keyout " + Quoted(folder / (name + ".key")) +
-               " -out " + Quoted(folder / (name + ".csr"))) &&
+    return Run("openssl req -newkey rsa:2048 -nodes -subj '/CN=127.0.0.1' -keyout " +
+               Quoted(folder / (name + ".key")) + " -out " + Quoted(folder / (name + ".csr"))) &&
            Run("openssl x509 -req -days 2 -in " + Quoted(folder / (name + ".csr")) + " -CA " +
                Quoted(folder / (ca + ".crt")) + " -CAkey " + Quoted(folder / (ca + ".key")) +
-               " -CAcreateserial -extfile " + Quoted(folder / "server.ext") + " -out " + Quoted(folder / (name + ".crt")));
+               " -CAcreateserial -extfile " + Quoted(folder / "server.ext") + " -out " +
+               Quoted(folder / (name + ".crt")));
 }
 
 // A certificate authority and, when `server` is given, two server certificates for 127.0.0.1 that it signs,
@@ -81,13 +82,17 @@ bool MakeAuthority(const fs::path& folder, const std::string& name, bool server)
              Quoted(key) + " -out " + Quoted(ca)))
         return false;
     if (!server) return true;
-    if (!MakeServerCertificate(folder, name, "server") || !MakeServerCertificate(folder, name, "revoked-server")) return false;
+    if (!MakeServerCertificate(folder, name, "server") ||
+        !MakeServerCertificate(folder, name, "revoked-server"))
+        return false;
     std::ofstream(folder / "index.txt");
     std::ofstream(folder / "crlnumber") << "1000\n";
-    std::ofstream(folder / "ca.cnf") << "[ ca ]\ndefault_ca = zyvo\n[ zyvo ]\ndatabase = " << (folder / "index.txt").string()
+    std::ofstream(folder / "ca.cnf") << "[ ca ]\ndefault_ca = zyvo\n[ zyvo ]\ndatabase = "
+                                     << (folder / "index.txt").string()
                                      << "\ncrlnumber = " << (folder / "crlnumber").string()
                                      << "\ndefault_md = sha256\ndefault_crl_days = 2\n";
-    const std::string authority = " -config " + Quoted(folder / "ca.cnf") + " -keyfile " + Quoted(key) + " -cert " + Quoted(ca);
+    const std::string authority =
+        " -config " + Quoted(folder / "ca.cnf") + " -keyfile " + Quoted(key) + " -cert " + Quoted(ca);
     return Run("openssl ca" + authority + " -revoke " + Quoted(folder / "revoked-server.crt")) &&
            Run("openssl ca" + authority + " -gencrl -out " + Quoted(folder / "crl.pem"));
 }
@@ -129,28 +134,32 @@ std::string MqttBroker::CrlFile() { return (Certificates() / "crl.pem").string()
 
 MqttBroker::MqttBroker(Options options) {
     if (!Available()) throw std::runtime_error("No MQTT broker: " + Missing());
-    _folder = fs::temp_directory_path() / ("zyvo-mqtt-broker-" + std::to_string(getpid()) + "-" + std::to_string(FreePort()));
+    _folder = fs::temp_directory_path() /
+              ("zyvo-mqtt-broker-" + std::to_string(getpid()) + "-" + std::to_string(FreePort()));
     fs::create_directories(_folder);
     _port = options.port != 0 ? options.port : FreePort();
     const std::string server = options.revokedCertificate ? "revoked-server" : "server";
     fs::path config = _folder / "mosquitto.conf";
-    std::ofstream(config) << "listener " << _port << " 127.0.0.1\n"
-                          << "allow_anonymous true\n"
-                          // Started by root, the broker would otherwise drop to a user that cannot read the files.
-                          << "user " << UserName() << "\n"
-                          << "persistence false\n"
-                          << "cafile " << (Certificates() / "ca.crt").string() << "\n"
-                          << "certfile " << (Certificates() / (server + ".crt")).string() << "\n"
-                          << "keyfile " << (Certificates() / (server + ".key")).string() << "\n"
-                          << "log_dest file " << (_folder / "broker.log").string() << "\n";
+    std::ofstream(config)
+        << "listener " << _port << " 127.0.0.1\n"
+        << "allow_anonymous true\n"
+        // Started by root, the broker would otherwise drop to a user that cannot read the files.
+        << "user " << UserName() << "\n"
+        << "persistence false\n"
+        << "cafile " << (Certificates() / "ca.crt").string() << "\n"
+        << "certfile " << (Certificates() / (server + ".crt")).string() << "\n"
+        << "keyfile " << (Certificates() / (server + ".key")).string() << "\n"
+        << "log_dest file " << (_folder / "broker.log").string() << "\n";
     std::string program = Program;
     std::string flag = "-c";
     std::string path = config.string();
     char* argv[] = {program.data(), flag.data(), path.data(), nullptr};
-    if (posix_spawn(&_pid, Program, nullptr, nullptr, argv, environ) != 0) throw std::runtime_error("Cannot start mosquitto");
+    if (posix_spawn(&_pid, Program, nullptr, nullptr, argv, environ) != 0)
+        throw std::runtime_error("Cannot start mosquitto");
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!Listening(_port)) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("mosquitto does not listen");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("mosquitto does not listen");
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -181,12 +190,13 @@ bool PublishOnce(const std::string& host, int port, const std::string& caFile, c
         s->published = true;
         s->done.notify_all();
     });
-    bool ok = mosquitto_tls_set(client, caFile.c_str(), nullptr, nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS &&
-              mosquitto_connect(client, host.c_str(), port, 10) == MOSQ_ERR_SUCCESS &&
-              mosquitto_loop_start(client) == MOSQ_ERR_SUCCESS;
+    bool ok =
+        mosquitto_tls_set(client, caFile.c_str(), nullptr, nullptr, nullptr, nullptr) == MOSQ_ERR_SUCCESS &&
+        mosquitto_connect(client, host.c_str(), port, 10) == MOSQ_ERR_SUCCESS &&
+        mosquitto_loop_start(client) == MOSQ_ERR_SUCCESS;
     if (ok) {
-        ok = mosquitto_publish(client, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), 1,
-                               retain) == MOSQ_ERR_SUCCESS;
+        ok = mosquitto_publish(client, nullptr, topic.c_str(), static_cast<int>(payload.size()),
+                               payload.data(), 1, retain) == MOSQ_ERR_SUCCESS;
         std::unique_lock lock(state.mutex);
         ok = ok && state.done.wait_for(lock, std::chrono::seconds(10), [&] { return state.published; });
     }

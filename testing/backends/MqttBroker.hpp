@@ -42,8 +42,8 @@ public:
     // The authority's revocation list: it revokes the certificate of `revokedCertificate` only.
     static std::string CrlFile();
 
-    // Publishes once (quality of service 1) as a client of its own and waits for the broker's answer; false on
-    // any failure.
+    // Publishes once (quality of service 1) as a client of its own and waits for the broker's answer; false
+    // on any failure.
     bool Publish(const std::string& topic, const std::string& payload, bool retain = false);
 
 private:

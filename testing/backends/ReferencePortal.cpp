@@ -3,38 +3,47 @@
 namespace Zyvo::Testing {
 
 ReferencePortal::ReferencePortal(int port) {
-    Route("GET", R"(/trekora/api/v2/activities)", [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard guard(_dataMutex);
-        auto found = _activitiesByPin.find(request.get_param_value("pin"));
-        if (!request.has_param("pin") || found == _activitiesByPin.end()) return Reply(response, 401, R"({"error":"wrong pin"})");
-        Reply(response, 200, found->second.dump());
-    });
-    Route("GET", R"(/trekora/api/v1/activities/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard guard(_dataMutex);
-        auto found = _fullStatements.find(request.matches[1].str());
-        if (found == _fullStatements.end()) return Reply(response, 404, R"({"error":"no such activity"})");
-        if (request.get_param_value("pin") != found->second.pin) return Reply(response, 401, R"({"error":"wrong pin"})");
-        Reply(response, 200, found->second.statement.dump());
-    });
-    Route("GET", R"(/trekora/api/v2/activities/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard guard(_dataMutex);
-        auto found = _fullStatements.find(request.matches[1].str());
-        if (found == _fullStatements.end()) return Reply(response, 404, R"({"error":"no such activity"})");
-        if (!request.has_param("device")) return Reply(response, 400, R"({"error":"no device"})");
-        Reply(response, 200, found->second.statement.dump());
-    });
+    Route("GET", R"(/trekora/api/v2/activities)",
+          [this](const httplib::Request& request, httplib::Response& response) {
+              std::lock_guard guard(_dataMutex);
+              auto found = _activitiesByPin.find(request.get_param_value("pin"));
+              if (!request.has_param("pin") || found == _activitiesByPin.end())
+                  return Reply(response, 401, R"({"error":"wrong pin"})");
+              Reply(response, 200, found->second.dump());
+          });
+    Route("GET", R"(/trekora/api/v1/activities/([^/]+))",
+          [this](const httplib::Request& request, httplib::Response& response) {
+              std::lock_guard guard(_dataMutex);
+              auto found = _fullStatements.find(request.matches[1].str());
+              if (found == _fullStatements.end())
+                  return Reply(response, 404, R"({"error":"no such activity"})");
+              if (request.get_param_value("pin") != found->second.pin)
+                  return Reply(response, 401, R"({"error":"wrong pin"})");
+              Reply(response, 200, found->second.statement.dump());
+          });
+    Route("GET", R"(/trekora/api/v2/activities/([^/]+))",
+          [this](const httplib::Request& request, httplib::Response& response) {
+              std::lock_guard guard(_dataMutex);
+              auto found = _fullStatements.find(request.matches[1].str());
+              if (found == _fullStatements.end())
+                  return Reply(response, 404, R"({"error":"no such activity"})");
+              if (!request.has_param("device")) return Reply(response, 400, R"({"error":"no device"})");
+              Reply(response, 200, found->second.statement.dump());
+          });
     Route("GET", R"(/trekora/api/v1/activities/([^/]+)/session/([^/]+))",
           [this](const httplib::Request& request, httplib::Response& response) {
               std::lock_guard guard(_dataMutex);
               auto found = _launchParameters.find(request.matches[1].str() + "/" + request.matches[2].str());
-              if (found == _launchParameters.end()) return Reply(response, 404, R"({"error":"no such session"})");
+              if (found == _launchParameters.end())
+                  return Reply(response, 404, R"({"error":"no such session"})");
               Reply(response, 200, nlohmann::ordered_json{{"launchParameters", found->second}}.dump());
           });
     Route("GET", R"(/trekora/api/v1/competency/certification/strategy)",
           [this](const httplib::Request& request, httplib::Response& response) {
               std::lock_guard guard(_dataMutex);
               auto found = _certification.find(request.get_param_value("sessionId"));
-              if (found == _certification.end()) return Reply(response, 404, R"({"error":"no such session"})");
+              if (found == _certification.end())
+                  return Reply(response, 404, R"({"error":"no such session"})");
               Reply(response, 200, found->second.dump());
           });
     Route("GET", R"(/files/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
@@ -63,7 +72,8 @@ void ReferencePortal::SetActivities(const std::string& pin, Json statements) {
     _activitiesByPin[pin] = std::move(statements);
 }
 
-void ReferencePortal::SetFullStatement(const std::string& activityId, const std::string& pin, Json statement) {
+void ReferencePortal::SetFullStatement(const std::string& activityId, const std::string& pin,
+                                       Json statement) {
     std::lock_guard guard(_dataMutex);
     _fullStatements[activityId] = {pin, std::move(statement)};
 }
@@ -79,7 +89,8 @@ void ReferencePortal::SetCertificationParameters(const std::string& sessionId, J
     _certification[sessionId] = std::move(parameters);
 }
 
-std::string ReferencePortal::SetFile(const std::string& name, std::string bytes, const std::string& contentType) {
+std::string ReferencePortal::SetFile(const std::string& name, std::string bytes,
+                                     const std::string& contentType) {
     std::lock_guard guard(_dataMutex);
     _files[name] = {std::move(bytes), contentType};
     return BaseUrl() + "/files/" + name;

@@ -9,8 +9,8 @@
 namespace Zyvo::Testing {
 
 // The portal's REST API as the client needs it, under "/trekora/api/v1/" and "/trekora/api/v2/":
-//  GET v2 "activities?pin=P"                     the statements listed for P (JSON array), 401 for an unknown P
-//  GET v1 "activities/<id>?pin=P"                the activity's full statement, 401 when P is not its PIN
+//  GET v2 "activities?pin=P"                     the statements listed for P (JSON array), 401 for an unknown
+//  P GET v1 "activities/<id>?pin=P"                the activity's full statement, 401 when P is not its PIN
 //  GET v2 "activities/<id>?device=D"             the activity's full statement
 //  GET v1 "activities/<id>/session/<session>"    {"launchParameters": {...}}, 404 for an unknown session
 //  GET v1 "competency/certification/strategy?sessionId=S"  the flat parameter object, 404 for an unknown S

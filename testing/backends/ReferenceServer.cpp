@@ -136,8 +136,8 @@ bool ReferenceServer::PlayFault(const httplib::Request& request, httplib::Respon
             return true;
         case Fault::Kind::CloseConnection:
             response.status = 200;
-            response.set_content_provider(
-                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            response.set_content_provider(64, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return true;
         case Fault::Kind::MalformedBody:
             Reply(response, 200, R"({"truncated": [)");
@@ -153,7 +153,7 @@ bool ReferenceServer::PlayFault(const httplib::Request& request, httplib::Respon
 
 void ReferenceServer::Route(const std::string& method, const std::string& pattern, Handler handler) {
     auto wrapped = [this, handler = std::move(handler)](const httplib::Request& request,
-                                                       httplib::Response& response) {
+                                                        httplib::Response& response) {
         ReceivedRequest received = ToReceived(request);
         Record(received);
         if (!PlayFault(request, response)) handler(request, response);

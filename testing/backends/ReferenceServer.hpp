@@ -40,8 +40,8 @@ struct Fault {
     Kind kind = Kind::Status;
     int status = 500;
     std::chrono::milliseconds delay{0};
-    std::string pathPrefix;  // "" matches every path
-    int times = -1;          // how many requests it applies to; -1 for all
+    std::string pathPrefix;     // "" matches every path
+    int times = -1;             // how many requests it applies to; -1 for all
     std::string location = {};  // of a redirect
 
     static Fault WithStatus(int status, int times = -1) { return {Kind::Status, status, {}, {}, times, {}}; }
@@ -85,8 +85,8 @@ protected:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     // Registers a route; the request is recorded and faults are played before the handler runs.
     void Route(const std::string& method, const std::string& pattern, Handler handler);
-    // Binds (to `port`, or to a free one when 0) and starts serving; call once the routes are in place. Throws
-    // std::runtime_error when the port cannot be had.
+    // Binds (to `port`, or to a free one when 0) and starts serving; call once the routes are in place.
+    // Throws std::runtime_error when the port cannot be had.
     void Start(int port = 0);
     void Record(ReceivedRequest request);
     static ReceivedRequest ToReceived(const httplib::Request& request);

@@ -10,7 +10,8 @@ namespace {
 const std::string Api = "/quaylink-edm/bridge/rest/v1";
 
 // The text at a key path of a B2MML JSON body, "" when any piece is missing.
-std::string TextAt(const nlohmann::ordered_json& body, std::initializer_list<std::variant<const char*, std::size_t>> path) {
+std::string TextAt(const nlohmann::ordered_json& body,
+                   std::initializer_list<std::variant<const char*, std::size_t>> path) {
     const nlohmann::ordered_json* at = &body;
     for (const auto& step : path) {
         if (std::holds_alternative<const char*>(step)) {
@@ -29,43 +30,51 @@ std::string TextAt(const nlohmann::ordered_json& body, std::initializer_list<std
 }  // namespace
 
 ReferenceWorkServer::ReferenceWorkServer(int port) {
-    Route("PUT", Api + R"(/joborder/([^/]+)/run)", [this](const httplib::Request& request, httplib::Response& response) {
-        if (PlayBody(request, response)) return;
-        std::string jobId = request.matches[1].str();
-        auto body = Json::parse(request.body, nullptr, false);
-        std::lock_guard guard(_dataMutex);
-        auto job = _jobs.find(jobId);
-        if (job == _jobs.end()) return Reply(response, 404, R"({"error":"no such job order"})");
-        using Key = std::variant<const char*, std::size_t>;
-        if (body.is_discarded() || TextAt(body, {Key("id"), Key("value")}) != jobId ||
-            TextAt(body, {Key("parameter"), Key(std::size_t{0}), Key("id"), Key("value")}) != "FIREBASE_APP_ID" ||
-            TextAt(body, {Key("parameter"), Key(std::size_t{0}), Key("value"), Key(std::size_t{0}), Key("valueString"),
-                          Key("value")}) != "DUMY_VALUE")
-            return Reply(response, 400, R"({"error":"not the job start of this job order"})");
-        if (!job->second.started) {
-            job->second.started = true;
-            job->second.index = 0;
-            job->second.notReadyLeft = _notReadyPolls;
-        }
-        std::string self = _selfLink.empty() ? JobOrderUrl(jobId) + "/currentstep" : _selfLink;
-        Json reply = {{"_links", {{"workmaster", {{"href", ApiBase() + "/workmaster/" + jobId}}}, {"self", {{"href", self}}}}},
-                      {"workDirectiveID", {{"value", job->second.workDirectiveId}}}};
-        Reply(response, 200, reply.dump(2));
-    });
-    Route("GET", Api + R"(/joborder/([^/]+)/currentstep)", [this](const httplib::Request& request, httplib::Response& response) {
-        if (PlayBody(request, response)) return;
-        std::lock_guard guard(_dataMutex);
-        auto job = _jobs.find(request.matches[1].str());
-        if (job == _jobs.end()) return Reply(response, 404, R"({"error":"no such job order"})");
-        if (!job->second.started) return Reply(response, 409, R"({"error":"the job order has not been started"})");
-        if (job->second.index >= job->second.steps.size()) return Reply(response, 200, PollReply(_finishedFlag).dump(2));
-        if (job->second.held == job->second.index) return Reply(response, 200, PollReply(_notReadyFlag).dump(2));
-        if (job->second.notReadyLeft > 0) {
-            --job->second.notReadyLeft;
-            return Reply(response, 200, PollReply(_notReadyFlag).dump(2));
-        }
-        Reply(response, 200, job->second.steps[job->second.index].dump(2));
-    });
+    Route("PUT", Api + R"(/joborder/([^/]+)/run)",
+          [this](const httplib::Request& request, httplib::Response& response) {
+              if (PlayBody(request, response)) return;
+              std::string jobId = request.matches[1].str();
+              auto body = Json::parse(request.body, nullptr, false);
+              std::lock_guard guard(_dataMutex);
+              auto job = _jobs.find(jobId);
+              if (job == _jobs.end()) return Reply(response, 404, R"({"error":"no such job order"})");
+              using Key = std::variant<const char*, std::size_t>;
+              if (body.is_discarded() || TextAt(body, {Key("id"), Key("value")}) != jobId ||
+                  TextAt(body, {Key("parameter"), Key(std::size_t{0}), Key("id"), Key("value")}) !=
+                      "FIREBASE_APP_ID" ||
+                  TextAt(body, {Key("parameter"), Key(std::size_t{0}), Key("value"), Key(std::size_t{0}),
+                                Key("valueString"), Key("value")}) != "DUMY_VALUE")
+                  return Reply(response, 400, R"({"error":"not the job start of this job order"})");
+              if (!job->second.started) {
+                  job->second.started = true;
+                  job->second.index = 0;
+                  job->second.notReadyLeft = _notReadyPolls;
+              }
+              std::string self = _selfLink.empty() ? JobOrderUrl(jobId) + "/currentstep" : _selfLink;
+              Json reply = {{"_links",
+                             {{"workmaster", {{"href", ApiBase() + "/workmaster/" + jobId}}},
+                              {"self", {{"href", self}}}}},
+                            {"workDirectiveID", {{"value", job->second.workDirectiveId}}}};
+              Reply(response, 200, reply.dump(2));
+          });
+    Route("GET", Api + R"(/joborder/([^/]+)/currentstep)",
+          [this](const httplib::Request& request, httplib::Response& response) {
+              if (PlayBody(request, response)) return;
+              std::lock_guard guard(_dataMutex);
+              auto job = _jobs.find(request.matches[1].str());
+              if (job == _jobs.end()) return Reply(response, 404, R"({"error":"no such job order"})");
+              if (!job->second.started)
+                  return Reply(response, 409, R"({"error":"the job order has not been started"})");
+              if (job->second.index >= job->second.steps.size())
+                  return Reply(response, 200, PollReply(_finishedFlag).dump(2));
+              if (job->second.held == job->second.index)
+                  return Reply(response, 200, PollReply(_notReadyFlag).dump(2));
+              if (job->second.notReadyLeft > 0) {
+                  --job->second.notReadyLeft;
+                  return Reply(response, 200, PollReply(_notReadyFlag).dump(2));
+              }
+              Reply(response, 200, job->second.steps[job->second.index].dump(2));
+          });
     Route("POST", Api + "/workalert", [this](const httplib::Request& request, httplib::Response& response) {
         if (PlayBody(request, response)) return;
         auto body = Json::parse(request.body, nullptr, false);
@@ -84,7 +93,9 @@ ReferenceWorkServer::ReferenceWorkServer(int port) {
         {
             std::lock_guard guard(_dataMutex);
             for (auto& [id, job] : _jobs) {
-                if (job.workDirectiveId != property(0, nullptr) || !job.started || job.index >= job.steps.size()) continue;
+                if (job.workDirectiveId != property(0, nullptr) || !job.started ||
+                    job.index >= job.steps.size())
+                    continue;
                 if (TextAt(job.steps[job.index], {Key("id"), Key("value")}) != stepId) continue;
                 ++job.index;
                 job.notReadyLeft = _notReadyPolls;
@@ -129,7 +140,8 @@ std::string ReferenceWorkServer::JobOrderUrl(const std::string& jobOrderId) cons
 
 std::string ReferenceWorkServer::WorkAlertsUrl() const { return ApiBase() + "/workalert"; }
 
-void ReferenceWorkServer::AddJob(const std::string& jobOrderId, const std::string& workDirectiveId, std::vector<Json> steps) {
+void ReferenceWorkServer::AddJob(const std::string& jobOrderId, const std::string& workDirectiveId,
+                                 std::vector<Json> steps) {
     std::lock_guard guard(_dataMutex);
     Job job;
     job.workDirectiveId = workDirectiveId;
@@ -154,7 +166,8 @@ void ReferenceWorkServer::SetSelfLink(std::string href) {
     _selfLink = std::move(href);
 }
 
-void ReferenceWorkServer::SetOnStepCompleted(std::function<void(const std::string&, const std::string&)> handler) {
+void ReferenceWorkServer::SetOnStepCompleted(
+    std::function<void(const std::string&, const std::string&)> handler) {
     std::lock_guard guard(_dataMutex);
     _onStepCompleted = std::move(handler);
 }
@@ -216,7 +229,8 @@ std::size_t ReferenceWorkServer::StepIndex(const std::string& jobOrderId) const 
 ReferenceWorkServer::Json ReferenceWorkServer::Step(const std::string& id, const std::string& kind) {
     return {{"id", {{"value", id}}},
             {"description", {{{"value", "Step " + id}}}},
-            {"workflowSpecification", {{{"node", {{{"id", {{"value", "N1"}}}, {"nodeType", {{"value", kind}}}}}}}}}};
+            {"workflowSpecification",
+             {{{"node", {{{"id", {{"value", "N1"}}}, {"nodeType", {{"value", kind}}}}}}}}}};
 }
 
 bool ReferenceWorkServer::PlayBody(const httplib::Request& request, httplib::Response& response) {

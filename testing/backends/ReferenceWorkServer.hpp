@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +14,18 @@ namespace Zyvo::Testing {
 // The work-instruction back end as the job conversation needs it, under "/quaylink-edm/bridge/rest/v1/":
 //  PUT  "joborder/<job>/run"          the job start {"id": {"value": <job>}, "parameter": [...]}: answers
 //                                     {"_links": {"self": {"href": <current step>}, "workmaster": {...}},
-//                                      "workDirectiveID": {"value": <work directive>}}; 404 for an unknown job,
+//                                      "workDirectiveID": {"value": <work directive>}}; 404 for an unknown
+//                                      job,
 //                                     400 for a body that is not that job's start. A job is started once: the
 //                                     starts of later room members answer the same run, at the step it is at
 //  GET  "joborder/<job>/currentstep"  409 before the start; then each step in turn, after `NotReadyPolls`
 //                                     "poll again" replies (no id, flag true); after the last step "finished"
 //                                     (no id, flag false); a step held back answers "poll again" too
-//  POST "workalert"                   a "Step Completed" alert naming a job's work directive and its current step
-//                                     moves that job on (200, empty body) and, with a notice broker set, publishes
-//                                     the alert on "workalert/step_completed/<work directive>"; 400 for any other
+//  POST "workalert"                   a "Step Completed" alert naming a job's work directive and its current
+//  step
+//                                     moves that job on (200, empty body) and, with a notice broker set,
+//                                     publishes the alert on "workalert/step_completed/<work directive>"; 400
+//                                     for any other
 class ReferenceWorkServer : public ReferenceServer {
 public:
     using Json = nlohmann::ordered_json;

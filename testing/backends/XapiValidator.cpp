@@ -44,7 +44,8 @@ std::vector<std::string> ValidateXapiStatements(const std::vector<nlohmann::orde
         std::ofstream out(input);
         out << nlohmann::ordered_json(statements).dump();
     }
-    auto [code, output] = Run("node " + Quoted(scripts / "validate.js") + " " + Quoted(input) + " " + Quoted(folder));
+    auto [code, output] =
+        Run("node " + Quoted(scripts / "validate.js") + " " + Quoted(input) + " " + Quoted(folder));
     std::filesystem::remove(input);
     if (code != 0 && code != 1) throw std::runtime_error("the xAPI validator did not run: " + output);
     std::vector<std::string> problems;

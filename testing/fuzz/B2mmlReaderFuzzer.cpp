@@ -1,5 +1,6 @@
-// Work directives and work alerts arrive from the work-instruction back end and its broker: whatever reads must
-// write and read back the same, and nothing may crash or grow without bound. Whatever is written must read.
+// Work directives and work alerts arrive from the work-instruction back end and its broker: whatever reads
+// must write and read back the same, and nothing may crash or grow without bound. Whatever is written must
+// read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -56,9 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     std::span<const unsigned char> bytes(data + 1, size - 1);
     switch (data[0] % 3) {
-        case 0: ReadLines(bytes, false); break;
-        case 1: ReadLines(bytes, true); break;
-        default: ReadWorkbook(bytes); break;
+        case 0:
+            ReadLines(bytes, false);
+            break;
+        case 1:
+            ReadLines(bytes, true);
+            break;
+        default:
+            ReadWorkbook(bytes);
+            break;
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Room frames come from the network: the frame cutter, the value decoder and the room's request handling must
-// refuse anything malformed cleanly, and no frame the room sends may pass its frame limit, whatever the members
-// ask for (their drops and rejoins included).
+// refuse anything malformed cleanly, and no frame the room sends may pass its frame limit, whatever the
+// members ask for (their drops and rejoins included).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,11 +1,10 @@
 // Simulation parameter files come from outside: reading them must fail cleanly or give a set that writes
 // out and reads back the same.
-#include <pugixml.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "simulation/kernel/SimulationParameters.hpp"
@@ -36,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set.WriteXml(out.append_child(SimulationParameters::XmlTypeName));
     SimulationParameters back;
     back.ReadXml(out.document_element());
-    if (back.Name() != set.Name() || back.ParameterItems().Count() != set.ParameterItems().Count()) std::abort();
+    if (back.Name() != set.Name() || back.ParameterItems().Count() != set.ParameterItems().Count())
+        std::abort();
     return 0;
 }

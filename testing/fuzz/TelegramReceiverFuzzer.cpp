@@ -11,7 +11,7 @@ using namespace Zyvo::Util::Messages;
 
 namespace {
 class Receiver : public MessageBaseBuilder {
-  protected:
+protected:
     void InitReceivers() override {}
     void InitHandlers() override { addIMessageHandler(Zyvo::Fuzz::FrameMapper()); }
     void InitBufferChecker() override { validator = std::make_shared<EmptyValidator>(); }

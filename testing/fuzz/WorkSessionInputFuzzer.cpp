@@ -1,4 +1,5 @@
-// The work session reads the back end's job-start reply and the colour and roles texts of the launch statement.
+// The work session reads the back end's job-start reply and the colour and roles texts of the launch
+// statement.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -27,7 +27,8 @@ std::optional<int> ExitCode(int status) {
 
 }  // namespace
 
-RoadProcess::RoadProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment) {
+RoadProcess::RoadProcess(std::vector<std::string> argv,
+                         const std::map<std::string, std::string>& environment) {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
         std::string text = *entry;

@@ -40,7 +40,8 @@ public:
     // Waits until `done` holds for the lines read so far; false when the deadline passed first.
     bool WaitForOutput(const std::function<bool(const Lines&)>& done, Clock::duration within);
     // Waits for a line that contains the text, among the lines from index `from` on; its index, or none.
-    std::optional<std::size_t> WaitForLine(const std::string& text, Clock::duration within, std::size_t from = 0);
+    std::optional<std::size_t> WaitForLine(const std::string& text, Clock::duration within,
+                                           std::size_t from = 0);
     // Writes one line to the program's standard input.
     void Send(const std::string& line);
     void Signal(int signal);

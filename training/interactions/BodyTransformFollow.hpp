@@ -12,7 +12,7 @@ namespace Zyvo::Interactions {
 // (within 45 degrees of level) and roll (within 70 degrees), and the safety shoes stay on the floor.
 class BodyTransformFollow : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(BodyTransformFollow, Engine::SceneBehaviour)
-  public:
+public:
     BodyTransformFollow() = default;
     BodyTransformFollow(const BodyTransformFollow& other) = default;
 

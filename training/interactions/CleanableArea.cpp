@@ -30,10 +30,12 @@ std::optional<float> CleanableArea::MeasureOf(const TriggerCollisionEventPasser&
 }
 
 void CleanableArea::Subscribe(TriggerCollisionEventPasser& area) {
-    area.OnTriggerEnterEvent.Add(this, "AreaTriggerEnter",
-                                 [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { AreaTriggerEnter(c, r); });
-    area.OnTriggerExitEvent.Add(this, "AreaTriggerExit",
-                                [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { AreaTriggerExit(c, r); });
+    area.OnTriggerEnterEvent.Add(
+        this, "AreaTriggerEnter",
+        [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { AreaTriggerEnter(c, r); });
+    area.OnTriggerExitEvent.Add(
+        this, "AreaTriggerExit",
+        [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { AreaTriggerExit(c, r); });
 }
 
 void CleanableArea::Unsubscribe(TriggerCollisionEventPasser& area) {
@@ -152,9 +154,12 @@ void CleanableArea::PlayCleanSound(const CleaningUtensil& utensil) {
     if (!cleaner) return;
     float c = Vector3::Distance(cleaner->GetTransform().Position(), _contactPoint);
     float pitch;
-    if (c > 0.005f && c < 0.02f) pitch = 0.5f;
-    else if (c > 0.02f) pitch = 1;
-    else return;
+    if (c > 0.005f && c < 0.02f)
+        pitch = 0.5f;
+    else if (c > 0.02f)
+        pitch = 1;
+    else
+        return;
     auto parameters = std::make_shared<Training::SFXParameters>();
     parameters->ID = "clean";
     parameters->Pitch = pitch;
@@ -174,7 +179,8 @@ CleaningCloth* ClothCleanableArea::AcceptedCloth(const Engine::Collider& collide
 void ClothCleanableArea::AreaTriggerEnter(Engine::Collider& collider, TriggerCollisionEventPasser& relay) {
     CleaningCloth* cloth = AcceptedCloth(collider);
     if (!cloth) return;
-    if (std::none_of(_targetUtensils.begin(), _targetUtensils.end(), [&](const auto& e) { return e.Get() == cloth; })) {
+    if (std::none_of(_targetUtensils.begin(), _targetUtensils.end(),
+                     [&](const auto& e) { return e.Get() == cloth; })) {
         _targetUtensils.emplace_back(cloth);
     }
     CleanableArea::AreaTriggerEnter(collider, relay);

@@ -69,7 +69,8 @@ class ClothCleanableArea : public CleanableArea {
     ZYVO_COMPONENT(ClothCleanableArea, CleanableArea)
 public:
     ClothCleanableArea() = default;
-    ClothCleanableArea(const ClothCleanableArea& other) : CleanableArea(other), _targetState(other._targetState) {}
+    ClothCleanableArea(const ClothCleanableArea& other)
+        : CleanableArea(other), _targetState(other._targetState) {}
 
     // A mask of ClothState flags.
     std::uint32_t _targetState = static_cast<std::uint32_t>(CleaningCloth::ClothState::Clean);

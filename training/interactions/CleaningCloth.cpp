@@ -4,8 +4,8 @@
 
 #include "engine/SceneObject.hpp"
 #include "platform/vr/Grabbable.hpp"
-#include "training/interactions/ZyvoGrabber.hpp"
 #include "training/interactions/ClothDispenser.hpp"
+#include "training/interactions/ZyvoGrabber.hpp"
 
 namespace Zyvo::Interactions {
 
@@ -36,10 +36,14 @@ void CleaningCloth::SetDispenser(ClothDispenser* dispenser) { _dispenser = dispe
 
 std::string CleaningCloth::StateName(ClothState state) {
     switch (state) {
-        case ClothState::LightlyUsed: return "LightlyUsed";
-        case ClothState::Used: return "Used";
-        case ClothState::Wet: return "Wet";
-        case ClothState::Clean: break;
+        case ClothState::LightlyUsed:
+            return "LightlyUsed";
+        case ClothState::Used:
+            return "Used";
+        case ClothState::Wet:
+            return "Wet";
+        case ClothState::Clean:
+            break;
     }
     return "Clean";
 }
@@ -66,7 +70,8 @@ void CleaningCloth::SetClothState(ClothState state) {
     ChangeState("CLEAN", "CleanCloth", _cleanMat.Get());
 }
 
-void CleaningCloth::ChangeState(const std::string& value, const std::string& identifier, Engine::Material* material) {
+void CleaningCloth::ChangeState(const std::string& value, const std::string& identifier,
+                                Engine::Material* material) {
     SetValue(value);
     if (ClothDispenser* dispenser = _dispenser.Get()) dispenser->SetValue(value);
     if (_meshRenderer) _meshRenderer->SetSharedMaterial(material);
@@ -109,9 +114,9 @@ Engine::Coroutine CleaningCloth::DryCloth(Platform::Vr::Grabber* releasing) {
         DryClothGrabbed(nullptr, *grabbable);
         co_return;
     }
-    OnObjectGrab.Add(this, "DryClothGrabbed", [this](Training::IZyvoGrabber* g, Training::IZyvoGrabbable& object) {
-        DryClothGrabbed(g, object);
-    });
+    OnObjectGrab.Add(
+        this, "DryClothGrabbed",
+        [this](Training::IZyvoGrabber* g, Training::IZyvoGrabbable& object) { DryClothGrabbed(g, object); });
     co_await Engine::WaitForSeconds(DryingTime);
     OnObjectGrab.Remove(this, "DryClothGrabbed");
     _dryClothRoutine = {};
@@ -121,9 +126,9 @@ Engine::Coroutine CleaningCloth::DryCloth(Platform::Vr::Grabber* releasing) {
 void CleaningCloth::DryClothGrabbed(Training::IZyvoGrabber*, Training::IZyvoGrabbable&) {
     OnObjectGrab.Remove(this, "DryClothGrabbed");
     StopDrying();
-    OnObjectRelease.Add(this, "DryClothReleased", [this](Training::IZyvoGrabber* g, Training::IZyvoGrabbable& object) {
-        DryClothReleased(g, object);
-    });
+    OnObjectRelease.Add(
+        this, "DryClothReleased",
+        [this](Training::IZyvoGrabber* g, Training::IZyvoGrabbable& object) { DryClothReleased(g, object); });
 }
 
 void CleaningCloth::DryClothReleased(Training::IZyvoGrabber* grabber, Training::IZyvoGrabbable&) {
@@ -146,7 +151,8 @@ void CleaningClothCylindrical::SetBendCloth(bool bend) {
 }
 
 void CleaningClothCylindrical::SetCylindricalPaperScale(float scale) {
-    if (_cylindricalMeshRenderer) _cylindricalMeshRenderer->GetTransform().SetLocalScale({scale, scale, scale});
+    if (_cylindricalMeshRenderer)
+        _cylindricalMeshRenderer->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 void CleaningClothCylindrical::SetCylindricalPaperScaleByAxis(Engine::Vector3 scale) {

@@ -21,7 +21,8 @@ class CleaningUtensil : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(CleaningUtensil, Training::DocentraSDKObject)
 public:
     CleaningUtensil() = default;
-    CleaningUtensil(const CleaningUtensil& other) : DocentraSDKObject(other), _cleanerCollider(other._cleanerCollider) {}
+    CleaningUtensil(const CleaningUtensil& other)
+        : DocentraSDKObject(other), _cleanerCollider(other._cleanerCollider) {}
 
     Engine::Ref<Engine::Collider> _cleanerCollider;
 
@@ -56,7 +57,8 @@ public:
     void SetDispenser(ClothDispenser* dispenser);
     // A value that is not one of the four states counts as Clean.
     void SetClothState(ClothState state);
-    virtual void ChangeState(const std::string& value, const std::string& identifier, Engine::Material* material);
+    virtual void ChangeState(const std::string& value, const std::string& identifier,
+                             Engine::Material* material);
     // "Clean", "LightlyUsed", "Used" or "Wet".
     static std::string StateName(ClothState state);
 
@@ -105,7 +107,8 @@ public:
     void SetCylindricalPaperScale(float scale);
     void SetCylindricalPaperScaleByAxis(Engine::Vector3 scale);
 
-    void ChangeState(const std::string& value, const std::string& identifier, Engine::Material* material) override;
+    void ChangeState(const std::string& value, const std::string& identifier,
+                     Engine::Material* material) override;
     void Start() override;
 
 private:

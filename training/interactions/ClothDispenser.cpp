@@ -51,8 +51,9 @@ void ClothDispenser::DropDestroyed() {
 
 void ClothDispenser::Start() {
     if (!_spawnedClothParent) {
-        Engine::Console::Log("SpawnedClothParent of " + GetSceneObject().Name() + "'s ClothDispencer is null!",
-                             &GetSceneObject());
+        Engine::Console::Log(
+            "SpawnedClothParent of " + GetSceneObject().Name() + "'s ClothDispencer is null!",
+            &GetSceneObject());
     }
     if (_infotext) _infotext->SetEnabled(false);
 }
@@ -60,10 +61,9 @@ void ClothDispenser::Start() {
 void ClothDispenser::OnEnable() {
     ZyvoGrabbable* grabbable = _grabbable.Get();
     if (!grabbable) return;
-    grabbable->OnObjectGrab.Add(this, "CheckCanSpawnCloth",
-                                [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& g) {
-                                    CheckCanSpawnCloth(hand, g);
-                                });
+    grabbable->OnObjectGrab.Add(
+        this, "CheckCanSpawnCloth",
+        [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& g) { CheckCanSpawnCloth(hand, g); });
     _subscribed = grabbable;
 }
 
@@ -90,7 +90,8 @@ void ClothDispenser::SpawnClothInHand(Training::IZyvoGrabber* grabber) {
     if (!blueprint) return;
     Vector3 position = _spawnPos ? _spawnPos->Position() : GetTransform().Position();
     Engine::Quaternion rotation = _spawnPos ? _spawnPos->Rotation() : Engine::Quaternion::Identity();
-    Engine::SceneObject& copy = Object::Instantiate(blueprint->GetSceneObject(), position, rotation, _spawnedClothParent.Get());
+    Engine::SceneObject& copy =
+        Object::Instantiate(blueprint->GetSceneObject(), position, rotation, _spawnedClothParent.Get());
     copy.SetActive(true);
     CleaningCloth* cloth = copy.GetComponent<CleaningCloth>();
     if (!cloth) return;
@@ -103,9 +104,9 @@ void ClothDispenser::SpawnClothInHand(Training::IZyvoGrabber* grabber) {
     }
     if (hand) hand->GrabGrabbable(*grabbable);
     _spawnedCloths.emplace_back(cloth);
-    cloth->OnObjectGrab.Add(this, "OnClothGrabbed", [this, cloth](Training::IZyvoGrabber*, Training::IZyvoGrabbable&) {
-        OnClothGrabbed(*cloth);
-    });
+    cloth->OnObjectGrab.Add(
+        this, "OnClothGrabbed",
+        [this, cloth](Training::IZyvoGrabber*, Training::IZyvoGrabbable&) { OnClothGrabbed(*cloth); });
     SetValue("CLEANCLOTHGRABBED");
 }
 

@@ -16,7 +16,7 @@ namespace Zyvo::Interactions {
 // buttons and the scroll wheel stay the real mouse's. The first module created is the instance.
 class CustomInputModule : public Engine::StandaloneInputModule {
     ZYVO_COMPONENT(CustomInputModule, Engine::StandaloneInputModule)
-  public:
+public:
     CustomInputModule() = default;
     CustomInputModule(const CustomInputModule& other)
         : StandaloneInputModule(other), uiTexture(other.uiTexture), m_cursorPos(other.m_cursorPos) {}
@@ -40,13 +40,13 @@ class CustomInputModule : public Engine::StandaloneInputModule {
 
     void Awake() override;
 
-  protected:
+protected:
     MouseState& GetMousePointerEventData(int id) override;
 
-  private:
+private:
     // What the base module reads: the virtual cursor and left button, the real mouse and keyboard otherwise.
     class VirtualPointer : public Engine::BaseInput {
-      public:
+    public:
         explicit VirtualPointer(const CustomInputModule& module) : _module(module) {}
         bool MousePresent() const override { return true; }
         Engine::Vector2 MousePosition() const override { return _module.m_cursorPos; }
@@ -59,7 +59,7 @@ class CustomInputModule : public Engine::StandaloneInputModule {
         int TouchCount() const override { return Default().TouchCount(); }
         TouchPoint GetTouch(int index) const override { return Default().GetTouch(index); }
 
-      private:
+    private:
         const CustomInputModule& _module;
     };
 

@@ -24,8 +24,10 @@ CylindricalCleanableArea::CylindricalCleanableArea(const CylindricalCleanableAre
 void CylindricalCleanableArea::Start() {
     ZyvoTurnableJoint* joint = _turnableJoint.Get();
     if (!joint) return;
-    joint->OnSnappingStarted.Add(this, "PositionTarget", [this](ZyvoTurnableJointTarget* t) { PositionTarget(t); });
-    joint->OnTargetSnappedOut.Add(this, "RestoreTarget", [this](ZyvoTurnableJointTarget* t) { RestoreTarget(t); });
+    joint->OnSnappingStarted.Add(this, "PositionTarget",
+                                 [this](ZyvoTurnableJointTarget* t) { PositionTarget(t); });
+    joint->OnTargetSnappedOut.Add(this, "RestoreTarget",
+                                  [this](ZyvoTurnableJointTarget* t) { RestoreTarget(t); });
     joint->OnJointRotated.Add(this, "ToolRotated", [this](float angle) { ToolRotated(angle); });
     _startLocalrotationAxis = joint->_localRotationAxis;
 }
@@ -87,8 +89,10 @@ void CylindricalCleanableArea::PositionTarget(ZyvoTurnableJointTarget* target) {
             sleeve->SetSharedMaterial(_otherMaterial.Get());
         }
     }
-    if (_scaleByAxis) cloth->SetCylindricalPaperScaleByAxis(_paperScaleByAxis);
-    else cloth->SetCylindricalPaperScale(_paperScale);
+    if (_scaleByAxis)
+        cloth->SetCylindricalPaperScaleByAxis(_paperScaleByAxis);
+    else
+        cloth->SetCylindricalPaperScale(_paperScale);
 }
 
 void CylindricalCleanableArea::RestoreTarget(ZyvoTurnableJointTarget* target) {
@@ -100,7 +104,8 @@ void CylindricalCleanableArea::RestoreTarget(ZyvoTurnableJointTarget* target) {
     if (!cloth) return;
     cloth->SetBendCloth(false);
     if (_switchMaterial) {
-        if (Engine::MeshRenderer* sleeve = cloth->CylindricalMeshRenderer()) sleeve->SetSharedMaterial(_oldMaterial.Get());
+        if (Engine::MeshRenderer* sleeve = cloth->CylindricalMeshRenderer())
+            sleeve->SetSharedMaterial(_oldMaterial.Get());
     }
 }
 
@@ -136,7 +141,8 @@ void CylindricalCleanableAreaGroup::Awake() {
     DocentraSDKObject::Awake();
     for (const auto& area : _areas) {
         if (!area) continue;
-        area->AreaCleaned.Add(this, "OnAreaCleaned", [this](CylindricalCleanableArea& a) { OnAreaCleaned(a); });
+        area->AreaCleaned.Add(this, "OnAreaCleaned",
+                              [this](CylindricalCleanableArea& a) { OnAreaCleaned(a); });
     }
 }
 

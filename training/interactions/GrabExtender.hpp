@@ -17,7 +17,7 @@ namespace Zyvo::Interactions {
 // (largest when pointing straight down), and every grabbable inside is offered to the hand's reach.
 class GrabExtender : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabExtender, Engine::SceneBehaviour)
-  public:
+public:
     using Offer = KeyValuePair<Engine::Ref<Engine::Collider>, Engine::Ref<Platform::Vr::Grabbable>>;
 
     GrabExtender() = default;
@@ -40,7 +40,7 @@ class GrabExtender : public Engine::SceneBehaviour {
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-  private:
+private:
     void SwitchCollider(bool on);
 };
 

@@ -7,7 +7,7 @@ namespace Zyvo::Interactions {
 // Marks its object as stackable; the grab component reports the marker's presence.
 class GrabbableStackingObject : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabbableStackingObject, Engine::SceneBehaviour)
-  public:
+public:
     enum class StackType { None = 0, Cloth = 1, Scraping = 2 };
 
     GrabbableStackingObject() = default;

@@ -14,7 +14,7 @@ namespace Zyvo::Interactions {
 // item within reach.
 class GrabberIndicator : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabberIndicator, Engine::SceneBehaviour)
-  public:
+public:
     GrabberIndicator() = default;
     GrabberIndicator(const GrabberIndicator& other);
 
@@ -35,7 +35,7 @@ class GrabberIndicator : public Engine::SceneBehaviour {
     void Update() override;
     void ChangeColorAndScale();
 
-  private:
+private:
     void Hide();
 };
 

@@ -17,7 +17,7 @@ namespace Zyvo::Interactions {
 // creation; the object's rotation and scale play no part.
 class ItemBoundaries : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ItemBoundaries, Engine::SceneBehaviour)
-  public:
+public:
     ItemBoundaries() = default;
     ItemBoundaries(const ItemBoundaries& other) = default;
 
@@ -32,7 +32,7 @@ class ItemBoundaries : public Engine::SceneBehaviour {
 // Puts an item that no hand holds back at its respawn pose whenever it lies outside its box.
 class StayInItemBoundaries : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(StayInItemBoundaries, Engine::SceneBehaviour)
-  public:
+public:
     StayInItemBoundaries() = default;
     StayInItemBoundaries(const StayInItemBoundaries& other) = default;
 
@@ -52,7 +52,7 @@ class StayInItemBoundaries : public Engine::SceneBehaviour {
     void Start() override;
     void Update() override { CheckBounds(); }
 
-  private:
+private:
     Engine::Vector3 _respawnPosition;
     Engine::Quaternion _respawnRotation = Engine::Quaternion::Identity();
     Engine::Ref<Engine::Rigidbody> _rigid;

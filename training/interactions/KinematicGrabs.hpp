@@ -8,18 +8,18 @@ namespace Zyvo::Interactions {
 // The older toolkit's controller grab, leaving the grabbed object's kinematic state alone.
 class KinematicInteractGrab : public Platform::Vr::Toolkit::InteractGrab {
     ZYVO_COMPONENT(KinematicInteractGrab, Platform::Vr::Toolkit::InteractGrab)
-  public:
+public:
     KinematicInteractGrab() = default;
     KinematicInteractGrab(const KinematicInteractGrab& other) : InteractGrab(other) {}
 
-  protected:
+protected:
     void InitPrimaryGrab(Platform::Vr::Toolkit::InteractableObject& currentGrabbedObject) override;
 };
 
 // A grab attachment that puts the grabbed body straight onto the tracked point each fixed step.
 class KinematicTrackObjectGrabAttach : public Platform::Vr::Toolkit::TrackObjectGrabAttach {
     ZYVO_COMPONENT(KinematicTrackObjectGrabAttach, Platform::Vr::Toolkit::TrackObjectGrabAttach)
-  public:
+public:
     KinematicTrackObjectGrabAttach() = default;
     KinematicTrackObjectGrabAttach(const KinematicTrackObjectGrabAttach& other)
         : TrackObjectGrabAttach(other) {}

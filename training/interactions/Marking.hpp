@@ -14,7 +14,7 @@ namespace Zyvo::Interactions {
 // The marker pen: areas and lines look for it on whatever touches them. It highlights itself while active.
 class Marker : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(Marker, Training::DocentraSDKObject)
-  public:
+public:
     Marker() = default;
     Marker(const Marker& other) : DocentraSDKObject(other) {}
 
@@ -25,7 +25,7 @@ class Marker : public Training::DocentraSDKObject {
 // A spot that shows its text and sets "MARKED" once the pen touches its trigger volume; the mark is saved.
 class MarkableArea : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(MarkableArea, Training::DocentraSDKObject)
-  public:
+public:
     MarkableArea() = default;
     MarkableArea(const MarkableArea& other);
 
@@ -47,14 +47,14 @@ class MarkableArea : public Training::DocentraSDKObject {
     void Start() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
-  private:
+private:
     bool _isMarked = false;
 };
 
 // A line that appears and sets "MARKED" once the pen touches its trigger volume.
 class MarkableLine : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(MarkableLine, Training::DocentraSDKObject)
-  public:
+public:
     MarkableLine() = default;
     MarkableLine(const MarkableLine& other)
         : DocentraSDKObject(other), _line(other._line), _triggerArea(other._triggerArea) {}

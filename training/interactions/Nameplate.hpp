@@ -13,7 +13,7 @@ namespace Zyvo::Interactions {
 // A floating label; the curve from its object ends at its destination transform.
 class Nameplate : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Nameplate, Engine::SceneBehaviour)
-  public:
+public:
     Nameplate() = default;
     Nameplate(const Nameplate& other) = default;
 
@@ -28,7 +28,7 @@ class Nameplate : public Engine::SceneBehaviour {
 // Keeps a label gliding after an anchor, facing away from the learner's head, tied to its object by a curve.
 class NameplateAttach : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(NameplateAttach, Engine::SceneBehaviour)
-  public:
+public:
     NameplateAttach() = default;
     NameplateAttach(const NameplateAttach& other) = default;
 

@@ -13,7 +13,7 @@ namespace Zyvo::Interactions {
 // uniformly within [MinScale, MaxScale] with a scale label on the object, or per axis.
 class SecondaryGrab_Rescale : public Platform::Vr::Toolkit::SecondaryGrabAction {
     ZYVO_COMPONENT(SecondaryGrab_Rescale, Platform::Vr::Toolkit::SecondaryGrabAction)
-  public:
+public:
     SecondaryGrab_Rescale() { isActionable = true; }
     SecondaryGrab_Rescale(const SecondaryGrab_Rescale& other);
 
@@ -45,7 +45,7 @@ class SecondaryGrab_Rescale : public Platform::Vr::Toolkit::SecondaryGrabAction 
     // The label's text for a uniform scale.
     static std::string ScaleLabel(float scale);
 
-  private:
+private:
     void SetLabel(const std::string& text);
 };
 

@@ -11,7 +11,9 @@
 
 namespace Zyvo::Interactions {
 
-std::vector<Training::DocentraSDKObject*> TrashCan::ObjectsInTrashCan() const { return LiveTargets(_objectsInTrashCan); }
+std::vector<Training::DocentraSDKObject*> TrashCan::ObjectsInTrashCan() const {
+    return LiveTargets(_objectsInTrashCan);
+}
 
 void TrashCan::OnTriggerEnter(Engine::Collider& other) {
     if (other.IsTrigger()) return;

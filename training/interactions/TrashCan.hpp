@@ -12,7 +12,7 @@ namespace Zyvo::Interactions {
 // Accepts registry objects of its own trash type ("CLEANEDUP", hidden, disposed of) and throws others back.
 class TrashCan : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(TrashCan, Training::DocentraSDKObject)
-  public:
+public:
     TrashCan() = default;
     TrashCan(const TrashCan& other)
         : DocentraSDKObject(other), _force(other._force), _direction(other._direction) {}
@@ -27,7 +27,7 @@ class TrashCan : public Training::DocentraSDKObject {
 
     void OnTriggerEnter(Engine::Collider& other) override;
 
-  private:
+private:
     std::vector<Engine::Ref<DocentraSDKObject>> _objectsInTrashCan;
 };
 

@@ -14,7 +14,7 @@ namespace detail {
 template <class Sender>
 class ContactRelay : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ContactRelay, Engine::SceneBehaviour)
-  public:
+public:
     using TriggerDelegate = Zyvo::Event<Engine::Collider&, Sender&>;
     using CollisionDelegate = Zyvo::Event<const Engine::Collision&, Sender&>;
 
@@ -38,11 +38,11 @@ class ContactRelay : public Engine::SceneBehaviour {
         OnCollisionExitEvent.Raise(collision, Self());
     }
 
-  protected:
+protected:
     ContactRelay() = default;
     ContactRelay(const ContactRelay& other) : SceneBehaviour(other) {}
 
-  private:
+private:
     Sender& Self() { return static_cast<Sender&>(*this); }
 };
 
@@ -51,7 +51,7 @@ class ContactRelay : public Engine::SceneBehaviour {
 // Relays the contacts of the collider on its object to listeners elsewhere (control panels, cleanable areas).
 class TriggerCollisionEventPasser : public detail::ContactRelay<TriggerCollisionEventPasser> {
     ZYVO_COMPONENT(TriggerCollisionEventPasser, detail::ContactRelay<TriggerCollisionEventPasser>)
-  public:
+public:
     TriggerCollisionEventPasser() = default;
     TriggerCollisionEventPasser(const TriggerCollisionEventPasser& other) : ContactRelay(other) {}
 };
@@ -61,7 +61,7 @@ namespace ZyvoTrekorer {
 // The application layer's relay of the same design, a type of its own (the showroom's interactables).
 class TriggerCollisionEventPasser : public detail::ContactRelay<TriggerCollisionEventPasser> {
     ZYVO_COMPONENT(TriggerCollisionEventPasser, detail::ContactRelay<TriggerCollisionEventPasser>)
-  public:
+public:
     TriggerCollisionEventPasser() = default;
     TriggerCollisionEventPasser(const TriggerCollisionEventPasser& other) : ContactRelay(other) {}
 };

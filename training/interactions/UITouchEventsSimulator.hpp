@@ -29,7 +29,7 @@ struct TapTouchCollisionEvent {
 // interface at the touched point, through the custom input module.
 class UITouchEventsSimulator : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(UITouchEventsSimulator, Engine::SceneBehaviour)
-  public:
+public:
     UITouchEventsSimulator() = default;
     UITouchEventsSimulator(const UITouchEventsSimulator& other)
         : SceneBehaviour(other), _tapTime(other._tapTime), _scrollSlowDownSpeed(other._scrollSlowDownSpeed) {}
@@ -47,7 +47,7 @@ class UITouchEventsSimulator : public Engine::SceneBehaviour {
     void OnCollisionStay(const Engine::Collision& collision) override;
     void OnCollisionExit(const Engine::Collision& collision) override;
 
-  private:
+private:
     // The texture coordinate under the collision's first contact, by a short ray onto the screen's collider.
     static std::optional<Engine::Vector2> TouchedCoordinate(const Engine::Collision& collision);
     TapTouchCollisionEvent* Tracked(const Engine::Collision& collision);
@@ -57,7 +57,7 @@ class UITouchEventsSimulator : public Engine::SceneBehaviour {
 // name), retrying each frame, and removes itself when both are placed.
 class AddIndexFingerCollision : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(AddIndexFingerCollision, Engine::SceneBehaviour)
-  public:
+public:
     AddIndexFingerCollision() = default;
     AddIndexFingerCollision(const AddIndexFingerCollision& other) = default;
 
@@ -71,7 +71,7 @@ class AddIndexFingerCollision : public Engine::SceneBehaviour {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     static void Place(Engine::Ref<Engine::SceneObject>& placed,
                       const Engine::Ref<Engine::SceneObject>& blueprint, const std::string& boneName);
 };

@@ -10,7 +10,7 @@ namespace Zyvo::Interactions {
 // smoothly following object never stays above the target's height.
 class ZyvoFollowTransform : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoFollowTransform, Engine::SceneBehaviour)
-  public:
+public:
     ZyvoFollowTransform() = default;
     ZyvoFollowTransform(const ZyvoFollowTransform& other) = default;
 

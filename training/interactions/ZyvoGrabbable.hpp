@@ -35,7 +35,7 @@ class ZyvoGrabbable : public Platform::Vr::Grabbable,
                       public Training::IZyvoGrabbable,
                       public Training::IActivityPartSaveLoadable {
     ZYVO_COMPONENT(ZyvoGrabbable, Platform::Vr::Grabbable)
-  public:
+public:
     using GrabDelegate = Training::IZyvoGrabbable::GrabDelegate;
     using Grabbable::DropItem;
 
@@ -119,7 +119,7 @@ class ZyvoGrabbable : public Platform::Vr::Grabbable,
         return dynamic_cast<ZyvoGrabbable*>(grabbable);
     }
 
-  private:
+private:
     // Set by the two-hand grab, cleared once fewer than two hands hold: a later hold of the same two hands
     // that did not pass through GrabWithTwoHands has no pivot offsets of its own.
     bool _pairHolds = false;

@@ -14,7 +14,7 @@ namespace Zyvo::Interactions {
 // release is the current hand, whose trigger the trigger events report.
 class ZyvoGrabbableEvents : public Platform::Vr::GrabbableEventsBase {
     ZYVO_COMPONENT(ZyvoGrabbableEvents, Platform::Vr::GrabbableEventsBase)
-  public:
+public:
     using GrabberDel = Zyvo::Event<Platform::Vr::Grabber*>;
 
     ZyvoGrabbableEvents() = default;

@@ -11,7 +11,7 @@ namespace Zyvo::Interactions {
 // grab reads the hand's pose.
 class ZyvoGrabber : public Platform::Vr::Grabber, public Training::IZyvoGrabber {
     ZYVO_COMPONENT(ZyvoGrabber, Platform::Vr::Grabber)
-  public:
+public:
     ZyvoGrabber() = default;
     ZyvoGrabber(const ZyvoGrabber& other) : Grabber(other), _controllerTracker(other._controllerTracker) {}
 

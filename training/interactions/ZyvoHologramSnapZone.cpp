@@ -112,10 +112,11 @@ void ZyvoHologramSnapZone::Awake() {
     }
     // A hand finds a part by touching its colliders: without them a grabbable snapped part is out of reach.
     if (_disableCollidersOnSnap && _isGrabbableWhenSnapped) {
-        Engine::Console::LogWarning("Snapzone on SceneObject '" + name +
-                                        "' disables the colliders of a snapped part that stays grabbable: no hand "
-                                        "can reach the part to take it out again.",
-                                    &GetSceneObject());
+        Engine::Console::LogWarning(
+            "Snapzone on SceneObject '" + name +
+                "' disables the colliders of a snapped part that stays grabbable: no hand "
+                "can reach the part to take it out again.",
+            &GetSceneObject());
     }
 }
 

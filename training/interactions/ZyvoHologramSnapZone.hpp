@@ -30,7 +30,7 @@ using ZyvoSnapZoneEventArgs = Training::ZyvoSnapZoneEventArgs;
 // release while at least one of them is inside, and a release only snaps while the zone is open.
 class ZyvoHologramSnapZone : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(ZyvoHologramSnapZone, Training::DocentraSDKObject)
-  public:
+public:
     enum class TargetType { Single = 0, Multiple = 1 };
     using SnapZoneEvent = Zyvo::Event<ZyvoHologramSnapZone&, const ZyvoSnapZoneEventArgs&>;
 
@@ -128,7 +128,7 @@ class ZyvoHologramSnapZone : public Training::DocentraSDKObject {
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-  private:
+private:
     struct TrackedPart {
         Engine::Ref<ZyvoGrabbable> part;
         std::vector<Engine::Ref<Engine::Collider>> colliders;
@@ -154,7 +154,7 @@ class ZyvoHologramSnapZone : public Training::DocentraSDKObject {
 // Passes the contacts of a child trigger of a zone on to whoever the scene wires to it.
 class ZyvoHologramSnapZoneChild : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoHologramSnapZoneChild, Engine::SceneBehaviour)
-  public:
+public:
     using OnSnapZoneChild = Zyvo::Event<Engine::Collider&, ZyvoHologramSnapZoneChild&>;
 
     ZyvoHologramSnapZoneChild() = default;
@@ -170,7 +170,7 @@ class ZyvoHologramSnapZoneChild : public Engine::SceneBehaviour {
 // Fills the framework's ignore list, once, with the first collider of each sibling under the parent.
 class ZyvoIgnoreColliders : public Platform::Vr::IgnoreColliders {
     ZYVO_COMPONENT(ZyvoIgnoreColliders, Platform::Vr::IgnoreColliders)
-  public:
+public:
     ZyvoIgnoreColliders() = default;
     ZyvoIgnoreColliders(const ZyvoIgnoreColliders& other)
         : IgnoreColliders(other), _autoFill(other._autoFill), _parent(other._parent) {}

@@ -23,14 +23,16 @@ Platform::Vr::Grabber* GrabberOf(const Training::ZyvoSnapZoneEventArgs& args) {
 void ZyvoPlayerHead::Awake() {
     ZyvoSnapzone* zone = _snapzone.Get();
     if (!zone) return;
-    zone->SnappedEvent.Add(this, "PositionHeadWear",
-                           [this](Training::IZyvoSnapzone& sender, const Training::ZyvoSnapZoneEventArgs& args) {
-                               PositionHeadWear(sender, args);
-                           });
-    zone->RemovedEvent.Add(this, "RemoveHeadWear",
-                           [this](Training::IZyvoSnapzone& sender, const Training::ZyvoSnapZoneEventArgs& args) {
-                               RemoveHeadWear(sender, args);
-                           });
+    zone->SnappedEvent.Add(
+        this, "PositionHeadWear",
+        [this](Training::IZyvoSnapzone& sender, const Training::ZyvoSnapZoneEventArgs& args) {
+            PositionHeadWear(sender, args);
+        });
+    zone->RemovedEvent.Add(
+        this, "RemoveHeadWear",
+        [this](Training::IZyvoSnapzone& sender, const Training::ZyvoSnapZoneEventArgs& args) {
+            RemoveHeadWear(sender, args);
+        });
 }
 
 void ZyvoPlayerHead::OnDestroy() {
@@ -49,8 +51,9 @@ void ZyvoPlayerHead::Update() {
     for (const Engine::RaycastHit& hit : hits) {
         Engine::Collider* collider = hit.collider.Get();
         if (!collider) continue;
-        auto* target = Training::ZyvoExtensionMethods::GetComponentInParentsRecursively<Training::DocentraSDKObject>(
-            *collider, true);
+        auto* target =
+            Training::ZyvoExtensionMethods::GetComponentInParentsRecursively<Training::DocentraSDKObject>(
+                *collider, true);
         if (target) target->SetValue("LOOKED_AT");
         // Solid geometry hides what lies behind it; trigger volumes are seen through.
         if (!collider->IsTrigger()) break;

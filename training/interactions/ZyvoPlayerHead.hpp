@@ -19,7 +19,9 @@ struct RaycastHitComparer {
     int Compare(const Engine::RaycastHit& x, const Engine::RaycastHit& y) const {
         return x.distance < y.distance ? -1 : (x.distance > y.distance ? 1 : 0);
     }
-    bool operator()(const Engine::RaycastHit& x, const Engine::RaycastHit& y) const { return Compare(x, y) < 0; }
+    bool operator()(const Engine::RaycastHit& x, const Engine::RaycastHit& y) const {
+        return Compare(x, y) < 0;
+    }
 };
 
 // The learner's head: while looking is on, every registry object seen along the view, up to and including the

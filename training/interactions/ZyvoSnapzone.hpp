@@ -20,7 +20,7 @@ namespace Zyvo::Interactions {
 // part does not snap straight back. A registry object beside it turns SnappedEvent into "SNAPPED".
 class ZyvoSnapzone : public Engine::SceneBehaviour, public Training::IZyvoSnapzone {
     ZYVO_COMPONENT(ZyvoSnapzone, Engine::SceneBehaviour)
-  public:
+public:
     using SnapzoneEvent = Zyvo::Event<Training::IZyvoSnapzone&, const Training::ZyvoSnapZoneEventArgs&>;
 
     ZyvoSnapzone() = default;
@@ -64,7 +64,7 @@ class ZyvoSnapzone : public Engine::SceneBehaviour, public Training::IZyvoSnapzo
     void OnTriggerExit(Engine::Collider& other) override;
     void OnDestroy() override;
 
-  private:
+private:
     using Entry = std::pair<Engine::Ref<ZyvoGrabbable>, std::vector<Engine::Ref<Engine::Collider>>>;
     Entry* Find(const ZyvoGrabbable& part);
     void Forget(const ZyvoGrabbable& part);

@@ -10,7 +10,7 @@ namespace Zyvo::Interactions::ZyvoTrekorer {
 // ZyvoGrabber, but a type of its own, which the grab component's hand checks do not accept.
 class ZyvoGrabber : public Platform::Vr::Grabber {
     ZYVO_COMPONENT(ZyvoGrabber, Platform::Vr::Grabber)
-  public:
+public:
     ZyvoGrabber() = default;
     ZyvoGrabber(const ZyvoGrabber& other) : Grabber(other), _controllerTracker(other._controllerTracker) {}
 

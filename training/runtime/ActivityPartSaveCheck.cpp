@@ -87,7 +87,8 @@ public:
     }
     void ThrowIfAny() const {
         if (_count == 0) return;
-        std::string text = "The saved scene state does not fit this scene (" + ToText(static_cast<std::int64_t>(_count)) +
+        std::string text = "The saved scene state does not fit this scene (" +
+                           ToText(static_cast<std::int64_t>(_count)) +
                            (_count == 1 ? " problem" : " problems") + "); nothing was restored:";
         for (const std::string& line : _lines) text += "\n  " + line;
         if (_count > _lines.size()) text += "\n  ...";
@@ -102,7 +103,8 @@ private:
 
 class Checker {
 public:
-    Checker(ActivityPartSaveData& data, ObjectReferenceStructure& structure) : _data(data), _structure(structure) {}
+    Checker(ActivityPartSaveData& data, ObjectReferenceStructure& structure)
+        : _data(data), _structure(structure) {}
 
     void Run() {
         for (const auto& root : _data.ReferenceStructureList()) Collect(root.get());
@@ -118,7 +120,8 @@ private:
             _problems.Add("A node of the saved hierarchy is missing.");
             return;
         }
-        if (!_nodes.insert(node->GUID()).second) _problems.Add("The node GUID '" + node->GUID() + "' occurs twice.");
+        if (!_nodes.insert(node->GUID()).second)
+            _problems.Add("The node GUID '" + node->GUID() + "' occurs twice.");
         for (const auto& child : node->ChildrenReferenceStructureList()) Collect(child.get());
     }
 
@@ -132,11 +135,13 @@ private:
         }
         const std::string parent = node.ParentGUID().value_or("");
         if (treeParent && parent != treeParent->GUID()) {
-            _problems.Add("The scene object " + where + " names the parent '" + parent + "' but lies under '" +
-                          treeParent->GUID() + "'.");
+            _problems.Add("The scene object " + where + " names the parent '" + parent +
+                          "' but lies under '" + treeParent->GUID() + "'.");
         } else if (!treeParent && !parent.empty() && !_nodes.contains(parent) &&
-                   !(_structure._sceneObjectsIDDictionary.ContainsKey(parent) && _structure.GetSceneObjectByID(parent))) {
-            _problems.Add("The parent '" + parent + "' of the scene object " + where + " is not in this scene.");
+                   !(_structure._sceneObjectsIDDictionary.ContainsKey(parent) &&
+                     _structure.GetSceneObjectByID(parent))) {
+            _problems.Add("The parent '" + parent + "' of the scene object " + where +
+                          " is not in this scene.");
         }
         _transformTaken = false;
         if (!node.IsNew() && held) {
@@ -175,7 +180,8 @@ private:
             if (stored != component->GetType().FullName() ||
                 !ActivityPartSaveCheck::RecordFits(*record, component->GetType())) {
                 _problems.Add("The component " + where + " is a '" + component->GetType().FullName() +
-                              "' but its saved record is a " + std::string(record->ClassName()) + " for '" + stored + "'.");
+                              "' but its saved record is a " + std::string(record->ClassName()) + " for '" +
+                              stored + "'.");
             }
             return;
         }
@@ -185,7 +191,8 @@ private:
         const ComponentType* kind = Engine::ComponentRegistry::Find(stored);
         if (!kind) {
             _problems.Add("The component " + where + " is of the unknown kind '" + stored + "'.");
-        } else if (!ActivityPartSaveCheck::Creatable(*kind) || !ActivityPartSaveCheck::RecordFits(*record, *kind)) {
+        } else if (!ActivityPartSaveCheck::Creatable(*kind) ||
+                   !ActivityPartSaveCheck::RecordFits(*record, *kind)) {
             _problems.Add("The component " + where + " of kind '" + stored + "' with a " +
                           std::string(record->ClassName()) + " is not a kind that a save may add.");
         } else if (kind == &KindOf<Engine::Transform>()) {

@@ -27,7 +27,8 @@ void RemoveFound(const SceneObjectReferenceStructure& node, ObjectReferenceStruc
     for (const std::string& guid : node._componentGUIDList) {
         if (asBuilt._componentsIDDictionary.ContainsKey(guid)) std::erase(components, guid);
     }
-    for (const auto& child : node._childrenReferenceStructureList) RemoveFound(*child, asBuilt, nodes, components);
+    for (const auto& child : node._childrenReferenceStructureList)
+        RemoveFound(*child, asBuilt, nodes, components);
 }
 
 }  // namespace
@@ -76,12 +77,14 @@ void ActivityPartSaveData::FromSaveableData() {
     Engine::Console::Log("Finished loading Components from saveable data");
 }
 
-void ActivityPartSaveData::CreateFromObjectReferenceStructure(const std::vector<Engine::SceneObject*>& objectsToSave,
-                                                              ObjectReferenceStructure& asBuilt) {
+void ActivityPartSaveData::CreateFromObjectReferenceStructure(
+    const std::vector<Engine::SceneObject*>& objectsToSave, ObjectReferenceStructure& asBuilt) {
     std::vector<std::string> nodes, components;
     for (const auto& root : asBuilt._sceneObjectReferenceStructures) CollectGUIDs(*root, nodes, components);
-    std::shared_ptr<ObjectReferenceStructure> current = ObjectReferenceStructure::CreateFromReference(asBuilt, objectsToSave);
-    for (const auto& root : current->_sceneObjectReferenceStructures) RemoveFound(*root, asBuilt, nodes, components);
+    std::shared_ptr<ObjectReferenceStructure> current =
+        ObjectReferenceStructure::CreateFromReference(asBuilt, objectsToSave);
+    for (const auto& root : current->_sceneObjectReferenceStructures)
+        RemoveFound(*root, asBuilt, nodes, components);
     _destroyedSceneObjectIDList = nodes;
     _destroyedComponentIDList = components;
     for (const std::string& guid : _destroyedComponentIDList) {
@@ -94,12 +97,14 @@ void ActivityPartSaveData::CreateFromObjectReferenceStructure(const std::vector<
     for (const auto& root : _referenceStructureList) AddSceneObject(*root, *current, asBuilt);
 }
 
-void ActivityPartSaveData::AddSceneObject(const SceneObjectReferenceStructure& node, ObjectReferenceStructure& current,
+void ActivityPartSaveData::AddSceneObject(const SceneObjectReferenceStructure& node,
+                                          ObjectReferenceStructure& current,
                                           ObjectReferenceStructure& asBuilt) {
     for (const std::string& guid : node._componentGUIDList) {
         Engine::Component* component = current.GetComponentByID(guid);
         std::shared_ptr<ZyvoComponentSaveData> record;
-        if (component) DocentraSDKExtensionMethods::SaveData(*component, *this, asBuilt, guid, node._guid, record);
+        if (component)
+            DocentraSDKExtensionMethods::SaveData(*component, *this, asBuilt, guid, node._guid, record);
         if (record) {
             if (!asBuilt._componentsIDDictionary.ContainsKey(guid)) record->SetIsNew(true);
             // A parent that is itself new is found through the captured structure, so the restore keeps the
@@ -107,7 +112,8 @@ void ActivityPartSaveData::AddSceneObject(const SceneObjectReferenceStructure& n
             auto* transform = dynamic_cast<ZyvoTransformSaveData*>(record.get());
             if (transform && transform->_parentID == std::string()) {
                 Engine::Transform* parent = component->GetTransform().Parent();
-                if (parent && current.HasComponent(parent)) transform->_parentID = current.GetIDByComponent(*parent);
+                if (parent && current.HasComponent(parent))
+                    transform->_parentID = current.GetIDByComponent(*parent);
             }
         }
         if (_componentDictionary->ContainsKey(guid)) {
@@ -124,7 +130,8 @@ void ActivityPartSaveData::AddSceneObject(const SceneObjectReferenceStructure& n
 std::optional<std::string> ActivityPartSaveData::AddReferencedObject(Engine::Object* asset) {
     if (!asset) return std::nullopt;
     Engine::Ref<Engine::Object> ref(asset);
-    if (_referencedObjectDictionary.ContainsValue(ref)) return _referencedObjectDictionary.GetKeyFromValue(ref);
+    if (_referencedObjectDictionary.ContainsValue(ref))
+        return _referencedObjectDictionary.GetKeyFromValue(ref);
     std::string guid = NewGuidText();
     _referencedObjectDictionary.Add(guid, ref);
     return guid;
@@ -133,7 +140,8 @@ std::optional<std::string> ActivityPartSaveData::AddReferencedObject(Engine::Obj
 Engine::Object* ActivityPartSaveData::ReferencedObject(const std::optional<std::string>& guid) {
     if (!guid) return nullptr;
     if (!_referencedObjectDictionary.ContainsKey(*guid)) {
-        throw KeyNotFoundException("Key " + *guid + " was not found in the ReferencedObjectDictionary on ActivityPartSaveData");
+        throw KeyNotFoundException(
+            "Key " + *guid + " was not found in the ReferencedObjectDictionary on ActivityPartSaveData");
     }
     return _referencedObjectDictionary.Get(*guid).Get();
 }

@@ -11,13 +11,11 @@
 #include "engine/Ref.hpp"
 #include "training/runtime/ComponentSaveData.hpp"
 #include "training/runtime/ObjectReferenceStructure.hpp"
-#include "training/runtime/SerializableDictionary.hpp"
 #include "training/runtime/SaveDataXml.hpp"
+#include "training/runtime/SerializableDictionary.hpp"
 #include "training/runtime/SerializableTwoWayDictionary.hpp"
 
 namespace Zyvo::Training {
-
-
 
 // The saved scene state of one activity part: the captured hierarchy, what to destroy, the component records
 // (stored as data-contract XML in `_xmlComponents`) and the assets they refer to by GUID.
@@ -31,7 +29,8 @@ public:
     std::vector<std::string> _destroyedComponentIDList;
     SerializableTwoWayDictionary<std::string, Engine::Ref<Engine::Object>> _referencedObjectDictionary;
     // Filled by FromSaveableData; null when the text held no component dictionary.
-    std::shared_ptr<ComponentRecordDictionary> _componentDictionary = std::make_shared<ComponentRecordDictionary>();
+    std::shared_ptr<ComponentRecordDictionary> _componentDictionary =
+        std::make_shared<ComponentRecordDictionary>();
 
     // Component kinds that are never captured and never reported as unsupported.
     static std::vector<const Engine::ComponentType*>& _IGNOREDTYPES();

@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
@@ -21,7 +20,9 @@ using Json = nlohmann::json;
 constexpr const char* Format = "zyvo-activity-part-save";
 constexpr int Version = 1;
 
-[[noreturn]] void Refuse(const std::string& what) { throw FormatException("The saved scene state file " + what); }
+[[noreturn]] void Refuse(const std::string& what) {
+    throw FormatException("The saved scene state file " + what);
+}
 
 class Reader {
 public:
@@ -35,7 +36,8 @@ public:
         const Json& value = Member(object, name, where);
         if (!value.is_string()) Refuse(where + " has a \"" + name + "\" that is not a text.");
         const std::string& text = value.get_ref<const std::string&>();
-        if (text.size() > ActivityPartSaveFile::MaxText) Refuse(where + " has a \"" + name + "\" that is too long.");
+        if (text.size() > ActivityPartSaveFile::MaxText)
+            Refuse(where + " has a \"" + name + "\" that is too long.");
         return text;
     }
     bool Flag(const Json& object, const char* name, const std::string& where) {
@@ -52,7 +54,8 @@ public:
     std::vector<std::string> Texts(const Json& object, const char* name, const std::string& where) {
         std::vector<std::string> texts;
         for (const Json& item : List(object, name, where)) {
-            if (!item.is_string() || item.get_ref<const std::string&>().size() > ActivityPartSaveFile::MaxText) {
+            if (!item.is_string() ||
+                item.get_ref<const std::string&>().size() > ActivityPartSaveFile::MaxText) {
                 Refuse(where + " has an entry of \"" + name + "\" that is not a short text.");
             }
             texts.push_back(item.get<std::string>());
@@ -75,10 +78,12 @@ Json StructureNode(const SceneObjectReferenceStructure& node, ObjectReferenceStr
     for (const std::string& guid : node.ComponentGUIDList()) {
         // A component gone since the scene was built keeps its place; its kind is then not checked.
         Engine::Component* component = structure.GetComponentByID(guid);
-        components.push_back({{"guid", guid}, {"kind", component ? Json(component->GetType().FullName()) : Json()}});
+        components.push_back(
+            {{"guid", guid}, {"kind", component ? Json(component->GetType().FullName()) : Json()}});
     }
     Json children = Json::array();
-    for (const auto& child : node.ChildrenReferenceStructureList()) children.push_back(StructureNode(*child, structure));
+    for (const auto& child : node.ChildrenReferenceStructureList())
+        children.push_back(StructureNode(*child, structure));
     return {{"name", node.Name()}, {"guid", node.GUID()}, {"components", components}, {"children", children}};
 }
 
@@ -88,9 +93,10 @@ struct Mapping {
     std::vector<std::shared_ptr<SceneObjectReferenceStructure>> roots;
 };
 
-std::shared_ptr<SceneObjectReferenceStructure> MapNode(Reader& reader, const Json& json, Engine::SceneObject& object,
-                                                       SceneObjectReferenceStructure* parent, std::size_t depth,
-                                                       Mapping& mapping) {
+std::shared_ptr<SceneObjectReferenceStructure> MapNode(Reader& reader, const Json& json,
+                                                       Engine::SceneObject& object,
+                                                       SceneObjectReferenceStructure* parent,
+                                                       std::size_t depth, Mapping& mapping) {
     const std::string where = "structure node '" + object.Name() + "'";
     reader.Count(depth, where);
     auto node = std::make_shared<SceneObjectReferenceStructure>();
@@ -107,27 +113,30 @@ std::shared_ptr<SceneObjectReferenceStructure> MapNode(Reader& reader, const Jso
         if (!ObjectReferenceStructure::IsSkipped(component)) kept.push_back(&component);
     }
     const Json& components = reader.List(json, "components", where);
-    if (components.size() > kept.size()) Refuse("names more components on '" + node->Path() + "' than it has.");
+    if (components.size() > kept.size())
+        Refuse("names more components on '" + node->Path() + "' than it has.");
     for (std::size_t i = 0; i < components.size(); ++i) {
         const std::string guid = reader.Text(components[i], "guid", where);
         const bool known = !reader.Member(components[i], "kind", where).is_null();
         const std::string kind = known ? reader.Text(components[i], "kind", where) : std::string();
         if (known && kept[i]->GetType().FullName() != kind) {
-            Refuse("names component " + ToText(static_cast<std::int64_t>(i)) + " of '" + node->Path() + "' a '" + kind +
-                   "', but it is a '" + kept[i]->GetType().FullName() + "'.");
+            Refuse("names component " + ToText(static_cast<std::int64_t>(i)) + " of '" + node->Path() +
+                   "' a '" + kind + "', but it is a '" + kept[i]->GetType().FullName() + "'.");
         }
         node->_componentGUIDList.push_back(guid);
         mapping.components.emplace_back(guid, kept[i]);
     }
     const Json& children = reader.List(json, "children", where);
     Engine::Transform& transform = object.GetTransform();
-    if (children.size() > transform.ChildCount()) Refuse("names more children of '" + node->Path() + "' than it has.");
+    if (children.size() > transform.ChildCount())
+        Refuse("names more children of '" + node->Path() + "' than it has.");
     for (std::size_t i = 0; i < children.size(); ++i) {
         Engine::SceneObject& child = transform.GetChild(i).GetSceneObject();
-        const std::string name = reader.Text(children[i], "name", "structure node under '" + node->Path() + "'");
+        const std::string name =
+            reader.Text(children[i], "name", "structure node under '" + node->Path() + "'");
         if (name != child.Name()) {
-            Refuse("names child " + ToText(static_cast<std::int64_t>(i)) + " of '" + node->Path() + "' '" + name +
-                   "', but it is '" + child.Name() + "'.");
+            Refuse("names child " + ToText(static_cast<std::int64_t>(i)) + " of '" + node->Path() + "' '" +
+                   name + "', but it is '" + child.Name() + "'.");
         }
         node->AddChild(MapNode(reader, children[i], child, node.get(), depth + 1, mapping));
     }
@@ -149,7 +158,8 @@ Json SaveNode(const SceneObjectReferenceStructure& node) {
             {"children", children}};
 }
 
-std::shared_ptr<SceneObjectReferenceStructure> ReadSaveNode(Reader& reader, const Json& json, std::size_t depth) {
+std::shared_ptr<SceneObjectReferenceStructure> ReadSaveNode(Reader& reader, const Json& json,
+                                                            std::size_t depth) {
     const std::string where = "save node";
     reader.Count(depth, where);
     auto node = std::make_shared<SceneObjectReferenceStructure>();
@@ -166,7 +176,8 @@ std::shared_ptr<SceneObjectReferenceStructure> ReadSaveNode(Reader& reader, cons
     }
     node->_isNew = reader.Flag(json, "new", at);
     node->_componentGUIDList = reader.Texts(json, "components", at);
-    for (const Json& child : reader.List(json, "children", at)) node->AddChild(ReadSaveNode(reader, child, depth + 1));
+    for (const Json& child : reader.List(json, "children", at))
+        node->AddChild(ReadSaveNode(reader, child, depth + 1));
     return node;
 }
 
@@ -174,7 +185,8 @@ Json Parse(std::string_view text) {
     if (text.size() > ActivityPartSaveFile::MaxBytes) Refuse("is larger than 16 MiB.");
     // Depth is bounded while parsing, before any deep value is built.
     auto bounded = [](int depth, Json::parse_event_t, Json&) {
-        if (static_cast<std::size_t>(depth) > 4 * ActivityPartSaveFile::MaxDepth + 8) Refuse("is nested too deeply.");
+        if (static_cast<std::size_t>(depth) > 4 * ActivityPartSaveFile::MaxDepth + 8)
+            Refuse("is nested too deeply.");
         return true;
     };
     try {
@@ -196,7 +208,8 @@ std::string ActivityPartSaveFile::Write(ObjectReferenceStructure& structure, Act
     Json assets = Json::array();
     for (const auto& pair : data._referencedObjectDictionary.Pairs()) {
         Engine::Object* asset = pair._value.Get();
-        if (!asset) throw InvalidOperationException("The referenced asset of GUID " + pair._key + " is gone.");
+        if (!asset)
+            throw InvalidOperationException("The referenced asset of GUID " + pair._key + " is gone.");
         assets.push_back({{"guid", pair._key}, {"resource", asset->Name()}});
     }
     Json document = {{"format", Format},
@@ -240,7 +253,8 @@ void ActivityPartSaveFile::Read(std::string_view text, const std::vector<Engine:
     // Then the save data.
     const Json& save = reader.Member(document, "save", "the document");
     std::vector<std::shared_ptr<SceneObjectReferenceStructure>> nodes;
-    for (const Json& node : reader.List(save, "nodes", "the save")) nodes.push_back(ReadSaveNode(reader, node, 1));
+    for (const Json& node : reader.List(save, "nodes", "the save"))
+        nodes.push_back(ReadSaveNode(reader, node, 1));
     std::vector<std::string> destroyedObjects = reader.Texts(save, "destroyedSceneObjects", "the save");
     std::vector<std::string> destroyedComponents = reader.Texts(save, "destroyedComponents", "the save");
     std::vector<std::pair<std::string, Engine::Object*>> assets;

@@ -22,8 +22,10 @@ public:
 
     std::vector<Engine::Ref<Engine::SceneObject>> _objectsToSave;
     // The scene's own structure; grows with what the restore creates.
-    std::shared_ptr<ObjectReferenceStructure> _objectReferenceStructure = std::make_shared<ObjectReferenceStructure>();
-    SerializableDictionary<Engine::Ref<DocentraActivityPart>, Engine::Ref<ActivityPartSaveData>> _savedActivityPartDictionary;
+    std::shared_ptr<ObjectReferenceStructure> _objectReferenceStructure =
+        std::make_shared<ObjectReferenceStructure>();
+    SerializableDictionary<Engine::Ref<DocentraActivityPart>, Engine::Ref<ActivityPartSaveData>>
+        _savedActivityPartDictionary;
 
     // Errors that end the restore (unreadable data, unknown GUIDs or kinds) are thrown to the caller.
     void LoadObjects(DocentraActivityPart* part);

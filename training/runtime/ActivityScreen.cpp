@@ -21,8 +21,10 @@ Engine::Texture2D& ToTexture(const Portal::ImageData& image) {
     const std::size_t row = static_cast<std::size_t>(image.Width) * 4;
     std::vector<std::uint8_t> flipped(image.Pixels.size());
     for (int y = 0; y < image.Height; ++y) {
-        std::copy_n(image.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)), row,
-                    flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(image.Height - 1 - y)));
+        std::copy_n(image.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+                    row,
+                    flipped.begin() +
+                        static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(image.Height - 1 - y)));
     }
     texture.LoadRawTextureData(flipped);
     return texture;
@@ -54,7 +56,8 @@ void ActivityScreen::ShowAllActivitiesCompleteText(bool shown) {
 
 void ActivityScreenController::Start() {
     if (_libraryList) {
-        _libraryList->ElementPressEvent.Add(this, "tiles", [this](int index) { OnActivityElementPressed(index); });
+        _libraryList->ElementPressEvent.Add(this, "tiles",
+                                            [this](int index) { OnActivityElementPressed(index); });
     }
 }
 
@@ -74,7 +77,8 @@ void ActivityScreenController::ShowActivities(const ActivityEntries& entries) {
     Show();
     bool consentKept = false;
     for (const auto& entry : entries) {
-        if (auto activity = std::dynamic_pointer_cast<Portal::BasicActivityData>(entry)) AddActivity(activity);
+        if (auto activity = std::dynamic_pointer_cast<Portal::BasicActivityData>(entry))
+            AddActivity(activity);
         if (!consentKept && entry && typeid(*entry) == typeid(Portal::ConsentMessageData)) {
             _consentMessage = std::static_pointer_cast<Portal::ConsentMessageData>(entry);
             consentKept = true;

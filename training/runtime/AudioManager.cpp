@@ -19,9 +19,10 @@ void AudioManager::Awake() {
     _audioDictionary.clear();
     for (const AudioDictionaryItem& item : _audioDictionaryItemList) {
         if (item.Key.empty() || !item.Value || _audioDictionary.contains(item.Key)) {
-            Engine::Console::LogError("Trying to add audioclip with key '" + item.Key +
-                                      "' to audiodictionary but the key or clip are either invalid or the key is "
-                                      "already added.");
+            Engine::Console::LogError(
+                "Trying to add audioclip with key '" + item.Key +
+                "' to audiodictionary but the key or clip are either invalid or the key is "
+                "already added.");
             continue;
         }
         _audioDictionary.emplace(item.Key, item.Value);
@@ -49,7 +50,8 @@ const std::shared_ptr<SFXParameters>* AudioManager::BoundTo(const Engine::AudioS
     return nullptr;
 }
 
-void AudioManager::PlaySFX(Engine::AudioClip* clip, std::shared_ptr<SFXParameters> parameters, float cooldownTime) {
+void AudioManager::PlaySFX(Engine::AudioClip* clip, std::shared_ptr<SFXParameters> parameters,
+                           float cooldownTime) {
     if (!parameters) parameters = std::make_shared<SFXParameters>();
     if (!clip) {
         Engine::Console::LogError("Cannot play clip with id " + parameters->ID + " because it is null!");
@@ -77,8 +79,8 @@ void AudioManager::PlaySFX(Engine::AudioClip* clip, std::shared_ptr<SFXParameter
     Bind(added, std::move(parameters));
 }
 
-void AudioManager::PlaySFX(Engine::AudioClip* clip, Engine::Vector3 position, std::shared_ptr<SFXParameters> parameters,
-                           float cooldownTime) {
+void AudioManager::PlaySFX(Engine::AudioClip* clip, Engine::Vector3 position,
+                           std::shared_ptr<SFXParameters> parameters, float cooldownTime) {
     if (!parameters) parameters = std::make_shared<SFXParameters>();
     parameters->Position = position;
     PlaySFX(clip, std::move(parameters), cooldownTime);
@@ -94,7 +96,8 @@ void AudioManager::PlayClipFromDictionary(const std::string& key, const std::str
     PlaySFX(clip, std::move(parameters), DefaultCooldown);
 }
 
-void AudioManager::PlayClipFromDictionary(const std::string& key, const std::string& id, Engine::Vector3 position) {
+void AudioManager::PlayClipFromDictionary(const std::string& key, const std::string& id,
+                                          Engine::Vector3 position) {
     Engine::AudioClip* clip = GetAudioClip(key);
     if (!clip) return;
     auto parameters = std::make_shared<SFXParameters>();
@@ -153,7 +156,8 @@ bool AudioManager::IsPlaying(const std::string& id) const {
 Engine::AudioClip* AudioManager::GetAudioClip(const std::string& key) const {
     auto found = _audioDictionary.find(key);
     if (found == _audioDictionary.end() || !found->second) {
-        Engine::Console::LogError("Trying to play a sound with key '" + key + "' but that key is not found or is null.");
+        Engine::Console::LogError("Trying to play a sound with key '" + key +
+                                  "' but that key is not found or is null.");
         return nullptr;
     }
     return found->second.Get();
@@ -166,7 +170,8 @@ void AudioManager::Update() {
         Engine::AudioSource* source = entry.Get();
         if (!source || !source->GetSceneObject().ActiveSelf()) continue;
         if (source->IsPlaying()) {
-            if (const auto* params = BoundTo(*source); params && *params) (*params)->ElapsedTime -= Engine::Time::deltaTime();
+            if (const auto* params = BoundTo(*source); params && *params)
+                (*params)->ElapsedTime -= Engine::Time::deltaTime();
         } else {
             source->GetSceneObject().SetActive(false);
         }

@@ -65,7 +65,8 @@ private:
     const std::shared_ptr<SFXParameters>* BoundTo(const Engine::AudioSource& source) const;
 
     std::map<std::string, Engine::Ref<Engine::AudioClip>, std::less<>> _audioDictionary;
-    std::vector<std::pair<Engine::Ref<Engine::AudioSource>, std::shared_ptr<SFXParameters>>> _sourcesDictionary;
+    std::vector<std::pair<Engine::Ref<Engine::AudioSource>, std::shared_ptr<SFXParameters>>>
+        _sourcesDictionary;
     std::vector<Engine::Ref<Engine::AudioSource>> _sources;
     // Waiting requests per ID, in the order the IDs were first queued.
     std::vector<std::pair<std::string, std::deque<AudioQueueItem>>> _queueDictionary;

@@ -35,8 +35,8 @@ void CSVConverter::ReadText(const std::string& text) {
         if (fields.empty() || fields[0].empty()) continue;
         const std::string& key = fields[0];
         if (fields.size() < 2) {
-            Engine::Console::LogError("Line " + ToText(static_cast<std::int64_t>(line + 1)) + " with key " + key +
-                                      " has no default text! Skipping...");
+            Engine::Console::LogError("Line " + ToText(static_cast<std::int64_t>(line + 1)) + " with key " +
+                                      key + " has no default text! Skipping...");
             continue;
         }
         bool known = std::any_of(_localizationMatrix.begin(), _localizationMatrix.end(),

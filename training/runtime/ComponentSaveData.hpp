@@ -57,9 +57,9 @@ public:
                                    ObjectReferenceStructure& structure) = 0;
 };
 
-#define ZYVO_SAVE_RECORD(Class)                                        \
-public:                                                                \
-    static constexpr std::string_view StaticClassName = #Class;        \
+#define ZYVO_SAVE_RECORD(Class)                                 \
+public:                                                         \
+    static constexpr std::string_view StaticClassName = #Class; \
     std::string_view ClassName() const override { return StaticClassName; }
 
 // Any script component without a record of its own: its enabled flag.
@@ -117,9 +117,9 @@ class ZyvoHologramSnapzoneSaveData : public ZyvoDocentraSDKObjectSaveData {
 class ZyvoGrabbableSaveData : public SceneBehaviourSaveData {
     ZYVO_SAVE_RECORD(ZyvoGrabbableSaveData)
     bool _IsKinematicOnDrop = false, _UseGravityOnDrop = false, _WasKinematic = false, _UsedGravity = false,
-         _RemoteGrabbable = false, _HideHandGraphics = false, _ParentToHands = false, _ParentHandModel = false,
-         _SnapHandModel = false, _CanBeDropped = false, _CanBeSnappedToSnapZone = false,
-         _ForceDisableKinematicOnDrop = false;
+         _RemoteGrabbable = false, _HideHandGraphics = false, _ParentToHands = false,
+         _ParentHandModel = false, _SnapHandModel = false, _CanBeDropped = false,
+         _CanBeSnappedToSnapZone = false, _ForceDisableKinematicOnDrop = false;
     Engine::Vector3 _PreviousDirection, _DualGrabPosition;
     Engine::Quaternion _PreviousRotation, _DualGrabRotation;
     int _GrabType = 0, _GrabPhysics = 0, _GrabMechanic = 0;
@@ -287,10 +287,11 @@ class ZyvoConfigurableJointSaveData : public ZyvoJointSaveData {
     RotationDriveMode _rotationDriveMode = RotationDriveMode::XYAndZ;
     Engine::Vector3 _targetAngularVelocity, _targetVelocity, _targetPosition, _secondaryAxis;
     Engine::Quaternion _targetRotation;
-    Engine::SoftJointLimit _angularZLimit, _angularYLimit, _highAngularXLimit, _lowAngularXLimit, _linearLimit;
+    Engine::SoftJointLimit _angularZLimit, _angularYLimit, _highAngularXLimit, _lowAngularXLimit,
+        _linearLimit;
     SoftJointLimitSpring _angularYZLimitSpring, _angularXLimitSpring, _linearLimitSpring;
-    Engine::ConfigurableJointMotion _angularZMotion{}, _angularYMotion{}, _angularXMotion{}, _zMotion{}, _yMotion{},
-        _xMotion{};
+    Engine::ConfigurableJointMotion _angularZMotion{}, _angularYMotion{}, _angularXMotion{}, _zMotion{},
+        _yMotion{}, _xMotion{};
     bool _configuredInWorldSpace = false, _swapBodies = false;
     void VisitMembers(SaveDataVisitor& visitor) override;
     void SaveStageTypeData(Engine::Component& component, ActivityPartSaveData& parent,

@@ -13,9 +13,9 @@
 
 namespace Zyvo::detail {
 
-// How the serializable dictionaries file a key or value in their maps, whether it counts as null, and its text
-// in messages. Engine objects are filed by their instance ID, taken while they live, so that an entry whose
-// object is destroyed later stays where it was filed and never matches a new object.
+// How the serializable dictionaries file a key or value in their maps, whether it counts as null, and its
+// text in messages. Engine objects are filed by their instance ID, taken while they live, so that an entry
+// whose object is destroyed later stays where it was filed and never matches a new object.
 template <class T>
 struct DictionaryIdentity {
     using type = T;
@@ -36,13 +36,19 @@ struct DictionaryIdentity {
     }
 };
 
-inline std::int64_t ObjectIdentity(const Engine::Object* object) { return object ? object->GetInstanceID() : 0; }
-inline std::string ObjectText(const Engine::Object* object) { return object ? object->Name() : std::string("null"); }
+inline std::int64_t ObjectIdentity(const Engine::Object* object) {
+    return object ? object->GetInstanceID() : 0;
+}
+inline std::string ObjectText(const Engine::Object* object) {
+    return object ? object->Name() : std::string("null");
+}
 
 template <class T>
 struct DictionaryIdentity<Engine::Ref<T>> {
     using type = std::int64_t;
-    static std::int64_t Of(const Engine::Ref<T>& value) { return ObjectIdentity(dynamic_cast<const Engine::Object*>(value.Get())); }
+    static std::int64_t Of(const Engine::Ref<T>& value) {
+        return ObjectIdentity(dynamic_cast<const Engine::Object*>(value.Get()));
+    }
     static bool IsNull(const Engine::Ref<T>& value) { return !value; }
     static std::string Text(const Engine::Ref<T>& value) {
         return ObjectText(dynamic_cast<const Engine::Object*>(value.Get()));

@@ -19,7 +19,8 @@ DocentraActivityPart* DocentraAppConfiguration::GetActivityPart(std::string_view
     for (const auto& part : _activityParts) {
         if (part && part->ActivityKey() == key) return part.Get();
     }
-    Engine::Console::LogException(KeyNotFoundException("No activity part found with key: " + std::string(key)));
+    Engine::Console::LogException(
+        KeyNotFoundException("No activity part found with key: " + std::string(key)));
     return nullptr;
 }
 

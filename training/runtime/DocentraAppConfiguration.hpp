@@ -30,7 +30,8 @@ public:
     const SceneReference& PortalCommunicationScene() const { return _portalCommunicationScene; }
     DocentraActivityPart* DefaultActivityPart() const { return _defaultPart.Get(); }
 
-    // The first part with that key (exact text); null, with a key-not-found line in the log, when none has it.
+    // The first part with that key (exact text); null, with a key-not-found line in the log, when none has
+    // it.
     DocentraActivityPart* GetActivityPart(std::string_view key) const;
 
 private:

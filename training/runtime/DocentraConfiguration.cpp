@@ -21,7 +21,8 @@ void DocentraConfiguration::ShowFatalError(const std::string& error) {
     }
 }
 
-void DocentraConfiguration::SelectLanguage(const InstructionJSON& table, const std::optional<std::string>& isoCode) {
+void DocentraConfiguration::SelectLanguage(const InstructionJSON& table,
+                                           const std::optional<std::string>& isoCode) {
     if (_Language || table._Languages.empty()) return;
     if (isoCode) {
         for (const auto& language : table._Languages) {

@@ -40,9 +40,10 @@ struct Zyvo::Portal::ParameterEnum<Zyvo::Training::DocentraLaunchMode> {
 template <>
 struct Zyvo::Portal::ParameterEnum<Zyvo::Training::DocentraLaunchStrategy> {
     static constexpr std::string_view Name = "DocentraLaunchStrategy";
-    static constexpr std::array<std::pair<std::string_view, Zyvo::Training::DocentraLaunchStrategy>, 3> Members{{
-        {"TrustedByAuthority", Zyvo::Training::DocentraLaunchStrategy::TrustedByAuthority},
-        {"CompletedPerformance", Zyvo::Training::DocentraLaunchStrategy::CompletedPerformance},
-        {"AssessedPerformance", Zyvo::Training::DocentraLaunchStrategy::AssessedPerformance},
-    }};
+    static constexpr std::array<std::pair<std::string_view, Zyvo::Training::DocentraLaunchStrategy>, 3>
+        Members{{
+            {"TrustedByAuthority", Zyvo::Training::DocentraLaunchStrategy::TrustedByAuthority},
+            {"CompletedPerformance", Zyvo::Training::DocentraLaunchStrategy::CompletedPerformance},
+            {"AssessedPerformance", Zyvo::Training::DocentraLaunchStrategy::AssessedPerformance},
+        }};
 };

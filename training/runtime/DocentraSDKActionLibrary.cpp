@@ -17,7 +17,8 @@ namespace {
 
 bool IsExcluded(const Material& material, const DocentraSDKReferenceManager& manager) {
     const auto& materials = manager.UnHighlightableMaterials();
-    if (std::any_of(materials.begin(), materials.end(), [&](const auto& m) { return m.Get() == &material; })) return true;
+    if (std::any_of(materials.begin(), materials.end(), [&](const auto& m) { return m.Get() == &material; }))
+        return true;
     const auto& shaders = manager.UnHighlightableShaders();
     return std::any_of(shaders.begin(), shaders.end(),
                        [&](const auto& s) { return s && s.Get() == material.GetShader(); });
@@ -124,7 +125,8 @@ void DocentraSDKActionLibrary::SwapShader(const std::vector<Renderer*>& renderer
             if (!material || SavedShaderDic().contains(material->GetInstanceID())) continue;
             if (material->GetShader() == shader) continue;
             SavedShaderDic().emplace(material->GetInstanceID(),
-                                     std::pair{Engine::Ref<Material>(material), Engine::Ref<Engine::Shader>(material->GetShader())});
+                                     std::pair{Engine::Ref<Material>(material),
+                                               Engine::Ref<Engine::Shader>(material->GetShader())});
             material->SetShader(shader);
         }
     }

@@ -49,7 +49,8 @@ private:
         std::vector<Engine::Ref<Engine::Material>> copies;
     };
     static std::map<std::int64_t, Swap>& RendererMaterialSwapDic();
-    static std::map<std::int64_t, std::pair<Engine::Ref<Engine::Material>, Engine::Ref<Engine::Shader>>>& SavedShaderDic();
+    static std::map<std::int64_t, std::pair<Engine::Ref<Engine::Material>, Engine::Ref<Engine::Shader>>>&
+    SavedShaderDic();
 };
 
 }  // namespace Zyvo::Training

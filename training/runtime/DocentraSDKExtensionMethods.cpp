@@ -50,7 +50,8 @@ TeleportMarkerType DocentraSDKExtensionMethods::GetTeleportMarkerTypes(const Eng
 }
 
 void DocentraSDKExtensionMethods::SaveData(Engine::Component& component, ActivityPartSaveData& parent,
-                                           ObjectReferenceStructure& structure, const std::string&, const std::string&,
+                                           ObjectReferenceStructure& structure, const std::string&,
+                                           const std::string&,
                                            std::shared_ptr<ZyvoComponentSaveData>& record) {
     std::shared_ptr<ZyvoComponentSaveData> made;
     if (Is<Engine::Transform>(component)) {
@@ -99,9 +100,10 @@ void DocentraSDKExtensionMethods::SaveData(Engine::Component& component, Activit
     } else {
         record = nullptr;
         const Engine::ComponentType& type = component.GetType();
-        if (!ActivityPartSaveData::IsIgnoredType(type) && !ActivityPartSaveData::ContainsUnsupportedNamespace(type.Namespace())) {
-            Engine::Console::LogError("Component::SaveData -> Tried saving component of type " + type.FullName() +
-                                      ", but this type is not supported!");
+        if (!ActivityPartSaveData::IsIgnoredType(type) &&
+            !ActivityPartSaveData::ContainsUnsupportedNamespace(type.Namespace())) {
+            Engine::Console::LogError("Component::SaveData -> Tried saving component of type " +
+                                      type.FullName() + ", but this type is not supported!");
         }
         return;
     }
@@ -112,10 +114,12 @@ void DocentraSDKExtensionMethods::SaveData(Engine::Component& component, Activit
 
 void DocentraSDKExtensionMethods::LoadData(Engine::Component* component,
                                            const std::shared_ptr<ZyvoComponentSaveData>& record,
-                                           ActivityPartSaveData& parent, ObjectReferenceStructure& structure) {
+                                           ActivityPartSaveData& parent,
+                                           ObjectReferenceStructure& structure) {
     if (!component) {
-        Engine::Console::LogError("Component::LoadData -> Tried loading data from Component which was null. If this "
-                                  "wan't intended, make sure the component is supported.");
+        Engine::Console::LogError(
+            "Component::LoadData -> Tried loading data from Component which was null. If this "
+            "wan't intended, make sure the component is supported.");
         return;
     }
     if (!record) return;

@@ -41,9 +41,9 @@ public:
     }
 
     // The record of a component for the saved scene state, chosen by its kind; none for unsupported kinds.
-    static void SaveData(Engine::Component& component, ActivityPartSaveData& parent, ObjectReferenceStructure& structure,
-                         const std::string& uniqueID, const std::string& owningID,
-                         std::shared_ptr<ZyvoComponentSaveData>& record);
+    static void SaveData(Engine::Component& component, ActivityPartSaveData& parent,
+                         ObjectReferenceStructure& structure, const std::string& uniqueID,
+                         const std::string& owningID, std::shared_ptr<ZyvoComponentSaveData>& record);
     // Applies a record: the engine-side state first, then the component's own LoadComponentData.
     static void LoadData(Engine::Component* component, const std::shared_ptr<ZyvoComponentSaveData>& record,
                          ActivityPartSaveData& parent, ObjectReferenceStructure& structure);

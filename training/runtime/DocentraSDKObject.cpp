@@ -84,9 +84,10 @@ void DocentraSDKObject::Awake() {
 void DocentraSDKObject::Initialize(const std::string& id) {
     if (_initialized) return;
     if (IsListedUnder(id)) {
-        Engine::Console::LogError("Trying to add a DocentraSDKObject with ID " + id +
-                                  " but that same object is already in the list. This should not happen! Skipping "
-                                  "initialisation...");
+        Engine::Console::LogError(
+            "Trying to add a DocentraSDKObject with ID " + id +
+            " but that same object is already in the list. This should not happen! Skipping "
+            "initialisation...");
         return;
     }
     _id = id;
@@ -105,23 +106,25 @@ void DocentraSDKObject::HookSiblings() {
             OnObjectGrab.Raise(grabber, source);
             SetValue("GRABBED");
         });
-        grabbable->OnBeforeObjectGrab.Add(this, "registry", [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
-            OnBeforeObjectGrab.Raise(grabber, source);
-        });
-        grabbable->OnObjectGrabbedWithTwoHands.Add(
-            this, "registry", [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
-                OnObjectGrabbedWithTwoHands.Raise(grabber, source);
-                SetValue("GRABBEDWITHBOTHHANDS");
-            });
-        grabbable->OnObjectRelease.Add(this, "registry", [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
-            OnObjectRelease.Raise(grabber, source);
-            SetValue("RELEASED");
-        });
-        grabbable->OnObjectReleasedWithOneHand.Add(
-            this, "registry", [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
-                OnObjectReleasedWithOneHand.Raise(grabber, source);
-                SetValue("RELEASEDWITHONEHAND");
-            });
+        grabbable->OnBeforeObjectGrab.Add(this, "registry",
+                                          [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
+                                              OnBeforeObjectGrab.Raise(grabber, source);
+                                          });
+        grabbable->OnObjectGrabbedWithTwoHands.Add(this, "registry",
+                                                   [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
+                                                       OnObjectGrabbedWithTwoHands.Raise(grabber, source);
+                                                       SetValue("GRABBEDWITHBOTHHANDS");
+                                                   });
+        grabbable->OnObjectRelease.Add(this, "registry",
+                                       [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
+                                           OnObjectRelease.Raise(grabber, source);
+                                           SetValue("RELEASED");
+                                       });
+        grabbable->OnObjectReleasedWithOneHand.Add(this, "registry",
+                                                   [this](IZyvoGrabber* grabber, IZyvoGrabbable& source) {
+                                                       OnObjectReleasedWithOneHand.Raise(grabber, source);
+                                                       SetValue("RELEASEDWITHONEHAND");
+                                                   });
     }
     if (auto* zone = object.GetComponent<IZyvoSnapzone>()) {
         zone->SnappedEvent.Add(this, "registry",
@@ -129,7 +132,8 @@ void DocentraSDKObject::HookSiblings() {
     }
     if (auto* point = object.GetComponent<IZyvoTeleportPoint>()) {
         _teleportPoint = dynamic_cast<Engine::Component*>(point);
-        point->TeleporFromOrToPoint.Add(this, "registry", [this] { SetValue(ToUpperInvariant(_id) + "_TELEPORTED"); });
+        point->TeleporFromOrToPoint.Add(this, "registry",
+                                        [this] { SetValue(ToUpperInvariant(_id) + "_TELEPORTED"); });
     }
 }
 
@@ -151,7 +155,8 @@ void DocentraSDKObject::SetEnabled(bool enabled) {
 void DocentraSDKObject::Activate() {
     _active = true;
     OnActivate.Raise();
-    if (IZyvoGrabbable* grabbable = InteractableObject(); grabbable && grabbable->IsHeld()) SetValue("GRABBED");
+    if (IZyvoGrabbable* grabbable = InteractableObject(); grabbable && grabbable->IsHeld())
+        SetValue("GRABBED");
 }
 
 void DocentraSDKObject::Deactivate() {
@@ -178,7 +183,8 @@ void DocentraSDKObject::ToggleArrow(bool state) {
 }
 
 void DocentraSDKObject::AddArrow(DocentraSDKObjectArrow* arrow) {
-    if (DocentraSDKObjectArrow* current = _arrow.Get(); current && current != arrow) Destroy(current->GetSceneObject());
+    if (DocentraSDKObjectArrow* current = _arrow.Get(); current && current != arrow)
+        Destroy(current->GetSceneObject());
     _arrow = arrow;
     if (arrow) arrow->Initialize(*this);
 }
@@ -186,9 +192,10 @@ void DocentraSDKObject::AddArrow(DocentraSDKObjectArrow* arrow) {
 void DocentraSDKObject::ChangeDocentraSDKID(const std::string& newID) {
     // The target list is checked before the object leaves its old one, so a refused rename keeps it listed.
     if (newID != _id && IsListedUnder(newID)) {
-        Engine::Console::LogError("Trying to rename a DocentraSDKObject with ID " + _id + " to " + newID +
-                                  " but that same object is already in the list under that ID. This should not "
-                                  "happen! Skipping renaming...");
+        Engine::Console::LogError(
+            "Trying to rename a DocentraSDKObject with ID " + _id + " to " + newID +
+            " but that same object is already in the list under that ID. This should not "
+            "happen! Skipping renaming...");
         return;
     }
     LeaveList();
@@ -213,7 +220,8 @@ void DocentraSDKObject::OnDestroy() {
         grabbable->OnObjectReleasedWithOneHand.RemoveAll(this);
     }
     if (auto* zone = GetSceneObject().GetComponent<IZyvoSnapzone>()) zone->SnappedEvent.RemoveAll(this);
-    if (auto* point = dynamic_cast<IZyvoTeleportPoint*>(_teleportPoint.Get())) point->TeleporFromOrToPoint.RemoveAll(this);
+    if (auto* point = dynamic_cast<IZyvoTeleportPoint*>(_teleportPoint.Get()))
+        point->TeleporFromOrToPoint.RemoveAll(this);
 }
 
 void DocentraSDKObject::OnTriggerEnter(Engine::Collider& other) {
@@ -223,9 +231,8 @@ void DocentraSDKObject::OnTriggerEnter(Engine::Collider& other) {
     SetValue("TOUCHED");
 }
 
-std::shared_ptr<ZyvoComponentSaveData> DocentraSDKObject::SaveComponentData(ObjectReferenceStructure&,
-                                                                            ActivityPartSaveData&,
-                                                                            std::shared_ptr<ZyvoComponentSaveData> derived) {
+std::shared_ptr<ZyvoComponentSaveData> DocentraSDKObject::SaveComponentData(
+    ObjectReferenceStructure&, ActivityPartSaveData&, std::shared_ptr<ZyvoComponentSaveData> derived) {
     auto record = std::dynamic_pointer_cast<ZyvoDocentraSDKObjectSaveData>(derived);
     if (!record) record = std::make_shared<ZyvoDocentraSDKObjectSaveData>();
     record->_ID = _id;
@@ -253,7 +260,8 @@ void DocentraSDKObject::LoadComponentData(const ZyvoComponentSaveData& saved, Ac
     }
 }
 
-std::shared_ptr<DocentraSDKObject::ObjectList> DocentraSDKObject::GetDocentraSDKObjects(const std::string& id) {
+std::shared_ptr<DocentraSDKObject::ObjectList> DocentraSDKObject::GetDocentraSDKObjects(
+    const std::string& id) {
     auto found = Objects().find(id);
     if (found == Objects().end()) {
         LogMissingID(id);
@@ -262,8 +270,8 @@ std::shared_ptr<DocentraSDKObject::ObjectList> DocentraSDKObject::GetDocentraSDK
     return found->second;
 }
 
-void DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(const std::string& id,
-                                                            const std::function<void(DocentraSDKObject*)>& action) {
+void DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(
+    const std::string& id, const std::function<void(DocentraSDKObject*)>& action) {
     std::shared_ptr<ObjectList> list = GetDocentraSDKObjects(id);
     if (!list) return;
     for (std::size_t index = 0; index < list->size(); ++index) action((*list)[index].Get());

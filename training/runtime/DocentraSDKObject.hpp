@@ -88,9 +88,9 @@ public:
     void ChangeDocentraSDKID(const std::string& newID);
     void PopulateFrom(const DocentraSDKObject& other);
 
-    std::shared_ptr<ZyvoComponentSaveData> SaveComponentData(ObjectReferenceStructure& structure,
-                                                             ActivityPartSaveData& parent,
-                                                             std::shared_ptr<ZyvoComponentSaveData> derived) override;
+    std::shared_ptr<ZyvoComponentSaveData> SaveComponentData(
+        ObjectReferenceStructure& structure, ActivityPartSaveData& parent,
+        std::shared_ptr<ZyvoComponentSaveData> derived) override;
     void LoadComponentData(const ZyvoComponentSaveData& record, ActivityPartSaveData& parent,
                            ObjectReferenceStructure& structure) override;
 
@@ -110,7 +110,8 @@ public:
     static std::string GetRandomUnusedID();
     static void DisposeAllDocentraSDKObjects();
     static void DisposeAllEmptyDocentraSDKObjects();
-    // The first T on the objects of the ID; ArgumentOutOfRangeException when the ID is absent or none has one.
+    // The first T on the objects of the ID; ArgumentOutOfRangeException when the ID is absent or none has
+    // one.
     template <class T>
     static T& GetSpecificComponentOnDocentraSDKObject(const std::string& id);
 

@@ -10,7 +10,8 @@ using Engine::Vector3;
 
 void DocentraSDKObjectArrow::Initialize(DocentraSDKObject& owner) {
     Engine::Transform& own = GetTransform();
-    Engine::Transform* centre = _useCurrentParentAsCenter && own.Parent() ? own.Parent() : &owner.GetTransform();
+    Engine::Transform* centre =
+        _useCurrentParentAsCenter && own.Parent() ? own.Parent() : &owner.GetTransform();
     _parentObjectTransform = centre;
     _distanceFromObjectCenter = Vector3::Distance(centre->Position(), own.Position());
     _localStartPos = own.LocalPosition();

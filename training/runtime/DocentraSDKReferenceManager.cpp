@@ -21,7 +21,8 @@ bool DocentraSDKReferenceManager::IsTriggerPlayerHand(const Engine::Collider* co
     return collider && (_leftPointerTrigger == collider || _rightPointerTrigger == collider);
 }
 
-Platform::Vr::ControllerHand DocentraSDKReferenceManager::GetHandByCollider(const Engine::Collider* collider) const {
+Platform::Vr::ControllerHand DocentraSDKReferenceManager::GetHandByCollider(
+    const Engine::Collider* collider) const {
     if (!collider) return Platform::Vr::ControllerHand::None;
     if (_leftPointerCollider == collider || (collider->IsTrigger() && _leftPointerTrigger == collider)) {
         return Platform::Vr::ControllerHand::Left;
@@ -39,7 +40,8 @@ IZyvoGrabber* DocentraSDKReferenceManager::GetGrabber(Platform::Vr::ControllerHa
 std::vector<IZyvoGrabbable*> DocentraSDKReferenceManager::GetHeldGrabbables() const {
     std::vector<IZyvoGrabbable*> held;
     for (IZyvoGrabber* grabber : {LeftGrabber(), RightGrabber()}) {
-        if (IZyvoGrabbable* grabbable = grabber ? grabber->HeldGrabbable() : nullptr) held.push_back(grabbable);
+        if (IZyvoGrabbable* grabbable = grabber ? grabber->HeldGrabbable() : nullptr)
+            held.push_back(grabbable);
     }
     return held;
 }
@@ -47,7 +49,8 @@ std::vector<IZyvoGrabbable*> DocentraSDKReferenceManager::GetHeldGrabbables() co
 void DocentraSDKReferenceManager::SetHandsToGloveMaterial() {
     for (Engine::Renderer* renderer : {_handLeftRenderer.Get(), _handRightRenderer.Get()}) {
         if (!renderer) continue;
-        renderer->SetSharedMaterials(std::vector<Engine::Material*>(renderer->MaterialCount(), _gloveMat.Get()));
+        renderer->SetSharedMaterials(
+            std::vector<Engine::Material*>(renderer->MaterialCount(), _gloveMat.Get()));
     }
     if (AudioManager* audio = AudioManager::INSTANCE()) {
         auto parameters = std::make_shared<SFXParameters>();
@@ -111,7 +114,9 @@ void DocentraSDKReferenceManager::Update() {
     }
 }
 
-void DocentraSDKReferenceManager::ReturnToMenu() { Engine::SceneManager::LoadScene(0, Engine::LoadSceneMode::Single); }
+void DocentraSDKReferenceManager::ReturnToMenu() {
+    Engine::SceneManager::LoadScene(0, Engine::LoadSceneMode::Single);
+}
 
 void DocentraSDKReferenceManager::SetYRespawnPoint(Engine::Transform* transform) {
     if (transform) _killYRespawnTransform = transform;

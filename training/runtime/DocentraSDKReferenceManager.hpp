@@ -51,8 +51,12 @@ public:
     IZyvoGrabber* RightGrabber() const { return dynamic_cast<IZyvoGrabber*>(_rightGrabber.Get()); }
     Engine::Transform* HeadTransform() const { return _headTransform.Get(); }
     Engine::Shader* HighlightShader() const { return _highlightShader.Get(); }
-    const std::vector<Engine::Ref<Engine::Material>>& UnHighlightableMaterials() const { return _unHighlightableMaterials; }
-    const std::vector<Engine::Ref<Engine::Shader>>& UnHighlightableShaders() const { return _unHighlightableShaders; }
+    const std::vector<Engine::Ref<Engine::Material>>& UnHighlightableMaterials() const {
+        return _unHighlightableMaterials;
+    }
+    const std::vector<Engine::Ref<Engine::Shader>>& UnHighlightableShaders() const {
+        return _unHighlightableShaders;
+    }
     float KillYValue() const { return _killYValue; }
     IZyvoTeleporter* Teleporter() const { return dynamic_cast<IZyvoTeleporter*>(_teleporter.Get()); }
     Engine::Vector3 KillYRespawnPoint() const;

@@ -1,8 +1,7 @@
 #include "training/runtime/InstructionJSON.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "core/Exceptions.hpp"
 #include "core/TextForm.hpp"
@@ -32,14 +31,16 @@ Json ImageReference() { return Json{{"instanceID", 0}}; }
 std::string Member(const Json& object, const char* name, const std::string& where) {
     auto found = object.find(name);
     if (found == object.end() || found->is_null()) return {};
-    if (!found->is_string()) throw FormatException("\"" + std::string(name) + "\" of " + where + " is not a text.");
+    if (!found->is_string())
+        throw FormatException("\"" + std::string(name) + "\" of " + where + " is not a text.");
     return found->get<std::string>();
 }
 
 const Json* Array(const Json& object, const char* name, const std::string& where) {
     auto found = object.find(name);
     if (found == object.end() || found->is_null()) return nullptr;
-    if (!found->is_array()) throw FormatException("\"" + std::string(name) + "\" of " + where + " is not an array.");
+    if (!found->is_array())
+        throw FormatException("\"" + std::string(name) + "\" of " + where + " is not an array.");
     return &*found;
 }
 
@@ -67,7 +68,8 @@ void InstructionData::Initialize() {
         _Sprite = WholeTextureSprite(_Image.Get());
     }
     _TranslationsDic.clear();
-    for (const auto& translation : _Translations) _TranslationsDic.emplace(translation._Language, translation._Translation);
+    for (const auto& translation : _Translations)
+        _TranslationsDic.emplace(translation._Language, translation._Translation);
 }
 
 void InstructionData::ConvertImageToString() {
@@ -184,7 +186,8 @@ std::shared_ptr<InstructionJSON> InstructionJSON::FromJson(std::string_view text
             if (const Json* translations = Array(item, "_Translations", where)) {
                 for (std::size_t t = 0; t < translations->size(); ++t) {
                     const Json& value = (*translations)[t];
-                    std::string inner = "translation " + ToText(static_cast<std::int64_t>(t)) + " of " + where;
+                    std::string inner =
+                        "translation " + ToText(static_cast<std::int64_t>(t)) + " of " + where;
                     RequireObject(value, inner);
                     entry->_Translations.push_back(
                         {Member(value, "_Language", inner), Member(value, "_Translation", inner)});

@@ -29,8 +29,8 @@ Engine::Texture2D* InstructionJSONMaker::EncodedStringToImage(const std::string&
 }
 
 void InstructionJSONMaker::Start() {
-    std::filesystem::path file =
-        std::filesystem::path(Engine::Application::DataPath()) / "Resources" / (std::string(JSON_TRANSLATIONS_NAME) + ".json");
+    std::filesystem::path file = std::filesystem::path(Engine::Application::DataPath()) / "Resources" /
+                                 (std::string(JSON_TRANSLATIONS_NAME) + ".json");
     try {
         if (!_jsonInstruction) throw InvalidOperationException("The table to write is not set.");
         _jsonInstruction->PrepareForSerialization();

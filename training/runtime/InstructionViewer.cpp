@@ -16,7 +16,9 @@ namespace Zyvo::Training {
 using Engine::Ref;
 using Engine::Vector2;
 
-void TextInstruction::Initialize(InstructionViewer& instructionViewer) { instructionViewer.SetNextUIInstruction(*this); }
+void TextInstruction::Initialize(InstructionViewer& instructionViewer) {
+    instructionViewer.SetNextUIInstruction(*this);
+}
 
 void ImageInstruction::Initialize(InstructionViewer& instructionViewer) {
     instructionViewer.SetNextUIInstruction(*this);
@@ -39,7 +41,8 @@ void InstructionViewer::Awake() {
     if (!DocentraConfiguration::_InstructionJSON) {
         std::shared_ptr<InstructionJSON> table;
         try {
-            table = InstructionJSON::FromJson(_instructionText ? _instructionText->Text() : std::string("{}"));
+            table =
+                InstructionJSON::FromJson(_instructionText ? _instructionText->Text() : std::string("{}"));
         } catch (const std::exception& error) {
             Engine::Console::LogError(std::string("Could not read the translation table: ") + error.what());
             table = std::make_shared<InstructionJSON>();
@@ -66,8 +69,9 @@ void InstructionViewer::ShowInstruction(const std::string& key) {
     }
     auto found = _instructionDictionary->find(key);
     if (found == _instructionDictionary->end()) {
-        Engine::Console::Log("<color=red>Key '" + key +
-                             "' was not present in the dictionary. Displaying key as text as fallback.</color>");
+        Engine::Console::Log(
+            "<color=red>Key '" + key +
+            "' was not present in the dictionary. Displaying key as text as fallback.</color>");
         TextInstruction instruction(key);
         ShowInstruction(instruction);
         return;
@@ -79,10 +83,11 @@ void InstructionViewer::ShowInstruction(const std::string& key) {
     if (translation != entry._TranslationsDic.end()) {
         text = translation->second;
     } else {
-        std::string reason = language ? "The given key '" + language->_Name + "' was not present in the dictionary."
-                                      : std::string("No language is configured.");
-        Engine::Console::Log("<color=red>Error reading translation, using default value. Error message: " + reason +
-                             "</color>");
+        std::string reason =
+            language ? "The given key '" + language->_Name + "' was not present in the dictionary."
+                     : std::string("No language is configured.");
+        Engine::Console::Log("<color=red>Error reading translation, using default value. Error message: " +
+                             reason + "</color>");
         text = entry._DefaultText;
     }
     if (!entry._ImageString.empty() && entry._Image) {

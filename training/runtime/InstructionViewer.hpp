@@ -71,7 +71,8 @@ private:
     Engine::Ref<UIInstructionTemplate> _nextUIInstruction;
     Engine::CoroutineHandle _slide;
     std::shared_ptr<InstructionJSON> _table;
-    const std::map<std::string, std::shared_ptr<InstructionData>, std::less<>>* _instructionDictionary = nullptr;
+    const std::map<std::string, std::shared_ptr<InstructionData>, std::less<>>* _instructionDictionary =
+        nullptr;
     inline static Engine::StaticInstance<InstructionViewer> _instance;
 };
 

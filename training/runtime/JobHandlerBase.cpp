@@ -10,8 +10,8 @@
 #include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/DelayJob.hpp"
 #include "simulation/kernel/Environment.hpp"
-#include "simulation/kernel/InfoJob.hpp"
 #include "simulation/kernel/IRenderClock.hpp"
+#include "simulation/kernel/InfoJob.hpp"
 #include "simulation/kernel/InteractJob.hpp"
 #include "training/runtime/AudioManager.hpp"
 #include "training/runtime/CountDownPanel.hpp"
@@ -39,14 +39,16 @@ std::string LanguageTextOf(const std::string& key) {
     const std::shared_ptr<InstructionJSON>& table = DocentraConfiguration::_InstructionJSON;
     const InstructionData* entry = nullptr;
     if (table) {
-        if (auto found = table->_InstructionDictionary.find(key); found != table->_InstructionDictionary.end()) {
+        if (auto found = table->_InstructionDictionary.find(key);
+            found != table->_InstructionDictionary.end()) {
             entry = found->second.get();
         }
     }
     if (!entry) return "Error: Instruction with key: " + key + " does not exist";
     const std::shared_ptr<LanguageInfo>& language = DocentraConfiguration::_Language;
     if (language) {
-        if (auto text = entry->_TranslationsDic.find(language->_Name); text != entry->_TranslationsDic.end()) {
+        if (auto text = entry->_TranslationsDic.find(language->_Name);
+            text != entry->_TranslationsDic.end()) {
             return text->second;
         }
     }
@@ -57,7 +59,8 @@ std::string LanguageTextOf(const std::string& key) {
 
 JobHandlerBase::~JobHandlerBase() { Unsubscribe(); }
 
-void JobHandlerBase::Guarded(const std::string& what, const std::string& step, const std::function<void()>& work) {
+void JobHandlerBase::Guarded(const std::string& what, const std::string& step,
+                             const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
@@ -68,9 +71,8 @@ void JobHandlerBase::Guarded(const std::string& what, const std::string& step, c
 }
 
 std::shared_ptr<ActionJob> JobHandlerBase::Action(std::function<void()> action, std::string step) {
-    auto job = std::make_shared<ActionJob>(_context.get(), [action = std::move(action), step] {
-        Guarded("The training step", step, action);
-    });
+    auto job = std::make_shared<ActionJob>(
+        _context.get(), [action = std::move(action), step] { Guarded("The training step", step, action); });
     job->SetName(std::move(step));
     return job;
 }
@@ -117,8 +119,10 @@ void JobHandlerBase::StartRun() {
     _engine->SetMaxRunTime(86400);
     _theModel->Init();
     _engine->OnRunFinished.Add(this, "flow", [this] { Engine_OnRunFinished(); });
-    _theModel->OnJobStarted.Add(this, "flow", [this](auto&, const std::shared_ptr<IJob>& job) { OnJobStarted(job); });
-    _theModel->OnJobFinished.Add(this, "flow", [this](auto&, const std::shared_ptr<IJob>& job) { OnJobFinished(job); });
+    _theModel->OnJobStarted.Add(this, "flow",
+                                [this](auto&, const std::shared_ptr<IJob>& job) { OnJobStarted(job); });
+    _theModel->OnJobFinished.Add(this, "flow",
+                                 [this](auto&, const std::shared_ptr<IJob>& job) { OnJobFinished(job); });
     AddJobsToModel();
     _theModel->Run();
 }
@@ -135,7 +139,8 @@ void JobHandlerBase::AddJobsToModel() {
     _mainJob->AddJob(Action([this] { CallTrainingStartEvent(); }, "TrainingStart"));
     AddTrainingJobs();
     AddInstructionJob("Finished the training!", _mainJob);
-    _mainJob->AddJob(Action([] { Portal::SessionManager::SendSessionCompletedStatement(); }, "Session completed"));
+    _mainJob->AddJob(
+        Action([] { Portal::SessionManager::SendSessionCompletedStatement(); }, "Session completed"));
     _mainJob->AddJob(Action([this] { CallTrainingCompleteEvent(); }, "TrainingComplete"));
     SetMaxScore(_totalNumberOfInstructionJobs);
     SetMinScore(0);
@@ -175,16 +180,18 @@ std::shared_ptr<IJob> JobHandlerBase::RumbleControllersJob() {
 }
 
 std::shared_ptr<IJob> JobHandlerBase::PlayConfirmationSoundJob() {
-    return Action([] {
-        AudioManager* audio = AudioManager::INSTANCE();
-        if (!audio) return;
-        auto parameters = std::make_shared<SFXParameters>();
-        parameters->ID = "ConfirmationBeep";
-        parameters->Volume = 0.7f;
-        parameters->SpacialBlend = 0;
-        parameters->loop = false;
-        audio->PlayClipFromDictionary("ConfirmationSound", std::move(parameters));
-    }, "Confirmation sound");
+    return Action(
+        [] {
+            AudioManager* audio = AudioManager::INSTANCE();
+            if (!audio) return;
+            auto parameters = std::make_shared<SFXParameters>();
+            parameters->ID = "ConfirmationBeep";
+            parameters->Volume = 0.7f;
+            parameters->SpacialBlend = 0;
+            parameters->loop = false;
+            audio->PlayClipFromDictionary("ConfirmationSound", std::move(parameters));
+        },
+        "Confirmation sound");
 }
 
 void JobHandlerBase::AddForEach(const JobGroup& group, const std::string& id, const std::string& what,
@@ -226,7 +233,8 @@ void JobHandlerBase::AddEnableCollidersJob(const JobGroup& group, const std::str
     AddForEach(group, id, "Enable colliders", [this](DocentraSDKObject* object) { EnableColliders(object); });
 }
 void JobHandlerBase::AddDisableCollidersJob(const JobGroup& group, const std::string& id) {
-    AddForEach(group, id, "Disable colliders", [this](DocentraSDKObject* object) { DisableColliders(object); });
+    AddForEach(group, id, "Disable colliders",
+               [this](DocentraSDKObject* object) { DisableColliders(object); });
 }
 
 void JobHandlerBase::AddInteractJob(const JobGroup& group, const std::string& id, const std::string& value,
@@ -234,7 +242,8 @@ void JobHandlerBase::AddInteractJob(const JobGroup& group, const std::string& id
     if (resetValue) {
         group->AddJob(Action(
             [id] {
-                std::shared_ptr<DocentraSDKObject::ObjectList> list = DocentraSDKObject::GetDocentraSDKObjects(id);
+                std::shared_ptr<DocentraSDKObject::ObjectList> list =
+                    DocentraSDKObject::GetDocentraSDKObjects(id);
                 if (list && !list->empty() && list->front()) list->front()->SetValue("");
             },
             "Reset '" + id + "'"));
@@ -246,14 +255,16 @@ void JobHandlerBase::AddInteractJob(const JobGroup& group, const std::string& id
 
 void JobHandlerBase::SetPlayerHeadLooking(bool looking) {
     try {
-        DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<IZyvoPlayerHead>("PlayerHead").SetIsLooking(looking);
+        DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<IZyvoPlayerHead>("PlayerHead")
+            .SetIsLooking(looking);
     } catch (const std::exception& error) {
         // Without a head the step still waits for its value; the run must not stop here.
         Engine::Console::LogError(error.what());
     }
 }
 
-void JobHandlerBase::AddLookatJob(const JobGroup& group, const std::string& id, const std::string& highlightID) {
+void JobHandlerBase::AddLookatJob(const JobGroup& group, const std::string& id,
+                                  const std::string& highlightID) {
     auto sub = Group();
     if (!highlightID.empty()) AddStartHighlightJob(sub, highlightID);
     sub->AddJob(Action([this] { SetPlayerHeadLooking(true); }, "Start looking for '" + id + "'"));
@@ -263,7 +274,8 @@ void JobHandlerBase::AddLookatJob(const JobGroup& group, const std::string& id, 
     group->AddJob(sub);
 }
 
-void JobHandlerBase::AddGrabJob(const JobGroup& group, const std::string& id, const std::string& highlightID) {
+void JobHandlerBase::AddGrabJob(const JobGroup& group, const std::string& id,
+                                const std::string& highlightID) {
     auto sub = Group();
     if (!highlightID.empty()) AddStartHighlightJob(sub, highlightID);
     AddInteractJob(sub, id, "GRABBED", true);
@@ -278,10 +290,12 @@ void JobHandlerBase::AddDelayJob(const JobGroup& group, float seconds) {
 void JobHandlerBase::AddCountDownJob(const JobGroup& group, float simTime, float realTime) {
     group->AddJob(Action(
         [simTime, realTime] {
-            DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects("CountDownPanel", [&](DocentraSDKObject* object) {
-                if (!object) return;
-                if (auto* panel = object->GetComponent<CountDownPanel>()) panel->StartCountdown(simTime, realTime);
-            });
+            DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(
+                "CountDownPanel", [&](DocentraSDKObject* object) {
+                    if (!object) return;
+                    if (auto* panel = object->GetComponent<CountDownPanel>())
+                        panel->StartCountdown(simTime, realTime);
+                });
         },
         "Count down"));
     group->AddJob(std::make_shared<DelayJob>(_context.get(), realTime));
@@ -343,15 +357,17 @@ void JobHandlerBase::OnJobFinished(const std::shared_ptr<IJob>& job) {
 void JobHandlerBase::JobStarted(const std::shared_ptr<IJob>& job) {
     if (auto info = std::dynamic_pointer_cast<InfoJob>(job)) {
         Engine::Console::Log("Info: [" + info->Message() + "]");
-        if (InstructionViewer* viewer = InstructionViewer::INSTANCE()) viewer->ShowInstruction(info->Message());
+        if (InstructionViewer* viewer = InstructionViewer::INSTANCE())
+            viewer->ShowInstruction(info->Message());
         return;
     }
     auto interact = std::dynamic_pointer_cast<InteractJob>(job);
     if (!interact) return;
     for (const std::string& id : interact->Interactables()) {
         if (!DocentraSDKObject::IsDocentraIDPresent(id)) {
-            Engine::Console::LogError("An interact step waits for the ID '" + id +
-                                      "' but no DocentraSDKObject has it; the step cannot end until one does.");
+            Engine::Console::LogError(
+                "An interact step waits for the ID '" + id +
+                "' but no DocentraSDKObject has it; the step cannot end until one does.");
         }
         DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects(id, [&](DocentraSDKObject* object) {
             if (!object) return;
@@ -377,7 +393,8 @@ void JobHandlerBase::Engine_OnRunFinished() {
     if (Utils::IEnvironment* environment = Utils::Environment::CurrentEnvironment()) {
         environment->Log("Run finished");
         environment->Log("At end of run " + ToText(_theModel ? _theModel->NumberOfEntities() : 0) +
-                         " at number of controlpoints " + ToText(_theModel ? _theModel->NumberOfControlPoints() : 0));
+                         " at number of controlpoints " +
+                         ToText(_theModel ? _theModel->NumberOfControlPoints() : 0));
     }
 }
 
@@ -392,7 +409,8 @@ void JobHandlerBase::Unsubscribe() {
         _theModel->OnJobFinished.RemoveAll(this);
     }
     // The installed environment outlives this flow; it must not read the time of a context that is gone.
-    auto* environment = dynamic_cast<Simulator::Engine::SimLogEnvironment*>(Utils::Environment::CurrentEnvironment());
+    auto* environment =
+        dynamic_cast<Simulator::Engine::SimLogEnvironment*>(Utils::Environment::CurrentEnvironment());
     if (environment && _context && environment->Context() == _context.get()) environment->SetContext(nullptr);
 }
 

@@ -62,7 +62,8 @@ public:
     void AddEnableCollidersJob(const JobGroup& group, const std::string& id);
     void AddDisableCollidersJob(const JobGroup& group, const std::string& id);
     // An optional reset of the first object's value to "", then an interact job for (ID, value).
-    void AddInteractJob(const JobGroup& group, const std::string& id, const std::string& value, bool resetValue);
+    void AddInteractJob(const JobGroup& group, const std::string& id, const std::string& value,
+                        bool resetValue);
     void AddLookatJob(const JobGroup& group, const std::string& id, const std::string& highlightID);
     void AddGrabJob(const JobGroup& group, const std::string& id, const std::string& highlightID);
     void AddDelayJob(const JobGroup& group, float seconds);

@@ -31,9 +31,10 @@ void LaunchSceneManager::StartFlow() {
     try {
         DocentraAppConfiguration::INSTANCE();
     } catch (const std::exception&) {
-        Fatal("Unable to load SceneLaunchConfiguration. SceneLaunchConfiguration is null.\n\nPlease contact an "
-              "administrator.",
-              std::current_exception());
+        Fatal(
+            "Unable to load SceneLaunchConfiguration. SceneLaunchConfiguration is null.\n\nPlease contact an "
+            "administrator.",
+            std::current_exception());
         return;
     }
     std::shared_ptr<Portal::FullActivityData> data = SessionManager::ActivityData();
@@ -66,11 +67,12 @@ void LaunchSceneManager::OnSessionInitialized(std::expected<void, Portal::ErrorM
 
 void LaunchSceneManager::StartDocentraLaunchModeFromLaunchParameters() {
     using Keys = Portal::LaunchParameterKeys;
-    DocentraLaunchMode mode =
-        SessionManager::GetLaunchParameter<DocentraLaunchMode>(Keys::LaunchMode).value_or(DocentraLaunchMode::Train);
+    DocentraLaunchMode mode = SessionManager::GetLaunchParameter<DocentraLaunchMode>(Keys::LaunchMode)
+                                  .value_or(DocentraLaunchMode::Train);
     std::string part = SessionManager::GetLaunchParameter<std::string>(Keys::ActivityPart).value_or("");
-    DocentraLaunchStrategy strategy = SessionManager::GetLaunchParameter<DocentraLaunchStrategy>(Keys::LaunchStrategy)
-                                          .value_or(DocentraLaunchStrategy::CompletedPerformance);
+    DocentraLaunchStrategy strategy =
+        SessionManager::GetLaunchParameter<DocentraLaunchStrategy>(Keys::LaunchStrategy)
+            .value_or(DocentraLaunchStrategy::CompletedPerformance);
     StartDocentraLaunchMode(mode, strategy, part);
 }
 
@@ -135,8 +137,9 @@ void LaunchSceneManager::HandleCertificationLaunchMode(SceneReference scene) {
             if (_uiController) _uiController->ShowFatalErrorPanel(result.error());
             return;
         }
-        int allowed = SessionManager::GetCertificationParameter<int>(Portal::CertificationParameterKeys::AllowedTime)
-                          .value_or(30);
+        int allowed =
+            SessionManager::GetCertificationParameter<int>(Portal::CertificationParameterKeys::AllowedTime)
+                .value_or(30);
         std::string activity;
         std::shared_ptr<Portal::FullActivityData> data = SessionManager::ActivityData();
         if (data && data->ActivityStatement) {
@@ -144,10 +147,11 @@ void LaunchSceneManager::HandleCertificationLaunchMode(SceneReference scene) {
                 activity = Portal::XapiExtensions::GetName(*main, "en-US").value_or("");
             }
         }
-        std::string message = "You are about to start a Certification Activity for <b>" + activity +
-                              "</b> of type <i>" + MemberName(DocentraConfiguration::_DocentraLaunchStrategy) +
-                              "</i>. You have <u>" + AllowedTimeText(allowed) +
-                              "</u> to finish this activity.\n\nPress <b>Start</b> when you are ready to begin.";
+        std::string message =
+            "You are about to start a Certification Activity for <b>" + activity + "</b> of type <i>" +
+            MemberName(DocentraConfiguration::_DocentraLaunchStrategy) + "</i>. You have <u>" +
+            AllowedTimeText(allowed) +
+            "</u> to finish this activity.\n\nPress <b>Start</b> when you are ready to begin.";
         if (_uiController) _uiController->ShowStartConfirmation(message, [this, scene] { StartPart(scene); });
     });
 }

@@ -27,7 +27,8 @@ public:
     void StartFlow();
     void OnSessionInitialized(std::expected<void, Portal::ErrorMessage> result);
     void StartDocentraLaunchModeFromLaunchParameters();
-    void StartDocentraLaunchMode(DocentraLaunchMode mode, DocentraLaunchStrategy strategy, const std::string& key);
+    void StartDocentraLaunchMode(DocentraLaunchMode mode, DocentraLaunchStrategy strategy,
+                                 const std::string& key);
     void HandleCertificationLaunchMode(SceneReference scene);
     void StartPart(const SceneReference& scene);
     void OnApplicationExit();

@@ -51,7 +51,8 @@ void LaunchSceneUIController::ShowFatalErrorPanel(const Portal::ErrorMessage& er
     if (_fatalErrorPanelTextField) _fatalErrorPanelTextField->SetText(error.Message);
 }
 
-void LaunchSceneUIController::ShowStartConfirmation(const std::string& message, std::function<void()> onStart) {
+void LaunchSceneUIController::ShowStartConfirmation(const std::string& message,
+                                                    std::function<void()> onStart) {
     Show(_startConfirmationPanel.Get(), true);
     if (_startConfirmationPanelTextField) _startConfirmationPanelTextField->SetText(message);
     if (Engine::Button* start = _startConfirmationPanelStartButton.Get()) {

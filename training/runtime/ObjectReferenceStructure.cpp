@@ -18,8 +18,8 @@ bool ObjectReferenceStructure::IsSkipped(const Component& component) {
            Engine::HasAll(flags, Engine::HideFlags::HideAndDontSave);
 }
 
-std::shared_ptr<SceneObjectReferenceStructure> ObjectReferenceStructure::NewNode(SceneObject& object,
-                                                                                 SceneObjectReferenceStructure* parent) {
+std::shared_ptr<SceneObjectReferenceStructure> ObjectReferenceStructure::NewNode(
+    SceneObject& object, SceneObjectReferenceStructure* parent) {
     auto node = std::make_shared<SceneObjectReferenceStructure>();
     node->_name = object.Name();
     node->_isActive = object.ActiveSelf();
@@ -47,10 +47,12 @@ void ObjectReferenceStructure::AddSceneObject(SceneObject& object, SceneObjectRe
     }
 }
 
-void ObjectReferenceStructure::AddSceneObjectFromReference(ObjectReferenceStructure& asBuilt, SceneObject& object,
+void ObjectReferenceStructure::AddSceneObjectFromReference(ObjectReferenceStructure& asBuilt,
+                                                           SceneObject& object,
                                                            SceneObjectReferenceStructure* parent) {
     if (HasSceneObject(&object)) {
-        Engine::Console::LogError("SceneObject '" + object.Name() + "' already has references defined. Skipping...");
+        Engine::Console::LogError("SceneObject '" + object.Name() +
+                                  "' already has references defined. Skipping...");
         return;
     }
     auto node = NewNode(object, parent);
@@ -68,7 +70,8 @@ void ObjectReferenceStructure::AddSceneObjectFromReference(ObjectReferenceStruct
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
         if (IsSkipped(component)) continue;
-        std::string guid = asBuilt.HasComponent(&component) ? asBuilt.GetIDByComponent(component) : NewGuidText();
+        std::string guid =
+            asBuilt.HasComponent(&component) ? asBuilt.GetIDByComponent(component) : NewGuidText();
         _componentsIDDictionary.Add(guid, Engine::Ref<Component>(component));
         node->_componentGUIDList.push_back(guid);
     }
@@ -90,7 +93,8 @@ std::shared_ptr<ObjectReferenceStructure> ObjectReferenceStructure::CreateFromRe
 std::string ObjectReferenceStructure::AddComponentToDictionary(Component& component) {
     if (HasComponent(&component)) {
         Engine::Console::LogError("Component '" + component.GetType().Name() + "' on SceneObject '" +
-                                  component.GetSceneObject().Name() + "' already has references defined. Skipping...");
+                                  component.GetSceneObject().Name() +
+                                  "' already has references defined. Skipping...");
         return GetIDByComponent(component);
     }
     std::string guid = NewGuidText();

@@ -32,7 +32,8 @@ public:
     const std::optional<std::string>& ParentGUID() const { return _parentGUID; }
     bool IsNew() const { return _isNew; }
     const std::vector<std::string>& ComponentGUIDList() const { return _componentGUIDList; }
-    const std::vector<std::shared_ptr<SceneObjectReferenceStructure>>& ChildrenReferenceStructureList() const {
+    const std::vector<std::shared_ptr<SceneObjectReferenceStructure>>& ChildrenReferenceStructureList()
+        const {
         return _childrenReferenceStructureList;
     }
     void AddChild(std::shared_ptr<SceneObjectReferenceStructure> child) {

@@ -95,7 +95,8 @@ void PortalCommunicationSceneManager::ShowError(const Error& error) {
     if (!_uiManager) return;
     auto toLobby = [] { SessionManager::ReturnToLobbyOrQuit(); };
     const std::string start = "You have reached the end of your training.\n";
-    const std::string end = " we could not load your other activities. You can return to the lobby to try again.";
+    const std::string end =
+        " we could not load your other activities. You can return to the lobby to try again.";
     switch (error.Kind) {
         case ErrorKind::Refused: {  // a wrong PIN
             std::vector<ConfirmationOption> options{{toLobby, "Return to the lobby."},
@@ -119,7 +120,8 @@ void PortalCommunicationSceneManager::ShowError(const Error& error) {
 }
 
 void PortalCommunicationSceneManager::ActivityLaunchSequense(
-    std::shared_ptr<Portal::FullActivityData> data, std::function<void(const Portal::ErrorMessage&)> onFailure) {
+    std::shared_ptr<Portal::FullActivityData> data,
+    std::function<void(const Portal::ErrorMessage&)> onFailure) {
     if (std::shared_ptr<Portal::FullActivityData> current = SessionManager::ActivityData()) {
         data->LobbyApplicationID = current->LobbyApplicationID;
         data->DeviceID = current->DeviceID;
@@ -127,8 +129,9 @@ void PortalCommunicationSceneManager::ActivityLaunchSequense(
     Portal::ActivityHelper::SendSessionLaunchedStatement(*data, [data, onFailure] {
         try {
             std::optional<std::string> application =
-                data->ActivityStatement ? Portal::XapiExtensions::GetFullApplicationID(*data->ActivityStatement)
-                                        : std::nullopt;
+                data->ActivityStatement
+                    ? Portal::XapiExtensions::GetFullApplicationID(*data->ActivityStatement)
+                    : std::nullopt;
             if (application && *application == Engine::Application::Identifier()) {
                 if (SessionManager* session = SessionManager::Instance()) session->ResetActivity(data);
                 LoadLaunchScene();

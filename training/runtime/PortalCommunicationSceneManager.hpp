@@ -31,8 +31,10 @@ public:
     Engine::Ref<Engine::Transform> _loadingIcon;
 
     void ShowActivityScreen(const ActivityEntries& entries);
-    void ShowConfirmationScreen(const std::string& message, std::span<const Portal::ConfirmationOption> options);
-    void ShowErrorScreen(const std::string& message, std::function<void()> action, const std::string& buttonLabel);
+    void ShowConfirmationScreen(const std::string& message,
+                                std::span<const Portal::ConfirmationOption> options);
+    void ShowErrorScreen(const std::string& message, std::function<void()> action,
+                         const std::string& buttonLabel);
     void HideErrorScreen();
     void HideConfirmationScreen();
     // Quits the application.
@@ -60,7 +62,7 @@ public:
     void Start() override;
 
 private:
-  void ShowError(const Error& error);
+    void ShowError(const Error& error);
 };
 
 }  // namespace Zyvo::Training

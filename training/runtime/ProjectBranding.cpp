@@ -25,10 +25,14 @@ Engine::Texture2D* ZyvoRebrander::GetCorrectTextureFromDataAsset() const {
     ProjectBranding* branding = ProjectBranding::INSTANCE();
     if (!branding) return nullptr;
     switch (_brandImageType) {
-        case BrandImageType::LogoOpaque: return branding->BrandLogoOpaque();
-        case BrandImageType::LogoTransparent: return branding->BrandLogoTransparent();
-        case BrandImageType::LogoTextOpaque: return branding->BrandLogoTextOpaque();
-        case BrandImageType::LogoTextTransparent: return branding->BrandLogoTextTransparent();
+        case BrandImageType::LogoOpaque:
+            return branding->BrandLogoOpaque();
+        case BrandImageType::LogoTransparent:
+            return branding->BrandLogoTransparent();
+        case BrandImageType::LogoTextOpaque:
+            return branding->BrandLogoTextOpaque();
+        case BrandImageType::LogoTextTransparent:
+            return branding->BrandLogoTextTransparent();
         case BrandImageType::Poster: {
             const auto& posters = branding->BrandPosters();
             if (_posterIndex < 0 || static_cast<std::size_t>(_posterIndex) >= posters.size()) return nullptr;
@@ -44,13 +48,18 @@ void ZyvoRebrander::RebrandComponent() {
     // Without a brand image the object stays as it was built.
     if (!texture) return;
     switch (_componentType) {
-        case ComponentType::Renderer: RebrandRenderer(texture); break;
-        case ComponentType::UIImage: RebrandUIImage(texture); break;
+        case ComponentType::Renderer:
+            RebrandRenderer(texture);
+            break;
+        case ComponentType::UIImage:
+            RebrandUIImage(texture);
+            break;
         default:
             throw InvalidOperationException("Switch does not contain value for " +
                                             ToText(static_cast<int>(_componentType)));
     }
-    Engine::Console::Log("<color=orange>WARNING</color>: ZyvoRebrander does not yet use shared materials for rebranding!");
+    Engine::Console::Log(
+        "<color=orange>WARNING</color>: ZyvoRebrander does not yet use shared materials for rebranding!");
 }
 
 void ZyvoRebrander::RebrandRenderer(Engine::Texture2D* texture) {

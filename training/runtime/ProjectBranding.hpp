@@ -40,7 +40,13 @@ class ZyvoRebrander : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoRebrander, Engine::SceneBehaviour)
 public:
     enum class ComponentType { Renderer = 0, UIImage = 1 };
-    enum class BrandImageType { LogoOpaque = 0, LogoTransparent = 1, LogoTextOpaque = 2, LogoTextTransparent = 3, Poster = 4 };
+    enum class BrandImageType {
+        LogoOpaque = 0,
+        LogoTransparent = 1,
+        LogoTextOpaque = 2,
+        LogoTextTransparent = 3,
+        Poster = 4
+    };
 
     ZyvoRebrander() = default;
     ZyvoRebrander(const ZyvoRebrander&) = default;

@@ -21,11 +21,13 @@ bool HasLobby() {
 
 void ReturnButtons::Start() {
     if (IZyvoGrabbable* menu = Grabbable(_returnToMenuButton)) {
-        menu->OnObjectGrab.Add(this, "menu", [this](IZyvoGrabber* g, IZyvoGrabbable& b) { ReturnToMenu(g, b); });
+        menu->OnObjectGrab.Add(this, "menu",
+                               [this](IZyvoGrabber* g, IZyvoGrabbable& b) { ReturnToMenu(g, b); });
     }
     if (HasLobby()) {
         if (IZyvoGrabbable* lobby = Grabbable(_returnToLobbyButton)) {
-            lobby->OnObjectGrab.Add(this, "lobby", [this](IZyvoGrabber* g, IZyvoGrabbable& b) { ReturnToLobby(g, b); });
+            lobby->OnObjectGrab.Add(this, "lobby",
+                                    [this](IZyvoGrabber* g, IZyvoGrabbable& b) { ReturnToLobby(g, b); });
         }
     } else if (_returnToLobbyButton) {
         _returnToLobbyButton->GetSceneObject().SetActive(false);
@@ -35,7 +37,8 @@ void ReturnButtons::Start() {
         return;
     }
     if (IZyvoGrabbable* help = Grabbable(_requestHelpButton)) {
-        help->OnObjectGrab.Add(this, "help", [this](IZyvoGrabber* g, IZyvoGrabbable& b) { RequestHelp(g, b); });
+        help->OnObjectGrab.Add(this, "help",
+                               [this](IZyvoGrabber* g, IZyvoGrabbable& b) { RequestHelp(g, b); });
     }
     if (_requestHelpButtonRenderer) {
         if (Engine::Material* material = _requestHelpButtonRenderer->GetMaterial()) {
@@ -51,11 +54,14 @@ void ReturnButtons::OnDestroy() {
 }
 
 void ReturnButtons::ReturnToMenu(IZyvoGrabber*, IZyvoGrabbable&) {
-    Engine::SceneManager::LoadScene(DocentraAppConfiguration::INSTANCE().PortalCommunicationScene().SceneName(),
-                                    Engine::LoadSceneMode::Single);
+    Engine::SceneManager::LoadScene(
+        DocentraAppConfiguration::INSTANCE().PortalCommunicationScene().SceneName(),
+        Engine::LoadSceneMode::Single);
 }
 
-void ReturnButtons::ReturnToLobby(IZyvoGrabber*, IZyvoGrabbable&) { Portal::SessionManager::ReturnToLobbyOrQuit(); }
+void ReturnButtons::ReturnToLobby(IZyvoGrabber*, IZyvoGrabbable&) {
+    Portal::SessionManager::ReturnToLobbyOrQuit();
+}
 
 void ReturnButtons::RequestHelp(IZyvoGrabber*, IZyvoGrabbable&) {
     Portal::SessionManager::SendRequestedStatement();

@@ -1,10 +1,10 @@
 #include "training/runtime/SaveDataXml.hpp"
 
 #include <openssl/evp.h>
-#include <pugixml.hpp>
 
 #include <cmath>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "core/Exceptions.hpp"
@@ -76,9 +76,12 @@ std::string NamespacesDigest(const std::string& namespaces) {
     std::string text;
     for (char c : encoded) {
         if (c == '=') continue;
-        if (c == '/') text += "_S";
-        else if (c == '+') text += "_P";
-        else text += c;
+        if (c == '/')
+            text += "_S";
+        else if (c == '+')
+            text += "_P";
+        else
+            text += c;
     }
     return text;
 }
@@ -103,7 +106,8 @@ pugi::xml_node Child(pugi::xml_node parent, std::string_view localName) {
 }
 
 bool IsNil(pugi::xml_node node) {
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
         if (LocalName(attribute.name()) == "nil") return std::string_view(attribute.value()) == "true";
     }
     return false;
@@ -158,7 +162,8 @@ public:
     }
     void Struct(const char* name, const std::function<void(SaveDataVisitor&)>& members) override {
         pugi::xml_node element = Element(name);
-        std::string prefix = _structPrefix.empty() ? Declare(element, EngineNamespace().c_str()) : _structPrefix;
+        std::string prefix =
+            _structPrefix.empty() ? Declare(element, EngineNamespace().c_str()) : _structPrefix;
         Writer inner(element, prefix, _depth + 1);
         inner._structPrefix = prefix;
         members(inner);
@@ -188,9 +193,12 @@ public:
 
     void Bool(const char* name, bool& value) override {
         if (auto text = Text(name)) {
-            if (*text == "true" || *text == "1") value = true;
-            else if (*text == "false" || *text == "0") value = false;
-            else Bad(name);
+            if (*text == "true" || *text == "1")
+                value = true;
+            else if (*text == "false" || *text == "0")
+                value = false;
+            else
+                Bad(name);
         }
     }
     // Only a breaking limit may be infinite (never breaks); every other number must be finite.
@@ -201,7 +209,8 @@ public:
             std::optional<float> parsed = *text == "INF" ? std::optional<float>(INFINITY) : ParseFloat(*text);
             if (!parsed) Bad(name);
             if (std::isnan(*parsed) || (std::isinf(*parsed) && !(limit && *parsed > 0))) {
-                throw FormatException("The saved component data holds a value of member '" + std::string(name) +
+                throw FormatException("The saved component data holds a value of member '" +
+                                      std::string(name) +
                                       "' that is not a finite number: " + text->substr(0, 32));
             }
             value = *parsed;
@@ -209,8 +218,10 @@ public:
     }
     void Int(const char* name, int& value) override {
         if (auto text = Text(name)) {
-            if (auto parsed = ParseInt32(*text)) value = *parsed;
-            else Bad(name);
+            if (auto parsed = ParseInt32(*text))
+                value = *parsed;
+            else
+                Bad(name);
         }
     }
     void Byte(const char* name, std::uint8_t& value) override {
@@ -277,7 +288,9 @@ private:
 
 struct StringSink : pugi::xml_writer {
     std::string text;
-    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+    void write(const void* data, std::size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
 };
 
 }  // namespace
@@ -294,8 +307,9 @@ std::shared_ptr<ZyvoComponentSaveData> ComponentSaveDataTypes::Create(std::strin
 namespace SaveDataXml {
 
 const std::string& PairContractName() {
-    static const std::string name = "KeyValuePairOfstringZyvoComponentSaveData" +
-                                    NamespacesDigest(" http://www.w3.org/2001/XMLSchema " + RecordNamespace());
+    static const std::string name =
+        "KeyValuePairOfstringZyvoComponentSaveData" +
+        NamespacesDigest(" http://www.w3.org/2001/XMLSchema " + RecordNamespace());
     return name;
 }
 
@@ -326,16 +340,17 @@ std::string Write(ComponentRecordDictionary& dictionary) {
 
 std::shared_ptr<ComponentRecordDictionary> Read(std::string_view text) {
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                                         pugi::encoding_utf8);
+    pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         throw FormatException(std::string("The saved component data is not XML: ") + parsed.description() +
                               " at offset " + ToText(static_cast<std::int64_t>(parsed.offset)) + ".");
     }
     pugi::xml_node root = document.document_element();
     if (LocalName(root.name()) != "ArrayOf" + PairContractName()) {
-        throw FormatException("The saved component data does not start with the component dictionary but with '" +
-                              std::string(root.name()) + "'.");
+        throw FormatException(
+            "The saved component data does not start with the component dictionary but with '" +
+            std::string(root.name()) + "'.");
     }
     auto dictionary = std::make_shared<ComponentRecordDictionary>();
     for (pugi::xml_node item = root.first_child(); item; item = item.next_sibling()) {
@@ -346,7 +361,8 @@ std::shared_ptr<ComponentRecordDictionary> Read(std::string_view text) {
         }
         pugi::xml_node key = Child(item, "_key");
         pugi::xml_node value = Child(item, "_value");
-        if (!key || !value) throw FormatException("A pair of the component dictionary lacks its key or value.");
+        if (!key || !value)
+            throw FormatException("A pair of the component dictionary lacks its key or value.");
         std::shared_ptr<ZyvoComponentSaveData> record;
         if (!IsNil(value)) {
             std::string_view type;
@@ -355,9 +371,11 @@ std::shared_ptr<ComponentRecordDictionary> Read(std::string_view text) {
                 if (LocalName(attribute.name()) == "type") type = attribute.value();
             }
             auto colon = type.find(':');
-            std::string_view prefix = colon == std::string_view::npos ? std::string_view() : type.substr(0, colon);
+            std::string_view prefix =
+                colon == std::string_view::npos ? std::string_view() : type.substr(0, colon);
             std::string_view name = colon == std::string_view::npos ? type : type.substr(colon + 1);
-            if (NamespaceOf(value, prefix) == RecordNamespace()) record = ComponentSaveDataTypes::Create(name);
+            if (NamespaceOf(value, prefix) == RecordNamespace())
+                record = ComponentSaveDataTypes::Create(name);
             if (!record) {
                 throw FormatException("The saved component data names the unknown record type '" +
                                       std::string(type) + "'.");

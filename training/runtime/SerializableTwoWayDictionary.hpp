@@ -41,7 +41,8 @@ public:
 
     void Add(const TKey& key, const UValue& value) {
         Ensure();
-        if (_dictionary.contains(KeyIdentity::Of(key))) throw ArgumentException("Duplicate key has been found");
+        if (_dictionary.contains(KeyIdentity::Of(key)))
+            throw ArgumentException("Duplicate key has been found");
         if (_reverseDictionary.contains(ValueIdentity::Of(value))) {
             throw ArgumentException("Duplicate value has been found");
         }
@@ -54,7 +55,8 @@ public:
         Ensure();
         auto forward = _dictionary.find(KeyIdentity::Of(key));
         if (forward == _dictionary.end()) {
-            throw KeyNotFoundException("Key " + KeyIdentity::Text(key) + " could not be removed because it was not found.");
+            throw KeyNotFoundException("Key " + KeyIdentity::Text(key) +
+                                       " could not be removed because it was not found.");
         }
         auto reverse = _reverseDictionary.find(ValueIdentity::Of(forward->second));
         if (reverse == _reverseDictionary.end()) {
@@ -85,20 +87,23 @@ public:
     const UValue& Get(const TKey& key) {
         Ensure();
         auto found = _dictionary.find(KeyIdentity::Of(key));
-        if (found == _dictionary.end()) throw KeyNotFoundException("Key '" + KeyIdentity::Text(key) + "' not found");
+        if (found == _dictionary.end())
+            throw KeyNotFoundException("Key '" + KeyIdentity::Text(key) + "' not found");
         return found->second;
     }
     void Set(const TKey& key, const UValue& value) {
         Ensure();
         auto found = _dictionary.find(KeyIdentity::Of(key));
-        if (found == _dictionary.end()) throw KeyNotFoundException("Key '" + KeyIdentity::Text(key) + "' not found");
+        if (found == _dictionary.end())
+            throw KeyNotFoundException("Key '" + KeyIdentity::Text(key) + "' not found");
         auto current = _reverseDictionary.find(ValueIdentity::Of(found->second));
         if (current == _reverseDictionary.end()) {
             throw KeyNotFoundException("Value '" + ValueIdentity::Text(found->second) +
                                        "' not found in reverse dictionary");
         }
         if (_reverseDictionary.contains(ValueIdentity::Of(value))) {
-            throw ArgumentException("Value '" + ValueIdentity::Text(value) + "' is already in reverse dictionary");
+            throw ArgumentException("Value '" + ValueIdentity::Text(value) +
+                                    "' is already in reverse dictionary");
         }
         _reverseDictionary.erase(current);
         found->second = value;
@@ -116,7 +121,8 @@ public:
         Ensure();
         auto found = _reverseDictionary.find(ValueIdentity::Of(value));
         if (found == _reverseDictionary.end()) {
-            throw KeyNotFoundException("Value '" + ValueIdentity::Text(value) + "' not found in reverse dictionary");
+            throw KeyNotFoundException("Value '" + ValueIdentity::Text(value) +
+                                       "' not found in reverse dictionary");
         }
         return found->second;
     }
@@ -146,10 +152,11 @@ public:
                 }
                 continue;
             }
-            if (forward.contains(KeyIdentity::Of(pair._key)) || reverse.contains(ValueIdentity::Of(pair._value))) {
-                Engine::Console::LogWarning("Dropping the earlier pair of key '" + KeyIdentity::Text(pair._key) +
-                                            "' at position " + ToText(static_cast<std::int64_t>(i)) +
-                                            " of the stored pairs.");
+            if (forward.contains(KeyIdentity::Of(pair._key)) ||
+                reverse.contains(ValueIdentity::Of(pair._value))) {
+                Engine::Console::LogWarning("Dropping the earlier pair of key '" +
+                                            KeyIdentity::Text(pair._key) + "' at position " +
+                                            ToText(static_cast<std::int64_t>(i)) + " of the stored pairs.");
                 _serializedValues.erase(_serializedValues.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }

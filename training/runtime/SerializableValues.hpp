@@ -53,8 +53,10 @@ public:
     SerializableBounds(std::shared_ptr<SerializableVector3> center, std::shared_ptr<SerializableVector3> size)
         : center(std::move(center)), size(std::move(size)) {}
     SerializableBounds(Engine::Vector3 center, Engine::Vector3 size)
-        : center(std::make_shared<SerializableVector3>(center)), size(std::make_shared<SerializableVector3>(size)) {}
-    explicit SerializableBounds(const Engine::Bounds& bounds) : SerializableBounds(bounds.Center(), bounds.Size()) {}
+        : center(std::make_shared<SerializableVector3>(center)),
+          size(std::make_shared<SerializableVector3>(size)) {}
+    explicit SerializableBounds(const Engine::Bounds& bounds)
+        : SerializableBounds(bounds.Center(), bounds.Size()) {}
     std::shared_ptr<SerializableVector3> center;
     std::shared_ptr<SerializableVector3> size;
 };

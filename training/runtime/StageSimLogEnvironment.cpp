@@ -13,7 +13,8 @@ std::shared_ptr<Utils::IEnvironment> StageSimLogEnvironment::CreateEnvironment()
     return CurrentEnvironmentShared();
 }
 
-std::shared_ptr<Utils::IEnvironment> StageSimLogEnvironment::CreateEnvironment(Utils::IEnvironmentFactory& factory) {
+std::shared_ptr<Utils::IEnvironment> StageSimLogEnvironment::CreateEnvironment(
+    Utils::IEnvironmentFactory& factory) {
     return Engine::SimLogEnvironment::CreateEnvironment(factory);
 }
 
@@ -42,7 +43,8 @@ void StageSimLogEnvironment::ErrorLog(const std::string& msg) { ConsoleAndFile(m
 
 std::shared_ptr<Utils::IEnvironment> StageEnvironmentFactory::Create() {
     if (tw) return std::make_shared<StageSimLogEnvironment>(_context, tw, tracew, _clock);
-    return std::make_shared<StageSimLogEnvironment>(_context, defaultloggingfilename, defaulttracefilename, _clock);
+    return std::make_shared<StageSimLogEnvironment>(_context, defaultloggingfilename, defaulttracefilename,
+                                                    _clock);
 }
 
 }  // namespace Zyvo::Simulator::Stage

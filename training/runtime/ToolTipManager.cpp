@@ -56,7 +56,8 @@ void ToolTipManager::AddToolTip(Engine::SceneObject& object, const std::string& 
     }
 }
 
-void ToolTipManager::SetStandardDistance(Engine::SceneObject& object, ToolTip& tooltip, const Engine::Bounds& bounds) {
+void ToolTipManager::SetStandardDistance(Engine::SceneObject& object, ToolTip& tooltip,
+                                         const Engine::Bounds& bounds) {
     Vector3 c = bounds.center;
     float h = bounds.Size().y;
     Vector3 top{c.x, c.y + h, c.z};
@@ -69,8 +70,8 @@ void ToolTipManager::SetStandardDistance(Engine::SceneObject& object, ToolTip& t
     _entries[object.GetInstanceID()].distance = Vector3::Distance(top, bottom);
 }
 
-void ToolTipManager::SetCustomDistance(Engine::SceneObject& object, float distanceAboveObject, ToolTip& tooltip,
-                                       const Engine::Bounds& bounds) {
+void ToolTipManager::SetCustomDistance(Engine::SceneObject& object, float distanceAboveObject,
+                                       ToolTip& tooltip, const Engine::Bounds& bounds) {
     Vector3 c = bounds.center;
     float h = bounds.Size().y;
     Vector3 top{c.x, c.y + h / 2 + distanceAboveObject, c.z};
@@ -103,7 +104,8 @@ void ToolTipManager::SetText(Engine::SceneObject& object, const std::string& tex
         tooltip->SetText(text);
         return;
     }
-    Engine::Console::Log("ToolTipManager can not set text as " + object.Name() + " was not found in the dictionary");
+    Engine::Console::Log("ToolTipManager can not set text as " + object.Name() +
+                         " was not found in the dictionary");
 }
 
 void ToolTipManager::Update() {

@@ -35,7 +35,8 @@ void BaseTrainingBlock::EndBlock() {
 }
 
 void BlockSequence::InsertAfterCurrent(BaseTrainingBlock* block) {
-    auto at = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return current && b.Get() == current.Get(); });
+    auto at = std::find_if(blocks.begin(), blocks.end(),
+                           [&](const auto& b) { return current && b.Get() == current.Get(); });
     if (at == blocks.end()) {
         blocks.insert(blocks.begin(), Engine::Ref<BaseTrainingBlock>(block));
     } else {
@@ -89,7 +90,8 @@ void StartBlockBasedOnID::StartBlockInternal() {
         return b && b->BlockID == TrainingBlockFlowManager::BlockToStartID;
     });
     if (found == _trainingBlockList.end()) {
-        Engine::Console::LogError("No training block found with ID '" + TrainingBlockFlowManager::BlockToStartID +
+        Engine::Console::LogError("No training block found with ID '" +
+                                  TrainingBlockFlowManager::BlockToStartID +
                                   "'! Skipping... Possible premature end of flow!");
     } else if (Parent) {
         Parent->AppendBlock(found->Get());
@@ -135,7 +137,8 @@ bool InstantBlockLoop::Resume(const std::function<void(std::size_t)>& start, con
 }
 
 void TrainingGroupBlock::Advance(std::size_t position) {
-    _loop.Advance(position, [this](std::size_t at) { Take(at); }, "Training Group Block '" + BlockID + "'");
+    _loop.Advance(
+        position, [this](std::size_t at) { Take(at); }, "Training Group Block '" + BlockID + "'");
 }
 
 void TrainingGroupBlock::Take(std::size_t at) {
@@ -230,7 +233,8 @@ void TrainingBlockFlowManager::StartNextBlock() {
 }
 
 void TrainingBlockFlowManager::Advance(std::size_t position) {
-    _loop.Advance(position, [this](std::size_t at) { Take(at); }, "TrainingBlockFlowManager");
+    _loop.Advance(
+        position, [this](std::size_t at) { Take(at); }, "TrainingBlockFlowManager");
 }
 
 void TrainingBlockFlowManager::Take(std::size_t at) {
@@ -242,9 +246,11 @@ void TrainingBlockFlowManager::Take(std::size_t at) {
         }
         BaseTrainingBlock* next = _sequence.blocks[at].Get();
         if (!next) {
-            Engine::Console::Log("<color=red>TrainingBlockFlowManager is trying to start a training block but it is "
-                                 "null. Block has position '" + ToText(static_cast<std::int64_t>(at)) +
-                                 "' in the list. Skipping and trying to start next block...</color>");
+            Engine::Console::Log(
+                "<color=red>TrainingBlockFlowManager is trying to start a training block but it is "
+                "null. Block has position '" +
+                ToText(static_cast<std::int64_t>(at)) +
+                "' in the list. Skipping and trying to start next block...</color>");
             continue;
         }
         _sequence.current = next;
@@ -270,6 +276,8 @@ void TrainingBlockFlowManager::Update() {
 
 void TrainingBlockFlowManager::AppendBlock(BaseTrainingBlock* block) { _sequence.Append(block); }
 
-void TrainingBlockFlowManager::InsertAfterCurrentBlock(BaseTrainingBlock* block) { _sequence.InsertAfterCurrent(block); }
+void TrainingBlockFlowManager::InsertAfterCurrentBlock(BaseTrainingBlock* block) {
+    _sequence.InsertAfterCurrent(block);
+}
 
 }  // namespace Zyvo::Training

@@ -23,13 +23,13 @@ bool SupportsImpulse(const InputDevice& device) {
 }  // namespace
 
 void XRUtil::RumbleLeftController(float amplitude, float duration) {
-    RumbleXRDevices(Devices(InputDeviceCharacteristics::Left | InputDeviceCharacteristics::HeldInHand), amplitude,
-                    duration);
+    RumbleXRDevices(Devices(InputDeviceCharacteristics::Left | InputDeviceCharacteristics::HeldInHand),
+                    amplitude, duration);
 }
 
 void XRUtil::RumbleRightController(float amplitude, float duration) {
-    RumbleXRDevices(Devices(InputDeviceCharacteristics::Right | InputDeviceCharacteristics::HeldInHand), amplitude,
-                    duration);
+    RumbleXRDevices(Devices(InputDeviceCharacteristics::Right | InputDeviceCharacteristics::HeldInHand),
+                    amplitude, duration);
 }
 
 void XRUtil::RumbleBothControllers(float amplitude, float duration) {

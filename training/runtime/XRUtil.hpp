@@ -14,7 +14,8 @@ public:
     static void RumbleRightController(float amplitude, float duration);
     static void RumbleBothControllers(float amplitude, float duration);
     // An impulse on channel 0 of every device that supports impulses.
-    static void RumbleXRDevices(const std::vector<Platform::Xr::InputDevice>& devices, float amplitude, float duration);
+    static void RumbleXRDevices(const std::vector<Platform::Xr::InputDevice>& devices, float amplitude,
+                                float duration);
     static void StopRumbleControllers();
     static void StopRumbleXRDevices(const std::vector<Platform::Xr::InputDevice>& devices);
 };

@@ -25,29 +25,40 @@ Engine::Coroutine ZyvoDocentraGameplayFlowLauncher::StartRoutine() {
     const std::string mode = MemberName(DocentraConfiguration::_DocentraLaunchMode);
     try {
         switch (DocentraConfiguration::_DocentraLaunchMode) {
-            case DocentraLaunchMode::Browse: HandleBrowseVariants(); break;
-            case DocentraLaunchMode::Exercise: HandleExerciseVariants(); break;
-            case DocentraLaunchMode::Train: HandleTrainVariants(); break;
-            case DocentraLaunchMode::Certify: HandleCertificationVariants(); break;
+            case DocentraLaunchMode::Browse:
+                HandleBrowseVariants();
+                break;
+            case DocentraLaunchMode::Exercise:
+                HandleExerciseVariants();
+                break;
+            case DocentraLaunchMode::Train:
+                HandleTrainVariants();
+                break;
+            case DocentraLaunchMode::Certify:
+                HandleCertificationVariants();
+                break;
             default:
-                DocentraConfiguration::ShowFatalError("DocentraLaunchMode '" + mode + "' is not supported in switch!");
+                DocentraConfiguration::ShowFatalError("DocentraLaunchMode '" + mode +
+                                                      "' is not supported in switch!");
                 co_return;
         }
     } catch (const std::exception& error) {
         DocentraConfiguration::ShowFatalError(
-            std::string("Something went wrong while setting up DocentraLaunchMode in OzmoDocentraLaunchManager.\nError: ") +
+            std::string("Something went wrong while setting up DocentraLaunchMode in "
+                        "OzmoDocentraLaunchManager.\nError: ") +
             error.what());
         co_return;
     }
     DocentraGameplayFlowController* controller = _currentGameplayFlowController.Get();
-    controller->TrainingFinish.Add(this, "launcher",
-                                   [this](DocentraGameplayFlowController& finished) { OnTrainingFinished(finished); });
+    controller->TrainingFinish.Add(
+        this, "launcher", [this](DocentraGameplayFlowController& finished) { OnTrainingFinished(finished); });
     try {
         LoadActivityPart();
     } catch (const std::exception& error) {
         // A restore that failed would leave a half-restored scene whose flow never starts.
-        DocentraConfiguration::ShowFatalError(std::string("Failed to restore the saved state of activity part '") +
-                                              PartName() + "'.\nError: " + error.what());
+        DocentraConfiguration::ShowFatalError(
+            std::string("Failed to restore the saved state of activity part '") + PartName() +
+            "'.\nError: " + error.what());
         co_return;
     }
     controller->StartGameplayFlow();
@@ -61,9 +72,10 @@ bool ZyvoDocentraGameplayFlowLauncher::ChooseCorrectGameplayFlowController() {
         _currentGameplayFlowController = controller;
         return true;
     } catch (const std::exception& error) {
-        DocentraConfiguration::ShowFatalError("Error trying to find JobHandler appropriate for DocentraLaunchMode '" +
-                                              MemberName(DocentraConfiguration::_DocentraLaunchMode) +
-                                              "' and Activity Part '" + PartName() + "'. Error: " + error.what());
+        DocentraConfiguration::ShowFatalError(
+            "Error trying to find JobHandler appropriate for DocentraLaunchMode '" +
+            MemberName(DocentraConfiguration::_DocentraLaunchMode) + "' and Activity Part '" + PartName() +
+            "'. Error: " + error.what());
         return false;
     }
 }
@@ -82,8 +94,9 @@ void ZyvoDocentraGameplayFlowLauncher::OnTrainingFinished(DocentraGameplayFlowCo
     if (DocentraGameplayFlowController* controller = _currentGameplayFlowController.Get()) {
         controller->TrainingFinish.Remove(this, "launcher");
     }
-    Engine::SceneManager::LoadScene(DocentraAppConfiguration::INSTANCE().PortalCommunicationScene().SceneName(),
-                                    Engine::LoadSceneMode::Single);
+    Engine::SceneManager::LoadScene(
+        DocentraAppConfiguration::INSTANCE().PortalCommunicationScene().SceneName(),
+        Engine::LoadSceneMode::Single);
 }
 
 }  // namespace Zyvo::Training

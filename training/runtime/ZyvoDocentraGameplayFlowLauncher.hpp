@@ -21,7 +21,9 @@ public:
     SerializableDictionary<Engine::Ref<DocentraActivityPart>, Engine::Ref<DocentraGameplayFlowController>>
         _gameplayFlowControllerDic;
 
-    DocentraGameplayFlowController* GameplayFlowController() const { return _currentGameplayFlowController.Get(); }
+    DocentraGameplayFlowController* GameplayFlowController() const {
+        return _currentGameplayFlowController.Get();
+    }
 
     virtual void InternalStart() {}
     virtual void HandleBrowseVariants() {}

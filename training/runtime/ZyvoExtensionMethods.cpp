@@ -52,7 +52,8 @@ float ZyvoExtensionMethods::GetRandomNumber(float min, float max) {
     return result;
 }
 
-Engine::SceneObject* ZyvoExtensionMethods::FindByNameRecursive(Engine::SceneObject& object, std::string_view name) {
+Engine::SceneObject* ZyvoExtensionMethods::FindByNameRecursive(Engine::SceneObject& object,
+                                                               std::string_view name) {
     std::deque<Engine::Transform*> queue{&object.GetTransform()};
     while (!queue.empty()) {
         Engine::Transform* at = queue.front();
@@ -60,7 +61,8 @@ Engine::SceneObject* ZyvoExtensionMethods::FindByNameRecursive(Engine::SceneObje
         if (at->GetSceneObject().Name() == name) return &at->GetSceneObject();
         for (std::size_t i = 0; i < at->ChildCount(); ++i) queue.push_back(&at->GetChild(i));
     }
-    Engine::Console::LogError("No SceneObject found in '" + object.Name() + "' with name: " + std::string(name));
+    Engine::Console::LogError("No SceneObject found in '" + object.Name() +
+                              "' with name: " + std::string(name));
     return nullptr;
 }
 
@@ -71,7 +73,8 @@ void ZyvoExtensionMethods::SetAllStatic(Engine::SceneObject& object, bool isStat
         StaticObjects().erase(object.GetInstanceID());
     }
     Engine::Transform& transform = object.GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) SetAllStatic(transform.GetChild(i).GetSceneObject(), isStatic);
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+        SetAllStatic(transform.GetChild(i).GetSceneObject(), isStatic);
 }
 
 bool ZyvoExtensionMethods::IsStatic(const Engine::SceneObject& object) {
@@ -83,7 +86,8 @@ Engine::Texture2D* ZyvoExtensionMethods::ToTexture2D(Engine::RenderTexture& text
                                                              Engine::TextureFormat::RGB24, false);
     Engine::RenderTexture* previous = Engine::RenderTexture::Active();
     Engine::RenderTexture::SetActive(&texture);
-    result.ReadPixels(Engine::Rect{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, 0, 0);
+    result.ReadPixels(
+        Engine::Rect{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, 0, 0);
     result.Apply();
     Engine::RenderTexture::SetActive(previous);
     return &result;
@@ -105,11 +109,12 @@ void ZyvoExtensionMethods::RunOnChildrenRecursive(Engine::SceneObject* root,
                                                   const std::function<void(Engine::SceneObject&)>& action,
                                                   bool includeRoot) {
     if (!root) return;
-    RunOnChildrenRecursive(&root->GetTransform(), [&](Engine::Transform& t) { action(t.GetSceneObject()); },
-                           includeRoot);
+    RunOnChildrenRecursive(
+        &root->GetTransform(), [&](Engine::Transform& t) { action(t.GetSceneObject()); }, includeRoot);
 }
 
-void ZyvoExtensionMethods::GetChildrenRecursive(const Engine::Transform& root, std::vector<Engine::Transform*>& list) {
+void ZyvoExtensionMethods::GetChildrenRecursive(const Engine::Transform& root,
+                                                std::vector<Engine::Transform*>& list) {
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         Engine::Transform& child = root.GetChild(i);
         list.push_back(&child);
@@ -124,7 +129,8 @@ void ZyvoExtensionMethods::SetCollidersLayer(const Engine::Component& component,
     for (Engine::Collider* collider : colliderBuffer) collider->GetSceneObject().SetLayer(layer);
 }
 
-Engine::Vector3 ZyvoExtensionMethods::Clamp(Engine::Vector3 target, Engine::Vector3 min, Engine::Vector3 max) {
+Engine::Vector3 ZyvoExtensionMethods::Clamp(Engine::Vector3 target, Engine::Vector3 min,
+                                            Engine::Vector3 max) {
     auto clamp = [](float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); };
     return {clamp(target.x, min.x, max.x), clamp(target.y, min.y, max.y), clamp(target.z, min.z, max.z)};
 }

@@ -55,10 +55,12 @@ public:
         }
         return nullptr;
     }
-    static void RunOnChildrenRecursive(Engine::Transform* root, const std::function<void(Engine::Transform&)>& action,
+    static void RunOnChildrenRecursive(Engine::Transform* root,
+                                       const std::function<void(Engine::Transform&)>& action,
                                        bool includeRoot);
     static void RunOnChildrenRecursive(Engine::SceneObject* root,
-                                       const std::function<void(Engine::SceneObject&)>& action, bool includeRoot);
+                                       const std::function<void(Engine::SceneObject&)>& action,
+                                       bool includeRoot);
     static void GetChildrenRecursive(const Engine::Transform& root, std::vector<Engine::Transform*>& list);
     // Puts the object of every collider under the component into the layer.
     static void SetCollidersLayer(const Engine::Component& component, int layer);

@@ -44,7 +44,8 @@ protected:
         auto& pointer = beam.AddComponent<PointerBehaviour>();
         SceneObject& line = SceneObject::CreateBlueprint("Line");
         line.GetTransform().SetParent(&beam.GetTransform());
-        line.AddComponent<Zyvo::Engine::MeshRenderer>().SetSharedMaterial(&Zyvo::Engine::Assets::Create<Zyvo::Engine::Material>("Standard"));
+        line.AddComponent<Zyvo::Engine::MeshRenderer>().SetSharedMaterial(
+            &Zyvo::Engine::Assets::Create<Zyvo::Engine::Material>("Standard"));
         SceneObject& point = SceneObject::CreateBlueprint("Point");
         point.GetTransform().SetParent(&beam.GetTransform());
         pointer._line = &line.GetTransform();
@@ -75,7 +76,9 @@ protected:
         RoomClient& a = Join("A");
         a.Instantiate("Player", Vector3(), Quaternion::Identity());
         RoomClient& b = Join("B");
-        EXPECT_TRUE(PumpUntil([&] { return PointerOf(a) && PointerOf(a)->_pointer && PointerOf(b) && PointerOf(b)->_pointer; }));
+        EXPECT_TRUE(PumpUntil([&] {
+            return PointerOf(a) && PointerOf(a)->_pointer && PointerOf(b) && PointerOf(b)->_pointer;
+        }));
         return {PointerOf(a), PointerOf(b)};
     }
     static Color BeamColor(const CollabPointerBehaviour& p) {
@@ -113,7 +116,8 @@ TEST_F(SharedPointer, TheOwnersBeamIsSpawnedOnEveryMemberLaterJoinersToo) {
         EXPECT_EQ(p->_pointerRenderers.size(), 1u);
         EXPECT_EQ(p->_currentColor, Normal);
     }
-    EXPECT_EQ(theirs._pointer->GetComponent<NetworkView>()->ViewId(), mine._pointer->GetComponent<NetworkView>()->ViewId());
+    EXPECT_EQ(theirs._pointer->GetComponent<NetworkView>()->ViewId(),
+              mine._pointer->GetComponent<NetworkView>()->ViewId());
     EXPECT_GT(mine._pointer->GetComponent<NetworkView>()->ViewId(), 1000);
 
     // A second spawn is ignored.

@@ -4,8 +4,8 @@
 // room clients in one world.
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +13,12 @@
 #include "app/collaboration/IHiddenObjectList.hpp"
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/collaboration/NestedObjectRoot.hpp"
-#include "engine/physics/Rigidbody.hpp"
+#include "app/collaboration/tests/RoomManagerSupport.hpp"
 #include "app/shell/InteractionManager.hpp"
+#include "app/tools/SerializableNestedObjectInformation.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
-#include "app/collaboration/tests/RoomManagerSupport.hpp"
-#include "app/tools/SerializableNestedObjectInformation.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
 #include "training/interactions/ZyvoGrabbable.hpp"
 
@@ -78,10 +78,14 @@ struct Model {
     std::vector<NestedInteractableObject*> parts;
     bool initialized = false;
 
-    NestedInteractableObjectInformation& Info(int id) const { return *parts.at(id)->_NestedObjectInformation; }
+    NestedInteractableObjectInformation& Info(int id) const {
+        return *parts.at(id)->_NestedObjectInformation;
+    }
     Engine::Transform& At(int id) const { return parts.at(id)->GetTransform(); }
     bool Shown(int id) const { return parts.at(id)->GetSceneObject().ActiveSelf(); }
-    Interactions::ZyvoGrabbable& Grabbable(int id) const { return *parts.at(id)->GetComponent<Interactions::ZyvoGrabbable>(); }
+    Interactions::ZyvoGrabbable& Grabbable(int id) const {
+        return *parts.at(id)->GetComponent<Interactions::ZyvoGrabbable>();
+    }
 };
 
 inline Model BuildModel(Engine::Testing::World& world, Platform::Room::RoomClient& client,
@@ -112,10 +116,12 @@ inline Model BuildModel(Engine::Testing::World& world, Platform::Room::RoomClien
                 record._NestedChildrenID = *specs[i].children;
             } else {
                 for (std::size_t c = 0; c < specs.size(); ++c) {
-                    if (specs[c].parent == static_cast<int>(i)) record._NestedChildrenID.push_back(static_cast<int32_t>(c));
+                    if (specs[c].parent == static_cast<int>(i))
+                        record._NestedChildrenID.push_back(static_cast<int32_t>(c));
                 }
             }
-            part._NestedObjectInformation = NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(record, &part);
+            part._NestedObjectInformation =
+                NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(record, &part);
             m.nested->AddNewInfo(part._NestedObjectInformation);
             if (specs[i].parent >= 0) o.SetActive(false);
             m.parts.push_back(&part);
@@ -132,7 +138,10 @@ class CollabFixtureOf : public Base {
 protected:
     FakeInteractionManager& InteractionManager() {
         if (!_interaction) {
-            this->world.Build([&] { _interaction = &this->world.Create("Interaction").template AddComponent<FakeInteractionManager>(); });
+            this->world.Build([&] {
+                _interaction =
+                    &this->world.Create("Interaction").template AddComponent<FakeInteractionManager>();
+            });
         }
         return *_interaction;
     }

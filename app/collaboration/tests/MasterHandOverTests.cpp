@@ -111,7 +111,8 @@ protected:
             v.SetClient(*m.client);
             v.SetViewId(4);
         });
-        return object.AddComponent<BecomeTheMaster>([&](BecomeTheMaster& b) { b.anyMemberMayBecomeMaster = anyMember; });
+        return object.AddComponent<BecomeTheMaster>(
+            [&](BecomeTheMaster& b) { b.anyMemberMayBecomeMaster = anyMember; });
     }
     static bool WristMenuOn(const Member& m) {
         auto* player = dynamic_cast<Zyvo::Shell::CollabVRPlayer*>(m.manager->LocalPlayer());
@@ -147,7 +148,8 @@ TEST_F(HandOver, TheMasterHandsTheRoleToAHostThatAsksForItselfAndSwitchesItsWris
     EXPECT_FALSE(WristMenuOn(c));
 
     // Nobody may ask on someone else's behalf.
-    ASSERT_TRUE(atA.View()->Call(RoomCalls::MakeMeMaster, Room::CallTarget::MasterClient, *b.client->FindMember(3)));
+    ASSERT_TRUE(
+        atA.View()->Call(RoomCalls::MakeMeMaster, Room::CallTarget::MasterClient, *b.client->FindMember(3)));
     Settle();
     EXPECT_TRUE(b.client->IsMasterClient());
     EXPECT_TRUE(world.Console().Contains(LogType::Warning, "Master role refused to actor 1"));

@@ -59,8 +59,8 @@ TEST(StoreableTransform, ComparesWithinTheEnginesTolerances) {
 TEST_F(NestedModel, InitializeStartsThePartsAndFillsTheOffsetsOfEverySubtree) {
     RoomClient& a = JoinWithManager("A");
     // 0 (scale 2) -> 1 -> 2; 3 is a second top-level part.
-    Model m = BuildModel(world, a,
-                         {{-1, {0, 0, 0}, {2, 2, 2}}, {0, {2, 0, 0}}, {1, {2, 0, 4}}, {-1, {5, 5, 5}}});
+    Model m =
+        BuildModel(world, a, {{-1, {0, 0, 0}, {2, 2, 2}}, {0, {2, 0, 0}}, {1, {2, 0, 4}}, {-1, {5, 5, 5}}});
     ASSERT_TRUE(m.initialized);
     EXPECT_TRUE(m.Shown(0));
     EXPECT_TRUE(m.Shown(3));
@@ -104,11 +104,18 @@ TEST_F(NestedModel, ATableThatIsNoTreeIsRefusedAndNothingStarts) {
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"parents in a cycle", {{-1}, {2, {}, Vector3::One(), std::vector<int32_t>{2}}, {1, {}, Vector3::One(), std::vector<int32_t>{1}}},
+        {"parents in a cycle",
+         {{-1},
+          {2, {}, Vector3::One(), std::vector<int32_t>{2}},
+          {1, {}, Vector3::One(), std::vector<int32_t>{1}}},
          "form a cycle"},
         {"child out of range", {{-1, {}, Vector3::One(), std::vector<int32_t>{5}}}, "unknown child 5"},
-        {"child names another parent", {{-1, {}, Vector3::One(), std::vector<int32_t>{1}}, {-1}}, "names another parent"},
-        {"parent does not list it", {{-1, {}, Vector3::One(), std::vector<int32_t>{}}, {0}}, "not listed once"},
+        {"child names another parent",
+         {{-1, {}, Vector3::One(), std::vector<int32_t>{1}}, {-1}},
+         "names another parent"},
+        {"parent does not list it",
+         {{-1, {}, Vector3::One(), std::vector<int32_t>{}}, {0}},
+         "not listed once"},
         {"listed twice", {{-1, {}, Vector3::One(), std::vector<int32_t>{1, 1}}, {0}}, "not listed once"},
     };
     int viewId = 300;

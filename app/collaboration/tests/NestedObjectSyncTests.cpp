@@ -41,7 +41,8 @@ TEST_F(NestedSync, AGrabTakesThePartAndItsSubtreeAndOthersFollowTheOwnersMoves) 
     const int seenByA = CountEvents(a);
     const int seenByB = CountEvents(b);
     std::vector<int> ownersSeenOnB;
-    onB.Info(3).OnOwnerChanged.Add([&](const Zyvo::Platform::Room::RoomMember* p) { ownersSeenOnB.push_back(p ? p->actorNumber : 0); });
+    onB.Info(3).OnOwnerChanged.Add(
+        [&](const Zyvo::Platform::Room::RoomMember* p) { ownersSeenOnB.push_back(p ? p->actorNumber : 0); });
 
     // A non-owner's move snaps back at the next frame and sends nothing.
     onA.At(0).SetLocalPosition(Vector3(0, 5, 0));
@@ -53,7 +54,8 @@ TEST_F(NestedSync, AGrabTakesThePartAndItsSubtreeAndOthersFollowTheOwnersMoves) 
     world.Step();
     Grab(onB.Grabbable(1));
     ASSERT_TRUE(PumpUntil([&] {
-        return onA.Info(1).OwnerActorNumber() == b.LocalActorNumber() && onB.Info(1).OwnerActorNumber() == b.LocalActorNumber();
+        return onA.Info(1).OwnerActorNumber() == b.LocalActorNumber() &&
+               onB.Info(1).OwnerActorNumber() == b.LocalActorNumber();
     }));
     for (const Model* m : {&onA, &onB}) {
         EXPECT_EQ(m->Info(3).OwnerActorNumber(), b.LocalActorNumber());
@@ -100,7 +102,8 @@ TEST_F(NestedSync, ShowHideResetAndKinematicRunOnEveryMemberInTheServersOrder) {
     ASSERT_TRUE(PumpUntil([&] { return onB.Info(0).OwnerActorNumber() == a.LocalActorNumber(); }));
     Grab(onB.Grabbable(0));
     ASSERT_TRUE(PumpUntil([&] {
-        return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber() && onB.Info(0).OwnerActorNumber() == b.LocalActorNumber();
+        return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber() &&
+               onB.Info(0).OwnerActorNumber() == b.LocalActorNumber();
     }));
     EXPECT_EQ(selection.releases, 1);
 
@@ -150,7 +153,7 @@ TEST_F(NestedSync, AJoinerReceivesTheMastersPartsHiddenOnesIncluded) {
     for (int id = 0; id < 4; ++id) EXPECT_EQ(onC.Shown(id), onA.Shown(id)) << "part " << id;
     EXPECT_FALSE(onC.Shown(2));
     EXPECT_EQ(onC.Info(3).ResetPosition(), onA.Info(3).ResetPosition());
-    EXPECT_EQ(Events(seenByA), 0);  // others only
+    EXPECT_EQ(Events(seenByA), 0);            // others only
     EXPECT_EQ(onC.Info(3).Owner(), nullptr);  // owners are not resent
 
     // Only the master answers.
@@ -167,7 +170,8 @@ TEST_F(NestedSync, DisassemblyShowsTheChildrenAtTheirOffsetsAndAssemblyFoldsThem
     Model onB = BuildModel(world, b, tree);
     Grab(onB.Grabbable(0));
     ASSERT_TRUE(PumpUntil([&] {
-        return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber() && onB.Info(0).OwnerActorNumber() == b.LocalActorNumber();
+        return onA.Info(0).OwnerActorNumber() == b.LocalActorNumber() &&
+               onB.Info(0).OwnerActorNumber() == b.LocalActorNumber();
     }));
     // Turn part 0 a quarter about y and move it: its children land at P + R * offset.
     const Quaternion r = Quaternion::Euler(Vector3(0, 90, 0));
@@ -190,7 +194,8 @@ TEST_F(NestedSync, DisassemblyShowsTheChildrenAtTheirOffsetsAndAssemblyFoldsThem
     onB.Info(2).UpdateServerTransform(Vector3(0, 9, 0));
     onA.Info(2).UpdateServerTransform(Vector3(0, 9, 0));
     onB.parts[2]->ResetTransform();
-    ASSERT_TRUE(PumpUntil([&] { return onA.At(2).LocalPosition() == Vector3(10, 0, 0) + r * Vector3(2, 0, 0); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return onA.At(2).LocalPosition() == Vector3(10, 0, 0) + r * Vector3(2, 0, 0); }));
 
     // Take part 1 apart too, then reassemble the whole model from part 3's side.
     onB.parts[1]->Disassemble();
@@ -214,9 +219,15 @@ TEST_F(NestedSync, UpdatesOfAnotherFormOrForAnotherRootAreIgnored) {
     Model onA = BuildModel(world, a, tree);
     Model other = BuildModel(world, a, tree, 301, 5);
     auto update = [](int32_t root, int32_t part, bool active) {
-        return ValueArray{Value(root), Value(part), Value(Vector3(1, 1, 1)), Value(Quaternion::Identity()),
-                          Value(Vector3::One()), Value(Vector3(1, 1, 1)), Value(Quaternion::Identity()),
-                          Value(Vector3::One()), Value(active)};
+        return ValueArray{Value(root),
+                          Value(part),
+                          Value(Vector3(1, 1, 1)),
+                          Value(Quaternion::Identity()),
+                          Value(Vector3::One()),
+                          Value(Vector3(1, 1, 1)),
+                          Value(Quaternion::Identity()),
+                          Value(Vector3::One()),
+                          Value(active)};
     };
     ValueArray shortOne = update(0, 0, true);
     shortOne.pop_back();

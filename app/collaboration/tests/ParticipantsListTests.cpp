@@ -40,12 +40,15 @@ protected:
         auto& rows = world.Create("Rows", &panel.GetTransform());
         for (int i = 0; i < 2; ++i) {
             auto& row = world.Create("Row " + std::to_string(i), &rows.GetTransform());
-            auto part = [&](const char* name) -> SceneObject& { return world.Create(name, &row.GetTransform()); };
+            auto part = [&](const char* name) -> SceneObject& {
+                return world.Create(name, &row.GetTransform());
+            };
             row.AddComponent<UserUIElement>([&](UserUIElement& e) {
                 e._background = &part("Background").AddComponent<Zyvo::Engine::Image>();
                 e._userIcon = &part("Icon").AddComponent<Zyvo::Engine::Image>();
                 e._userName = &part("Name").AddComponent<Zyvo::Engine::Text>();
-                e._toggleMute = &part("Mute").AddComponent<Toggle>([](Toggle& t) { t.SetIsOnWithoutNotify(false); });
+                e._toggleMute =
+                    &part("Mute").AddComponent<Toggle>([](Toggle& t) { t.SetIsOnWithoutNotify(false); });
                 e._gatherButton = &part("Gather").AddComponent<Button>();
                 e._teleportButton = &part("Teleport").AddComponent<Button>();
                 e._spectateButton = &part("Spectate").AddComponent<Button>();
@@ -54,14 +57,17 @@ protected:
         return panel.AddComponent<MeetingUsersList>([&](MeetingUsersList& list) {
             list._userElementsParent = &rows.GetTransform();
             list._nextPageButton = &world.Create("Next", &panel.GetTransform()).AddComponent<Button>();
-            list._previousPageButton = &world.Create("Previous", &panel.GetTransform()).AddComponent<Button>();
+            list._previousPageButton =
+                &world.Create("Previous", &panel.GetTransform()).AddComponent<Button>();
             list._pageText = &world.Create("Page", &panel.GetTransform()).AddComponent<Zyvo::Engine::Text>();
             list._networkManager = m.manager;
             list._voiceManager = m.voice;
         });
     }
 
-    static UserUIElement& Row(MeetingUsersList& list, int i) { return *list.UserUIElements()[static_cast<std::size_t>(i)]; }
+    static UserUIElement& Row(MeetingUsersList& list, int i) {
+        return *list.UserUIElements()[static_cast<std::size_t>(i)];
+    }
     static std::string Page(MeetingUsersList& list) { return list._pageText->GetText(); }
     static bool Shown(UserUIElement& row) { return row.GetSceneObject().ActiveSelf(); }
 };
@@ -85,7 +91,8 @@ TEST_F(Participants, RowsShowThePlayersPageByPageWithTheOwnRowLocked) {
     ASSERT_TRUE(PumpUntil([&] { return a.Local() != nullptr; }));
     Enter("B");
     Member& c = Enter("C");
-    ASSERT_TRUE(PumpUntil([&] { return AllSeeEachOther() && Page(list) == "1 / 2" && Row(list, 1).ActorNr == 2; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return AllSeeEachOther() && Page(list) == "1 / 2" && Row(list, 1).ActorNr == 2; }));
     UserUIElement& own = Row(list, 0);
     EXPECT_EQ(own.ActorNr, 1);
     EXPECT_EQ(own.UserName()->GetText(), "A");
@@ -166,16 +173,20 @@ TEST_F(Participants, MuteTogglesFollowTheHostAndSendOnlyRealChanges) {
 TEST_F(Participants, MicrophoneTogglesDriveTheOwnMicrophoneAndTheHostsMuteAll) {
     Member& a = Enter("A");
     Member& b = Enter("B");
-    auto& own = world.Create("Own mic").AddComponent<Toggle>([](Toggle& t) { t.SetIsOnWithoutNotify(false); });
-    own.GetSceneObject().AddComponent<ToggleMicrophone>([&](ToggleMicrophone& t) { t._voiceManager = a.voice; });
+    auto& own =
+        world.Create("Own mic").AddComponent<Toggle>([](Toggle& t) { t.SetIsOnWithoutNotify(false); });
+    own.GetSceneObject().AddComponent<ToggleMicrophone>(
+        [&](ToggleMicrophone& t) { t._voiceManager = a.voice; });
     own.SetIsOn(true);
     EXPECT_FALSE(a.voice->EnableVoice());
     own.SetIsOn(false);
     EXPECT_TRUE(a.voice->EnableVoice());
 
-    auto& all = world.Create("Mute all").AddComponent<Toggle>([](Toggle& t) { t.SetIsOnWithoutNotify(true); });
+    auto& all =
+        world.Create("Mute all").AddComponent<Toggle>([](Toggle& t) { t.SetIsOnWithoutNotify(true); });
     all.SetInteractable(false);
-    all.GetSceneObject().AddComponent<ToggleMicrophoneOthers>([&](ToggleMicrophoneOthers& t) { t._voiceManager = a.voice; });
+    all.GetSceneObject().AddComponent<ToggleMicrophoneOthers>(
+        [&](ToggleMicrophoneOthers& t) { t._voiceManager = a.voice; });
     // At creation it shows the voice manager's state and is usable.
     EXPECT_FALSE(all.IsOn());
     EXPECT_TRUE(all.Interactable());

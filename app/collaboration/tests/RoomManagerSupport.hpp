@@ -33,7 +33,8 @@ public:
     // As a standalone player does: it registers when it is created.
     void Awake() override {
         CollabConnectedEntityBase::Awake();
-        if (Shell::ICollabNetworkManager* room = Shell::ICollabNetworkManager::Registered()) room->OnPlayerCreated(*this);
+        if (Shell::ICollabNetworkManager* room = Shell::ICollabNetworkManager::Registered())
+            room->OnPlayerCreated(*this);
     }
 
     int teleportedTo = 0;
@@ -92,7 +93,8 @@ protected:
 
     // A client with its managers, connected through the room manager, in the session room; to the fixture's
     // server unless another port (a proxy) is given.
-    Member& Enter(const std::string& name, bool join = true, Work::PlayerRoles roles = {}, std::uint16_t port = 0) {
+    Member& Enter(const std::string& name, bool join = true, Work::PlayerRoles roles = {},
+                  std::uint16_t port = 0) {
         clients.push_back(std::make_unique<Platform::Room::RoomClient>());
         Platform::Room::RoomClient& client = *clients.back();
         auto& object = world.Create("Room " + name);
@@ -124,7 +126,8 @@ protected:
         manager.ConnectToMasterServer(si);
         if (join) {
             manager.ConnectToRoom();
-            EXPECT_TRUE(PumpUntil([&] { return client.InRoom() && m.manager->LocalPlayer() != nullptr; })) << name << " did not join";
+            EXPECT_TRUE(PumpUntil([&] { return client.InRoom() && m.manager->LocalPlayer() != nullptr; }))
+                << name << " did not join";
             Settle();
         }
         return m;

@@ -32,7 +32,8 @@ std::string Table(const CollabNetworkManager& manager) {
         text += std::to_string(actor) + (Same(color, Red) ? "R " : Same(color, Green) ? "G " : "? ");
     }
     text += "|";
-    for (const Color& color : manager.AvailablePlayerColors()) text += Same(color, Red) ? " R" : Same(color, Green) ? " G" : " ?";
+    for (const Color& color : manager.AvailablePlayerColors())
+        text += Same(color, Red) ? " R" : Same(color, Green) ? " G" : " ?";
     return text;
 }
 
@@ -143,7 +144,8 @@ TEST_F(RoomManager, ALostConnectionFallsBackToTheLocalRoomButAnAskedForDisconnec
     world.Step();
     EXPECT_EQ(b.disconnected, 1);
     EXPECT_FALSE(b.client->OfflineMode());
-    EXPECT_TRUE(world.Console().Contains(LogType::Log, "We got disconnected from the Relay network. Reason: "));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Log, "We got disconnected from the Relay network. Reason: "));
 
     server.Stop();
     ASSERT_TRUE(PumpUntil([&] { return a.disconnected == 1; }));
@@ -207,7 +209,8 @@ TEST_F(RoomManager, HostileColourTablesFromAMemberThatIsNotMasterReachNobody) {
     b.manager->View()->Call(RoomCalls::SyncPlayerColors, CallTarget::Others, std::vector<std::int32_t>{1, 2},
                             std::vector<Color>{Green, Green}, std::vector<Color>{});
     ASSERT_TRUE(PumpUntil([&] {
-        return world.Console().Contains(LogType::Error, "call \"SyncPlayerColors\" is the master client's to send");
+        return world.Console().Contains(LogType::Error,
+                                        "call \"SyncPlayerColors\" is the master client's to send");
     }));
     Settle();
     EXPECT_EQ(a.colorsSynced, synced);
@@ -271,14 +274,19 @@ TEST_F(RoomManager, InteractablesGetTheMastersStartStateWhenAnotherMemberRegiste
         return world.Console().Contains(LogType::Error, "sync interactable object with key: 1006 but");
     }));
     b.manager->RemoveInteractableObject(1005);
-    ASSERT_TRUE(b.manager->View()->Call(RoomCalls::RequestSyncInteractableObject, CallTarget::MasterClient, std::int32_t{1005}));
+    ASSERT_TRUE(b.manager->View()->Call(RoomCalls::RequestSyncInteractableObject, CallTarget::MasterClient,
+                                        std::int32_t{1005}));
     ASSERT_TRUE(PumpUntil([&] {
-        return world.Console().Contains(LogType::Error, "_interactableObjectDictionary but the key 1005 is not found.");
+        return world.Console().Contains(LogType::Error,
+                                        "_interactableObjectDictionary but the key 1005 is not found.");
     }));
 
     // A malformed event 2 is dropped with an error.
-    ASSERT_TRUE(a.client->RaiseEvent(CollabRaiseEventData::UpdateInteractableObjectEvent, Value(ValueArray{Value(1006)})));
-    ASSERT_TRUE(PumpUntil([&] { return world.Console().Contains(LogType::Error, "An interactable sync from actor 1 is dropped"); }));
+    ASSERT_TRUE(a.client->RaiseEvent(CollabRaiseEventData::UpdateInteractableObjectEvent,
+                                     Value(ValueArray{Value(1006)})));
+    ASSERT_TRUE(PumpUntil([&] {
+        return world.Console().Contains(LogType::Error, "An interactable sync from actor 1 is dropped");
+    }));
     EXPECT_EQ(unknown.applied, 0);
 }
 
@@ -304,7 +312,8 @@ TEST_F(RoomManager, TeleportsMoveOnlyTheLocalPlayerToASlotBehindTheDestination) 
     EXPECT_EQ(c.Local()->teleportedTo, 1);
     EXPECT_EQ(a.Local()->teleports, 0);
 
-    ASSERT_TRUE(a.manager->View()->Call(RoomCalls::TeleportPlayerToPlayer, CallTarget::Others, std::int32_t{3}, std::int32_t{2}));
+    ASSERT_TRUE(a.manager->View()->Call(RoomCalls::TeleportPlayerToPlayer, CallTarget::Others,
+                                        std::int32_t{3}, std::int32_t{2}));
     ASSERT_TRUE(PumpUntil([&] { return c.Local()->teleports == 2; }));
     Settle();
     EXPECT_EQ(c.Local()->teleportedTo, 2);

@@ -15,7 +15,8 @@ using namespace Zyvo::Platform::Room;
 
 TEST(CollabTypeSerializer, WritesBigEndianSinglesAndReadsThemBack) {
     const auto bytes = CollabTypeSerializer::SerializeColor({0.25f, 0.5f, 0.75f, 1.0f});
-    const std::array<std::uint8_t, 16> expected{0x3E, 0x80, 0, 0, 0x3F, 0, 0, 0, 0x3F, 0x40, 0, 0, 0x3F, 0x80, 0, 0};
+    const std::array<std::uint8_t, 16> expected{0x3E, 0x80, 0, 0, 0x3F, 0,    0, 0,
+                                                0x3F, 0x40, 0, 0, 0x3F, 0x80, 0, 0};
     EXPECT_EQ(bytes, expected);
 
     const Color odd{-0.0f, 1e-30f, 123.456f, 0.1f};
@@ -27,7 +28,8 @@ TEST(CollabTypeSerializer, WritesBigEndianSinglesAndReadsThemBack) {
     std::vector<std::uint8_t> longer(expected.begin(), expected.end());
     longer.push_back(0xFF);
     EXPECT_THROW(CollabTypeSerializer::DeserializeColor(longer), Zyvo::FormatException);
-    EXPECT_THROW(CollabTypeSerializer::DeserializeColor(std::span(expected).first(15)), Zyvo::FormatException);
+    EXPECT_THROW(CollabTypeSerializer::DeserializeColor(std::span(expected).first(15)),
+                 Zyvo::FormatException);
 }
 
 namespace {
@@ -35,10 +37,11 @@ class ColourTable : public NetworkBehaviour {
     ZYVO_COMPONENT(ColourTable, NetworkBehaviour)
 public:
     void Awake() override {
-        View()->AddCallHandler(std::string(RoomCalls::SyncPlayerColors), *this,
-                               [this](std::vector<std::int32_t> k, std::vector<Color> v, std::vector<Color> free) {
-                                   keys = std::move(k), values = std::move(v), available = std::move(free);
-                               });
+        View()->AddCallHandler(
+            std::string(RoomCalls::SyncPlayerColors), *this,
+            [this](std::vector<std::int32_t> k, std::vector<Color> v, std::vector<Color> free) {
+                keys = std::move(k), values = std::move(v), available = std::move(free);
+            });
     }
     std::vector<std::int32_t> keys;
     std::vector<Color> values, available;
@@ -63,8 +66,9 @@ TEST_F(RoomProtocol, ColourArraysTravelInACall) {
     ASSERT_TRUE(CustomTypes::IsRegistered<Color>());
 
     const std::vector<Color> colours{{1, 0, 0, 1}, {0, 0.5f, 1, 1}};
-    ASSERT_TRUE(atMaster.View()->Call(RoomCalls::SyncPlayerColors, CallTarget::All, std::vector<std::int32_t>{1, 2}, colours,
-                                       std::vector<Color>{{0.25f, 0.5f, 0.75f, 1}}));
+    ASSERT_TRUE(atMaster.View()->Call(RoomCalls::SyncPlayerColors, CallTarget::All,
+                                      std::vector<std::int32_t>{1, 2}, colours,
+                                      std::vector<Color>{{0.25f, 0.5f, 0.75f, 1}}));
     ASSERT_TRUE(PumpUntil([&] { return atOther.keys.size() == 2; }));
     ASSERT_EQ(atOther.values.size(), 2u);
     EXPECT_FLOAT_EQ(atOther.values[1].b, 1.0f);

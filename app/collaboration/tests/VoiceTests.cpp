@@ -42,8 +42,10 @@ protected:
             v.SetViewId(VoiceViewId);
         });
         auto& recorder = object.AddComponent<VoiceRecorder>([&](VoiceRecorder& r) { r.SetClient(client); });
-        auto& voice = object.AddComponent<RelayVoiceManager>([&](RelayVoiceManager& m) { m._recorder = &recorder; });
-        auto& p = *participants.emplace_back(std::make_unique<Participant>(Participant{&client, &recorder, &voice}));
+        auto& voice =
+            object.AddComponent<RelayVoiceManager>([&](RelayVoiceManager& m) { m._recorder = &recorder; });
+        auto& p = *participants.emplace_back(
+            std::make_unique<Participant>(Participant{&client, &recorder, &voice}));
         voice.ToggleParticipantEvent.Add([&p](int, bool) { ++p.participantEvents; });
         voice.ToggleAllParticipantsEvent.Add([&p](bool) { ++p.allEvents; });
         EXPECT_TRUE(client.JoinOrCreateRoom("R"));

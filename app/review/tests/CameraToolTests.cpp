@@ -4,15 +4,15 @@
 #include <fstream>
 
 #include "app/review/CameraTools.hpp"
-#include "app/shell/CollabVRPlayer.hpp"
-#include "platform/room/tests/RoomTestSupport.hpp"
 #include "app/review/SessionFiles.hpp"
 #include "app/review/VRCameraController.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
 #include "core/TextForm.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Transform.hpp"
 #include "engine/testing/World.hpp"
+#include "platform/room/tests/RoomTestSupport.hpp"
 
 using namespace Zyvo::Engine;
 using namespace Zyvo::Tools;
@@ -54,18 +54,19 @@ protected:
             SceneObject& player = world.Create("Player");
             SceneObject& pivot = world.Create("Pivot", &player.GetTransform());
             pivot.GetTransform().SetPositionAndRotation(Vector3(1, 1.5f, -2), Quaternion::Euler(0, 90, 0));
-            local = &player.AddComponent<DesktopPlayer>([&](DesktopPlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
+            local = &player.AddComponent<DesktopPlayer>(
+                [&](DesktopPlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
             Zyvo::Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(local);
-            tools = &world.Create("Tools").AddComponent<CameraTools>([&](CameraTools& t) { t._cameraToolBlueprint = &tool; });
+            tools = &world.Create("Tools").AddComponent<CameraTools>(
+                [&](CameraTools& t) { t._cameraToolBlueprint = &tool; });
         });
     }
-    void TearDown() override {
-        SessionFiles::SetClock(nullptr);
-    }
+    void TearDown() override { SessionFiles::SetClock(nullptr); }
 
     std::vector<std::string> Files(const std::string& folder, const std::string& extension) const {
         std::vector<std::string> names;
-        for (const fs::path& p : SessionFiles::Oldest(folder, extension)) names.push_back(p.filename().string());
+        for (const fs::path& p : SessionFiles::Oldest(folder, extension))
+            names.push_back(p.filename().string());
         return names;
     }
 
@@ -83,7 +84,8 @@ TEST_F(CameraToolFixture, ACountdownPhotoLandsInTheSessionFolderAndComesBackOnTh
     VRCameraController* camera = tools->LocalCameraTool();
     ASSERT_NE(camera, nullptr);
     EXPECT_FALSE(tools->CameraToolShown()) << "the tool is made hidden";
-    EXPECT_EQ(tools->_localCameraTool->GetTransform().Parent(), local->PivotTransform()) << "a desktop tool rides with the view";
+    EXPECT_EQ(tools->_localCameraTool->GetTransform().Parent(), local->PivotTransform())
+        << "a desktop tool rides with the view";
     tools->ToggleCameraTool();
     int pictures = 0;
     camera->OnPictureTaken().Add([&] { ++pictures; });
@@ -99,7 +101,8 @@ TEST_F(CameraToolFixture, ACountdownPhotoLandsInTheSessionFolderAndComesBackOnTh
     world.StepSeconds(2.1, 0.05);
     EXPECT_EQ(label.GetText(), "Photo");
     ASSERT_EQ(pictures, 1) << "the request during the countdown was ignored";
-    EXPECT_EQ(Files(session->ScreenshotsPath, ".jpg"), std::vector<std::string>{"09-00-00_07_March_2026.jpg"});
+    EXPECT_EQ(Files(session->ScreenshotsPath, ".jpg"),
+              std::vector<std::string>{"09-00-00_07_March_2026.jpg"});
     ASSERT_EQ(tools->LocalPhotos->size(), 1u);
     auto* photo = dynamic_cast<Texture2D*>(tools->LocalPhotos->front().Get());
     ASSERT_NE(photo, nullptr);
@@ -147,11 +150,13 @@ TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWith
     std::ifstream json(stem + ".json");
     std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
     const Quaternion r = local->PivotTransform()->Rotation();
-    EXPECT_EQ(text, "{\"px\":1,\"py\":1.5,\"pz\":-2,\"rx\":" + Zyvo::ToText(r.x) + ",\"ry\":" + Zyvo::ToText(r.y) +
-                        ",\"rz\":" + Zyvo::ToText(r.z) + ",\"rw\":" + Zyvo::ToText(r.w) + "}");
+    EXPECT_EQ(text, "{\"px\":1,\"py\":1.5,\"pz\":-2,\"rx\":" + Zyvo::ToText(r.x) +
+                        ",\"ry\":" + Zyvo::ToText(r.y) + ",\"rz\":" + Zyvo::ToText(r.z) +
+                        ",\"rw\":" + Zyvo::ToText(r.w) + "}");
 
     // An older view with an extra member and no "rw", and a broken file that is skipped with a message.
-    std::ofstream(fs::path(session->ViewsPath) / "08-00-00_07_March_2026.json") << R"({"px":5,"extra":true,"py":6})";
+    std::ofstream(fs::path(session->ViewsPath) / "08-00-00_07_March_2026.json")
+        << R"({"px":5,"extra":true,"py":6})";
     std::ofstream(fs::path(session->ViewsPath) / "08-30-00_07_March_2026.json") << "{\"px\":";
     std::ofstream(fs::path(session->ViewsPath) / "08-45-00_07_March_2026.json") << R"({"px":1e300})";
     CameraTools& again = world.Create("Tools again").AddComponent<CameraTools>();
@@ -163,7 +168,8 @@ TEST_F(CameraToolFixture, ASavedViewKeepsItsPoseAndThumbnailAndReloadsInStepWith
     EXPECT_EQ(again.Views[1].Position(), Vector3(1, 1.5f, -2));
     EXPECT_EQ(again.ShellViews()[1].Rotation, tools->Views[0].Rotation());
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "08-30-00_07_March_2026.json"));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "08-45-00_07_March_2026.json")) << "no view at infinity";
+    EXPECT_TRUE(world.Console().Contains(LogType::Error, "08-45-00_07_March_2026.json"))
+        << "no view at infinity";
 }
 
 namespace {
@@ -210,18 +216,20 @@ TEST_F(VRCameraTool, OthersSeeItAppearAndDisappearAsItsOwnerTogglesItLateJoiners
     world.Build([&] {
         SceneObject& player = world.Create("VR Player");
         SceneObject& pivot = world.Create("Head", &player.GetTransform());
-        auto& vr = player.AddComponent<Zyvo::Shell::CollabVRPlayer>([&](Zyvo::Shell::CollabVRPlayer& p) {
-            p._pivotTransform = &pivot.GetTransform();
-        });
+        auto& vr = player.AddComponent<Zyvo::Shell::CollabVRPlayer>(
+            [&](Zyvo::Shell::CollabVRPlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
         Zyvo::Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(&vr);
         SceneObject& manager = world.Create("Tools");
-        manager.AddComponent<Zyvo::Platform::Room::NetworkView>([&](Zyvo::Platform::Room::NetworkView& v) { v.SetClient(a); });
-        tools = &manager.AddComponent<CameraTools>([&](CameraTools& t) { t._cameraToolBlueprint = blueprint; });
+        manager.AddComponent<Zyvo::Platform::Room::NetworkView>(
+            [&](Zyvo::Platform::Room::NetworkView& v) { v.SetClient(a); });
+        tools =
+            &manager.AddComponent<CameraTools>([&](CameraTools& t) { t._cameraToolBlueprint = blueprint; });
     });
     tools->InitializeCameraTool();
     Settle();
     EXPECT_EQ(Copies(a), (std::vector<std::pair<bool, bool>>{{false, true}})) << "made hidden";
-    EXPECT_EQ(Copies(b), (std::vector<std::pair<bool, bool>>{{false, false}})) << "others never see its picture";
+    EXPECT_EQ(Copies(b), (std::vector<std::pair<bool, bool>>{{false, false}}))
+        << "others never see its picture";
 
     tools->ToggleCameraTool();
     Settle();

@@ -62,7 +62,8 @@ protected:
         m.tools->OnRemoveCullPlane().Add([&m] { ++m.removed; });
         m.tools->OnRemoveCullSphere().Add([&m] { ++m.removed; });
         entered.manager->ConnectToRoom();
-        EXPECT_TRUE(PumpUntil([&] { return m.client->InRoom() && entered.manager->LocalPlayer() != nullptr; }));
+        EXPECT_TRUE(
+            PumpUntil([&] { return m.client->InRoom() && entered.manager->LocalPlayer() != nullptr; }));
         Settle();
         return m;
     }
@@ -70,7 +71,8 @@ protected:
     // The view ids of a member's planes and spheres, in list order.
     static std::vector<int> Ids(const ToolsManager& tools) {
         std::vector<int> ids;
-        for (const auto& p : tools._cullPlanes) ids.push_back(p ? p->GetComponent<NetworkView>()->ViewId() : -1);
+        for (const auto& p : tools._cullPlanes)
+            ids.push_back(p ? p->GetComponent<NetworkView>()->ViewId() : -1);
         ids.push_back(0);
         for (const auto& s : tools._cullSpheres) {
             ids.push_back(s ? s->GetSceneObject().GetComponent<NetworkView>()->ViewId() : -1);
@@ -80,7 +82,8 @@ protected:
     bool AllAgree(std::size_t planes, std::size_t spheres) {
         Settle();
         for (auto& m : members_) {
-            if (m->tools->_cullPlanes.size() != planes || m->tools->_cullSpheres.size() != spheres) return false;
+            if (m->tools->_cullPlanes.size() != planes || m->tools->_cullSpheres.size() != spheres)
+                return false;
             if (Ids(*m->tools) != Ids(*members_.front()->tools)) return false;
         }
         return true;
@@ -131,7 +134,8 @@ TEST_F(CrossSections, EveryMemberHoldsTheSameToolsInTheSameOrderLateJoinersToo) 
     const float firstRadius = a.tools->_sphereRadiuses[0];
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_SphereRadius"), firstRadius);
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_SphereRadius1"), a.tools->_sphereRadiuses[1]);
-    EXPECT_TRUE(firstRadius == 1.5f || a.tools->_sphereRadiuses[1] == 1.5f) << "a sphere of scale 3 cuts at 1.5";
+    EXPECT_TRUE(firstRadius == 1.5f || a.tools->_sphereRadiuses[1] == 1.5f)
+        << "a sphere of scale 3 cuts at 1.5";
 
     // A member that joins now replays the creations and the removal in order.
     Member& c = EnterWithTools("C");

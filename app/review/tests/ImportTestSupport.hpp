@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/review/ZyvoEDeserializer.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/tools/ModelFileWriter.hpp"
-#include "app/review/ZyvoEDeserializer.hpp"
 #include "engine/Assets.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -58,7 +58,8 @@ inline SceneObject& MeshObject(Testing::World& world, const std::string& name, T
 // Two top-level nodes. "Machine" (not a part) holds the part "Base" (a 2 m cube at x = 1, with the collidable
 // 5 cm "Bolt" under it and the part "Arm" under that), "Cart" holds the part "Wheel". Base carries the
 // identifier "Base uID_42". The scene is destroyed once written.
-inline std::filesystem::path WriteMachine(Testing::World& world, const std::string& fileName = "machine.zyvoe") {
+inline std::filesystem::path WriteMachine(Testing::World& world,
+                                          const std::string& fileName = "machine.zyvoe") {
     std::filesystem::path file = world.Folder() / fileName;
     Mesh& cube = Assets::Create<Mesh>(Mesh::CreateCube());
     Material& paint = Assets::Create<Material>("Unlit/Color");
@@ -69,12 +70,16 @@ inline std::filesystem::path WriteMachine(Testing::World& world, const std::stri
         base.GetTransform().SetLocalScale({2, 2, 2});
         SceneObject& bolt = MeshObject(world, "Bolt", &base.GetTransform(), cube, paint, true);
         bolt.GetTransform().SetLocalScale({0.025f, 0.025f, 0.025f});
-        MeshObject(world, "Arm", &base.GetTransform(), cube, paint, false).GetTransform().SetLocalPosition({0, 1, 0});
+        MeshObject(world, "Arm", &base.GetTransform(), cube, paint, false)
+            .GetTransform()
+            .SetLocalPosition({0, 1, 0});
         SceneObject& cart = world.Create("Cart");
         MeshObject(world, "Wheel", &cart.GetTransform(), cube, paint, true);
 
         Tools::ModelFileWriter writer;
-        auto isPart = [](const SceneObject& o) { return o.Name() == "Base" || o.Name() == "Arm" || o.Name() == "Wheel"; };
+        auto isPart = [](const SceneObject& o) {
+            return o.Name() == "Base" || o.Name() == "Arm" || o.Name() == "Wheel";
+        };
         writer.AddRoot(machine, isPart);
         writer.AddRoot(cart, isPart);
         writer.Root()._Roots[0]._children[0]._uniqueIdentifier = "Base uID_42";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/collaboration/CollabTypeSerializer.hpp"
-#include "app/shell/InteractionManager.hpp"
+#include "app/collaboration/tests/CollabTestSupport.hpp"
 #include "app/review/FinalizeIssueMenu.hpp"
 #include "app/review/IssuePreviewList.hpp"
 #include "app/review/NoteWorldUIElement.hpp"
-#include "app/collaboration/tests/CollabTestSupport.hpp"
+#include "app/shell/InteractionManager.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Transform.hpp"
 #include "engine/ui/InputField.hpp"
@@ -48,7 +48,9 @@ struct IssueListScene {
                 r._partNameText = &world.Create("Part", &row.GetTransform()).AddComponent<Text>();
             }));
         }
-        auto toggle = [&](const char* name) { return &world.Create(name, &root.GetTransform()).AddComponent<Toggle>(); };
+        auto toggle = [&](const char* name) {
+            return &world.Create(name, &root.GetTransform()).AddComponent<Toggle>();
+        };
         all = toggle("All");
         Toggle* open = toggle("Open");
         closed = toggle("Closed");
@@ -72,7 +74,9 @@ struct IssueListScene {
         for (NoteUIElement* row : rows) n += row->GetSceneObject().ActiveSelf() ? 1 : 0;
         return n;
     }
-    std::string Row(int i) const { return rows[i]->_noteIndexText->GetText() + " " + rows[i]->_partNameText->GetText(); }
+    std::string Row(int i) const {
+        return rows[i]->_noteIndexText->GetText() + " " + rows[i]->_partNameText->GetText();
+    }
 };
 
 }  // namespace
@@ -156,8 +160,8 @@ TEST_F(NoteFiling, AFiledNoteBecomesAnIssueForEveryMemberAndAPinnedNoteForAll) {
     RoomClient& b = Join("B");
     IssueListScene atA, atB;
     // A model of one part, named as the import names it.
-    Zyvo::Collaboration::Testing::Model model =
-        Zyvo::Collaboration::Testing::BuildModel(world, a, {{-1, Vector3(0, 1, 2), Vector3(1, 1, 1)}}, 300, 4);
+    Zyvo::Collaboration::Testing::Model model = Zyvo::Collaboration::Testing::BuildModel(
+        world, a, {{-1, Vector3(0, 1, 2), Vector3(1, 1, 1)}}, 300, 4);
     Zyvo::Collaboration::NestedInteractableObject* part = model.parts[0];
     part->GetSceneObject().SetName("Pump");
     FinalizeIssueMenu* menu = nullptr;
@@ -170,7 +174,8 @@ TEST_F(NoteFiling, AFiledNoteBecomesAnIssueForEveryMemberAndAPinnedNoteForAll) {
         SceneObject& summary = world.Create("Summary");
         summary.AddComponent<NetworkView>([&](NetworkView& v) { v.SetClient(a); });
         InputField& field = world.Create("Field", &summary.GetTransform()).AddComponent<InputField>();
-        note = &summary.AddComponent<IssueTextSubMenu>([&](IssueTextSubMenu& t) { t._noteInputField = &field; });
+        note =
+            &summary.AddComponent<IssueTextSubMenu>([&](IssueTextSubMenu& t) { t._noteInputField = &field; });
         menu = &summary.AddComponent<FinalizeIssueMenu>([&](FinalizeIssueMenu& m) {
             m._issueTextSubMenu = note;
             m._noteWorldUIBlueprint = noteBlueprint;

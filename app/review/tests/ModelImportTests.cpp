@@ -39,7 +39,9 @@ struct Importing {
         return roots;
     }
     NestedObjectRoot& Root(std::size_t i) const { return *Roots().at(i)->GetComponent<NestedObjectRoot>(); }
-    NestedInteractableObject& Part(std::size_t root, int id) const { return *Root(root).GetInfoFromID(id)->_Object; }
+    NestedInteractableObject& Part(std::size_t root, int id) const {
+        return *Root(root).GetInfoFromID(id)->_Object;
+    }
 };
 
 Importing MakeImporter(Testing::World& world, RoomClient& client, const std::string& name) {
@@ -95,10 +97,12 @@ protected:
         std::vector<std::string> texts;
         m.importer->ImportZyvoEFile(file);
         texts.push_back(screen->Text());
-        EXPECT_TRUE(world.StepUntil([&] {
-            if (texts.empty() || texts.back() != screen->Text()) texts.push_back(screen->Text());
-            return m.finished > finished || m.failures.size() > failed;
-        }, 100000));
+        EXPECT_TRUE(world.StepUntil(
+            [&] {
+                if (texts.empty() || texts.back() != screen->Text()) texts.push_back(screen->Text());
+                return m.finished > finished || m.failures.size() > failed;
+            },
+            100000));
         return texts;
     }
 
@@ -168,7 +172,8 @@ TEST_F(ModelImport, TwoMembersBuildTheSameRootsAndAPartGrabbedOnOneMovesOnTheOth
 
     // The copy built first keeps the identifier; the other member's is refused with an error.
     SceneObject* registered = Work::WorkStepHooks::SceneObjectByIdentifier("uID_42");
-    EXPECT_TRUE(registered == &onA.Part(0, 0).GetSceneObject() || registered == &onB.Part(0, 0).GetSceneObject());
+    EXPECT_TRUE(registered == &onA.Part(0, 0).GetSceneObject() ||
+                registered == &onB.Part(0, 0).GetSceneObject());
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "because identifier 'uID_42' already exists."));
     EXPECT_EQ(Work::WorkStepHooks::CreatedObjectsParentTransform(), &onA.parent->GetTransform());
 
@@ -190,7 +195,9 @@ TEST_F(LocalImport, ProgressShowsOnTheLoadingScreenAndViewIdsCountOnAcrossImport
     ASSERT_EQ(m.finished, 1);
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts.front(), "Reading file...");
-    auto at = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) - texts.begin(); };
+    auto at = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) - texts.begin();
+    };
     EXPECT_LT(at("Reading file..."), at("Reorganising objects..."));
     EXPECT_EQ(texts.back(), "Reorganising objects...");
     // While meshes bake, the count of those done; a fast bake may leave no frame to show it.
@@ -227,8 +234,8 @@ TEST_F(LocalImport, BadFilesAreAClearErrorAndLoseNothing) {
     };
     std::filesystem::path notZip = world.Folder() / "notes.zyvoe";
     std::ofstream(notZip) << "not a model";
-    const std::filesystem::path cases[] = {world.Folder() / "missing.zyvoe", notZip, writeFile("cut.zyvoe", 40),
-                                           writeFile("empty.zyvoe", 0)};
+    const std::filesystem::path cases[] = {world.Folder() / "missing.zyvoe", notZip,
+                                           writeFile("cut.zyvoe", 40), writeFile("empty.zyvoe", 0)};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::vector<std::string> texts = RunImport(cases[i]);
         ASSERT_EQ(m.failures.size(), i + 1) << cases[i];
@@ -236,7 +243,8 @@ TEST_F(LocalImport, BadFilesAreAClearErrorAndLoseNothing) {
         EXPECT_EQ(m.finished, 1);
         EXPECT_EQ(screen->Text(), "The model could not be loaded.");
         EXPECT_FALSE(screen->HourglassRunning());
-        EXPECT_TRUE(world.Console().Contains(LogType::Error, "The model file " + cases[i].string() + " could not be read"));
+        EXPECT_TRUE(world.Console().Contains(LogType::Error,
+                                             "The model file " + cases[i].string() + " could not be read"));
         EXPECT_EQ(m.Roots().size(), 2u) << "the model already built stays";
         EXPECT_EQ(ZyvoFormwrightImporter::ForClient(client)->_PViewId, next);
         EXPECT_EQ(m.importer->CreatedObjectsBounds().Max(), bounds.Max());

@@ -116,7 +116,8 @@ TEST(WhiteboardCanvas, PaintsFromTheSecondFrameOfATouchWithBlocksOrCircles) {
     board->ToggleTouch(true);
     board->SetTouchPosition(0.3f, 0.3f);
     world.Step();
-    EXPECT_EQ(texture->GetPixel(30, 30), Color::White()) << "the first frame of a touch only takes its position";
+    EXPECT_EQ(texture->GetPixel(30, 30), Color::White())
+        << "the first frame of a touch only takes its position";
     board->SetTouchPosition(0.7f, 0.3f);
     world.Step();
     EXPECT_EQ(texture->GetPixel(65, 25), Color(1, 0, 0, 1));

@@ -4,9 +4,9 @@
 
 #include "app/review/HSVPicker.hpp"
 #include "app/review/MarkerObject.hpp"
-#include "app/review/SmartBoardManager.hpp"
 #include "app/review/Slider_Color.hpp"
 #include "app/review/Slider_Drag.hpp"
+#include "app/review/SmartBoardManager.hpp"
 #include "app/review/Smartboard.hpp"
 #include "app/review/Smartboard_Tab.hpp"
 #include "engine/Assets.hpp"
@@ -73,13 +73,15 @@ struct BoardScene {
             board->PreviewThumbs.emplace_back(&thumb);
         }
         for (int i = 0; i < 3; ++i) {
-            markers.push_back(&world.Create("Marker " + std::to_string(i), &root.GetTransform()).AddComponent<MarkerObject>());
+            markers.push_back(&world.Create("Marker " + std::to_string(i), &root.GetTransform())
+                                   .AddComponent<MarkerObject>());
             board->Markers.emplace_back(markers.back());
         }
         board->MultiMarker = markers[0];
-        slider = &world.Create("PenSize", &root.GetTransform()).AddComponent<Slider_Drag>([&](Slider_Drag& s) {
-            s.smartboard = board;
-        });
+        slider =
+            &world.Create("PenSize", &root.GetTransform()).AddComponent<Slider_Drag>([&](Slider_Drag& s) {
+                s.smartboard = board;
+            });
         board->ValueSliders.emplace_back(slider);
         slider->OnValueChanged.Add([this] { board->SetPenSize(*slider); });
 
@@ -142,7 +144,8 @@ TEST(SmartboardTabs, ClosingATabDiscardsItsPaintAndFreesItForTheNextNewTab) {
     Smartboard& board = *scene.board;
     board.NewTab();
     Material* canvas = scene.tabs[1]->CanvasMaterial();
-    EXPECT_EQ(scene.thumbs[1]->GetComponent<MeshRenderer>()->SharedMaterial(), canvas) << "the thumbnail shows it live";
+    EXPECT_EQ(scene.thumbs[1]->GetComponent<MeshRenderer>()->SharedMaterial(), canvas)
+        << "the thumbnail shows it live";
     Ref<RenderTexture> paint = scene.markers[0]->getWhiteRT();
     canvas->SetTexture(MarkerObject::PaintMap, paint.Get());
 
@@ -269,7 +272,8 @@ TEST_F(SmartboardRoom, TheClientThatDragsASliderStreamsItToTheOthers) {
 
     // A value that is not a number never reaches the brush sizes.
     atB.slider->SliderValue = std::numeric_limits<float>::quiet_NaN();
-    ASSERT_TRUE(PumpUntil([&] { return world.Console().Contains(LogType::Warning, "refused slider 0 from the stream"); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return world.Console().Contains(LogType::Warning, "refused slider 0 from the stream"); }));
     EXPECT_EQ(atA.markers[0]->BrushSize, 50);
     EXPECT_NEAR(atA.slider->SliderValue, 50, 1e-3);
 }
@@ -294,7 +298,8 @@ TEST(SmartboardControls, OneControlAtATimeAndAFingerLeavingAHandleFreesTheBoard)
             d.smartboard = scene.board;
             d.TabParent = &tab.GetTransform();
         });
-        drop = &tab.GetSceneObject().AddComponent<Tab_ObjectToDrawing>([&](Tab_ObjectToDrawing& d) { d.ParentTab = &tab; });
+        drop = &tab.GetSceneObject().AddComponent<Tab_ObjectToDrawing>(
+            [&](Tab_ObjectToDrawing& d) { d.ParentTab = &tab; });
         drawing = &Assets::Create<Texture2D>(8, 8);
         SceneObject& model = world.Create("Valve");
         part = &model.AddComponent<BoxCollider>();

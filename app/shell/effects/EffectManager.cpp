@@ -97,7 +97,8 @@ void EffectManager::Start() {
     _highlight_material = nullptr;
     auto first = std::find_if(_cameraEffectList.begin(), _cameraEffectList.end(),
                               [](const Ref<Effect>& e) { return e && e->Type() == EffectType::Highlight; });
-    auto* highlight = first != _cameraEffectList.end() ? dynamic_cast<HighlightEffect*>(first->Get()) : nullptr;
+    auto* highlight =
+        first != _cameraEffectList.end() ? dynamic_cast<HighlightEffect*>(first->Get()) : nullptr;
     if (highlight && highlight->GetMaterial()) {
         _highlight_material = highlight->GetMaterial();
     } else {
@@ -114,8 +115,10 @@ void EffectManager::OnDestroy() {
 
 void EffectManager::StartEffect(EffectType type, SceneObject& sceneObject) {
     std::vector<EffectInfo>& entries = _effectDictionary[type];
-    if (std::any_of(entries.begin(), entries.end(), [&](const EffectInfo& e) { return e._SceneObject == &sceneObject; })) {
-        Engine::Console::Log("An Effect of the same Type and with the same Sceneobject already exists!", this);
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](const EffectInfo& e) { return e._SceneObject == &sceneObject; })) {
+        Engine::Console::Log("An Effect of the same Type and with the same Sceneobject already exists!",
+                             this);
         return;
     }
     entries.push_back(EffectInfo{type, Ref<SceneObject>(sceneObject), sceneObject.Layer()});
@@ -124,7 +127,8 @@ void EffectManager::StartEffect(EffectType type, SceneObject& sceneObject) {
 void EffectManager::StopEffect(EffectType type, SceneObject& sceneObject) {
     auto it = _effectDictionary.find(type);
     if (it != _effectDictionary.end()) {
-        std::size_t removed = std::erase_if(it->second, [&](const EffectInfo& e) { return e._SceneObject == &sceneObject; });
+        std::size_t removed =
+            std::erase_if(it->second, [&](const EffectInfo& e) { return e._SceneObject == &sceneObject; });
         if (removed > 0) {
             if (it->second.empty()) _effectDictionary.erase(it);
             return;
@@ -136,7 +140,8 @@ void EffectManager::StopEffect(EffectType type, SceneObject& sceneObject) {
 bool EffectManager::IsEffectPresent(EffectType type, const SceneObject& sceneObject) const {
     auto it = _effectDictionary.find(type);
     if (it == _effectDictionary.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [&](const EffectInfo& e) { return e._SceneObject == &sceneObject; });
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const EffectInfo& e) { return e._SceneObject == &sceneObject; });
 }
 
 void EffectManager::SetHighlightColor(Engine::Color color) {
@@ -144,7 +149,8 @@ void EffectManager::SetHighlightColor(Engine::Color color) {
 }
 
 void EffectManager::SetHighlightAlpha(float alpha) {
-    if (Engine::Material* material = _highlight_material.Get()) material->SetFloat("_HighlightAlpha", Engine::Mathf::Clamp01(alpha));
+    if (Engine::Material* material = _highlight_material.Get())
+        material->SetFloat("_HighlightAlpha", Engine::Mathf::Clamp01(alpha));
 }
 
 void EffectManager::DropDestroyed() {

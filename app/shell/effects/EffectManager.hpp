@@ -13,8 +13,9 @@
 namespace Zyvo::Shell {
 
 // Composites the listed image effects over its camera's picture for the objects they were started on. Layer
-// effects render their objects alone, moved for the moment to `_effectLayerID`, through a hidden effect camera
-// into a mask; screen effects run once per started object. With nothing started the picture passes unchanged.
+// effects render their objects alone, moved for the moment to `_effectLayerID`, through a hidden effect
+// camera into a mask; screen effects run once per started object. With nothing started the picture passes
+// unchanged.
 class EffectManager : public Engine::SceneBehaviour, public Engine::IRenderImageHandler {
     ZYVO_COMPONENT(EffectManager, Engine::SceneBehaviour)
 public:

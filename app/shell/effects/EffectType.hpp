@@ -4,8 +4,8 @@
 
 namespace Zyvo::Shell {
 
-// Below 100: layer effects, drawn from a mask of the objects' silhouettes. From 100: screen effects, drawn once
-// per started object on the composed picture.
+// Below 100: layer effects, drawn from a mask of the objects' silhouettes. From 100: screen effects, drawn
+// once per started object on the composed picture.
 enum class EffectType : std::int32_t {
     Outline = 0,
     Static = 1,

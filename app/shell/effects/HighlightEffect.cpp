@@ -7,8 +7,8 @@
 namespace Zyvo::Shell {
 
 Engine::RenderTexture& HighlightEffect::ApplyImageEffect(Engine::Camera& effectCam, Engine::RenderTexture& rt,
-                                                         Engine::RenderTexture& src, Engine::RenderTexture& dest,
-                                                         const EffectInfo*) {
+                                                         Engine::RenderTexture& src,
+                                                         Engine::RenderTexture& dest, const EffectInfo*) {
     EffectManager* manager = EffectManager::GetInstance();
     if (manager && manager->UseSinglePass()) {
         effectCam.RenderWithShader(_DrawSimple.Get(), "");

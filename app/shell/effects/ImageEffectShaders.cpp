@@ -25,13 +25,15 @@ std::map<std::string, ImageEffectShaders::Kernel, std::less<>>& Kernels() {
 Color32 At(const Texture& texture, int x, int y, int w, int h) {
     if (texture.Width() == w && texture.Height() == h) return texture.Texel(x, y);
     return texture.Sample32((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
-                            (static_cast<float>(y) + 0.5f) / static_cast<float>(h), Engine::FilterMode::Point);
+                            (static_cast<float>(y) + 0.5f) / static_cast<float>(h),
+                            Engine::FilterMode::Point);
 }
 
 Color32 Blend(Color32 below, Color over, float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     Color b = below.ToColor();
-    return Color32::From(Color(b.r + (over.r - b.r) * amount, b.g + (over.g - b.g) * amount, b.b + (over.b - b.b) * amount, b.a));
+    return Color32::From(Color(b.r + (over.r - b.r) * amount, b.g + (over.g - b.g) * amount,
+                               b.b + (over.b - b.b) * amount, b.a));
 }
 
 // Calls pixel(x, y) for every pixel of dest and stores what it returns.
@@ -41,7 +43,9 @@ void Fill(RenderTexture& dest, Pixel pixel) {
     Color32* out = dest.ColorData();
     const int w = dest.Width(), h = dest.Height();
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = pixel(x, y);
+        for (int x = 0; x < w; ++x)
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                pixel(x, y);
     }
 }
 
@@ -51,13 +55,16 @@ Color32 SceneAt(const Material& material, int x, int y, int w, int h) {
 }
 
 // Covered pixels of `source` (as a w x h grid) grown by `radius` along rows (dx = 1) or columns.
-std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& covered, int w, int h, int radius, bool rows) {
+std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& covered, int w, int h, int radius,
+                                 bool rows) {
     std::vector<std::uint8_t> grown(covered.size(), 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (!covered[static_cast<std::size_t>(y * w + x)]) continue;
-            int from = std::max(0, (rows ? x : y) - radius), to = std::min((rows ? w : h) - 1, (rows ? x : y) + radius);
-            for (int i = from; i <= to; ++i) grown[static_cast<std::size_t>(rows ? y * w + i : i * w + x)] = 1;
+            int from = std::max(0, (rows ? x : y) - radius),
+                to = std::min((rows ? w : h) - 1, (rows ? x : y) + radius);
+            for (int i = from; i <= to; ++i)
+                grown[static_cast<std::size_t>(rows ? y * w + i : i * w + x)] = 1;
         }
     }
     return grown;
@@ -66,7 +73,8 @@ std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& covered, int w
 std::vector<std::uint8_t> Coverage(const Texture& mask, int w, int h) {
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) covered[static_cast<std::size_t>(y * w + x)] = ImageEffectShaders::Covered(At(mask, x, y, w, h));
+        for (int x = 0; x < w; ++x)
+            covered[static_cast<std::size_t>(y * w + x)] = ImageEffectShaders::Covered(At(mask, x, y, w, h));
     }
     return covered;
 }
@@ -81,8 +89,8 @@ void HighlightKernel(const Texture& mask, RenderTexture& dest, const Material& m
     });
 }
 
-void DrawOutline(const std::vector<std::uint8_t>& covered, const std::vector<std::uint8_t>& grown, RenderTexture& dest,
-                 const Material& material) {
+void DrawOutline(const std::vector<std::uint8_t>& covered, const std::vector<std::uint8_t>& grown,
+                 RenderTexture& dest, const Material& material) {
     const int w = dest.Width(), h = dest.Height();
     const Color color = material.GetColor("_Color");
     Fill(dest, [&](int x, int y) {
@@ -104,7 +112,8 @@ void OutlineFirstPassKernel(const Texture& mask, RenderTexture& dest, const Mate
     const int w = dest.Width(), h = dest.Height(), radius = std::max(0, material.GetInt("_OutlineSize"));
     std::vector<std::uint8_t> grown = Dilate(Coverage(mask, w, h), w, h, radius, true);
     Fill(dest, [&](int x, int y) {
-        return grown[static_cast<std::size_t>(y * w + x)] ? Color32(255, 255, 255, 255) : Color32(0, 0, 0, 255);
+        return grown[static_cast<std::size_t>(y * w + x)] ? Color32(255, 255, 255, 255)
+                                                          : Color32(0, 0, 0, 255);
     });
 }
 
@@ -139,12 +148,15 @@ void PositionIndicatorKernel(const Texture& source, RenderTexture& dest, const M
     });
 }
 
-Engine::Shader& Builtin(const char* name, std::vector<std::string> properties, ImageEffectShaders::Kernel kernel) {
+Engine::Shader& Builtin(const char* name, std::vector<std::string> properties,
+                        ImageEffectShaders::Kernel kernel) {
     if (Engine::Shader* known = Engine::Shader::Find(name)) {
-        if (!Kernels().contains(std::string_view(name))) ImageEffectShaders::RegisterKernel(name, std::move(kernel));
+        if (!Kernels().contains(std::string_view(name)))
+            ImageEffectShaders::RegisterKernel(name, std::move(kernel));
         return *known;
     }
-    Engine::Shader& shader = Engine::Shader::Register(name, Engine::ShadingModel::Unlit, std::move(properties));
+    Engine::Shader& shader =
+        Engine::Shader::Register(name, Engine::ShadingModel::Unlit, std::move(properties));
     ImageEffectShaders::RegisterKernel(name, std::move(kernel));
     return shader;
 }
@@ -169,15 +181,18 @@ void ImageEffectShaders::RegisterKernel(std::string_view shaderName, Kernel kern
 
 Engine::Shader& ImageEffectShaders::DrawSimple() {
     if (Engine::Shader* known = Engine::Shader::Find("Hidden/Zyvo/DrawSimple")) return *known;
-    return Engine::Shader::Register("Hidden/Zyvo/DrawSimple", Engine::ShadingModel::Unlit, {"_Color", "_MainTex"});
+    return Engine::Shader::Register("Hidden/Zyvo/DrawSimple", Engine::ShadingModel::Unlit,
+                                    {"_Color", "_MainTex"});
 }
 
 Engine::Shader& ImageEffectShaders::Highlight() {
-    return Builtin("Hidden/Zyvo/Highlight", {"_HighlightColor", "_HighlightAlpha", "_SceneTex"}, HighlightKernel);
+    return Builtin("Hidden/Zyvo/Highlight", {"_HighlightColor", "_HighlightAlpha", "_SceneTex"},
+                   HighlightKernel);
 }
 
 Engine::Shader& ImageEffectShaders::OutlineMultiPass() {
-    return Builtin("Hidden/Zyvo/OutlineMultiPass", {"_Color", "_OutlineSize", "_SceneTex"}, OutlineMultiPassKernel);
+    return Builtin("Hidden/Zyvo/OutlineMultiPass", {"_Color", "_OutlineSize", "_SceneTex"},
+                   OutlineMultiPassKernel);
 }
 
 Engine::Shader& ImageEffectShaders::OutlineFirstPass() {
@@ -185,8 +200,8 @@ Engine::Shader& ImageEffectShaders::OutlineFirstPass() {
 }
 
 Engine::Shader& ImageEffectShaders::OutlineSecondPass() {
-    return Builtin("Hidden/Zyvo/OutlineSecondPass", {"_Color", "_OutlineSize", "_FirstPassTexture", "_SceneTex"},
-                   OutlineSecondPassKernel);
+    return Builtin("Hidden/Zyvo/OutlineSecondPass",
+                   {"_Color", "_OutlineSize", "_FirstPassTexture", "_SceneTex"}, OutlineSecondPassKernel);
 }
 
 Engine::Shader& ImageEffectShaders::StaticOverlay() {

@@ -27,7 +27,8 @@ public:
 
     // Draws the source into dest through the material's shader: its kernel when one is registered under the
     // shader's name, else the engine's tinted blit.
-    static void Draw(const Engine::Texture& source, Engine::RenderTexture& dest, const Engine::Material& material);
+    static void Draw(const Engine::Texture& source, Engine::RenderTexture& dest,
+                     const Engine::Material& material);
     // Adds or replaces the kernel of a shader name.
     static void RegisterKernel(std::string_view shaderName, Kernel kernel);
 

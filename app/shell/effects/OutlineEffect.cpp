@@ -19,8 +19,10 @@ OutlineEffect::OutlineEffect(const OutlineEffect& other)
 void OutlineEffect::Start() {
     EffectManager* manager = EffectManager::GetInstance();
     if (manager && manager->UseSinglePass()) {
-        _postMatSinglePassFirstPass = &Engine::Assets::Create<Engine::Material>(_Outline_SinglePass_FirstPass.Get());
-        _postMatSinglePassSecondPass = &Engine::Assets::Create<Engine::Material>(_Outline_SinglePass_SecondPass.Get());
+        _postMatSinglePassFirstPass =
+            &Engine::Assets::Create<Engine::Material>(_Outline_SinglePass_FirstPass.Get());
+        _postMatSinglePassSecondPass =
+            &Engine::Assets::Create<Engine::Material>(_Outline_SinglePass_SecondPass.Get());
         _postMatSinglePassFirstPass->SetInt("_OutlineSize", _outlineSize);
         _postMatSinglePassSecondPass->SetInt("_OutlineSize", _outlineSize);
     } else {
@@ -36,13 +38,14 @@ void OutlineEffect::OnDestroy() {
 }
 
 Engine::RenderTexture& OutlineEffect::ApplyImageEffect(Engine::Camera& effectCam, Engine::RenderTexture& rt,
-                                                       Engine::RenderTexture& src, Engine::RenderTexture& dest,
-                                                       const EffectInfo*) {
+                                                       Engine::RenderTexture& src,
+                                                       Engine::RenderTexture& dest, const EffectInfo*) {
     EffectManager* manager = EffectManager::GetInstance();
     Engine::Material* first = _postMatSinglePassFirstPass.Get();
     Engine::Material* second = _postMatSinglePassSecondPass.Get();
     if (manager && manager->UseSinglePass() && first && second) {
-        Engine::RenderTexture* temporary = Engine::RenderTexture::GetTemporary(src.Width(), src.Height(), 0, src.Format());
+        Engine::RenderTexture* temporary =
+            Engine::RenderTexture::GetTemporary(src.Width(), src.Height(), 0, src.Format());
         effectCam.RenderWithShader(_DrawSimple.Get(), "");
         first->SetInt("_OutlineSize", _outlineSize);
         ImageEffectShaders::Draw(rt, *temporary, *first);

@@ -24,7 +24,8 @@ Vector3 OntoPlane(Vector3 v, Vector3 normal) {
 }  // namespace
 
 Engine::RenderTexture& PositionIndicatorEffect::ApplyImageEffect(Engine::Camera&, Engine::RenderTexture&,
-                                                                 Engine::RenderTexture& src, Engine::RenderTexture& dest,
+                                                                 Engine::RenderTexture& src,
+                                                                 Engine::RenderTexture& dest,
                                                                  const EffectInfo* info) {
     Engine::SceneObject* target = info ? info->_SceneObject.Get() : nullptr;
     Engine::Material* material = _positionIndicatorMat.Get();
@@ -41,7 +42,8 @@ Engine::RenderTexture& PositionIndicatorEffect::ApplyImageEffect(Engine::Camera&
     float angle = 0;
     const float lengths = forward.Magnitude() * d.Magnitude();
     if (lengths >= 1e-15f) {
-        angle = std::acos(std::clamp(Vector3::Dot(forward, d) / lengths, -1.0f, 1.0f)) * Engine::Mathf::Rad2Deg;
+        angle =
+            std::acos(std::clamp(Vector3::Dot(forward, d) / lengths, -1.0f, 1.0f)) * Engine::Mathf::Rad2Deg;
     }
     if (!(angle > _detectAngle)) {
         Engine::Graphics::CopyTexture(src, dest);

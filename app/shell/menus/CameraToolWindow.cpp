@@ -39,12 +39,14 @@ void CameraToolWindow::OnEnable() {
 void CameraToolWindow::OnDisable() { ShowCameraTool(false); }
 
 void CameraToolWindow::OnDestroy() {
-    if (MenuButtonBase* open = _openGalleryButton.Get(); open && open->Button) open->Button->onClick.Remove(this, OpenTag);
+    if (MenuButtonBase* open = _openGalleryButton.Get(); open && open->Button)
+        open->Button->onClick.Remove(this, OpenTag);
     if (MenuButtonBase* close = _closeGalleryButton.Get(); close && close->Button) {
         close->Button->onClick.Remove(this, CloseTag);
     }
     IToolsManager* tools = IToolsManager::Registered();
-    if (IVRCameraController* camera = tools ? tools->LocalCameraTool() : nullptr) camera->OnPictureTaken().Remove(this, PictureTag);
+    if (IVRCameraController* camera = tools ? tools->LocalCameraTool() : nullptr)
+        camera->OnPictureTaken().Remove(this, PictureTag);
 }
 
 void CameraToolWindow::OpenGallery() {

@@ -13,9 +13,12 @@ class CameraToolWindow : public Engine::SceneBehaviour {
 public:
     CameraToolWindow() = default;
     CameraToolWindow(const CameraToolWindow& other)
-        : SceneBehaviour(other), _openGalleryButton(other._openGalleryButton),
-          _closeGalleryButton(other._closeGalleryButton), _cameraWindow(other._cameraWindow),
-          _galleryWindow(other._galleryWindow), _galleryButtonImage(other._galleryButtonImage),
+        : SceneBehaviour(other),
+          _openGalleryButton(other._openGalleryButton),
+          _closeGalleryButton(other._closeGalleryButton),
+          _cameraWindow(other._cameraWindow),
+          _galleryWindow(other._galleryWindow),
+          _galleryButtonImage(other._galleryButtonImage),
           _galleryButtonIcon(other._galleryButtonIcon) {}
 
     Engine::Ref<MenuButtonBase> _openGalleryButton;

@@ -18,7 +18,8 @@ void CreateViewButton::OnButtonPressed() {
 void CreateViewButton::OnViewCreated() {
     if (--_pendingViews <= 0) {
         _pendingViews = 0;
-        if (IToolsManager* tools = IToolsManager::Registered()) tools->OnViewCreated().Remove(this, ViewCreatedTag);
+        if (IToolsManager* tools = IToolsManager::Registered())
+            tools->OnViewCreated().Remove(this, ViewCreatedTag);
     }
     if (ImageGallery* gallery = _gallery.Get()) gallery->Refresh();
 }

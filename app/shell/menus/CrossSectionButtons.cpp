@@ -59,7 +59,8 @@ void CSPlaneButton::OnButtonPressed() {
         tools->InstantiateCullPlane(camera->Position() + camera->Forward(), Engine::Quaternion::Identity(),
                                     Engine::Vector3::One());
     } else {
-        tools->InstantiateCullPlane(GetTransform().Position(), GetTransform().Rotation(), Engine::Vector3::One());
+        tools->InstantiateCullPlane(GetTransform().Position(), GetTransform().Rotation(),
+                                    Engine::Vector3::One());
     }
 }
 
@@ -70,8 +71,8 @@ void CSSphereButton::OnButtonPressed() {
         tools->InstantiateCullSphere(camera->Position() + camera->Forward(), Engine::Quaternion::Identity(),
                                      Engine::Vector3::One());
     } else {
-        tools->InstantiateCullSphere(GetTransform().Position() + GetTransform().Forward(), GetTransform().Rotation(),
-                                     Engine::Vector3::One());
+        tools->InstantiateCullSphere(GetTransform().Position() + GetTransform().Forward(),
+                                     GetTransform().Rotation(), Engine::Vector3::One());
     }
 }
 

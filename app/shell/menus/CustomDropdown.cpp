@@ -95,7 +95,8 @@ void CustomDropdown::OnOptionSelected(int position, bool isOn) {
         if (!option) continue;
         if (i == position) {
             option->SetInteractable(false);
-            if (_label && i < static_cast<int>(options.size())) _label->SetText(options[static_cast<std::size_t>(i)]);
+            if (_label && i < static_cast<int>(options.size()))
+                _label->SetText(options[static_cast<std::size_t>(i)]);
             onSelectedValueChanged.Raise(position);
         } else {
             option->SetIsOn(false);

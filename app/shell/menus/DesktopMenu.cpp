@@ -13,14 +13,17 @@ void DesktopMenu::Awake() { BuildMenu(); }
 void DesktopMenu::Start() { SetLocalSpectator(); }
 
 void DesktopMenu::OnDestroy() {
-    if (CollabStandalonePlayer* spectator = _localSpectator.Get()) spectator->OnSpectatorModeSwitched.Remove(this, SwitchTag);
+    if (CollabStandalonePlayer* spectator = _localSpectator.Get())
+        spectator->OnSpectatorModeSwitched.Remove(this, SwitchTag);
 }
 
 void DesktopMenu::SetLocalSpectator() {
-    auto* spectator = dynamic_cast<CollabStandalonePlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+    auto* spectator =
+        dynamic_cast<CollabStandalonePlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
     if (!spectator) return;
     _localSpectator = spectator;
-    spectator->OnSpectatorModeSwitched.Add(this, SwitchTag, [this](SpectatorMode mode) { SpectatorModeSwitched(mode); });
+    spectator->OnSpectatorModeSwitched.Add(this, SwitchTag,
+                                           [this](SpectatorMode mode) { SpectatorModeSwitched(mode); });
     SpectatorModeSwitched(spectator->CurrentSpectatorMode());
 }
 
@@ -33,8 +36,10 @@ void DesktopMenu::SpectatorModeSwitched(SpectatorMode mode) {
     CollabStandalonePlayer* spectator = _localSpectator.Get();
     CollabVRPlayer* spectated = spectator ? spectator->CurrentSpectatedPlayer() : nullptr;
     if (spectated) {
-        const Platform::Room::RoomMember* member = Platform::Room::RoomClient::Default().FindMember(spectated->_ID);
-        if (Engine::Text* text = _currentlySpectatedPlayer.Get()) text->SetText(member ? member->nickname : std::string());
+        const Platform::Room::RoomMember* member =
+            Platform::Room::RoomClient::Default().FindMember(spectated->_ID);
+        if (Engine::Text* text = _currentlySpectatedPlayer.Get())
+            text->SetText(member ? member->nickname : std::string());
     }
     if (Engine::SceneObject* panel = _spectatorUI.Get()) panel->SetActive(true);
 }

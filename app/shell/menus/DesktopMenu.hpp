@@ -15,7 +15,9 @@ class DesktopMenu : public SessionRootMenu {
 public:
     DesktopMenu() = default;
     DesktopMenu(const DesktopMenu& other)
-        : SessionRootMenu(other), _spectatorUI(other._spectatorUI), _currentlySpectatedPlayer(other._currentlySpectatedPlayer) {}
+        : SessionRootMenu(other),
+          _spectatorUI(other._spectatorUI),
+          _currentlySpectatedPlayer(other._currentlySpectatedPlayer) {}
 
     // The spectator panel and the spectated player's name on it.
     Engine::Ref<Engine::SceneObject> _spectatorUI;

@@ -8,7 +8,8 @@ namespace Zyvo::Shell {
 void ExtendedButton::DoStateTransition(SelectionState state, bool instant) {
     TintGraphics(_graphics, colors, state, instant);
     BaseUIController* ui = BaseUIController::INSTANCE();
-    if (_border && ui) _border->color = state == SelectionState::Pressed ? ui->SelectButtonColor() : ui->NormalButtonColor();
+    if (_border && ui)
+        _border->color = state == SelectionState::Pressed ? ui->SelectButtonColor() : ui->NormalButtonColor();
 }
 
 }  // namespace Zyvo::Shell

@@ -39,7 +39,8 @@ void EnlargedImageButton::OnImageSelected(int index) {
         Engine::Console::LogWarning("No photo with index " + std::to_string(index), this);
         return;
     }
-    if (Engine::RawImage* image = _image.Get()) image->SetTexture((*photos)[static_cast<std::size_t>(index)].Get());
+    if (Engine::RawImage* image = _image.Get())
+        image->SetTexture((*photos)[static_cast<std::size_t>(index)].Get());
     SetShown(true);
 }
 

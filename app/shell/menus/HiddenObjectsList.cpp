@@ -10,7 +10,8 @@ void HiddenObjectsList::Awake() {
     if (!blueprint) return;
     _buttonPool.reserve(static_cast<std::size_t>(std::max(_buttonPoolSize, 0)));
     _buttonHeight = blueprint->GetRect().height;
-    for (int i = 0; i < _buttonPoolSize; ++i) _buttonPool.emplace_back(&Instantiate(*blueprint, _buttonParent.Get()));
+    for (int i = 0; i < _buttonPoolSize; ++i)
+        _buttonPool.emplace_back(&Instantiate(*blueprint, _buttonParent.Get()));
 }
 
 }  // namespace Zyvo::Shell

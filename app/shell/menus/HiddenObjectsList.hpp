@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Ref.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 
 namespace Zyvo::Shell {
@@ -15,7 +15,9 @@ class HiddenObjectsList : public Engine::SceneBehaviour {
 public:
     HiddenObjectsList() = default;
     HiddenObjectsList(const HiddenObjectsList& other)
-        : SceneBehaviour(other), _buttonPoolSize(other._buttonPoolSize), _buttonBlueprint(other._buttonBlueprint),
+        : SceneBehaviour(other),
+          _buttonPoolSize(other._buttonPoolSize),
+          _buttonBlueprint(other._buttonBlueprint),
           _buttonParent(other._buttonParent) {}
 
     int _buttonPoolSize = 0;

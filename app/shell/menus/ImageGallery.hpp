@@ -17,7 +17,10 @@ class GalleryElement : public MenuButtonBase, public Engine::IPointerExitHandler
 public:
     GalleryElement() = default;
     GalleryElement(const GalleryElement& other)
-        : MenuButtonBase(other), Index(other.Index), rawImage(other.rawImage), _overlayImage(other._overlayImage) {}
+        : MenuButtonBase(other),
+          Index(other.Index),
+          rawImage(other.rawImage),
+          _overlayImage(other._overlayImage) {}
 
     // Its position in the gallery's source list.
     int Index = 0;
@@ -43,7 +46,9 @@ public:
 
     ImageGallery() = default;
     ImageGallery(const ImageGallery& other)
-        : SceneBehaviour(other), _galleryType(other._galleryType), _content(other._content),
+        : SceneBehaviour(other),
+          _galleryType(other._galleryType),
+          _content(other._content),
           _galleryElement(other._galleryElement) {}
 
     GalleryType _galleryType = GalleryType::Pictures;

@@ -16,7 +16,8 @@ KeyInputField::KeyInputField() {
 
 void KeyInputField::Awake() {
     if (_inputField) {
-        _inputField->onSelect.Add(this, "StartDetecting", [this](const std::string& text) { StartDetecting(text); });
+        _inputField->onSelect.Add(this, "StartDetecting",
+                                  [this](const std::string& text) { StartDetecting(text); });
     }
 }
 

@@ -19,7 +19,8 @@ public:
     static constexpr const char* NotBoundText = "Not bound";
 
     KeyInputField();
-    KeyInputField(const KeyInputField& other) : SceneBehaviour(other), keyCodes(other.keyCodes), _inputField(other._inputField) {}
+    KeyInputField(const KeyInputField& other)
+        : SceneBehaviour(other), keyCodes(other.keyCodes), _inputField(other._inputField) {}
 
     // Every key code, ascending.
     std::vector<KeyCode> keyCodes;

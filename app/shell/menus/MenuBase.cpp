@@ -31,7 +31,8 @@ void MenuBase::InitializeSubMenus() {
     _subMenuToggleList.clear();
     if (Engine::Transform* parent = _submenuTogglesParent.Get()) {
         for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
-            if (auto* element = parent->GetChild(i).GetSceneObject().GetComponent<MenuElementBase>()) AddElement(*element);
+            if (auto* element = parent->GetChild(i).GetSceneObject().GetComponent<MenuElementBase>())
+                AddElement(*element);
         }
     }
     for (const Engine::Ref<MenuElementBase>& entry : _extraMenuElements) {
@@ -76,8 +77,8 @@ void MenuBase::OnSubMenuClosed() {
 }
 
 void MenuBase::OpenSubMenus() {
-    MenuToggleSubMenu* target = _lastSelectedSubmenuToggle ? _lastSelectedSubmenuToggle.Get()
-                                                           : _defaultSelectedSubmenuToggle.Get();
+    MenuToggleSubMenu* target =
+        _lastSelectedSubmenuToggle ? _lastSelectedSubmenuToggle.Get() : _defaultSelectedSubmenuToggle.Get();
     // The target goes on first, so that no toggle going off finds every toggle off and forgets the selection.
     if (target && target->Toggle) target->Toggle->SetIsOn(true);
     for (const auto& entry : _subMenuToggleList) {

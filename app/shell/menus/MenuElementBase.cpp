@@ -5,7 +5,8 @@
 namespace Zyvo::Shell {
 
 void MenuElementBase::PulsePointHand(float strength) {
-    if (InteractionManager* manager = InteractionManager::INSTANCE()) manager->TriggerHapticPulseOnPointHand(strength);
+    if (InteractionManager* manager = InteractionManager::INSTANCE())
+        manager->TriggerHapticPulseOnPointHand(strength);
 }
 
 }  // namespace Zyvo::Shell

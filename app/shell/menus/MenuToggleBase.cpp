@@ -13,7 +13,9 @@ void MenuToggleBase::SetInteractable(bool interactable) {
 void MenuToggleBase::BindToggle() {
     if (Toggle) return;
     Toggle = GetComponent<Engine::Toggle>();
-    if (Toggle) Toggle->onValueChanged.Add(this, "OnToggleValueChanged", [this](bool isOn) { OnToggleValueChanged(isOn); });
+    if (Toggle)
+        Toggle->onValueChanged.Add(this, "OnToggleValueChanged",
+                                   [this](bool isOn) { OnToggleValueChanged(isOn); });
 }
 
 void MenuToggleBase::Awake() { BindToggle(); }

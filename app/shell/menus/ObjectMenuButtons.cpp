@@ -21,7 +21,8 @@ bool PartAllows(bool (INestedInteractableObject::*check)() const) {
     return part && (part->*check)();
 }
 // Only a nested part is taken apart or put together; the part is deselected afterwards, closing its menu.
-void ActOnPart(const Engine::Object& button, std::string_view message, void (INestedInteractableObject::*action)()) {
+void ActOnPart(const Engine::Object& button, std::string_view message,
+               void (INestedInteractableObject::*action)()) {
     INestedInteractableObject* part = SelectedPart();
     if (!part) return;
     Engine::Console::Log(message, &button);
@@ -40,7 +41,9 @@ void AssembleButton::OnButtonPressed() {
     ActOnPart(*this, "Clicked Assemble Button!", &INestedInteractableObject::ReassembleParent);
 }
 
-void DisassembleButton::OnEnable() { SetInteractable(PartAllows(&INestedInteractableObject::CanBeDisassembled)); }
+void DisassembleButton::OnEnable() {
+    SetInteractable(PartAllows(&INestedInteractableObject::CanBeDisassembled));
+}
 
 void DisassembleButton::OnButtonPressed() {
     ActOnPart(*this, "Clicked Disassemble Button!", &INestedInteractableObject::Disassemble);
@@ -58,7 +61,8 @@ void GrabButton::OnButtonPressed() {
     if (!selected) return;
     Engine::Console::Log("Clicked Grab Button!", this);
     if (BaseUIController* ui = BaseUIController::INSTANCE()) ui->CloseRootMenu();
-    if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) room->StartTractorBeam(*selected, false);
+    if (ICollabInteractionManager* room = ICollabInteractionManager::Registered())
+        room->StartTractorBeam(*selected, false);
 }
 
 void RemoveSelectedCullObject::OnButtonPressed() {
@@ -72,7 +76,8 @@ void RemoveSelectedCullObject::OnButtonPressed() {
 void ShowHideObjectToggle::Awake() {
     MenuToggleBase::Awake();
     if (InteractionManager* manager = InteractionManager::INSTANCE()) {
-        manager->OnObjectSelected.Add(this, "UpdateToggle", [this](ICollabInteractableObject& o) { UpdateToggle(o); });
+        manager->OnObjectSelected.Add(this, "UpdateToggle",
+                                      [this](ICollabInteractableObject& o) { UpdateToggle(o); });
     }
     if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) {
         room->OnObjectVisibilityChanged().Add(this, "UpdateToggle",
@@ -82,7 +87,8 @@ void ShowHideObjectToggle::Awake() {
 
 void ShowHideObjectToggle::OnDestroy() {
     MenuToggleBase::OnDestroy();
-    if (InteractionManager* manager = InteractionManager::INSTANCE()) manager->OnObjectSelected.RemoveAll(this);
+    if (InteractionManager* manager = InteractionManager::INSTANCE())
+        manager->OnObjectSelected.RemoveAll(this);
     if (ICollabInteractionManager* room = ICollabInteractionManager::Registered()) {
         room->OnObjectVisibilityChanged().RemoveAll(this);
     }

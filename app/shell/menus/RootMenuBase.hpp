@@ -4,7 +4,8 @@
 
 namespace Zyvo::Shell {
 
-// A front end's root menu (the wrist menu or the desktop menu), driven by the interaction managers and the tools.
+// A front end's root menu (the wrist menu or the desktop menu), driven by the interaction managers and the
+// tools.
 class RootMenuBase : public MenuBase {
     ZYVO_COMPONENT(RootMenuBase, MenuBase)
 public:

@@ -44,7 +44,9 @@ class ShowRoomButton : public MenuButtonBase {
 public:
     ShowRoomButton() = default;
     ShowRoomButton(const ShowRoomButton& other)
-        : MenuButtonBase(other), _toShowroomGraphic(other._toShowroomGraphic), _exitShowroomGraphic(other._exitShowroomGraphic) {}
+        : MenuButtonBase(other),
+          _toShowroomGraphic(other._toShowroomGraphic),
+          _exitShowroomGraphic(other._exitShowroomGraphic) {}
 
     Engine::Ref<Engine::Graphic> _toShowroomGraphic;
     Engine::Ref<Engine::Graphic> _exitShowroomGraphic;

@@ -17,7 +17,9 @@ ICollabInteractableObject* Selection() {
     InteractionManager* manager = InteractionManager::INSTANCE();
     return manager ? manager->SelectedObject() : nullptr;
 }
-bool IsOn(const Engine::Ref<MenuToggleSubMenu>& toggle) { return toggle && toggle->Toggle && toggle->Toggle->IsOn(); }
+bool IsOn(const Engine::Ref<MenuToggleSubMenu>& toggle) {
+    return toggle && toggle->Toggle && toggle->Toggle->IsOn();
+}
 void SwitchTo(const Engine::Ref<MenuToggleSubMenu>& toggle, bool on) {
     if (toggle && toggle->Toggle) toggle->Toggle->SetIsOn(on);
 }

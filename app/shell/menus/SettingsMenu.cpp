@@ -54,7 +54,8 @@ void SettingsMenu::UpdateUsedMicrophone(int index) {
 }
 
 void SettingsMenu::UpdateEnvironment(int index) {
-    if (IEnvironmentManager* environments = IEnvironmentManager::Registered()) environments->SetServerEnvironment(index);
+    if (IEnvironmentManager* environments = IEnvironmentManager::Registered())
+        environments->SetServerEnvironment(index);
 }
 
 Engine::Coroutine SettingsMenu::UpdateConnectedMicrophones() {

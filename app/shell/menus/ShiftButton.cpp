@@ -11,9 +11,15 @@ void ShiftButton::Awake() {
 
 void ShiftButton::OnButtonPressed() {
     switch (_state) {
-        case ShiftState::Off: SetState(ShiftState::On); break;
-        case ShiftState::On: SetState(ShiftState::Lock); break;
-        case ShiftState::Lock: SetState(ShiftState::Off); break;
+        case ShiftState::Off:
+            SetState(ShiftState::On);
+            break;
+        case ShiftState::On:
+            SetState(ShiftState::Lock);
+            break;
+        case ShiftState::Lock:
+            SetState(ShiftState::Off);
+            break;
     }
 }
 

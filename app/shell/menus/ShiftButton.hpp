@@ -14,7 +14,9 @@ public:
 
     ShiftButton() = default;
     ShiftButton(const ShiftButton& other)
-        : MenuButtonBase(other), _shiftGraphic(other._shiftGraphic), _shiftLockGraphic(other._shiftLockGraphic) {}
+        : MenuButtonBase(other),
+          _shiftGraphic(other._shiftGraphic),
+          _shiftLockGraphic(other._shiftLockGraphic) {}
 
     Engine::Ref<Engine::Graphic> _shiftGraphic;
     Engine::Ref<Engine::Graphic> _shiftLockGraphic;

@@ -8,11 +8,21 @@ void TintGraphics(const std::vector<Engine::Ref<Engine::Graphic>>& graphics, con
     if (graphics.empty()) return;
     Engine::Color color = Engine::Color::White();
     switch (state) {
-        case State::Normal: color = colors.normalColor; break;
-        case State::Highlighted: color = colors.highlightedColor; break;
-        case State::Pressed: color = colors.pressedColor; break;
-        case State::Selected: color = colors.selectedColor; break;
-        case State::Disabled: color = colors.disabledColor; break;
+        case State::Normal:
+            color = colors.normalColor;
+            break;
+        case State::Highlighted:
+            color = colors.highlightedColor;
+            break;
+        case State::Pressed:
+            color = colors.pressedColor;
+            break;
+        case State::Selected:
+            color = colors.selectedColor;
+            break;
+        case State::Disabled:
+            color = colors.disabledColor;
+            break;
     }
     color = color * colors.colorMultiplier;
     for (const auto& graphic : graphics) {

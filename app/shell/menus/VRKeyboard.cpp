@@ -19,7 +19,8 @@ void VRKeyboard::Awake() {
         }
     }
     if (ShiftButton* shift = _shiftButton.Get()) {
-        shift->StateUpdatedEvent.Add(this, "OnShiftPressed", [this](ShiftButton::ShiftState s) { OnShiftPressed(s); });
+        shift->StateUpdatedEvent.Add(this, "OnShiftPressed",
+                                     [this](ShiftButton::ShiftState s) { OnShiftPressed(s); });
         // The shift key may have started (on) before this keyboard listened: show its case on the labels.
         if (shift->State() != ShiftButton::ShiftState::Off) ToUpperCase();
     }
@@ -31,7 +32,8 @@ void VRKeyboard::Awake() {
 void VRKeyboard::OnDestroy() {
     if (ShiftButton* shift = _shiftButton.Get()) shift->StateUpdatedEvent.Remove(this, "OnShiftPressed");
     for (const auto& key : _keysText) {
-        if (auto* button = key ? key->GetComponentInParent<Engine::Button>(true) : nullptr) button->onClick.RemoveAll(this);
+        if (auto* button = key ? key->GetComponentInParent<Engine::Button>(true) : nullptr)
+            button->onClick.RemoveAll(this);
     }
     for (const auto* button : {&_space, &_newLine, &_backspace}) {
         if (*button) (*button)->onClick.RemoveAll(this);

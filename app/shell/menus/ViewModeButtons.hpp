@@ -14,7 +14,9 @@ class SpectatorModeButton : public MenuButtonBase {
 public:
     SpectatorModeButton() = default;
     SpectatorModeButton(const SpectatorModeButton& other)
-        : MenuButtonBase(other), _firstPersonGraphic(other._firstPersonGraphic), _thirdPersonGraphic(other._thirdPersonGraphic) {}
+        : MenuButtonBase(other),
+          _firstPersonGraphic(other._firstPersonGraphic),
+          _thirdPersonGraphic(other._thirdPersonGraphic) {}
 
     Engine::Ref<Engine::Graphic> _firstPersonGraphic;
     Engine::Ref<Engine::Graphic> _thirdPersonGraphic;
@@ -45,7 +47,9 @@ class UseARButton : public MenuButtonBase {
 public:
     UseARButton() = default;
     UseARButton(const UseARButton& other)
-        : MenuButtonBase(other), _mobileController(other._mobileController), _arGraphic(other._arGraphic),
+        : MenuButtonBase(other),
+          _mobileController(other._mobileController),
+          _arGraphic(other._arGraphic),
           _nonARGraphic(other._nonARGraphic) {}
 
     Engine::Ref<MobileController> _mobileController;

@@ -38,8 +38,8 @@ void WristMenu::Awake() {
     }
     UpdateEditModeToggle();
     // A master hand-over moves the edit-mode control with it.
-    Platform::Room::RoomClient::Default().OnMasterChanged.Add(this, "UpdateEditModeToggle",
-                                                              [this](const auto&) { UpdateEditModeToggle(); });
+    Platform::Room::RoomClient::Default().OnMasterChanged.Add(
+        this, "UpdateEditModeToggle", [this](const auto&) { UpdateEditModeToggle(); });
 }
 
 void WristMenu::OnDestroy() {
@@ -110,14 +110,16 @@ void WristMenu::Update() {
 void WristMenu::ShowKeyboard(std::shared_ptr<std::string> buffer) {
     VRKeyboard* keyboard = _keyboard.Get();
     if (!keyboard) return;
-    if (Engine::Transform* parent = keyboard->GetTransform().Parent()) parent->GetSceneObject().SetActive(true);
+    if (Engine::Transform* parent = keyboard->GetTransform().Parent())
+        parent->GetSceneObject().SetActive(true);
     keyboard->SetStringBuilder(std::move(buffer));
 }
 
 void WristMenu::HideKeyboard() {
     VRKeyboard* keyboard = _keyboard.Get();
     if (!keyboard) return;
-    if (Engine::Transform* parent = keyboard->GetTransform().Parent()) parent->GetSceneObject().SetActive(false);
+    if (Engine::Transform* parent = keyboard->GetTransform().Parent())
+        parent->GetSceneObject().SetActive(false);
 }
 
 void WristMenu::ToggleEditMode(bool on) {

@@ -49,7 +49,8 @@ struct PhoneScene {
             });
         });
         world.Build([&] {
-            player = Engine::Object::Instantiate(StandalonePlayerBlueprint()).GetComponent<CollabStandalonePlayer>();
+            player = Engine::Object::Instantiate(StandalonePlayerBlueprint())
+                         .GetComponent<CollabStandalonePlayer>();
             watched = Engine::Object::Instantiate(VRPlayerBlueprint()).GetComponent<CollabVRPlayer>();
         });
         world.Step();

@@ -18,11 +18,13 @@ struct Controllers {
         using Zyvo::Platform::Xr::XrFeed;
         left = XrFeed::Connect("Left", C::HeldInHand | C::Controller | C::Left, {1, true, false});
         right = XrFeed::Connect("Right", C::HeldInHand | C::Controller | C::Right, {1, true, false});
-        world.Build([&] { input = &world.Create("Input").AddComponent<Zyvo::Platform::Vr::ControllerInput>(); });
+        world.Build(
+            [&] { input = &world.Create("Input").AddComponent<Zyvo::Platform::Vr::ControllerInput>(); });
     }
 
     template <class T>
-    static void Set(const Zyvo::Platform::Xr::InputDevice& device, Zyvo::Platform::Xr::InputFeatureUsage<T> usage, T value) {
+    static void Set(const Zyvo::Platform::Xr::InputDevice& device,
+                    Zyvo::Platform::Xr::InputFeatureUsage<T> usage, T value) {
         Zyvo::Platform::Xr::XrFeed::SetFeature(device, usage, value);
     }
 };

@@ -73,7 +73,8 @@ struct TouchScene {
         });
     }
 
-    CustomTouchPointer& Finger(const char* name, Vector3 at, ControllerHand hand = ControllerHand::Right, bool anchor = true) {
+    CustomTouchPointer& Finger(const char* name, Vector3 at, ControllerHand hand = ControllerHand::Right,
+                               bool anchor = true) {
         CustomTouchPointer* pointer = nullptr;
         world.Build([&] {
             SceneObject& tip = world.Create(name);
@@ -265,18 +266,25 @@ TEST(CustomTouchPointer, CursorFollowsTheTouchAndShrinksWithTheCurve) {
     Object::Destroy(&scene.input->GetSceneObject());
     scene.world.Step();
     SceneObject* late = nullptr;
-    scene.world.Build([&] { late = &scene.world.Create("Late"); late->AddComponent<CustomTouchPointer>(); });
+    scene.world.Build([&] {
+        late = &scene.world.Create("Late");
+        late->AddComponent<CustomTouchPointer>();
+    });
     scene.world.Step();
     EXPECT_FALSE(late->ActiveSelf());
 }
 
 TEST(HapticSelectable, PulsesTheHandThatWorksTheUi) {
     TouchScene scene;
-    auto right = Xr::XrFeed::Connect("Right", Xr::InputDeviceCharacteristics::HeldInHand | Xr::InputDeviceCharacteristics::Controller |
-                                                  Xr::InputDeviceCharacteristics::Right,
+    auto right = Xr::XrFeed::Connect("Right",
+                                     Xr::InputDeviceCharacteristics::HeldInHand |
+                                         Xr::InputDeviceCharacteristics::Controller |
+                                         Xr::InputDeviceCharacteristics::Right,
                                      {1, true, false});
-    auto left = Xr::XrFeed::Connect("Left", Xr::InputDeviceCharacteristics::HeldInHand | Xr::InputDeviceCharacteristics::Controller |
-                                                Xr::InputDeviceCharacteristics::Left,
+    auto left = Xr::XrFeed::Connect("Left",
+                                    Xr::InputDeviceCharacteristics::HeldInHand |
+                                        Xr::InputDeviceCharacteristics::Controller |
+                                        Xr::InputDeviceCharacteristics::Left,
                                     {1, true, false});
     auto& finger = scene.Finger("Tip", {OnLeft, 0, 0.95f});
     scene.world.Step();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "app/shell/util/XRDevice.hpp"
 #include "engine/Time.hpp"
 #include "engine/graphics/Screen.hpp"
-#include <map>
 #include "engine/media/Microphone.hpp"
 #include "engine/testing/World.hpp"
 #include "platform/xr/XrFeed.hpp"
@@ -156,9 +156,8 @@ TEST(VRPolicyList, FlagCheckMatchesEveryBitOfAnIdentifier) {
     VRPolicyList* list = nullptr;
     world.Build([&] {
         floor = &world.Create("Floor");
-        list = &world.Create("Policy").AddComponent<VRPolicyList>([](VRPolicyList& l) {
-            l.VRCollabcheckType = VRPolicyList::VRCheckTypes::Flag;
-        });
+        list = &world.Create("Policy").AddComponent<VRPolicyList>(
+            [](VRPolicyList& l) { l.VRCollabcheckType = VRPolicyList::VRCheckTypes::Flag; });
     });
     data.flags["Floor"] = ParameterFlags::IsInteractable;
     struct Case {
@@ -166,12 +165,9 @@ TEST(VRPolicyList, FlagCheckMatchesEveryBitOfAnIdentifier) {
         bool returnState, expected;
     };
     const Case cases[] = {
-        {{"CanTeleportOn"}, true, false},
-        {{"CanTeleportOn"}, false, true},
-        {{"IsInteractable"}, true, true},
-        {{"Nonsense", "IsInteractable"}, true, true},
-        {{"None"}, false, false},
-        {{}, true, false},
+        {{"CanTeleportOn"}, true, false}, {{"CanTeleportOn"}, false, true},
+        {{"IsInteractable"}, true, true}, {{"Nonsense", "IsInteractable"}, true, true},
+        {{"None"}, false, false},         {{}, true, false},
     };
     for (const Case& c : cases) {
         list->identifiers = c.identifiers;
@@ -238,7 +234,8 @@ TEST(ExtensionMethods, HierarchyHelpers) {
     EXPECT_EQ(&found[1]->GetSceneObject(), grandchild);
     EXPECT_EQ(&found[2]->GetSceneObject(), second);
     auto& transformOfChild = child->GetTransform();
-    EXPECT_EQ(ExtensionMethods::GetComponenParentsRecursively<FPSDisplay>(transformOfChild), root->GetComponent<FPSDisplay>());
+    EXPECT_EQ(ExtensionMethods::GetComponenParentsRecursively<FPSDisplay>(transformOfChild),
+              root->GetComponent<FPSDisplay>());
 }
 
 TEST(ExtensionMethods, GeometryHelpers) {

@@ -103,11 +103,14 @@ struct EffectScene {
         world.Step();
     }
 
-    Color32 At(const RenderTexture& texture, int x, int y) const { return texture.Pixels32()[static_cast<std::size_t>(y * Size + x)]; }
+    Color32 At(const RenderTexture& texture, int x, int y) const {
+        return texture.Pixels32()[static_cast<std::size_t>(y * Size + x)];
+    }
     // Pixels that differ from the reference picture.
     int Changed() const {
         int changed = 0;
-        for (std::size_t i = 0; i < target->Pixels32().size(); ++i) changed += target->Pixels32()[i] != reference->Pixels32()[i];
+        for (std::size_t i = 0; i < target->Pixels32().size(); ++i)
+            changed += target->Pixels32()[i] != reference->Pixels32()[i];
         return changed;
     }
     int CountOf(const RenderTexture& texture, Color32 colour) const {
@@ -178,7 +181,8 @@ TEST(EffectManager, OutlineDrawsABandAroundTheSilhouetteInBothPassModes) {
                 for (int dy = -2; dy <= 2; ++dy) {
                     for (int dx = -2; dx <= 2; ++dx) {
                         int u = x + dx, v = y + dy;
-                        near |= u >= 0 && v >= 0 && u < Size && v < Size && scene.At(*scene.reference, u, v) == Red;
+                        near |= u >= 0 && v >= 0 && u < Size && v < Size &&
+                                scene.At(*scene.reference, u, v) == Red;
                     }
                 }
                 EXPECT_TRUE(near) << x << ", " << y;
@@ -217,7 +221,8 @@ TEST(EffectManager, StartStopAndPresenceFollowTheTypeAndObjectPairs) {
     EffectManager& m = *scene.manager;
     m.StartEffect(EffectType::Highlight, *scene.cube);
     m.StartEffect(EffectType::Highlight, *scene.cube);
-    EXPECT_TRUE(world.Console().Contains(LogType::Log, "An Effect of the same Type and with the same Sceneobject already exists!"));
+    EXPECT_TRUE(world.Console().Contains(
+        LogType::Log, "An Effect of the same Type and with the same Sceneobject already exists!"));
     EXPECT_EQ(m.Effects().at(EffectType::Highlight).size(), 1u);
     EXPECT_TRUE(m.IsEffectPresent(EffectType::Highlight, *scene.cube));
     EXPECT_FALSE(m.IsEffectPresent(EffectType::Outline, *scene.cube));
@@ -247,9 +252,7 @@ TEST(EffectManager, EntriesOfDestroyedObjectsAreDropped) {
 TEST(EffectManager, HighlightAlphaIsClampedAndTheFirstManagerStaysTheInstance) {
     Testing::World world;
     EffectScene scene(world);
-    const struct {
-        float given, stored;
-    } cases[] = {{1.7f, 1}, {-0.2f, 0}, {0.4f, 0.4f}};
+    const struct { float given, stored; } cases[] = {{1.7f, 1}, {-0.2f, 0}, {0.4f, 0.4f}};
     for (auto c : cases) {
         scene.manager->SetHighlightAlpha(c.given);
         EXPECT_FLOAT_EQ(scene.highlightMaterial->GetFloat("_HighlightAlpha"), c.stored) << c.given;

@@ -53,7 +53,8 @@ struct GalleryScene {
             if (!element->GetSceneObject().ActiveSelf()) continue;
             const Engine::Texture* texture = element->rawImage->GetTexture();
             for (std::size_t s = 0; s < tools.photos->size(); ++s) {
-                if ((*tools.photos)[s].Get() == texture && element->Index == static_cast<int>(s)) order.push_back(static_cast<int>(s));
+                if ((*tools.photos)[s].Get() == texture && element->Index == static_cast<int>(s))
+                    order.push_back(static_cast<int>(s));
             }
         }
         return order;
@@ -187,7 +188,9 @@ struct CameraWindowScene {
         window->GetSceneObject().SetActive(open_);
         world.Step();
     }
-    bool CameraView() const { return window->_cameraWindow->ActiveSelf() && !window->_galleryWindow->ActiveSelf(); }
+    bool CameraView() const {
+        return window->_cameraWindow->ActiveSelf() && !window->_galleryWindow->ActiveSelf();
+    }
 };
 
 TEST(CameraToolWindow, TheCameraToolIsShownExactlyWhileTheWindowIs) {

@@ -22,7 +22,8 @@ namespace {
 Animator& HandAnimator(SceneObject& object) {
     auto& animator = object.AddComponent<Animator>();
     animator.AddParameter("Pose", AnimatorControllerParameterType::Int);
-    for (const char* name : {"ThumbBtn", "ThumbGrip", "ThumbJoystick", "Fist", "Pointer", "Pen", "DisableInput"}) {
+    for (const char* name :
+         {"ThumbBtn", "ThumbGrip", "ThumbJoystick", "Fist", "Pointer", "Pen", "DisableInput"}) {
         animator.AddParameter(name, AnimatorControllerParameterType::Bool);
     }
     animator.AddParameter("FistGrab", AnimatorControllerParameterType::Float);

@@ -168,7 +168,8 @@ TEST(InteractionManager, OnlyTheLastManagerThatTakesInstanceFollowsTheRoom) {
         room = &world.Create("Room").AddComponent<FakeRoomManager>();
         first = &world.Create("First").AddComponent<TestManager>();
         second = &world.Create("Second").AddComponent<TestManager>();
-        passive = &world.Create("Desktop").AddComponent<TestManager>([](TestManager& m) { m.takesInstance = false; });
+        passive = &world.Create("Desktop").AddComponent<TestManager>(
+            [](TestManager& m) { m.takesInstance = false; });
     });
     world.Step();
     EXPECT_EQ(InteractionManager::INSTANCE(), second);

@@ -76,7 +76,8 @@ TEST(LocalisedText, MissingVariationWarnsAndKeepsTheText) {
         ui.AddComponent<TLS_LettersetTextField>();
         world.Create("NoText").AddComponent<TLS_LettersetTextField>([](auto& f) { f._context = Greeting; });
     });
-    EXPECT_EQ(world.Console().Count(LogType::Warning, "No Language variation was found on this list {Empty}"), 1u);
+    EXPECT_EQ(world.Console().Count(LogType::Warning, "No Language variation was found on this list {Empty}"),
+              1u);
     TextLanguage::UpdateLanguage(TextLanguageEnum::dutch);
     // Warned at creation and on the change (twice: the creation and the enable handler); text untouched.
     EXPECT_EQ(world.Console().Count(LogType::Warning, "{Empty}"), 3u);

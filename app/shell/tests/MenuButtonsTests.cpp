@@ -30,7 +30,8 @@ struct ButtonScene {
     ButtonScene() {
         world.Build([&] {
             room = &SceneObject::Create("RoomInteractions").AddComponent<FakeCollabInteractionManager>();
-            manager = &SceneObject::Create("Manager").AddComponent<PulseRecordingManager>([](auto& m) { m.vr = false; });
+            manager = &SceneObject::Create("Manager").AddComponent<PulseRecordingManager>(
+                [](auto& m) { m.vr = false; });
             auto& ui = SceneObject::Create("UI").AddComponent<FakeUIController>();
             root = &MakePanel<FakeRootMenu>("Root");
             ui.SetRootMenu(root);
@@ -52,7 +53,8 @@ TEST(ObjectMenuButtons, ActOnTheSelectionAndNothingWithout) {
     auto& disassemble = scene.Button<DisassembleButton>("Disassemble");
     auto& reset = scene.Button<ResetObjectButton>("Reset");
     auto& remove = scene.Button<RemoveSelectedCullObject>("RemoveCull");
-    for (MenuButtonBase* button : std::initializer_list<MenuButtonBase*>{&assemble, &disassemble, &reset, &remove}) {
+    for (MenuButtonBase* button :
+         std::initializer_list<MenuButtonBase*>{&assemble, &disassemble, &reset, &remove}) {
         button->OnClick();
     }
     EXPECT_EQ(scene.cube->resets, 0);
@@ -100,7 +102,8 @@ TEST(ObjectMenuButtons, GrabClosesTheMenuBeforeTheRemoteGrab) {
     scene.root->calls.clear();
     scene.room->log = &scene.root->calls;  // one log for the menu's and the room's calls
     grab.OnClick();
-    EXPECT_EQ(scene.root->calls, (std::vector<std::string>{"CloseMenu(true)", "StartTractorBeam Cube no-grip"}));
+    EXPECT_EQ(scene.root->calls,
+              (std::vector<std::string>{"CloseMenu(true)", "StartTractorBeam Cube no-grip"}));
     EXPECT_TRUE(scene.world.Console().Contains(Engine::LogType::Log, "Clicked Grab Button!"));
 }
 

@@ -78,7 +78,8 @@ TEST(CustomDropdown, OptionsAppendReuseAndReportTheChoice) {
 
     dropdown->OpenDropDown();
     EXPECT_TRUE(dropdown->_dropdownBlocker->GetSceneObject().ActiveSelf());
-    EXPECT_EQ(dropdown->_itemsParent->Parent(), &dropdown->GetComponentInParent<Engine::Canvas>()->GetTransform());
+    EXPECT_EQ(dropdown->_itemsParent->Parent(),
+              &dropdown->GetComponentInParent<Engine::Canvas>()->GetTransform());
     dropdown->_internalList[4]->SetIsOn(true);  // the new ones report 3 and 4
     EXPECT_EQ(chosen, std::vector<int>{4});
     EXPECT_EQ(dropdown->Label()->GetText(), "e");
@@ -241,7 +242,8 @@ TEST(ExtendedControls, BordersTakeTheShellsButtonColours) {
     World world;
     ExtendedToggle* toggle = nullptr;
     ExtendedButton* button = nullptr;
-    Engine::Image *border = nullptr, *onIcon = nullptr, *offIcon = nullptr, *buttonBorder = nullptr, *tinted = nullptr;
+    Engine::Image *border = nullptr, *onIcon = nullptr, *offIcon = nullptr, *buttonBorder = nullptr,
+                  *tinted = nullptr;
     world.Build([&] {
         SceneObject::Create("UI").AddComponent<FakeUIController>([](auto& ui) {
             ui._normalButtonCover = Color::White();
@@ -258,7 +260,8 @@ TEST(ExtendedControls, BordersTakeTheShellsButtonColours) {
             t._isOffGraphics = {offIcon};
             t._graphics = {tinted};
         });
-        button = &SceneObject::Create("Button").AddComponent<ExtendedButton>([&](auto& b) { b._border = buttonBorder; });
+        button = &SceneObject::Create("Button").AddComponent<ExtendedButton>(
+            [&](auto& b) { b._border = buttonBorder; });
     });
     toggle->SetIsOn(false);
     EXPECT_TRUE(border->color == Color::White());

@@ -195,12 +195,12 @@ TEST(MenuFramework, ClickSequenceAndPulses) {
     EXPECT_EQ(manager->pulses, (std::vector<float>{1.0f, 1.0f}));
 
     manager->pulses.clear();
-    plain->SetIsOn(!plain->IsOn());           // a change by code pulses with 1
-    subToggle->Toggle->SetIsOn(true);         // sub-menu toggles never pulse on a change
+    plain->SetIsOn(!plain->IsOn());    // a change by code pulses with 1
+    subToggle->Toggle->SetIsOn(true);  // sub-menu toggles never pulse on a change
     plain->GetComponent<MenuToggleBase>()->OnPointerEnter(pointer);  // hover: 0.8
     plain->SetInteractable(false);
     plain->GetComponent<MenuToggleBase>()->OnPointerEnter(pointer);  // not interactable: none
-    plain->SetIsOn(!plain->IsOn());           // still pulses on a change
+    plain->SetIsOn(!plain->IsOn());                                  // still pulses on a change
     EXPECT_EQ(manager->pulses, (std::vector<float>{1.0f, 0.8f, 1.0f}));
 
     // Without the VR front end nothing pulses.

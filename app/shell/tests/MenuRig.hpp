@@ -84,6 +84,8 @@ ButtonType& MakeButton(MenuBase* panel, const std::string& name) {
 }
 
 inline bool IsOn(const MenuToggleSubMenu& toggle) { return toggle.Toggle->IsOn(); }
-inline bool Shown(const Engine::Component& component) { return component.GetSceneObject().ActiveInHierarchy(); }
+inline bool Shown(const Engine::Component& component) {
+    return component.GetSceneObject().ActiveInHierarchy();
+}
 
 }  // namespace Zyvo::Shell::Testing

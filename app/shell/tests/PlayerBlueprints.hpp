@@ -28,13 +28,15 @@ public:
 };
 
 inline Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name, bool blueprint) {
-    Engine::SceneObject& child = blueprint ? Engine::SceneObject::CreateBlueprint(std::move(name)) : Engine::SceneObject::Create(std::move(name));
+    Engine::SceneObject& child = blueprint ? Engine::SceneObject::CreateBlueprint(std::move(name))
+                                           : Engine::SceneObject::Create(std::move(name));
     child.GetTransform().SetParent(&parent.GetTransform(), false);
     return child;
 }
 
 inline Engine::MeshRenderer& ColourRenderer(Engine::SceneObject& object) {
-    object.AddComponent<Engine::MeshFilter>().SetSharedMesh(&Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
+    object.AddComponent<Engine::MeshFilter>().SetSharedMesh(
+        &Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetSharedMaterial(&Engine::Assets::Create<Engine::Material>("Standard"));
     return renderer;
@@ -78,7 +80,8 @@ inline Engine::SceneObject& StandalonePlayerBlueprint() {
     Engine::SceneObject& root = Engine::SceneObject::CreateBlueprint("StandalonePlayer");
     root.AddComponent<Platform::Room::NetworkView>();
     Engine::SceneObject& pivot = Child(root, "Pivot", true);
-    root.AddComponent<CollabStandalonePlayer>([&](CollabStandalonePlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
+    root.AddComponent<CollabStandalonePlayer>(
+        [&](CollabStandalonePlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
     return root;
 }
 
@@ -115,12 +118,15 @@ struct VRRig {
         right = &Child(*playArea, "RightController", false);
         left->GetTransform().SetLocalPosition({-0.3f, 1.2f, 0.3f});
         right->GetTransform().SetLocalPosition({0.3f, 1.2f, 0.3f});
-        leftGrabber = &left->AddComponent<Platform::Vr::Grabber>([](Platform::Vr::Grabber& g) { g.handSide = Platform::Vr::ControllerHand::Left; });
-        rightGrabber = &right->AddComponent<Platform::Vr::Grabber>([](Platform::Vr::Grabber& g) { g.handSide = Platform::Vr::ControllerHand::Right; });
-        teleporter = &playArea->AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
-            t._player = &playArea->GetTransform();
-            t._headTransform = &head->GetTransform();
-        });
+        leftGrabber = &left->AddComponent<Platform::Vr::Grabber>(
+            [](Platform::Vr::Grabber& g) { g.handSide = Platform::Vr::ControllerHand::Left; });
+        rightGrabber = &right->AddComponent<Platform::Vr::Grabber>(
+            [](Platform::Vr::Grabber& g) { g.handSide = Platform::Vr::ControllerHand::Right; });
+        teleporter =
+            &playArea->AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
+                t._player = &playArea->GetTransform();
+                t._headTransform = &head->GetTransform();
+            });
         references = &playArea->AddComponent<VRReferenceAssigner>([&](VRReferenceAssigner& r) {
             r._leftController = left;
             r._rightController = right;

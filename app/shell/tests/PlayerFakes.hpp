@@ -11,11 +11,11 @@
 
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/NonXRController.hpp"
-#include "core/Exceptions.hpp"
 #include "app/shell/ReviewToolServices.hpp"
 #include "app/shell/WorkSessionServices.hpp"
 #include "app/shell/tests/ShellFakes.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "core/Exceptions.hpp"
 #include "engine/Color.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/SceneBehaviour.hpp"
@@ -95,7 +95,9 @@ public:
     FakeObjectDataManager& operator=(const FakeObjectDataManager&) = delete;
     std::vector<std::pair<std::string, ParameterFlags>> added;
     ParameterFlags GetParameterFlags(Engine::SceneObject&) override { return ParameterFlags::None; }
-    void AddParameterFlags(Engine::SceneObject& object, ParameterFlags flags) override { added.emplace_back(object.Name(), flags); }
+    void AddParameterFlags(Engine::SceneObject& object, ParameterFlags flags) override {
+        added.emplace_back(object.Name(), flags);
+    }
 };
 
 class FakePlayerPointerTrigger : public Engine::SceneBehaviour, public IPlayerPointerTrigger {

@@ -32,7 +32,8 @@ public:
     CallRecorder(const CallRecorder& other) : NetworkBehaviour(other) {}
     std::vector<bool> visibility;
     void Start() override {
-        View()->AddCallHandler("ToggleModelVisibility", *this, [this](bool visible) { visibility.push_back(visible); });
+        View()->AddCallHandler("ToggleModelVisibility", *this,
+                               [this](bool visible) { visibility.push_back(visible); });
     }
 };
 
@@ -58,7 +59,8 @@ protected:
         world.Build([&] {
             room = &world.Create("Room").AddComponent<NameplateRoomManager>();
             interactions = &world.Create("Interactions").AddComponent<FakeCollabInteractionManager>();
-            for (SceneObject* blueprint : {&VRPlayerBlueprint(), &StandalonePlayerBlueprint(), &HololensPlayerBlueprint()}) {
+            for (SceneObject* blueprint :
+                 {&VRPlayerBlueprint(), &StandalonePlayerBlueprint(), &HololensPlayerBlueprint()}) {
                 Engine::Resources::Register(blueprint->Name(), *blueprint);
             }
         });
@@ -165,7 +167,8 @@ TEST_F(Players, TheWristMenuGoesToTheInstructorOnly) {
         {"instructor, even offline", true, true, "Ann", nullptr, nullptr, true},
         {"another user", true, true, "Bob", nullptr, nullptr, false},
         {"no launch statement", true, false, "Ann", nullptr, nullptr, false},
-        {"same name, another person", true, true, "Ann", "mailto:ann2@example.org", "mailto:ann@example.org", false},
+        {"same name, another person", true, true, "Ann", "mailto:ann2@example.org", "mailto:ann@example.org",
+         false},
         {"same person", true, true, "Ann", "mailto:ann@example.org", "mailto:ann@example.org", true},
     };
     FakeSessionInfo info;
@@ -205,11 +208,13 @@ TEST_F(Players, TheOwnVRPlayerFollowsTheRigAndTeleportsIt) {
     rig.head->GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
     world.Step();
     ExpectNear(player.PivotTransform()->Position(), rig.head->GetTransform().Position());
-    ExpectNear(player._rightControllerObject->GetTransform().Position(), rig.right->GetTransform().Position());
+    ExpectNear(player._rightControllerObject->GetTransform().Position(),
+               rig.right->GetTransform().Position());
     ExpectNear(player._leftControllerObject->GetTransform().Position(), rig.left->GetTransform().Position());
     ExpectNear(player.PlayerHeight(), {0, 1.6f, 0});
 
-    // A saved view: eyes at the view (the rig stands at the player's origin height), looking along its horizontal direction.
+    // A saved view: eyes at the view (the rig stands at the player's origin height), looking along its
+    // horizontal direction.
     player.TeleportToView({{2, 1.6f, 3}, Quaternion::Euler(30, 180, 0)});
     world.Step(2);
     ExpectNear(rig.head->GetTransform().Position(), {2, 1.6f, 3});
@@ -232,7 +237,11 @@ TEST_F(Players, TheOwnVRPlayerFollowsTheRigAndTeleportsIt) {
     const Case cases[] = {
         {"on the floor, facing the target's facing", {10, 1.7f, 0}, {}, {10, 0, 0}, {1, 0, 0}},
         {"beside it, facing it", {10, 1.7f, 0}, {0, 0, -1}, {10, 0, -1}, {0, 0, 1}},
-        {"no floor within 5 m: lowered by the own eye height", {30, 1.7f, 0}, {1, 0, 0}, {31, 0.1f, 0}, {-1, 0, 0}},
+        {"no floor within 5 m: lowered by the own eye height",
+         {30, 1.7f, 0},
+         {1, 0, 0},
+         {31, 0.1f, 0},
+         {-1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,13 +265,14 @@ TEST_F(Players, TeleportParticlesShowOnEveryClient) {
     RoomClient& a = Join("Ann");
     RoomClient& b = Join("Bob");
     world.Build([&] {
-        interactions->particleBlueprint = &SceneObject::CreateBlueprint("Particles").AddComponent<Engine::ParticleSystem>();
+        interactions->particleBlueprint =
+            &SceneObject::CreateBlueprint("Particles").AddComponent<Engine::ParticleSystem>();
     });
     auto& own = Spawn<CollabVRPlayer>(a, "VRPlayer");
     CopyOn(b, own);
     const Engine::Color red(1, 0, 0, 1);
-    ASSERT_TRUE(own.View()->Call("SpawnTeleportParticleOnNetwork", Platform::Room::CallTarget::All, Vector3(0, 1, 0),
-                                 Vector3(0, 1, 5), red));
+    ASSERT_TRUE(own.View()->Call("SpawnTeleportParticleOnNetwork", Platform::Room::CallTarget::All,
+                                 Vector3(0, 1, 0), Vector3(0, 1, 5), red));
     std::vector<Engine::ParticleSystem*> shown;
     ASSERT_TRUE(PumpUntil([&] {
         shown = Engine::Object::FindObjectsOfType<Engine::ParticleSystem>();
@@ -388,8 +398,10 @@ TEST_F(Players, PlayerColourAndNameplate) {
 
     copy.SetPlayerColor({0, 0.5f, 1, 1});
     EXPECT_EQ(copy.GetPlayerColor(), Engine::Color(0, 0.5f, 1, 1));
-    EXPECT_EQ(copy._playerColorRendererList[0]->GetMaterial()->GetColor("_BaseColor"), Engine::Color(0, 0.5f, 1, 1));
-    EXPECT_TRUE(world.Console().Contains(Engine::LogType::Log, "Player with net ID: " + std::to_string(a.LocalActorNumber()) + " has color"));
+    EXPECT_EQ(copy._playerColorRendererList[0]->GetMaterial()->GetColor("_BaseColor"),
+              Engine::Color(0, 0.5f, 1, 1));
+    EXPECT_TRUE(world.Console().Contains(
+        Engine::LogType::Log, "Player with net ID: " + std::to_string(a.LocalActorNumber()) + " has color"));
 
     own.SpawnNameplate();
     copy.SpawnNameplate();

@@ -56,8 +56,9 @@ TEST(VRCanTeleportOnAssigner, MarksEachListedObjectAtStart) {
     world.Build([&] {
         SceneObject& floor = world.Create("Floor");
         SceneObject& stairs = world.Create("Stairs");
-        world.Create("Assigner").AddComponent<VRCanTeleportOnAssigner>(
-            [&](VRCanTeleportOnAssigner& a) { a._canTeleportOnObjects = {&floor, &stairs}; });
+        world.Create("Assigner").AddComponent<VRCanTeleportOnAssigner>([&](VRCanTeleportOnAssigner& a) {
+            a._canTeleportOnObjects = {&floor, &stairs};
+        });
     });
     world.Step();
     ASSERT_EQ(registry.added.size(), 2u);
@@ -80,7 +81,8 @@ TEST(HandGrabCollisionTrigger, EachTouchedInteractableKeepsItsHighlightUntilTheH
         SceneObject& sphereObject = part("Sphere");
         cube = &world.Create("CubeCollider", &cubeObject.GetTransform()).AddComponent<Engine::BoxCollider>();
         cubeSecond = &world.Create("CubeLid", &cubeObject.GetTransform()).AddComponent<Engine::BoxCollider>();
-        sphere = &world.Create("SphereCollider", &sphereObject.GetTransform()).AddComponent<Engine::BoxCollider>();
+        sphere =
+            &world.Create("SphereCollider", &sphereObject.GetTransform()).AddComponent<Engine::BoxCollider>();
         plain = &world.Create("Wall").AddComponent<Engine::BoxCollider>();
         hand = &world.Create("Hand").AddComponent<HandGrabCollisionTrigger>();
     });

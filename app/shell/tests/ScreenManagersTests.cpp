@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/DesktopInteractionManager.hpp"
 #include "app/shell/DesktopController.hpp"
+#include "app/shell/DesktopInteractionManager.hpp"
 #include "app/shell/MobileController.hpp"
 #include "app/shell/MobileInteractionManager.hpp"
 #include "app/shell/Spatial_InteractionManager.hpp"
 #include "app/shell/tests/PlayerBlueprints.hpp"
 #include "app/shell/tests/PlayerFakes.hpp"
+#include "engine/graphics/Texture2D.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/testing/World.hpp"
-#include "engine/graphics/Texture2D.hpp"
 #include "platform/xr/Cursor.hpp"
 #include "platform/xr/InputFeed.hpp"
 #include "platform/xr/XrFeed.hpp"
@@ -41,7 +41,8 @@ struct ScreenScene {
     FakePlayerPointerTrigger* target = nullptr;
     std::vector<std::string> events;
 
-    explicit ScreenScene(Engine::RuntimePlatform platform = Engine::RuntimePlatform::Android) : world(OnPlatform(platform)) {
+    explicit ScreenScene(Engine::RuntimePlatform platform = Engine::RuntimePlatform::Android)
+        : world(OnPlatform(platform)) {
         world.Build([&] {
             room = &world.Create("Room").AddComponent<FakeRoomManager>();
             beam = &world.Create("Beam").AddComponent<FakeCollabInteractionManager>();
@@ -70,8 +71,9 @@ struct ScreenScene {
         return object;
     }
     void Aim(const Engine::Component* at) {
-        for (const Engine::Component* thing : {static_cast<const Engine::Component*>(cube), static_cast<const Engine::Component*>(ball),
-                                               static_cast<const Engine::Component*>(target)}) {
+        for (const Engine::Component* thing :
+             {static_cast<const Engine::Component*>(cube), static_cast<const Engine::Component*>(ball),
+              static_cast<const Engine::Component*>(target)}) {
             thing->GetTransform().SetPosition({0, 100, 0});
         }
         other->GetTransform().GetChild(0).SetPosition({0, 100, 0});
@@ -83,9 +85,13 @@ struct ScreenScene {
     }
     Engine::Vector2 Centre() const { return {camera->PixelWidth() / 2.0f, camera->PixelHeight() / 2.0f}; }
     void Record(InteractionManager& manager) {
-        manager.OnObjectSelected.Add([this](ICollabInteractableObject& o) { events.push_back("object " + SceneObjectOf(&o)->Name()); });
+        manager.OnObjectSelected.Add([this](ICollabInteractableObject& o) {
+            events.push_back("object " + SceneObjectOf(&o)->Name());
+        });
         manager.OnObjectDeselected.Add([this] { events.push_back("object cleared"); });
-        manager.OnPlayerSelected.Add([this](CollabConnectedEntityBase& p) { events.push_back("player " + p.GetSceneObject().Name()); });
+        manager.OnPlayerSelected.Add([this](CollabConnectedEntityBase& p) {
+            events.push_back("player " + p.GetSceneObject().Name());
+        });
         manager.OnPlayerDeselected.Add([this] { events.push_back("player cleared"); });
     }
 };
@@ -116,7 +122,8 @@ TEST(MobileInteractionManager, TakesTheInstanceOnlyOnAPhoneWithoutAHeadsetDispla
 TEST(MobileInteractionManager, ASingleTapSelectsAndATouchOnTheSelectionDragsIt) {
     ScreenScene scene;
     MobileInteractionManager* manager = nullptr;
-    scene.world.Build([&] { manager = &scene.world.Create("Manager").AddComponent<MobileInteractionManager>(); });
+    scene.world.Build(
+        [&] { manager = &scene.world.Create("Manager").AddComponent<MobileInteractionManager>(); });
     scene.world.Step();
     scene.room->joined.Raise();
     EXPECT_TRUE(manager->InputEnabled());
@@ -157,8 +164,8 @@ TEST(MobileInteractionManager, ASingleTapSelectsAndATouchOnTheSelectionDragsIt) 
     EXPECT_EQ(manager->SelectedPlayer(), scene.other);
     scene.Aim(nullptr);
     tap(5);
-    EXPECT_EQ(scene.events, (std::vector<std::string>{"object Cube", "object cleared", "object Ball", "object cleared",
-                                                      "player Other", "player cleared"}));
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"object Cube", "object cleared", "object Ball",
+                                                      "object cleared", "player Other", "player cleared"}));
 }
 
 // Two fingers are ignored from the second one's touch until the screen is free, also while they lift one by
@@ -166,7 +173,8 @@ TEST(MobileInteractionManager, ASingleTapSelectsAndATouchOnTheSelectionDragsIt) 
 TEST(MobileInteractionManager, ATwoFingerTouchIsIgnoredEntirely) {
     ScreenScene scene;
     MobileInteractionManager* manager = nullptr;
-    scene.world.Build([&] { manager = &scene.world.Create("Manager").AddComponent<MobileInteractionManager>(); });
+    scene.world.Build(
+        [&] { manager = &scene.world.Create("Manager").AddComponent<MobileInteractionManager>(); });
     scene.world.Step();
     scene.room->joined.Raise();
     scene.Record(*manager);
@@ -199,7 +207,8 @@ TEST(MobileInteractionManager, ATwoFingerTouchIsIgnoredEntirely) {
     EXPECT_EQ(manager->DragObjectFingerId(), 4);
     step([&] { InputFeed::EndTouch(4); });
     EXPECT_EQ(manager->DragObjectFingerId(), -1);
-    EXPECT_EQ(scene.beam->calls, (std::vector<std::string>{"StartTractorBeam Cube no-grip", "StopTractorBeam"}));
+    EXPECT_EQ(scene.beam->calls,
+              (std::vector<std::string>{"StartTractorBeam Cube no-grip", "StopTractorBeam"}));
     EXPECT_EQ(scene.events, std::vector<std::string>{"object Cube"});
 }
 
@@ -210,10 +219,11 @@ TEST(DesktopInteractionManager, ClicksSelectDragOrFireAndTheCursorMarksPointerTa
     Engine::Texture* hand = nullptr;
     scene.world.Build([&] {
         hand = &Engine::Assets::Create<Engine::Texture2D>(4, 4);
-        manager = &scene.world.Create("Manager").AddComponent<DesktopInteractionManager>([&](DesktopInteractionManager& m) {
-            m._clickableItem = hand;
-            m._cursorOffset = {2, 2};
-        });
+        manager = &scene.world.Create("Manager").AddComponent<DesktopInteractionManager>(
+            [&](DesktopInteractionManager& m) {
+                m._clickableItem = hand;
+                m._cursorOffset = {2, 2};
+            });
         desktopMover = &scene.world.Create("DesktopMover").AddComponent<DesktopController>();
     });
     // Neither the desktop manager nor the desktop camera mover takes over by itself.
@@ -260,8 +270,8 @@ TEST(DesktopInteractionManager, ClicksSelectDragOrFireAndTheCursorMarksPointerTa
     click();
     scene.Aim(nullptr);
     click();
-    EXPECT_EQ(scene.events, (std::vector<std::string>{"object Cube", "object cleared", "object Cube", "object cleared",
-                                                      "player Other", "player cleared"}));
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"object Cube", "object cleared", "object Cube",
+                                                      "object cleared", "player Other", "player cleared"}));
     EXPECT_EQ(scene.beam->calls.size(), 2u);
 }
 

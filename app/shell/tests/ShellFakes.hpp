@@ -96,7 +96,9 @@ public:
     void TryOpenObjectMenu() override { calls.push_back("TryOpenObjectMenu"); }
     void TryCloseObjectMenu() override { calls.push_back("TryCloseObjectMenu"); }
     void OpenParticipantsMenu() override { calls.push_back("OpenParticipantsMenu"); }
-    void CloseMenu(bool playAnimation) override { calls.push_back(playAnimation ? "CloseMenu(true)" : "CloseMenu(false)"); }
+    void CloseMenu(bool playAnimation) override {
+        calls.push_back(playAnimation ? "CloseMenu(true)" : "CloseMenu(false)");
+    }
 };
 
 // A UI controller without a front end of its own: its root menu is set by the test.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Stand-ins for the review tools, the room's environments and the session initializer, for tests of the menu
-// buttons and galleries (the room's interaction singleton is in PlayerFakes.hpp). Each registers itself while it lives and records
-// what it was asked.
+// buttons and galleries (the room's interaction singleton is in PlayerFakes.hpp). Each registers itself while
+// it lives and records what it was asked.
 
 #include <memory>
 #include <string>
@@ -22,7 +22,8 @@ public:
     Zyvo::Event<> pictureTaken;
     std::vector<std::string> calls;
     void TakeScreenshot(int delaySeconds, Engine::Text* countdownText) override {
-        calls.push_back("screenshot " + std::to_string(delaySeconds) + " " + (countdownText ? countdownText->GetText() : "-"));
+        calls.push_back("screenshot " + std::to_string(delaySeconds) + " " +
+                        (countdownText ? countdownText->GetText() : "-"));
     }
     Zyvo::Event<>& OnPictureTaken() override { return pictureTaken; }
     void ToggleRecording() override { calls.push_back("record"); }
@@ -54,12 +55,14 @@ public:
     Zyvo::Event<>& OnRemoveCullPlane() override { return removePlane; }
     Zyvo::Event<>& OnAddCullSphere() override { return addSphere; }
     Zyvo::Event<>& OnRemoveCullSphere() override { return removeSphere; }
-    void InstantiateCullPlane(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3) override {
+    void InstantiateCullPlane(Engine::Vector3 position, Engine::Quaternion rotation,
+                              Engine::Vector3) override {
         created.emplace_back(position, rotation);
         ++planes;
         addPlane.Raise();
     }
-    void InstantiateCullSphere(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3) override {
+    void InstantiateCullSphere(Engine::Vector3 position, Engine::Quaternion rotation,
+                               Engine::Vector3) override {
         created.emplace_back(position, rotation);
         ++spheres;
         addSphere.Raise();
@@ -68,12 +71,16 @@ public:
         calls.push_back("RemoveCullPlane " + std::to_string(index));
         if (index < planes) --planes, removePlane.Raise();
     }
-    void RemoveCullPlane(Engine::SceneObject& object) override { calls.push_back("RemoveCullPlane " + object.Name()); }
+    void RemoveCullPlane(Engine::SceneObject& object) override {
+        calls.push_back("RemoveCullPlane " + object.Name());
+    }
     void RemoveCullSphere(int index) override {
         calls.push_back("RemoveCullSphere " + std::to_string(index));
         if (index < spheres) --spheres, removeSphere.Raise();
     }
-    void RemoveCullSphere(Engine::SceneObject& object) override { calls.push_back("RemoveCullSphere " + object.Name()); }
+    void RemoveCullSphere(Engine::SceneObject& object) override {
+        calls.push_back("RemoveCullSphere " + object.Name());
+    }
     void RemoveAllCulling() override { calls.push_back("RemoveAllCulling"); }
 
     IVRCameraController* LocalCameraTool() const override { return camera; }
@@ -101,7 +108,9 @@ public:
     // The conference room at first.
     int current = 1;
     std::vector<int> requested;
-    std::vector<std::string> EnvironmentPrettyNames() const override { return {"Showroom", "Conference room"}; }
+    std::vector<std::string> EnvironmentPrettyNames() const override {
+        return {"Showroom", "Conference room"};
+    }
     std::string CurrentEnvironmentPrettyName() const override { return EnvironmentPrettyNames()[current]; }
     bool PlayerInConferenceRoom() const override { return current == ConferenceRoomIndex(); }
     int ShowroomIndex() const override { return 0; }

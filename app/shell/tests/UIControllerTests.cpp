@@ -126,7 +126,8 @@ TEST(UIController, HourglassSpinsOnce) {
     scene.ui->StartHourglassAnimation();
     scene.ui->StartHourglassAnimation();
     scene.world.Step(10, 0.1);
-    // One spinner at −50°/s: −50° after a second (10 frames; the first turn in the starting call has no time).
+    // One spinner at −50°/s: −50° after a second (10 frames; the first turn in the starting call has no
+    // time).
     float z = scene.hourglass->GetTransform().LocalEulerAngles().z;
     EXPECT_NEAR(z, 310, 0.01);
     scene.hourglass->GetSceneObject().SetActive(false);  // an inactive hourglass pauses the spinning
@@ -184,7 +185,8 @@ TEST(HololensUIController, MenuIsRootButHiddenDuringAJob) {
     world.Build([&] {
         room = &SceneObject::Create("Room").AddComponent<FakeRoomManager>();
         menu = &MakePanel<WristMenu>("HoloMenu");
-        ui = &SceneObject::Create("UI").AddComponent<HololensUIController>([&](auto& c) { c._hololensMenu = menu; });
+        ui = &SceneObject::Create("UI").AddComponent<HololensUIController>(
+            [&](auto& c) { c._hololensMenu = menu; });
     });
     ui->Initialize();
     session.jobOrder = "JO-1";

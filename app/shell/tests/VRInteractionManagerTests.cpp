@@ -54,13 +54,15 @@ struct VRScene {
             player = &self.AddComponent<CollabVRPlayer>();
             SceneObject& ray = world.Create("Ray", &self.GetTransform());
             ray.GetTransform().SetPosition({0, 1.2f, 0});
-            pointer = &self.AddComponent<FakePointer>([&](FakePointer& p) { p.direction = &ray.GetTransform(); });
+            pointer =
+                &self.AddComponent<FakePointer>([&](FakePointer& p) { p.direction = &ray.GetTransform(); });
             SceneObject& cubeObject = world.Create("Cube");
             cube = &cubeObject.AddComponent<FakeInteractable>();
             cubeHit = &cubeObject.AddComponent<Engine::BoxCollider>();
             SceneObject& otherObject = world.Create("Other");
             other = &otherObject.AddComponent<CollabVRPlayer>();
-            otherHit = &world.Create("OtherBody", &otherObject.GetTransform()).AddComponent<Engine::BoxCollider>();
+            otherHit =
+                &world.Create("OtherBody", &otherObject.GetTransform()).AddComponent<Engine::BoxCollider>();
             SceneObject& panel = world.Create("Panel");
             panel.AddComponent<Engine::Canvas>();
             canvasHit = &panel.AddComponent<Engine::BoxCollider>();
@@ -109,9 +111,11 @@ TEST(VRInteractionManager, TakesTheInstanceAndBindsTheLocalPlayerOnEveryJoin) {
 TEST(VRInteractionManager, TheTriggerReleaseSelectsWhatThePointerHits) {
     VRScene scene;
     std::vector<std::string> events;
-    scene.manager->OnObjectSelected.Add([&](ICollabInteractableObject& o) { events.push_back("object " + SceneObjectOf(&o)->Name()); });
+    scene.manager->OnObjectSelected.Add(
+        [&](ICollabInteractableObject& o) { events.push_back("object " + SceneObjectOf(&o)->Name()); });
     scene.manager->OnObjectDeselected.Add([&] { events.push_back("object cleared"); });
-    scene.manager->OnPlayerSelected.Add([&](CollabConnectedEntityBase& p) { events.push_back("player " + p.GetSceneObject().Name()); });
+    scene.manager->OnPlayerSelected.Add(
+        [&](CollabConnectedEntityBase& p) { events.push_back("player " + p.GetSceneObject().Name()); });
     scene.manager->OnPlayerDeselected.Add([&] { events.push_back("player cleared"); });
 
     scene.PointAt(scene.cubeHit);
@@ -141,7 +145,8 @@ TEST(VRInteractionManager, TheTriggerReleaseSelectsWhatThePointerHits) {
     scene.Right(1);
     scene.Right(0);
     EXPECT_EQ(scene.manager->SelectedPlayer(), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"object Cube", "object cleared", "player Other", "player cleared"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"object Cube", "object cleared", "player Other", "player cleared"}));
     EXPECT_EQ(scene.menu->calls, (std::vector<std::string>{"TryOpenObjectMenu", "TryCloseObjectMenu",
                                                            "OpenParticipantsMenu", "OpenParticipantsMenu"}));
 }
@@ -173,7 +178,9 @@ TEST(VRInteractionManager, TheGripPullsThePointedObjectOnlyWhileTheTriggerIsHeld
 TEST(VRInteractionManager, RaisesTheControllerEventsWithGripAndStartReleasesFromTheLevel) {
     VRScene scene;
     std::vector<std::string> events;
-    auto log = [&](Zyvo::Event<>& event, std::string name) { event.Add([&events, name] { events.push_back(name); }); };
+    auto log = [&](Zyvo::Event<>& event, std::string name) {
+        event.Add([&events, name] { events.push_back(name); });
+    };
     VRInteractionManager& m = *scene.manager;
     log(m.AnyGripPressed, "any grip");
     log(m.LeftGripPressed, "left grip");
@@ -202,8 +209,9 @@ TEST(VRInteractionManager, RaisesTheControllerEventsWithGripAndStartReleasesFrom
     Controllers::Set(scene.controllers.right, CommonUsages::primary2DAxisClick, false);
     Controllers::Set(scene.controllers.left, CommonUsages::trigger, 0.0f);
     scene.world.Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"any grip", "left grip", "start", "any grip up", "left grip up", "start up",
-                                                "right stick", "left trigger", "any stick up", "left trigger up"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"any grip", "left grip", "start", "any grip up",
+                                                "left grip up", "start up", "right stick", "left trigger",
+                                                "any stick up", "left trigger up"}));
 }
 
 TEST(VRInteractionManager, ReleaseLetsBothHandsGoAndStopsTheBeam) {

@@ -40,7 +40,9 @@ struct KeyboardScene {
                 text.GetTransform().SetParent(&key.GetTransform(), false);
                 text.AddComponent<Engine::Text>().SetText(label);
             }
-            auto special = [&](const char* name) { return &SceneObject::Create(name).AddComponent<Engine::Button>(); };
+            auto special = [&](const char* name) {
+                return &SceneObject::Create(name).AddComponent<Engine::Button>();
+            };
             space = special("Space");
             newLine = special("NewLine");
             backspace = special("Backspace");
@@ -65,7 +67,8 @@ struct KeyboardScene {
     void Press(Engine::Button* button) { button->OnPointerClick(pointer); }
     void Type(const std::string& labels) {
         for (std::size_t i = 0; i < labels.size();) {
-            std::size_t length = static_cast<unsigned char>(labels[i]) < 0x80 ? 1 : 2;  // the labels are ASCII or é
+            std::size_t length =
+                static_cast<unsigned char>(labels[i]) < 0x80 ? 1 : 2;  // the labels are ASCII or é
             Press(keys.at(labels.substr(i, length)));
             i += length;
         }
@@ -141,9 +144,9 @@ TEST(VRKeyboard, BackspaceRemovesWholeCharactersAndEscapePairs) {
     };
     const Case cases[] = {
         {"ab", "a", State::Off},
-        {"x\\y", "x", State::Off},      // a backslash and one more character go together
-        {"café", "caf", State::Off},    // an accented letter is one key
-        {"a", "", State::On},           // emptied: the next letter is a capital
+        {"x\\y", "x", State::Off},    // a backslash and one more character go together
+        {"café", "caf", State::Off},  // an accented letter is one key
+        {"a", "", State::On},         // emptied: the next letter is a capital
     };
     for (const Case& c : cases) {
         *scene.buffer = c.before;

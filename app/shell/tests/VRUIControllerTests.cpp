@@ -33,10 +33,14 @@ struct VRScene {
             room = &SceneObject::Create("Room").AddComponent<FakeRoomManager>();
             auto& rig = SceneObject::Create("Rig");
             headset = &world.Create("Headset", &rig.GetTransform());
-            auto& setup = rig.AddComponent<Platform::Vr::Toolkit::SdkSetup>([&](auto& s) { s.headset = headset; });
-            SceneObject::Create("Sdk").AddComponent<Platform::Vr::Toolkit::SdkManager>([&](auto& m) { m.setups = {&setup}; });
+            auto& setup =
+                rig.AddComponent<Platform::Vr::Toolkit::SdkSetup>([&](auto& s) { s.headset = headset; });
+            SceneObject::Create("Sdk").AddComponent<Platform::Vr::Toolkit::SdkManager>(
+                [&](auto& m) { m.setups = {&setup}; });
             playArea = &SceneObject::Create("PlayArea");
-            SceneObject::Create("References").AddComponent<VRReferenceAssigner>([&](auto& r) { r._playArea = playArea; });
+            SceneObject::Create("References").AddComponent<VRReferenceAssigner>([&](auto& r) {
+                r._playArea = playArea;
+            });
 
             auto& blueprint = SceneObject::CreateBlueprint("DarkRoom");
             blueprint.GetTransform().SetLocalPosition({0, 0, 0.1f});
@@ -82,7 +86,8 @@ TEST(VR_UIController, DarkRoomUnderTheHeadsetFollowsTheLoadingScreen) {
     Engine::Color tint = darkroom->_material->GetColor("_Tint");
     EXPECT_FLOAT_EQ(tint.a, 0.25f);
     EXPECT_FLOAT_EQ(tint.r + tint.g + tint.b, 0);
-    EXPECT_FALSE(scene.sharedMaterial->HasProperty("_Tint"));  // its own instance, not the template's material
+    EXPECT_FALSE(
+        scene.sharedMaterial->HasProperty("_Tint"));  // its own instance, not the template's material
     scene.ui->ShowHideLoadingScreen(false);
     EXPECT_FALSE(darkroom->GetSceneObject().ActiveSelf());
     EXPECT_FLOAT_EQ(scene.ui->_loadingScreenCanvasGroup->alpha, 1);
@@ -99,7 +104,8 @@ TEST(VR_UIController, JoinMakesTheLocalVRPlayersWristMenuTheRoot) {
     WristMenu* wrist = nullptr;
     scene.world.Build([&] {
         wrist = &MakePanel<WristMenu>("Wrist");
-        player = &SceneObject::Create("Me").AddComponent<CollabVRPlayer>([&](CollabVRPlayer& p) { p._wristMenu = wrist; });
+        player = &SceneObject::Create("Me").AddComponent<CollabVRPlayer>(
+            [&](CollabVRPlayer& p) { p._wristMenu = wrist; });
     });
     CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(player);
     scene.room->joined.Raise();
@@ -125,7 +131,8 @@ TEST(VR_UIController, CanvasShowsAtThePlayAreaWhileAPanelIsOpen) {
     EXPECT_TRUE(scene.canvas->ActiveSelf());
     Vector3 expected = Vector3{1, 0, 2} + Quaternion::Euler({20, 90, 0}) * Vector3{0, 1, 0.5f};
     EXPECT_EQ(scene.canvas->GetTransform().Position(), expected);
-    EXPECT_EQ(scene.canvas->GetTransform().Forward(), Vector3::Right());  // level, whatever the play area's pitch
+    EXPECT_EQ(scene.canvas->GetTransform().Forward(),
+              Vector3::Right());  // level, whatever the play area's pitch
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ struct ViewScene {
     ~ViewScene() { CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(nullptr); }
 
     template <class T, class Init>
-    T& Make(const std::string& name, Init init, Vector3 position = {}, Quaternion rotation = Quaternion::Identity()) {
+    T& Make(const std::string& name, Init init, Vector3 position = {},
+            Quaternion rotation = Quaternion::Identity()) {
         T* made = nullptr;
         world.Build([&] {
             auto& object = SceneObject::Create(name);
@@ -59,7 +60,8 @@ struct ViewScene {
     }
     template <class T>
     T& Make(const std::string& name, Vector3 position = {}, Quaternion rotation = Quaternion::Identity()) {
-        return Make<T>(name, [](T&) {}, position, rotation);
+        return Make<T>(
+            name, [](T&) {}, position, rotation);
     }
 };
 
@@ -68,9 +70,10 @@ TEST(CrossSectionButtons, EachSlotShowsAddWhileFreeAndRemoveWhileTaken) {
     std::vector<CSPlaneButton*> add;
     std::vector<RemoveCullPlaneButton*> remove;
     for (int i = 0; i < 3; ++i) {
-        add.push_back(&scene.Make<CSPlaneButton>("Add" + std::to_string(i), [i](CSPlaneButton& b) { b._buttonPlaneIndex = i; }));
-        remove.push_back(&scene.Make<RemoveCullPlaneButton>("Remove" + std::to_string(i),
-                                                             [i](RemoveCullPlaneButton& b) { b._buttonPlaneIndex = i; }));
+        add.push_back(&scene.Make<CSPlaneButton>("Add" + std::to_string(i),
+                                                 [i](CSPlaneButton& b) { b._buttonPlaneIndex = i; }));
+        remove.push_back(&scene.Make<RemoveCullPlaneButton>(
+            "Remove" + std::to_string(i), [i](RemoveCullPlaneButton& b) { b._buttonPlaneIndex = i; }));
     }
     auto shown = [&] {
         std::string slots;
@@ -114,7 +117,8 @@ TEST(CrossSectionButtons, NewToolsGoToTheButtonInVRAndAheadOfTheCameraOnAScreen)
     EXPECT_EQ(scene.tools.created[1].first, (Vector3{2, 2, 3}));  // one unit along the button's forward (+x)
     EXPECT_TRUE(scene.tools.created[1].second == turned);
 
-    // A screen front end (its camera mover exists, even switched off): one unit ahead of the camera, unrotated.
+    // A screen front end (its camera mover exists, even switched off): one unit ahead of the camera,
+    // unrotated.
     scene.world.Build([&] {
         SceneObject::Create("Mover").AddComponent<DesktopController>();
         auto& camera = SceneObject::Create("Camera");
@@ -144,7 +148,8 @@ TEST(ViewModeButtons, SpectatorButtonAlternatesFirstAndThirdPerson) {
     });
     EXPECT_TRUE(first->Enabled());
     EXPECT_FALSE(third->Enabled());
-    const SpectatorMode expected[] = {SpectatorMode::FirstPerson, SpectatorMode::ThirdPerson, SpectatorMode::FirstPerson};
+    const SpectatorMode expected[] = {SpectatorMode::FirstPerson, SpectatorMode::ThirdPerson,
+                                      SpectatorMode::FirstPerson};
     for (SpectatorMode mode : expected) {
         button.OnClick();
         EXPECT_EQ(scene.player->CurrentSpectatorMode(), mode);
@@ -195,7 +200,8 @@ struct ViewsGallery : ViewScene {
             auto& element = world.Create("Element", &object.GetTransform());
             element.AddComponent<Engine::Button>();
             auto& raw = element.AddComponent<Engine::RawImage>();
-            auto& template_ = element.AddComponent<GalleryElement>([&](GalleryElement& e) { e.rawImage = &raw; });
+            auto& template_ =
+                element.AddComponent<GalleryElement>([&](GalleryElement& e) { e.rawImage = &raw; });
             gallery = &object.AddComponent<ImageGallery>([&](ImageGallery& g) {
                 g._galleryType = ImageGallery::GalleryType::Views;
                 g._content = &object.GetTransform();
@@ -267,7 +273,8 @@ TEST(DesktopMenu, SpectatorPanelNamesTheSpectatedPlayer) {
             menu->_spectatorUI = panel;
             menu->_currentlySpectatedPlayer = name;
         });
-        CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(scene.player);  // a view-less player takes it outside a room
+        CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(
+            scene.player);   // a view-less player takes it outside a room
         scene.world.Step();  // the menu's first frame binds the local player
         EXPECT_FALSE(panel->ActiveSelf());
         scene.player->SetCurrentSpectatedPlayer(watched);

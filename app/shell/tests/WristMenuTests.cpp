@@ -31,7 +31,8 @@ struct WristScene {
 
     WristScene() {
         world.Build([&] {
-            manager = &SceneObject::Create("Manager").AddComponent<PulseRecordingManager>([](auto& m) { m.vr = false; });
+            manager = &SceneObject::Create("Manager").AddComponent<PulseRecordingManager>(
+                [](auto& m) { m.vr = false; });
             SceneObject::Create("UI").AddComponent<FakeUIController>();
             cube = &SceneObject::Create("Cube").AddComponent<FakeInteractable>();
             auto& wristObject = SceneObject::Create("Wrist");
@@ -61,7 +62,8 @@ struct WristScene {
             toPeople = &toggle(*people, "ToPeople");
             MakeSubMenuToggle(*people, *participants, "ToParticipants");
             auto& ray = SceneObject::Create("Ray");
-            pointer = &SceneObject::Create("Pointer").AddComponent<FakePointer>([&](auto& p) { p.direction = &ray.GetTransform(); });
+            pointer = &SceneObject::Create("Pointer").AddComponent<FakePointer>(
+                [&](auto& p) { p.direction = &ray.GetTransform(); });
             editToggle = &SceneObject::Create("EditMode").AddComponent<Engine::Toggle>();
             editToggle->SetIsOnWithoutNotify(false);
             pedestal = &SceneObject::Create("Pedestal").AddComponent<Engine::Button>();
@@ -103,13 +105,13 @@ TEST(WristMenu, FadesWithThePointersDistanceFromTheCanvas) {
         float alpha;
     };
     const Case cases[] = {
-        {0, 0, Vector3::Forward(), 1},       // on the canvas
+        {0, 0, Vector3::Forward(), 1},  // on the canvas
         {0.19f, 0.14f, Vector3::Forward(), 1},
-        {0.3f, 0, Vector3::Forward(), 0.75f},  // 0.1 beyond the right edge
+        {0.3f, 0, Vector3::Forward(), 0.75f},   // 0.1 beyond the right edge
         {0, -0.2f, Vector3::Forward(), 0.75f},  // 0.05 below: a quarter of the way
-        {0.5f, 0, Vector3::Forward(), 0.5f},  // 0.2 and more outside
-        {0, 0, Vector3::Back(), 0.5f},        // pointing away
-        {0, 0, Vector3::Right(), 0.5f},       // parallel to the menu
+        {0.5f, 0, Vector3::Forward(), 0.5f},    // 0.2 and more outside
+        {0, 0, Vector3::Back(), 0.5f},          // pointing away
+        {0, 0, Vector3::Right(), 0.5f},         // parallel to the menu
     };
     for (const Case& c : cases) {
         float expected = c.y == -0.2f ? 1 + (0.5f - 1) * 0.25f : c.alpha;

@@ -40,14 +40,16 @@ void BaseUIController::SetRootMenu(RootMenuBase* menu) { _rootMenu = menu; }
 void BaseUIController::BindJoinHandler(std::string_view tag, std::function<void()> handler) {
     ICollabNetworkManager* room = ICollabNetworkManager::Registered();
     if (!room) {
-        Engine::Console::LogError("No room manager: the UI controller cannot assign its root menu on joining.", this);
+        Engine::Console::LogError(
+            "No room manager: the UI controller cannot assign its root menu on joining.", this);
         return;
     }
     room->OnJoinedRoom().Add(this, tag, std::move(handler));
 }
 
 void BaseUIController::UnbindJoinHandler(std::string_view tag) {
-    if (ICollabNetworkManager* room = ICollabNetworkManager::Registered()) room->OnJoinedRoom().Remove(this, tag);
+    if (ICollabNetworkManager* room = ICollabNetworkManager::Registered())
+        room->OnJoinedRoom().Remove(this, tag);
 }
 
 void BaseUIController::ShowHideLoadingScreen(bool show) {
@@ -78,7 +80,8 @@ Engine::Coroutine BaseUIController::HourglassAnimation() {
         Engine::Image* hourglass = _hourglass.Get();
         if (hourglass && hourglass->GetSceneObject().ActiveSelf()) {
             hourglass->GetTransform().Rotate(Engine::Vector3::Forward(),
-                                             HourglassDegreesPerSecond * Engine::Time::deltaTime(), Engine::Space::Self);
+                                             HourglassDegreesPerSecond * Engine::Time::deltaTime(),
+                                             Engine::Space::Self);
         }
         co_await Engine::NextFrame{};
     }
@@ -123,17 +126,17 @@ std::string BaseUIController::GetStatsTxt(bool isVisible) const {
     (void)isVisible;
     const DeviceProperties& device = DeviceProperties::Current();
     auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
-    std::string text = "<size= 15><b>Device Properties:</b></size>\n- Device Model: <b>" + device.deviceModel +
-                       "</b>\n- Graphics Type: <b>" + device.graphicsDeviceType +
+    std::string text = "<size= 15><b>Device Properties:</b></size>\n- Device Model: <b>" +
+                       device.deviceModel + "</b>\n- Graphics Type: <b>" + device.graphicsDeviceType +
                        "</b>\n- Graphics shader Level: <b>" + std::to_string(device.graphicsShaderLevel) +
                        "</b>\n- Graphics Ram: <b>" + std::to_string(device.graphicsMemorySize) +
                        "</b>\n- Ram: <b>" + std::to_string(device.systemMemorySize) +
                        "</b>\n- Multithreaded: <b>" + flag(device.graphicsMultiThreaded) +
                        "</b>\n- Platform: <b>" + RunningPlatformName() + "</b>";
     if (Engine::Application::Platform() == Engine::RuntimePlatform::Android) {
-        text += "\n- Supports Gyro: <b>" + flag(device.supportsGyroscope) + "</b>\n- Supports Accelerator: <b>" +
-                flag(device.supportsAccelerometer) + "</b>\n- Supports Instancing : <b>" +
-                flag(device.supportsInstancing) + "</b>";
+        text += "\n- Supports Gyro: <b>" + flag(device.supportsGyroscope) +
+                "</b>\n- Supports Accelerator: <b>" + flag(device.supportsAccelerometer) +
+                "</b>\n- Supports Instancing : <b>" + flag(device.supportsInstancing) + "</b>";
     }
     if (XRDevice::isPresent()) {
         std::vector<Platform::Xr::XrDisplay*> displays;

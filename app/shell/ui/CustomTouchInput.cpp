@@ -16,7 +16,8 @@ using Engine::ExecuteEvents;
 using Engine::PointerEventData;
 using Engine::SceneObject;
 
-constexpr const char* MissingFieldsMessage = "Current touch pointer has missing fields. Did you assign them in the inspector?";
+constexpr const char* MissingFieldsMessage =
+    "Current touch pointer has missing fields. Did you assign them in the inspector?";
 
 bool Usable(const Engine::Canvas* canvas) {
     return canvas && canvas->GetSceneObject().ActiveInHierarchy() && canvas->Enabled();
@@ -71,12 +72,14 @@ void CustomTouchInput::AddTouchCanvas(Engine::Canvas& canvas) {
 }
 
 void CustomTouchInput::RemoveTouchCanvas(Engine::Canvas& canvas) {
-    auto it = std::find_if(_canvases.begin(), _canvases.end(), [&](const auto& c) { return c.Get() == &canvas; });
+    auto it =
+        std::find_if(_canvases.begin(), _canvases.end(), [&](const auto& c) { return c.Get() == &canvas; });
     if (it != _canvases.end()) _canvases.erase(it);
 }
 
 void CustomTouchInput::AddTouchPointer(CustomTouchPointer& pointer) {
-    if (std::none_of(_touchPointers.begin(), _touchPointers.end(), [&](const auto& p) { return p.Get() == &pointer; })) {
+    if (std::none_of(_touchPointers.begin(), _touchPointers.end(),
+                     [&](const auto& p) { return p.Get() == &pointer; })) {
         _touchPointers.emplace_back(pointer);
     }
 }
@@ -100,8 +103,10 @@ void CustomTouchInput::SetCurrentPointer(CustomTouchPointer& pointer) {
 }
 
 bool CustomTouchInput::Misconfigured(CustomTouchPointer& pointer) {
-    if (pointer.ControllerSide != Platform::Vr::ControllerHand::None && pointer.EventCameraTransform()) return false;
-    if (std::none_of(_reportedPointers.begin(), _reportedPointers.end(), [&](const auto& p) { return p.Get() == &pointer; })) {
+    if (pointer.ControllerSide != Platform::Vr::ControllerHand::None && pointer.EventCameraTransform())
+        return false;
+    if (std::none_of(_reportedPointers.begin(), _reportedPointers.end(),
+                     [&](const auto& p) { return p.Get() == &pointer; })) {
         std::erase_if(_reportedPointers, [](const auto& p) { return !p; });
         _reportedPointers.emplace_back(pointer);
         Engine::Console::LogError(MissingFieldsMessage, &pointer);
@@ -134,7 +139,8 @@ void CustomTouchInput::Process() {
             Engine::Vector3 position = pointer->GetTransform().Position(), local;
             if (!InsideRect(*canvas, position, local)) continue;
             Engine::Vector3 normal = plane.Forward();
-            Engine::Vector3 onPlane = position - normal * Engine::Vector3::Dot(position - plane.Position(), normal);
+            Engine::Vector3 onPlane =
+                position - normal * Engine::Vector3::Dot(position - plane.Position(), normal);
             float distance = Engine::Vector3::Distance(position, onPlane);
             if (distance < best && !Misconfigured(*pointer)) {
                 best = distance;
@@ -155,14 +161,16 @@ void CustomTouchInput::Process() {
     _eventCameraTransform->LookAt(candidatePoint);
     Engine::Camera& caster = *_cameraCaster;
     PointerEventData& data = *_eventData;
-    data.position = Engine::Vector2(static_cast<float>(caster.PixelWidth() / 2), static_cast<float>(caster.PixelHeight() / 2));
+    data.position = Engine::Vector2(static_cast<float>(caster.PixelWidth() / 2),
+                                    static_cast<float>(caster.PixelHeight() / 2));
     // 6, 7, 8.
-    if (Engine::EventSystem* system = Engine::EventSystem::current()) system->RaycastAll(data, m_RaycastResultCache);
+    if (Engine::EventSystem* system = Engine::EventSystem::current())
+        system->RaycastAll(data, m_RaycastResultCache);
     data.pointerCurrentRaycast = FindFirstRaycast(m_RaycastResultCache);
     m_RaycastResultCache.clear();
     HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
-    ExecuteEvents::Execute<Engine::IDragHandler>(data.pointerDrag.Get(), data,
-                                                 [](Engine::IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
+    ExecuteEvents::Execute<Engine::IDragHandler>(
+        data.pointerDrag.Get(), data, [](Engine::IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
     // 9.
     _isPressed = IsPointerDown(*candidateCanvas);
     if (!_isPressed) {
@@ -182,38 +190,47 @@ void CustomTouchInput::PressDown() {
     SceneObject* pressing = ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(hit);
     _initialPressObject = pressing;
     SetPressingObject(pressing);
-    ExecuteEvents::Execute<Engine::IPointerDownHandler>(data.pointerPress.Get(), data,
-                                                        [](Engine::IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); });
+    ExecuteEvents::Execute<Engine::IPointerDownHandler>(
+        data.pointerPress.Get(), data,
+        [](Engine::IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); });
     SetDraggingObject(ExecuteEvents::GetEventHandler<Engine::IDragHandler>(hit));
-    ExecuteEvents::Execute<Engine::IBeginDragHandler>(data.pointerDrag.Get(), data,
-                                                      [](Engine::IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+    ExecuteEvents::Execute<Engine::IBeginDragHandler>(
+        data.pointerDrag.Get(), data,
+        [](Engine::IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
 }
 
 void CustomTouchInput::Press() {
     PointerEventData& data = *_eventData;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    SceneObject* dragging = ExecuteEvents::GetEventHandler<Engine::IDragHandler>(data.pointerPressRaycast.gameObject.Get());
+    SceneObject* dragging =
+        ExecuteEvents::GetEventHandler<Engine::IDragHandler>(data.pointerPressRaycast.gameObject.Get());
     // A drag begins once; only a new drag handler under the finger takes it over.
     if (dragging == data.pointerDrag.Get()) return;
-    ExecuteEvents::Execute<Engine::IEndDragHandler>(data.pointerDrag.Get(), data,
-                                                    [](Engine::IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
+    ExecuteEvents::Execute<Engine::IEndDragHandler>(
+        data.pointerDrag.Get(), data,
+        [](Engine::IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
     SetDraggingObject(dragging);
-    ExecuteEvents::Execute<Engine::IBeginDragHandler>(data.pointerDrag.Get(), data,
-                                                      [](Engine::IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+    ExecuteEvents::Execute<Engine::IBeginDragHandler>(
+        data.pointerDrag.Get(), data,
+        [](Engine::IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
 }
 
 void CustomTouchInput::Release() {
     PointerEventData& data = *_eventData;
-    SceneObject* releasing = ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get());
+    SceneObject* releasing = ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(
+        data.pointerCurrentRaycast.gameObject.Get());
     SetReleasingObject(releasing);
     if (releasing && data.pointerPress.Get() == releasing) {
-        ExecuteEvents::Execute<Engine::IPointerClickHandler>(releasing, data,
-                                                             [](Engine::IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<Engine::IPointerClickHandler>(
+            releasing, data,
+            [](Engine::IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
     }
-    ExecuteEvents::Execute<Engine::IPointerUpHandler>(data.pointerPress.Get(), data,
-                                                      [](Engine::IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
-    ExecuteEvents::Execute<Engine::IEndDragHandler>(data.pointerDrag.Get(), data,
-                                                    [](Engine::IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
+    ExecuteEvents::Execute<Engine::IPointerUpHandler>(
+        data.pointerPress.Get(), data,
+        [](Engine::IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+    ExecuteEvents::Execute<Engine::IEndDragHandler>(
+        data.pointerDrag.Get(), data,
+        [](Engine::IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
     ClearAll();
 }
 

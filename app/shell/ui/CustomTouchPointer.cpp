@@ -41,11 +41,13 @@ void CustomTouchPointer::Update() {
     Engine::SceneObject* cursor = _cursor.Get();
     if (!cursor) return;
     const Engine::RaycastResult& hit = data->pointerCurrentRaycast;
-    cursor->GetTransform().SetPositionAndRotation(hit.worldPosition, Engine::Quaternion::LookRotation(hit.worldNormal));
+    cursor->GetTransform().SetPositionAndRotation(hit.worldPosition,
+                                                  Engine::Quaternion::LookRotation(hit.worldNormal));
     float scale = 1.2f;
     Engine::Color color = _pressedColor;
     if (!input->IsPressed()) {
-        float relative = input->HoverDistance() > 0 ? input->CurrentHoverDistance() / input->HoverDistance() : 0;
+        float relative =
+            input->HoverDistance() > 0 ? input->CurrentHoverDistance() / input->HoverDistance() : 0;
         scale = std::max(0.0f, 1 - (_curve ? _curve(relative) : 0));
         color = _normalColor;
     }

@@ -9,7 +9,8 @@ void DarkRoom::Awake() {
 }
 
 void DarkRoom::SetFade(float fade) {
-    if (Engine::Material* material = _material.Get()) material->SetColor(_colorPropertyName, Engine::Color(0, 0, 0, fade));
+    if (Engine::Material* material = _material.Get())
+        material->SetColor(_colorPropertyName, Engine::Color(0, 0, 0, fade));
 }
 
 }  // namespace Zyvo::Shell

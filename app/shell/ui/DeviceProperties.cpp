@@ -19,7 +19,8 @@ DeviceProperties FromMachine() {
     long pages = sysconf(_SC_PHYS_PAGES);
     long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages > 0 && pageSize > 0) {
-        properties.systemMemorySize = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+        properties.systemMemorySize =
+            static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
     }
     properties.graphicsMultiThreaded = true;
     return properties;
@@ -34,16 +35,26 @@ DeviceProperties& DeviceProperties::Current() {
 std::string RunningPlatformName() {
     using Engine::RuntimePlatform;
     switch (Engine::Application::Platform()) {
-        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-        case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case RuntimePlatform::WSAPlayerARM: return "WSAPlayerARM";
-        case RuntimePlatform::WSAPlayerX64: return "WSAPlayerX64";
-        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-        case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-        case RuntimePlatform::OSXEditor: return "OSXEditor";
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case RuntimePlatform::WindowsPlayer:
+            return "WindowsPlayer";
+        case RuntimePlatform::OSXPlayer:
+            return "OSXPlayer";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case RuntimePlatform::WSAPlayerARM:
+            return "WSAPlayerARM";
+        case RuntimePlatform::WSAPlayerX64:
+            return "WSAPlayerX64";
+        case RuntimePlatform::LinuxEditor:
+            return "LinuxEditor";
+        case RuntimePlatform::WindowsEditor:
+            return "WindowsEditor";
+        case RuntimePlatform::OSXEditor:
+            return "OSXEditor";
     }
     return "Unknown";
 }

@@ -4,7 +4,9 @@
 
 namespace Zyvo::Shell {
 
-void HololensUIController::Initialize() { BindJoinHandler("SetMenuAsRoot", [this] { SetMenuAsRoot(); }); }
+void HololensUIController::Initialize() {
+    BindJoinHandler("SetMenuAsRoot", [this] { SetMenuAsRoot(); });
+}
 
 void HololensUIController::OnDestroy() { UnbindJoinHandler("SetMenuAsRoot"); }
 

@@ -10,7 +10,9 @@ void UIController::Awake() {
     if (_mobileMenu) _mobileMenu->GetSceneObject().SetActive(false);
 }
 
-void UIController::Initialize() { BindJoinHandler("SetMobileMenuAsRoot", [this] { SetMobileMenuAsRoot(); }); }
+void UIController::Initialize() {
+    BindJoinHandler("SetMobileMenuAsRoot", [this] { SetMobileMenuAsRoot(); });
+}
 
 void UIController::OnDestroy() { UnbindJoinHandler("SetMobileMenuAsRoot"); }
 

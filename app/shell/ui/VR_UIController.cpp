@@ -37,7 +37,8 @@ void VR_UIController::OnDestroy() { UnbindJoinHandler(JoinTag); }
 void VR_UIController::SetWristMenuAsRoot() {
     auto* player = dynamic_cast<CollabVRPlayer*>(CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
     if (!player) {
-        Engine::Console::LogError("The local player is not a VR player: no wrist menu to use as the root menu.", this);
+        Engine::Console::LogError(
+            "The local player is not a VR player: no wrist menu to use as the root menu.", this);
         return;
     }
     WristMenu* menu = player->WristMenu<WristMenu>();
@@ -69,8 +70,9 @@ void VR_UIController::Update() {
     VRReferenceAssigner* rig = VRReferenceAssigner::INSTANCE();
     Engine::Transform* playArea = rig ? rig->PlayArea() : nullptr;
     if (!playArea) return;
-    canvas->SetPositionAndRotation(playArea->Position() + playArea->Rotation() * _vrCanvasPositionOnPlayer,
-                                   Engine::Quaternion::LookRotation(ExtensionMethods::FlatForward(*playArea)));
+    canvas->SetPositionAndRotation(
+        playArea->Position() + playArea->Rotation() * _vrCanvasPositionOnPlayer,
+        Engine::Quaternion::LookRotation(ExtensionMethods::FlatForward(*playArea)));
 }
 
 }  // namespace Zyvo::Shell

@@ -14,8 +14,10 @@ class VR_UIController : public BaseUIController {
 public:
     VR_UIController() = default;
     VR_UIController(const VR_UIController& other)
-        : BaseUIController(other), _vrCanvasParentTransform(other._vrCanvasParentTransform),
-          _vrCanvasPositionOnPlayer(other._vrCanvasPositionOnPlayer), _darkroomBlueprint(other._darkroomBlueprint) {}
+        : BaseUIController(other),
+          _vrCanvasParentTransform(other._vrCanvasParentTransform),
+          _vrCanvasPositionOnPlayer(other._vrCanvasPositionOnPlayer),
+          _darkroomBlueprint(other._darkroomBlueprint) {}
 
     Engine::Ref<Engine::Transform> _vrCanvasParentTransform;
     // The canvas offset in the play area's frame.

@@ -12,7 +12,8 @@ std::int32_t Signed(std::uint32_t mask) { return static_cast<std::int32_t>(mask)
 std::uint32_t CameraExtensions::MaskOf(std::string_view layer) {
     int index = Engine::LayerMask::NameToLayer(layer);
     if (index < 0) {
-        Engine::Console::LogWarning("Unknown layer \"" + std::string(layer) + "\"; the culling mask is left alone.");
+        Engine::Console::LogWarning("Unknown layer \"" + std::string(layer) +
+                                    "\"; the culling mask is left alone.");
         return 0;
     }
     return 1u << (index & 31);

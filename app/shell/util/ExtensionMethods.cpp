@@ -64,13 +64,13 @@ std::vector<std::string> ExtensionMethods::SplitAt(std::string_view input, std::
     return pieces;
 }
 
-std::string ExtensionMethods::TruncateStringAfterLastChar(std::string_view input, std::string_view truncateChar,
-                                                          bool useLiteral) {
+std::string ExtensionMethods::TruncateStringAfterLastChar(std::string_view input,
+                                                          std::string_view truncateChar, bool useLiteral) {
     return SplitAt(input, truncateChar, useLiteral).back();
 }
 
-std::string ExtensionMethods::TruncateStringBeforeLastChar(std::string_view input, std::string_view truncateChar,
-                                                           bool useLiteral) {
+std::string ExtensionMethods::TruncateStringBeforeLastChar(std::string_view input,
+                                                           std::string_view truncateChar, bool useLiteral) {
     return SplitAt(input, truncateChar, useLiteral).front();
 }
 
@@ -78,16 +78,36 @@ std::string ExtensionMethods::ToLiteral(std::string_view input) {
     std::string out = "\"";
     for (char c : input) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\0': out += "\\0"; break;
-            case '\a': out += "\\a"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\v': out += "\\v"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\0':
+                out += "\\0";
+                break;
+            case '\a':
+                out += "\\a";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\v':
+                out += "\\v";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                     char escaped[8];

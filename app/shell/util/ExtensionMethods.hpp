@@ -23,7 +23,8 @@ public:
     static void SetLayer(Engine::Transform& transform, int layer);
     // Depth first, parent before children: the object's T (when it has one), then each child's subtree.
     template <class T>
-    static void GetComponentsInChildrenRecursively(const Engine::Component& component, std::vector<T*>& output) {
+    static void GetComponentsInChildrenRecursively(const Engine::Component& component,
+                                                   std::vector<T*>& output) {
         Collect(component.GetTransform(), output);
     }
     // The object's T, else its parent's, and so on up; null when no ancestor has one.
@@ -59,7 +60,8 @@ private:
         if (T* found = at.GetSceneObject().GetComponent<T>()) output.push_back(found);
         for (std::size_t i = 0; i < at.ChildCount(); ++i) Collect(at.GetChild(i), output);
     }
-    static std::vector<std::string> SplitAt(std::string_view input, std::string_view truncateChar, bool useLiteral);
+    static std::vector<std::string> SplitAt(std::string_view input, std::string_view truncateChar,
+                                            bool useLiteral);
 };
 
 }  // namespace Zyvo::Shell

@@ -8,7 +8,8 @@ void UIRotator::Start() { rectTransform = GetComponent<Engine::RectTransform>();
 
 void UIRotator::Update() {
     if (Engine::RectTransform* rect = rectTransform.Get()) {
-        rect->Rotate(Engine::Vector3::Forward(), rotationSpeed * Engine::Time::deltaTime(), Engine::Space::Self);
+        rect->Rotate(Engine::Vector3::Forward(), rotationSpeed * Engine::Time::deltaTime(),
+                     Engine::Space::Self);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 
 namespace Zyvo::Shell {

@@ -8,14 +8,19 @@ namespace Zyvo::Shell {
 bool VRPolicyList::TypeCheck(Engine::SceneObject& object, bool returnState) {
     auto bits = static_cast<std::uint32_t>(VRCollabcheckType);
     switch (bits) {
-        case 1: return TagCheck(object, returnState);
-        case 2: return ScriptCheck(object, returnState);
-        case 4: return LayerCheck(object, returnState);
-        case 8: return FlagCheck(object, returnState);
+        case 1:
+            return TagCheck(object, returnState);
+        case 2:
+            return ScriptCheck(object, returnState);
+        case 4:
+            return LayerCheck(object, returnState);
+        case 8:
+            return FlagCheck(object, returnState);
         case 3:
         case 5:
         case 6:
-        case 7: return CombinedCheck(object, returnState, bits);
+        case 7:
+            return CombinedCheck(object, returnState, bits);
         default:
             // Checked every frame by the pointers: report the set-up error once and match nothing.
             if (!_reportedUnsupported) {

@@ -18,11 +18,14 @@ public:
         "TypeCheck or only use type 'Flag'.";
 
     VRPolicyList() = default;
-    VRPolicyList(const VRPolicyList& other) : ToolkitPolicyList(other), VRCollabcheckType(other.VRCollabcheckType) {}
+    VRPolicyList(const VRPolicyList& other)
+        : ToolkitPolicyList(other), VRCollabcheckType(other.VRCollabcheckType) {}
 
     VRCheckTypes VRCollabcheckType = VRCheckTypes::Tag;
 
-    static bool Check(Engine::SceneObject& object, VRPolicyList* list) { return list ? list->Find(object) : false; }
+    static bool Check(Engine::SceneObject& object, VRPolicyList* list) {
+        return list ? list->Find(object) : false;
+    }
 
     bool TypeCheck(Engine::SceneObject& object, bool returnState) override;
     // returnState when the object carries every flag of one identifier; the opposite when none matches.
@@ -33,7 +36,8 @@ private:
 };
 
 constexpr VRPolicyList::VRCheckTypes operator|(VRPolicyList::VRCheckTypes a, VRPolicyList::VRCheckTypes b) {
-    return static_cast<VRPolicyList::VRCheckTypes>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+    return static_cast<VRPolicyList::VRCheckTypes>(static_cast<std::uint32_t>(a) |
+                                                   static_cast<std::uint32_t>(b));
 }
 
 }  // namespace Zyvo::Shell

@@ -17,7 +17,8 @@ TEST(ShowroomButtons, PointerClicksReachTheButtonsListenersAndNothingElse) {
         bare = &world.Create("Bare").AddComponent<PlayerPointerTrigger>();
         auto& object = world.Create("Button");
         button = &object.AddComponent<Engine::Button>();
-        trigger = &object.AddComponent<UiBtnPlayerPointerTrigger>([&](UiBtnPlayerPointerTrigger& t) { t._button = button; });
+        trigger = &object.AddComponent<UiBtnPlayerPointerTrigger>(
+            [&](UiBtnPlayerPointerTrigger& t) { t._button = button; });
     });
     bare->TriggerEvent();  // no subscribers: nothing happens
     int clicks = 0;

@@ -67,8 +67,8 @@ protected:
         for (Member& m : members) m.wasPlaying = m.announcement->IsPlaying();
     }
 
-    ManualWallClock wallClock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 26} + std::chrono::hours(13) +
-                                  std::chrono::minutes(5) + std::chrono::seconds(9),
+    ManualWallClock wallClock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 26} +
+                                  std::chrono::hours(13) + std::chrono::minutes(5) + std::chrono::seconds(9),
                               std::chrono::minutes(60)};
     std::deque<Member> members;
 };

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/shell/CollabConnectedEntityBase.hpp"
+#include "app/shell/NonXRController.hpp"
+#include "app/shell/tests/PlayerFakes.hpp"
 #include "app/showroom/AssetBundleManager.hpp"
 #include "app/showroom/EnvironmentManager.hpp"
 #include "app/showroom/ImportedModel.hpp"
 #include "app/showroom/TrekorerEnvironment.hpp"
-#include "app/shell/CollabConnectedEntityBase.hpp"
-#include "app/shell/NonXRController.hpp"
-#include "app/shell/tests/PlayerFakes.hpp"
-#include "app/work/TrekorerSessionManager.hpp"
 #include "app/steps/WorkStepHooks.hpp"
+#include "app/work/TrekorerSessionManager.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Mesh.hpp"
 #include "engine/graphics/MeshFilter.hpp"
@@ -46,7 +46,9 @@ protected:
     void SetUp() override {
         RoomFixture::SetUp();
         // A model 4 m wide and 2 m deep: 2 m from its centre to its side along x.
-        ImportedModel::CreatedObjectsBounds = [] { return Engine::Bounds(Vector3::Zero(), Vector3(4, 1, 2)); };
+        ImportedModel::CreatedObjectsBounds = [] {
+            return Engine::Bounds(Vector3::Zero(), Vector3(4, 1, 2));
+        };
     }
     void TearDown() override {
         ImportedModel::CreatedObjectsBounds = {};
@@ -58,10 +60,12 @@ protected:
     void WriteBundles() {
         std::filesystem::path folder = Work::TrekorerSessionManager::Instance()->EnvironmentsPath;
         std::ofstream(folder / "a_broken.zyvoenv") << "{";
-        std::ofstream(folder / "b_rooms.zyvoenv") << R"({"scenes": ["Bundles/Env_Office.scene", "Bundles/Lab.scene"]})";
+        std::ofstream(folder / "b_rooms.zyvoenv")
+            << R"({"scenes": ["Bundles/Env_Office.scene", "Bundles/Lab.scene"]})";
     }
 
-    EnvironmentManager& Manager(RoomClient* client, std::vector<std::string> builtIn = {"Env_Showroom", "Env_Conference Room"}) {
+    EnvironmentManager& Manager(RoomClient* client,
+                                std::vector<std::string> builtIn = {"Env_Showroom", "Env_Conference Room"}) {
         EnvironmentManager* made = nullptr;
         world.Build([&] {
             SceneObject& o = world.Create("Environments");
@@ -90,7 +94,8 @@ protected:
     SceneObject& Box(const std::string& name, Vector3 size) {
         SceneObject& o = world.Create(name);
         o.GetTransform().SetLocalScale(size);
-        o.AddComponent<Engine::MeshFilter>().SetSharedMesh(&Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
+        o.AddComponent<Engine::MeshFilter>().SetSharedMesh(
+            &Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
         o.AddComponent<Engine::MeshRenderer>();
         return o;
     }
@@ -101,9 +106,11 @@ TEST_F(Environments, BuiltInScenesComeFirstThenBundleScenesWithoutTheirPrefix) {
     EnvironmentManager& manager = Manager(nullptr);
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "Failed to load AssetBundle!"));
     EXPECT_EQ(AssetBundleManager::INSTANCE()->_loadedAssetBundles.size(), 1u);
-    EXPECT_EQ(manager.EnvironmentPrettyNames(), (std::vector<std::string>{"Showroom", "Conference Room", "Office", "Lab"}));
+    EXPECT_EQ(manager.EnvironmentPrettyNames(),
+              (std::vector<std::string>{"Showroom", "Conference Room", "Office", "Lab"}));
     EXPECT_EQ(manager._environmentNames,
-              (std::vector<std::string>{"Env_Showroom", "Env_Conference Room", "Bundles/Env_Office.scene", "Bundles/Lab.scene"}));
+              (std::vector<std::string>{"Env_Showroom", "Env_Conference Room", "Bundles/Env_Office.scene",
+                                        "Bundles/Lab.scene"}));
     EXPECT_EQ(manager.CurrentEnvironmentPrettyName(), "Showroom");
     EXPECT_FALSE(manager.PlayerInConferenceRoom());
 }
@@ -117,14 +124,22 @@ TEST_F(Environments, JoiningPlayersStandRoundTheModelInsideThePlayerArea) {
         EXPECT_FLOAT_EQ(degrees, 90 + 15 * static_cast<float>(i));
         const float radians = degrees * Engine::Mathf::Deg2Rad;
         const Shell::View view = managers[i]->GetRadialSpawnPosition(1, Vector3::Zero(), 15);
-        EXPECT_NEAR(Vector3::Distance(view.Position, Vector3(3 * std::sin(radians), 0, 3 * std::cos(radians))), 0, 1e-4f) << degrees;
-        EXPECT_NEAR(Vector3::Distance(view.Rotation * Vector3::Forward(), -view.Position.Normalized()), 0, 1e-4f) << degrees;
+        EXPECT_NEAR(
+            Vector3::Distance(view.Position, Vector3(3 * std::sin(radians), 0, 3 * std::cos(radians))), 0,
+            1e-4f)
+            << degrees;
+        EXPECT_NEAR(Vector3::Distance(view.Rotation * Vector3::Forward(), -view.Position.Normalized()), 0,
+                    1e-4f)
+            << degrees;
     }
     world.Build([&] {
         auto* area = Box("Floor", Vector3(4, 1, 4)).GetComponent<Engine::MeshRenderer>();
-        world.Create("Room").AddComponent<TrekorerEnvironment>([&](TrekorerEnvironment& e) { e._playerBoundsMesh = area; });
+        world.Create("Room").AddComponent<TrekorerEnvironment>(
+            [&](TrekorerEnvironment& e) { e._playerBoundsMesh = area; });
     });
-    EXPECT_NEAR(Vector3::Distance(managers[0]->GetRadialSpawnPosition(1, Vector3::Zero(), 15).Position, Vector3(2, 0, 0)), 0, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(managers[0]->GetRadialSpawnPosition(1, Vector3::Zero(), 15).Position,
+                                  Vector3(2, 0, 0)),
+                0, 1e-4f);
 }
 
 TEST_F(Environments, AReturnVisitPutsThePlayerWhereItLeftThatEnvironment) {
@@ -169,7 +184,8 @@ TEST_F(Environments, AReturnVisitPutsThePlayerWhereItLeftThatEnvironment) {
 
     const Engine::Scene office = Engine::SceneManager::GetActiveScene();
     manager.SetServerEnvironment(2);  // the loaded one again: unloaded and loaded afresh
-    ASSERT_TRUE(PumpUntil([&] { return !office.IsLoaded() && Engine::SceneManager::GetActiveScene().Name() == "Env_Office"; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !office.IsLoaded() && Engine::SceneManager::GetActiveScene().Name() == "Env_Office"; }));
     EXPECT_TRUE(at(inOffice));
 
     manager.SetServerEnvironment(9);
@@ -190,7 +206,8 @@ TEST_F(Environments, AScreenPlayerKeepsItsJoinSpotWhileItsBodyLagsBehindTheRig) 
     Engine::Transform* rigPivot = nullptr;
     world.Build([&] {
         SceneObject& body = world.Create("Player");
-        auto& player = body.AddComponent<PivotPlayer>([&](PivotPlayer& p) { p._pivotTransform = &body.GetTransform(); });
+        auto& player =
+            body.AddComponent<PivotPlayer>([&](PivotPlayer& p) { p._pivotTransform = &body.GetTransform(); });
         Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(&player);
         rigPivot = &world.Create("Rig pivot").GetTransform();
         world.Create("Rig").AddComponent<Shell::Testing::StillMover>().SetRig(nullptr, rigPivot, nullptr);
@@ -211,18 +228,23 @@ TEST_F(Environments, TheModelIsScaledIntoTheRoomAndTurnedAlongItsLongerSide) {
         float yaw;
     };
     // The room's model space is 10 x 4 x 6: at most 10 m across and half its height, 2 m, tall.
-    for (const Case c : {Case{{2, 1, 4}, true, 2, 270}, Case{{4, 0.5f, 2}, true, 2.5f, 0}, Case{{0, 0, 0}, true, 1, 0},
-                         Case{{2, 1, 4}, false, 1, 0}}) {
+    for (const Case c : {Case{{2, 1, 4}, true, 2, 270}, Case{{4, 0.5f, 2}, true, 2.5f, 0},
+                         Case{{0, 0, 0}, true, 1, 0}, Case{{2, 1, 4}, false, 1, 0}}) {
         model->SetLocalRotation(Quaternion::Euler(0, 30, 0));
         ImportedModel::CreatedObjectsBounds = [&] { return Engine::Bounds(Vector3::Zero(), c.modelSize); };
         world.Build([&] {
-            Engine::MeshRenderer* space = c.withModelSpace ? Box("Model space", Vector3(10, 4, 6)).GetComponent<Engine::MeshRenderer>() : nullptr;
-            world.Create("Room").AddComponent<TrekorerEnvironment>([&](TrekorerEnvironment& e) { e._modelBoundsMesh = space; });
+            Engine::MeshRenderer* space =
+                c.withModelSpace ? Box("Model space", Vector3(10, 4, 6)).GetComponent<Engine::MeshRenderer>()
+                                 : nullptr;
+            world.Create("Room").AddComponent<TrekorerEnvironment>(
+                [&](TrekorerEnvironment& e) { e._modelBoundsMesh = space; });
         });
         EXPECT_NEAR(model->LocalScale().x, c.scale, 1e-4f) << c.modelSize.x << " " << c.modelSize.z;
         EXPECT_NEAR(model->LocalScale().y, c.scale, 1e-4f);
-        const float yaw = c.scale == 1 && c.modelSize.x == 0 ? 30 : c.yaw;  // a model without size is not turned
-        EXPECT_NEAR(model->LocalRotation().EulerAngles().y, yaw, 1e-3f) << c.modelSize.x << " " << c.modelSize.z;
+        const float yaw =
+            c.scale == 1 && c.modelSize.x == 0 ? 30 : c.yaw;  // a model without size is not turned
+        EXPECT_NEAR(model->LocalRotation().EulerAngles().y, yaw, 1e-3f)
+            << c.modelSize.x << " " << c.modelSize.z;
     }
 }
 

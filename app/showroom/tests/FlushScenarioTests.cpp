@@ -27,7 +27,8 @@ protected:
         Engine::MeshRenderer* valve = nullptr;
     };
 
-    Scene& Build(RoomClient& client, int arrows = 3, Engine::AnimationCurve curve = Engine::AnimationCurve::Linear(0, 0, 1, 1)) {
+    Scene& Build(RoomClient& client, int arrows = 3,
+                 Engine::AnimationCurve curve = Engine::AnimationCurve::Linear(0, 0, 1, 1)) {
         Scene& s = scenes.emplace_back();
         world.Build([&] {
             auto& root = world.Create("Flush " + std::to_string(client.LocalActorNumber()));
@@ -68,7 +69,9 @@ protected:
     std::deque<Scene> scenes;
 };
 
-Engine::Color Emission(Engine::MeshRenderer& valve) { return valve.GetMaterial()->GetColor("_EmissionColor"); }
+Engine::Color Emission(Engine::MeshRenderer& valve) {
+    return valve.GetMaterial()->GetColor("_EmissionColor");
+}
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "app/showroom/CloneableGrabObject.hpp"
 #include "app/showroom/NetworkedGrabbableObject.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
 #include "training/interactions/tests/GrabRig.hpp"
 
@@ -108,7 +108,8 @@ TEST_F(Grabbables, AGrabbedCopyAppearsForEveryMemberUnderOneIdAndGoesWhenLetGo) 
     }
     EXPECT_FALSE(world.Console().Contains(LogType::Error, "not present in _cloneViews"));
     atA.DestroyCloneOverNetwork(77);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Trying to get relayview with id:77 but it is not present in _cloneViews list!"));
+    EXPECT_TRUE(world.Console().Contains(
+        LogType::Error, "Trying to get relayview with id:77 but it is not present in _cloneViews list!"));
 }
 
 TEST_F(Grabbables, TheGrabbingMemberTakesTheViewAndThePreviousHolderLetsGo) {
@@ -127,7 +128,8 @@ TEST_F(Grabbables, TheGrabbingMemberTakesTheViewAndThePreviousHolderLetsGo) {
             });
             o.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
             auto& grab = o.AddComponent<ZyvoGrabbable>();
-            made = &o.AddComponent<NetworkedGrabbableObject>([&](NetworkedGrabbableObject& n) { n._grabbable = &grab; });
+            made = &o.AddComponent<NetworkedGrabbableObject>(
+                [&](NetworkedGrabbableObject& n) { n._grabbable = &grab; });
         });
         return made;
     };

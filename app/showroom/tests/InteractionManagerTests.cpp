@@ -4,11 +4,11 @@
 
 #include "app/collaboration/CollabNetworkTransform.hpp"
 #include "app/collaboration/CollabTypeSerializer.hpp"
-#include "app/shell/CollabVRPlayer.hpp"
-#include "app/showroom/CollabInteractionManager.hpp"
 #include "app/collaboration/tests/CollabTestSupport.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/NonXRController.hpp"
 #include "app/shell/tests/PlayerFakes.hpp"
+#include "app/showroom/CollabInteractionManager.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "platform/xr/InputFeed.hpp"
@@ -28,7 +28,8 @@ class InteractionManagerTest : public CollabFixture {
 protected:
     void TearDown() override { InputFeed::SetMouseButton(0, false); }
 
-    CollabInteractableObject& Spawn(RoomClient& client, const std::string& name, int viewId, Vector3 position = {}) {
+    CollabInteractableObject& Spawn(RoomClient& client, const std::string& name, int viewId,
+                                    Vector3 position = {}) {
         CollabInteractableObject* made = nullptr;
         world.Build([&] {
             SceneObject& o = world.Create(name);
@@ -173,7 +174,8 @@ TEST_F(InteractionManagerTest, ATeleportOfOneAndAHalfMetresOrMoreShowsTheParticl
         auto& blueprint = world.Create("Teleport particle").AddComponent<Engine::ParticleSystem>();
         manager._teleportParticleBlueprint = &blueprint;
         SceneObject& rig = world.Create("Rig");
-        teleporter = &rig.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) { t._player = &rig.GetTransform(); });
+        teleporter = &rig.AddComponent<Interactions::ZyvoTeleporter>(
+            [&](Interactions::ZyvoTeleporter& t) { t._player = &rig.GetTransform(); });
         for (RoomClient* client : {&a, &b}) {
             SceneObject& body = world.Create("VR player");
             body.AddComponent<NetworkView>([&](NetworkView& v) {
@@ -182,7 +184,8 @@ TEST_F(InteractionManagerTest, ATeleportOfOneAndAHalfMetresOrMoreShowsTheParticl
             });
             SceneObject& pivot = world.Create("Head", &body.GetTransform());
             pivot.GetTransform().SetLocalPosition(Vector3(0, 1.5f, 0));
-            auto& vr = body.AddComponent<Shell::CollabVRPlayer>([&](Shell::CollabVRPlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
+            auto& vr = body.AddComponent<Shell::CollabVRPlayer>(
+                [&](Shell::CollabVRPlayer& p) { p._pivotTransform = &pivot.GetTransform(); });
             if (client == &a) player = &vr;
         }
     });
@@ -201,7 +204,9 @@ TEST_F(InteractionManagerTest, ATeleportOfOneAndAHalfMetresOrMoreShowsTheParticl
         EXPECT_EQ(shown->main().startColor, Engine::Color(1, 0, 0, 1));
         EXPECT_EQ(shown->GetTransform().Position(), Vector3(0, 1.5f, 0));
         const Vector3 end(1.5f, 1.0f, 0);  // two thirds of the head's height above the destination
-        EXPECT_NEAR(Vector3::Distance(shown->GetTransform().Forward(), (end - Vector3(0, 1.5f, 0)).Normalized()), 0, 1e-4f);
+        EXPECT_NEAR(
+            Vector3::Distance(shown->GetTransform().Forward(), (end - Vector3(0, 1.5f, 0)).Normalized()), 0,
+            1e-4f);
     }
 }
 

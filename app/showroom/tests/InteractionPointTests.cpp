@@ -39,7 +39,9 @@ protected:
     }
 
     Tools::SerializableIPObject VideoRecord(bool autostart = false, bool loop = true) {
-        if (video.empty()) video = Collaboration::Testing::ReadBytes(Collaboration::Testing::WriteTestVideo(world.Folder(), 4));
+        if (video.empty())
+            video =
+                Collaboration::Testing::ReadBytes(Collaboration::Testing::WriteTestVideo(world.Folder(), 4));
         Tools::SerializableIPObject record;
         record._name = "Pump";
         record._showName = 1;
@@ -112,7 +114,9 @@ TEST_F(InteractionPoints, InitializeBuildsTheStandAndCopiesTheVideo) {
     EXPECT_FLOAT_EQ(p.stand->GetTransform().Position().y, 1.2f);
     EXPECT_EQ(p.stand->GetTransform().GetChild(0).LocalScale(), (Engine::Vector3{2, 1.5f, 1}));
     EXPECT_EQ(p.ipo->GetTransform().Position(), (Engine::Vector3{3, 0, 4}));
-    Engine::SceneObject* plate = p.ipo->GetTransform().Find("TxtName") ? &p.ipo->GetTransform().Find("TxtName")->GetSceneObject() : nullptr;
+    Engine::SceneObject* plate = p.ipo->GetTransform().Find("TxtName")
+                                     ? &p.ipo->GetTransform().Find("TxtName")->GetSceneObject()
+                                     : nullptr;
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->GetComponent<Engine::TextMesh>()->text, "Pump");
     const std::filesystem::path file = p.ipo->VideoURL();
@@ -171,8 +175,8 @@ TEST_F(InteractionPoints, EventsReachOnlyTheirOwnPointAndMalformedOnesAreDropped
     EXPECT_FALSE(video.ipo->IsPlaying());
     EXPECT_FALSE(video.pauseIcon->ActiveSelf());
 
-    for (Value bad : {Value(ValueArray{Value(300), Value(true)}), Value(ValueArray{Value(300), Value(1), Value(0.0)}),
-                      Value(std::int32_t{300})}) {
+    for (Value bad : {Value(ValueArray{Value(300), Value(true)}),
+                      Value(ValueArray{Value(300), Value(1), Value(0.0)}), Value(std::int32_t{300})}) {
         master.RaiseEvent(CollabRaiseEventData::UpdateIPOEvent, bad, Platform::Room::EventReceivers::All);
     }
     Settle();

@@ -47,7 +47,9 @@ protected:
         Panel& p = panels.emplace_back();
         world.Build([&] {
             auto& root = world.Create("Info");
-            auto under = [&](const char* name) -> Engine::SceneObject& { return world.Create(name, &root.GetTransform()); };
+            auto under = [&](const char* name) -> Engine::SceneObject& {
+                return world.Create(name, &root.GetTransform());
+            };
             auto& button = under("Button");
             button.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
             p.button = &button.GetTransform();
@@ -62,7 +64,8 @@ protected:
             p.description->SetText("scene text");
             auto& video = world.Create("Video", p.panel);
             video.AddComponent<Engine::RawImage>();
-            p.player = &video.AddComponent<Engine::VideoPlayer>([](Engine::VideoPlayer& v) { v.playOnAwake = false; });
+            p.player = &video.AddComponent<Engine::VideoPlayer>(
+                [](Engine::VideoPlayer& v) { v.playOnAwake = false; });
             root.AddComponent<NetworkView>([&](NetworkView& v) {
                 v.SetClient(client);
                 v.SetViewId(40);
@@ -76,9 +79,11 @@ protected:
                 i._videoPlayer = p.player.Get();
                 i._titleTMP = p.title;
                 i._descriptionTMP = p.description;
-                i._titleTxt = {{TextLanguageEnum::english, "Pump"}, {TextLanguageEnum::dutch, "Pomp"},
+                i._titleTxt = {{TextLanguageEnum::english, "Pump"},
+                               {TextLanguageEnum::dutch, "Pomp"},
                                {TextLanguageEnum::english, "Pump 2"}};
-                i._descriptionTxt = {{TextLanguageEnum::dutch, "Een pomp"}, {TextLanguageEnum::english, "A pump"}};
+                i._descriptionTxt = {{TextLanguageEnum::dutch, "Een pomp"},
+                                     {TextLanguageEnum::english, "A pump"}};
                 i._videoClip = clip;
             });
         });
@@ -205,8 +210,10 @@ protected:
             s.back = &world.Create("Back", &root.GetTransform()).GetTransform();
             auto& video = world.Create("Video", &root.GetTransform());
             video.AddComponent<Engine::RawImage>();
-            s.player = &video.AddComponent<Engine::VideoPlayer>([](Engine::VideoPlayer& v) { v.playOnAwake = false; });
-            auto& backImage = world.Create("Back image", &root.GetTransform()).AddComponent<Engine::RawImage>();
+            s.player = &video.AddComponent<Engine::VideoPlayer>(
+                [](Engine::VideoPlayer& v) { v.playOnAwake = false; });
+            auto& backImage =
+                world.Create("Back image", &root.GetTransform()).AddComponent<Engine::RawImage>();
             auto& backButton = world.Create("Back button", &root.GetTransform());
             s.backPointer = &backButton.AddComponent<PlayerPointerTrigger>();
             s.backButton = &backButton.AddComponent<Relay>();

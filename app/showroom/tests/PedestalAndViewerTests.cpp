@@ -7,8 +7,8 @@
 #include "app/showroom/UpscaleModelViewer.hpp"
 #include "app/showroom/tests/ShowroomTestSupport.hpp"
 #include "engine/ui/Text.hpp"
-#include "training/interactions/TriggerCollisionEventPasser.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
+#include "training/interactions/TriggerCollisionEventPasser.hpp"
 
 using namespace Zyvo;
 using namespace Zyvo::Collaboration;
@@ -47,16 +47,18 @@ protected:
         world.Build([&] {
             auto& root = world.Create("Pedestal");
             p.tool = &world.Create("Size tool", &root.GetTransform()).GetTransform();
-            for (const char* size : {"50", "80", "100", "150", "200", "250", "300"}) p.buttons.push_back(&ButtonUnder(root, size));
+            for (const char* size : {"50", "80", "100", "150", "200", "250", "300"})
+                p.buttons.push_back(&ButtonUnder(root, size));
             root.AddComponent<NetworkView>([&](NetworkView& v) {
                 v.SetClient(client);
                 v.SetViewId(50);
             });
             p.pedestal = &root.AddComponent<PedestalMultiButtons>([&](PedestalMultiButtons& m) {
                 m._sizeTool = p.tool;
-                float* values[] = {&m._50Value, &m._80Value, &m._100Value, &m._150Value, &m._200Value, &m._250Value, &m._300Value};
+                float* values[] = {&m._50Value,  &m._80Value,  &m._100Value, &m._150Value,
+                                   &m._200Value, &m._250Value, &m._300Value};
                 for (int i = 0; i < 7; ++i) *values[i] = 0.5f * static_cast<float>(i);
-                Engine::Ref<Engine::SceneObject>* buttons[] = {&m._50Btn, &m._80Btn, &m._100Btn, &m._150Btn,
+                Engine::Ref<Engine::SceneObject>* buttons[] = {&m._50Btn,  &m._80Btn,  &m._100Btn, &m._150Btn,
                                                                &m._200Btn, &m._250Btn, &m._300Btn};
                 for (int i = 0; i < 7; ++i) *buttons[i] = p.buttons[i];
             });
@@ -117,7 +119,8 @@ protected:
         Engine::SceneObject* big = nullptr;
         std::vector<Engine::SceneObject*> normal, exploded, tooltips;
         Engine::Animator* animator = nullptr;
-        Engine::SceneObject *show = nullptr, *explode = nullptr, *tooltip = nullptr, *anim1 = nullptr, *anim2 = nullptr;
+        Engine::SceneObject *show = nullptr, *explode = nullptr, *tooltip = nullptr, *anim1 = nullptr,
+                            *anim2 = nullptr;
     };
     struct Member {
         UpscaleModelViewer* viewer = nullptr;
@@ -131,7 +134,9 @@ protected:
             std::vector<LinkedModelReferences> refs;
             for (const std::string& name : names) {
                 Model& model = m.models.emplace_back();
-                auto child = [&](const std::string& what) { return &world.Create(name + " " + what, &root.GetTransform()); };
+                auto child = [&](const std::string& what) {
+                    return &world.Create(name + " " + what, &root.GetTransform());
+                };
                 model.big = child("big");
                 for (int i = 0; i < 2; ++i) {
                     model.normal.push_back(child("part"));
@@ -175,8 +180,12 @@ protected:
         return m;
     }
 
-    static void Click(Engine::SceneObject* button) { button->GetComponent<PlayerPointerTrigger>()->TriggerEvent(); }
-    static std::string LabelOf(Engine::SceneObject* button) { return button->GetComponentInChildren<Engine::Text>()->GetText(); }
+    static void Click(Engine::SceneObject* button) {
+        button->GetComponent<PlayerPointerTrigger>()->TriggerEvent();
+    }
+    static std::string LabelOf(Engine::SceneObject* button) {
+        return button->GetComponentInChildren<Engine::Text>()->GetText();
+    }
     // Past every member's cooldown.
     void CoolDown() { Run(1.05); }
 
@@ -220,7 +229,8 @@ TEST_F(Viewer, EveryButtonChangesTheModelOnEveryMember) {
     Click(atA.models[1].tooltip);
     ASSERT_TRUE(PumpUntil([&] { return !valve.tooltips[1]->ActiveSelf(); }));
     EXPECT_EQ(LabelOf(valve.tooltip), "Hide tooltips") << "no English text to show: the label stays";
-    EXPECT_TRUE(world.Console().Contains(Engine::LogType::Warning, "No Language variation was found on this list {Viewer}"));
+    EXPECT_TRUE(world.Console().Contains(Engine::LogType::Warning,
+                                         "No Language variation was found on this list {Viewer}"));
     CoolDown();
 
     Click(atA.models[0].anim2);

@@ -24,7 +24,8 @@ class StateLog : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(StateLog, Platform::Room::NetworkBehaviour)
 public:
     void Awake() override {
-        View()->AddCallHandler(std::string(RoomCalls::SwitchStateCall), *this, [this](std::int32_t s) { states.push_back(s); });
+        View()->AddCallHandler(std::string(RoomCalls::SwitchStateCall), *this,
+                               [this](std::int32_t s) { states.push_back(s); });
     }
     std::vector<int> states;
 };
@@ -51,7 +52,8 @@ protected:
                 auto* object = under(name);
                 object->GetTransform().SetPosition(at);
                 object->AddComponent<Engine::BoxCollider>();
-                object->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);  // the members' scenes overlap
+                object->AddComponent<Engine::Rigidbody>().SetIsKinematic(
+                    true);  // the members' scenes overlap
                 return &object->AddComponent<ZyvoGrabbable>();
             };
             s.box = grabbable("Box cutter", {0, 1, 0});
@@ -122,10 +124,12 @@ TEST_F(PipeScenario, AGuidedRunGoesRoundOnEveryMemberAndCutsWhereTheHandleWasTou
     ASSERT_TRUE(PumpUntil([&] { return atB.scenario->currentState == State::pickupCutter; }));
     world.StepSeconds(1.1, 0.05);
     EXPECT_NEAR(atA.piece->GetTransform().LocalPosition().z, -0.4994f, 1e-5f);
-    EXPECT_NEAR(atB.piece->GetTransform().LocalPosition().z, -0.474f, 1e-5f) << "the cut plays where it was made";
-    EXPECT_NEAR(Engine::Quaternion::Angle(atA.pipe->GetTransform().LocalRotation(),
-                                          Engine::Quaternion::Euler(atA.scenario->targetAngleCutter, -60, -90)),
-                0, 1e-2f);
+    EXPECT_NEAR(atB.piece->GetTransform().LocalPosition().z, -0.474f, 1e-5f)
+        << "the cut plays where it was made";
+    EXPECT_NEAR(
+        Engine::Quaternion::Angle(atA.pipe->GetTransform().LocalRotation(),
+                                  Engine::Quaternion::Euler(atA.scenario->targetAngleCutter, -60, -90)),
+        0, 1e-2f);
 
     atB.pipe->OnObjectGrab.Raise(nullptr, *atB.pipe);
     Settle();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/shell/VRReferenceAssigner.hpp"
 #include "app/showroom/IngameEditorMgr.hpp"
 #include "app/showroom/PlacableObject.hpp"
 #include "app/showroom/ShowroomButtonInput.hpp"
 #include "app/showroom/tests/ShowroomTestSupport.hpp"
-#include "app/shell/VRReferenceAssigner.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
@@ -37,7 +37,8 @@ protected:
             SceneObject& h = child(name, stand);
             h.AddComponent<PlayerPointerTrigger>();
             h.AddComponent<Relay>();
-            h.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(&Engine::Assets::Create<Engine::Material>("Lit"));
+            h.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(
+                &Engine::Assets::Create<Engine::Material>("Lit"));
             return h;
         };
         auto button = [&](const std::string& name) -> Engine::Button& {
@@ -62,7 +63,8 @@ protected:
         SceneObject& videoViewer = child("Videos", stand);
         SceneObject& video = child("Player", videoViewer);
         video.AddComponent<Engine::RawImage>();
-        auto& player = video.AddComponent<Engine::VideoPlayer>([](Engine::VideoPlayer& v) { v.playOnAwake = false; });
+        auto& player =
+            video.AddComponent<Engine::VideoPlayer>([](Engine::VideoPlayer& v) { v.playOnAwake = false; });
         SceneObject& pptViewer = child("Decks", stand);
         SceneObject& page = child("Page", pptViewer);
         auto& pageRenderer = page.AddComponent<Engine::MeshRenderer>();
@@ -90,7 +92,8 @@ protected:
             p._linkedVideoToBtns = {{"Film", film, &filmButton}};
             p._videoPlayer = &player;
             p._PPTViewer = &pptViewer;
-            p._linkedPPTToBtns = {{"Deck", "deck.pdf", &deckButton}, {"Other", "other.pdf", &otherDeckButton}};
+            p._linkedPPTToBtns = {{"Deck", "deck.pdf", &deckButton},
+                                  {"Other", "other.pdf", &otherDeckButton}};
             p._pdfRenderer = &pageRenderer;
             p._nextButtonClickTrigger = &next;
         });
@@ -108,7 +111,8 @@ protected:
             });
             auto& cursorBlueprint = world.Create("Cursor blueprint");
             cursorBlueprint.SetActive(false);
-            pointer = &editor.AddComponent<IngameEditorPointer>([&](IngameEditorPointer& p) { p._cursorBlueprint = &cursorBlueprint; });
+            pointer = &editor.AddComponent<IngameEditorPointer>(
+                [&](IngameEditorPointer& p) { p._cursorBlueprint = &cursorBlueprint; });
         });
         world.Build([&] { stray = &world.Create("Stray").AddComponent<Engine::BoxCollider>(); });
     }
@@ -121,12 +125,16 @@ protected:
             if (&p->View()->Client() == &client) return p;
         return nullptr;
     }
-    Engine::SceneObject& Child(PlacableObject& p, const char* name) { return p.GetTransform().Find(name)->GetSceneObject(); }
+    Engine::SceneObject& Child(PlacableObject& p, const char* name) {
+        return p.GetTransform().Find(name)->GetSceneObject();
+    }
     void Press(PlacableObject& p, const char* handle) {
         Relay* relay = Child(p, handle).GetComponent<Relay>();
         relay->OnTriggerEnterEvent.Raise(*stray, *relay);
     }
-    void Click(PlacableObject& p, const char* button) { Child(p, button).GetComponent<PlayerPointerTrigger>()->TriggerEvent(); }
+    void Click(PlacableObject& p, const char* button) {
+        Child(p, button).GetComponent<PlayerPointerTrigger>()->TriggerEvent();
+    }
     void CursorAt(Engine::Vector3 at) { pointer->cursor->GetTransform().SetPosition(at); }
     void Spawn(RoomClient& by) {
         auto& editor = world.Create("Spawner of " + by.Nickname());
@@ -163,8 +171,9 @@ TEST_F(Placement, AStandsMovesAndTurnsReachEveryMemberAndALateJoinerReplaysThem)
     Press(mine, "Select");
     EXPECT_TRUE(mine.isSelected);
     EXPECT_FALSE(theirs.isSelected) << "selection is local";
-    EXPECT_EQ(Child(mine, "Select").GetComponent<Engine::MeshRenderer>()->GetMaterial()->GetColor("_BaseColor"),
-              (Engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(
+        Child(mine, "Select").GetComponent<Engine::MeshRenderer>()->GetMaterial()->GetColor("_BaseColor"),
+        (Engine::Color{0, 0, 1, 1}));
 
     Press(mine, "Move");
     CursorAt({9, 1.5f, -1});  // beyond the box in x
@@ -254,8 +263,9 @@ TEST_F(Placement, ContentChoicesAreReplayedToALateJoiner) {
     ASSERT_TRUE(PumpUntil([&] { return StandOf(late) != nullptr; }));
     PlacableObject& atLate = *StandOf(late);
     // The server paces what a joiner missed: wait for the last choice it replays.
-    ASSERT_TRUE(PumpUntil([&] { return Child(atLate, "3D/Pump").ActiveSelf() && Child(atLate, "Videos").ActiveSelf(); }))
-        << "the model choice is replayed too";
+    ASSERT_TRUE(PumpUntil([&] {
+        return Child(atLate, "3D/Pump").ActiveSelf() && Child(atLate, "Videos").ActiveSelf();
+    })) << "the model choice is replayed too";
     Settle();
     EXPECT_FALSE(atLate.isVideoPlaying);
     Engine::VideoPlayer* player = Child(atLate, "Videos/Player").GetComponent<Engine::VideoPlayer>();
@@ -268,7 +278,8 @@ TEST_F(Placement, ContentChoicesAreReplayedToALateJoiner) {
     ASSERT_TRUE(PumpUntil([&] { return atMaster.Deck() && atOther.Deck() && atLate.Deck(); }));
     Settle();
     Relay* next = Child(atOther, "Decks").GetTransform().Find("Next")->GetSceneObject().GetComponent<Relay>();
-    Collaboration::Testing::Hand hand = Collaboration::Testing::MakeHand(world, other, other.LocalActorNumber());
+    Collaboration::Testing::Hand hand =
+        Collaboration::Testing::MakeHand(world, other, other.LocalActorNumber());
     next->OnTriggerEnterEvent.Raise(*stray, *next);  // not a hand
     next->OnTriggerEnterEvent.Raise(*hand.palm, *next);
     next->OnTriggerEnterEvent.Raise(*hand.palm, *next);  // within the master's second

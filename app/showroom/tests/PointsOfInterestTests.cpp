@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "app/showroom/PointsOfInterest.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
+#include "app/showroom/PointsOfInterest.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
@@ -40,10 +40,11 @@ protected:
             rig = &rigObject.GetTransform();
             head = &world.Create("Head", rig).GetTransform();
             head->SetLocalPosition({0.3f, 1.7f, 0});
-            teleporter = &rigObject.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
-                t._player = rig;
-                t._headTransform = head;
-            });
+            teleporter =
+                &rigObject.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
+                    t._player = rig;
+                    t._headTransform = head;
+                });
             rigObject.AddComponent<Shell::VRReferenceAssigner>([&](Shell::VRReferenceAssigner& r) {
                 r._teleporter = teleporter;
                 r._headTransform = &head->GetSceneObject();
@@ -51,7 +52,9 @@ protected:
         });
     }
 
-    Engine::Vector3 HeadOnFloor() const { return {head->Position().x, rig->Position().y, head->Position().z}; }
+    Engine::Vector3 HeadOnFloor() const {
+        return {head->Position().x, rig->Position().y, head->Position().z};
+    }
 
     Engine::Transform* rig = nullptr;
     Engine::Transform* head = nullptr;
@@ -89,7 +92,11 @@ TEST_F(Teleporting, ReleasingThePointerOnAMarkerSnapsOntoItAndTheMarkerShowsAgai
     world.Step();
 
     ViewPlayer* local = nullptr;
-    world.Build([&] { local = &world.Create("Local player").AddComponent<ViewPlayer>([&](ViewPlayer& v) { v._pivotTransform = head; }); });
+    world.Build([&] {
+        local = &world.Create("Local player").AddComponent<ViewPlayer>([&](ViewPlayer& v) {
+            v._pivotTransform = head;
+        });
+    });
     Shell::CollabConnectedEntityBase::Set_LOCALPLAYERINSTANCE(local);
 
     // Teleporting not allowed: the marker hides until the next completed teleport.
@@ -193,11 +200,15 @@ TEST_F(Teleporting, AButtonsArrivalsGoRoundTheCircleAndLaterMembersGetTheLatestO
     }
     EXPECT_TRUE(theirs->views.empty());
     for (int i = 0; i < 12; ++i)
-        for (int j = i + 1; j < 12; ++j) EXPECT_GT(Engine::Vector3::Distance(places[i], places[j]), 0.1f) << i << " " << j;
+        for (int j = i + 1; j < 12; ++j)
+            EXPECT_GT(Engine::Vector3::Distance(places[i], places[j]), 0.1f) << i << " " << j;
     EXPECT_LT(Engine::Vector3::Distance(places[0], places[12]), 1e-4f);
-    EXPECT_NEAR(Engine::Vector3::Distance(places[0] - Engine::Vector3{0, 1.5f, 0}, centre->Position()), 2, 1e-4);
+    EXPECT_NEAR(Engine::Vector3::Distance(places[0] - Engine::Vector3{0, 1.5f, 0}, centre->Position()), 2,
+                1e-4);
     const Engine::Vector3 facing = mine->views.back().Rotation * Engine::Vector3::Forward();
-    EXPECT_NEAR(Engine::Vector3::Dot(facing, (centre->Position() - places[12] + Engine::Vector3{0, 1.5f, 0}).Normalized()), 1, 1e-4);
+    EXPECT_NEAR(Engine::Vector3::Dot(
+                    facing, (centre->Position() - places[12] + Engine::Vector3{0, 1.5f, 0}).Normalized()),
+                1, 1e-4);
 
     ASSERT_TRUE(PumpUntil([&] { return buttons[1]->_degreeOffset == 13 * 30.0f; }));
     RoomClient& late = Connect("Late");
@@ -214,7 +225,8 @@ TEST_F(Teleporting, ALobbyMarkerCatchesTeleportsEndingWithinItsRadius) {
         object.GetTransform().SetPosition({4, 0, 0});
         top = &world.Create("Top").GetTransform();
         top->SetPosition({4, 3, 1});
-        marker = &object.AddComponent<LobbyTeleportMarker>([&](LobbyTeleportMarker& m) { m._connectedPoint = top; });
+        marker = &object.AddComponent<LobbyTeleportMarker>(
+            [&](LobbyTeleportMarker& m) { m._connectedPoint = top; });
     });
     world.Step();
     int climbs = 0;

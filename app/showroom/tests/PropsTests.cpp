@@ -16,7 +16,8 @@ namespace {
 using Props = Platform::Room::Testing::RoomFixture;
 
 template <class T>
-T& OnView(Engine::Testing::World& world, RoomClient& client, int id, const std::function<void(Engine::SceneObject&)>& more = {}) {
+T& OnView(Engine::Testing::World& world, RoomClient& client, int id,
+          const std::function<void(Engine::SceneObject&)>& more = {}) {
     T* made = nullptr;
     world.Build([&] {
         auto& object = world.Create("Prop " + std::to_string(client.LocalActorNumber()));
@@ -35,7 +36,8 @@ TEST_F(Props, TheColourSentLastIsTheOneEveryMemberShows) {
     RoomClient& a = Join("A");
     RoomClient& b = Join("B");
     auto withRenderer = [](Engine::SceneObject& o) {
-        o.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(&Engine::Assets::Create<Engine::Material>("Standard"));
+        o.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(
+            &Engine::Assets::Create<Engine::Material>("Standard"));
     };
     ChangeColor& atA = OnView<ChangeColor>(world, a, 50, withRenderer);
     world.Step();
@@ -92,7 +94,8 @@ TEST(MoveBlockTest, WaitsRisesWaitsSinksAndTurnsAllTheWhile) {
         Engine::Testing::World world;
         MoveBlock* block = nullptr;
         world.Build([&] {
-            block = &world.Create("Block").AddComponent<MoveBlock>([&](MoveBlock& m) { m.moveYAmount = c.amount; });
+            block = &world.Create("Block").AddComponent<MoveBlock>(
+                [&](MoveBlock& m) { m.moveYAmount = c.amount; });
         });
         world.StepSeconds(4.9, 0.1);
         EXPECT_NEAR(block->GetTransform().Position().y, 0, 1e-4f) << c.amount;

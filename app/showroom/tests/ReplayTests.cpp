@@ -125,7 +125,8 @@ TEST_F(Replay, SeeksAreClampedAndThePositionFromTheRecorderIsNotSentBack) {
     EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
     Answer(CollabRaiseEventData::ReplayTimerSetEvent, Value(0.75f));  // no change of the slider
     EXPECT_FALSE(manager.ignoreSetReplayTimerToRequest);
-    Answer(CollabRaiseEventData::ReplayTimerSetEvent, Value(Platform::Room::ValueArray{Value(0.1f)}));  // not a float
+    Answer(CollabRaiseEventData::ReplayTimerSetEvent,
+           Value(Platform::Room::ValueArray{Value(0.1f)}));  // not a float
     EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
     EXPECT_TRUE(received.empty());
     slider->SetValue(0.5f);  // the user's own seek still goes out
@@ -172,7 +173,8 @@ TEST_F(Replay, PlayPauseAsksForTheOppositeOfTheReportedState) {
     Answer(CollabRaiseEventData::ReplayPlayEvent);
     manager.PlayPauseReplayRequest();
     Settle();
-    EXPECT_EQ(Codes(), (std::vector<int>{CollabRaiseEventData::ReplayPauseRequest, CollabRaiseEventData::ReplayPlayRequest,
+    EXPECT_EQ(Codes(), (std::vector<int>{CollabRaiseEventData::ReplayPauseRequest,
+                                         CollabRaiseEventData::ReplayPlayRequest,
                                          CollabRaiseEventData::ReplayPauseRequest}));
 }
 
@@ -190,7 +192,8 @@ TEST_F(Replay, RecordToggleAlwaysAsksForTheOppositeAndLocksDuringAReplay) {
     Answer(CollabRaiseEventData::RecordStartEvent);
     toggle->SetIsOn(false);  // recording: stop
     Settle();
-    EXPECT_EQ(Codes(), (std::vector<int>{CollabRaiseEventData::RecordStartRequest, CollabRaiseEventData::RecordStopRequest}));
+    EXPECT_EQ(Codes(), (std::vector<int>{CollabRaiseEventData::RecordStartRequest,
+                                         CollabRaiseEventData::RecordStopRequest}));
 
     // The recorder never confirmed the stop: a click to "on" asks to stop again and shows off.
     received.clear();
@@ -211,13 +214,16 @@ class SpawnList : public ::testing::Test {
 protected:
     void SetUp() override {
         ZyvoReplaySpawnBlueprintList::ResetInstance();
-        world.Build([&] { sessions = &world.Create("Session").AddComponent<Work::TrekorerSessionManager>(); });
+        world.Build(
+            [&] { sessions = &world.Create("Session").AddComponent<Work::TrekorerSessionManager>(); });
         sessions->RecordingsPath = (world.Folder() / "Recordings").string();
         std::filesystem::create_directories(sessions->RecordingsPath);
     }
     void TearDown() override { ZyvoReplaySpawnBlueprintList::ResetInstance(); }
 
-    std::filesystem::path File() const { return std::filesystem::path(sessions->RecordingsPath) / "ZyvoReplaySpawnList.zyvospl"; }
+    std::filesystem::path File() const {
+        return std::filesystem::path(sessions->RecordingsPath) / "ZyvoReplaySpawnList.zyvospl";
+    }
     void Write(const std::vector<std::string>& paths, std::size_t cut = 0) {
         std::string bytes;
         for (const auto& p : paths) bytes += static_cast<char>(p.size()) + p;
@@ -247,7 +253,8 @@ TEST_F(SpawnList, RecordsKeepTheirPositionsAndNameBlueprintsBelowResources) {
     Engine::Resources::Register("Props/Crate", crate);
     auto& lamp = Engine::SceneObject::CreateBlueprint("Lamp");
     Engine::Resources::Register("Lamp", lamp);
-    Write({"Assets/Resources/Props/Crate.prefab", "Assets/Resources/Missing.prefab", "Assets/Game/Resources/Lamp.prefab"});
+    Write({"Assets/Resources/Props/Crate.prefab", "Assets/Resources/Missing.prefab",
+           "Assets/Game/Resources/Lamp.prefab"});
 
     auto& list = ZyvoReplaySpawnBlueprintList::instance();
     ASSERT_EQ(list.GetCount(), 3);

@@ -29,8 +29,9 @@ inline void ShortPumpFrames() { Engine::Time::SetFixedDeltaTime(0.001f); }
 // A 64 x 48 grey video of `seconds` at 10 frames a second, written into `folder`; its path.
 inline std::string WriteTestVideo(const std::filesystem::path& folder, int seconds) {
     std::string written;
-    Tools::MP4Recorder recorder(64, 48, 10, 0, 0, [&](const std::string& path) { written = path; },
-                                Tools::MP4Recorder::DefaultVideoBitrate, 1, folder.string());
+    Tools::MP4Recorder recorder(
+        64, 48, 10, 0, 0, [&](const std::string& path) { written = path; },
+        Tools::MP4Recorder::DefaultVideoBitrate, 1, folder.string());
     std::vector<std::uint8_t> frame(64 * 48 * 4, 128);
     for (int i = 0; i < seconds * 10; ++i) recorder.CommitFrame(frame, i / 10.0);
     recorder.Dispose();
@@ -49,8 +50,8 @@ inline std::string TestPdf(const std::vector<std::pair<int, int>>& pages) {
     std::string kids;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         kids += std::to_string(3 + i) + " 0 R ";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(pages[i].first) + " " +
-                          std::to_string(pages[i].second) + "] >>");
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(pages[i].first) +
+                          " " + std::to_string(pages[i].second) + "] >>");
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
     return Engine::Testing::PdfOf(objects);

@@ -128,7 +128,10 @@ TEST_F(SlideScreens, TheScreenFitsTheFirstPageAsItsModeSays) {
 TEST_F(SlideScreens, AMissingDocumentIsReportedAndNothingTurns) {
     RoomClient& a = Join("A");
     Screen& s = Add(a, "missing.pdf");
-    ASSERT_TRUE(PumpUntil([&] { return world.Console().Contains(Engine::LogType::Error, "Failed to load fallback file through StageWebRequest"); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return world.Console().Contains(Engine::LogType::Error,
+                                        "Failed to load fallback file through StageWebRequest");
+    }));
     Settle();
     EXPECT_EQ(s.slides->Texture(), nullptr);
     s.next->TriggerEvent();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/shell/ui/TextLanguage.hpp"
 #include "app/showroom/OzmoExperienceUIController.hpp"
 #include "app/showroom/ShowroomButtonInput.hpp"
-#include "app/shell/ui/TextLanguage.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/testing/World.hpp"
 #include "platform/vr/ControllerInput.hpp"
@@ -78,7 +78,8 @@ TEST_F(StartScreen, ButtonsChooseTheLanguageAndJoinHidesTheCanvasAndWakesTheMana
 
 TEST_F(StartScreen, InVrTheRightTriggerClicksWhatThePointerHitsOnTheFrameItGoesDown) {
     using C = Platform::Xr::InputDeviceCharacteristics;
-    auto right = Platform::Xr::XrFeed::Connect("Right", C::HeldInHand | C::Controller | C::Right, {1, true, false});
+    auto right =
+        Platform::Xr::XrFeed::Connect("Right", C::HeldInHand | C::Controller | C::Right, {1, true, false});
     world.Build([&] { world.Create("Input").AddComponent<Platform::Vr::ControllerInput>(); });
     OzmoExperienceUIController& screen = Build(true);
     ASSERT_TRUE(screen.xRPointer);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/work/StepExecutorHooks.hpp"
 #include "app/steps/JobHandler.hpp"
 #include "app/steps/tests/StepTestSupport.hpp"
+#include "app/work/StepExecutorHooks.hpp"
 #include "engine/SceneObject.hpp"
 
 namespace Zyvo::Work {
@@ -43,9 +43,12 @@ TEST_F(BoardTest, TheLevelPicksOneIconAndAnUnknownLevelOnlyTheText) {
         NotifyLevel level;
         bool info, warning, critical;
     };
-    for (Case c : {Case{NotifyLevel::warning, false, true, false}, Case{NotifyLevel::critical, false, false, true},
-                   Case{NotifyLevel::info, true, false, false}, Case{static_cast<NotifyLevel>(5), true, false, false}}) {
-        StepExecutorHooks::SetInstructionOnBoard("Level " + std::to_string(static_cast<int>(c.level)), c.level);
+    for (Case c :
+         {Case{NotifyLevel::warning, false, true, false}, Case{NotifyLevel::critical, false, false, true},
+          Case{NotifyLevel::info, true, false, false},
+          Case{static_cast<NotifyLevel>(5), true, false, false}}) {
+        StepExecutorHooks::SetInstructionOnBoard("Level " + std::to_string(static_cast<int>(c.level)),
+                                                 c.level);
         EXPECT_EQ(fixed->Text(), "Level " + std::to_string(static_cast<int>(c.level)));
         EXPECT_EQ(Shown(fixed->_infoImage), c.info);
         EXPECT_EQ(Shown(fixed->_warningImage), c.warning);
@@ -54,8 +57,10 @@ TEST_F(BoardTest, TheLevelPicksOneIconAndAnUnknownLevelOnlyTheText) {
 }
 
 TEST_F(BoardTest, AMarkerAnchoredInstructionFloatsAboveTheMarkerAndFollowsIt) {
-    ARStepProperty property{"Open the valve", AR_Strategy::MarkerAnchoring,
-                            &DocentraSDKObject::First("FakeMarker")->GetTransform(), {0, 0.25f, 0}};
+    ARStepProperty property{"Open the valve",
+                            AR_Strategy::MarkerAnchoring,
+                            &DocentraSDKObject::First("FakeMarker")->GetTransform(),
+                            {0, 0.25f, 0}};
     auto job = manager->GetInstructionJob(handler->Context(), property, NotifyLevel::info, false);
     // The boards change while the job is built.
     EXPECT_FALSE(fixed->_instructionPanel->ActiveSelf());
@@ -73,14 +78,18 @@ TEST_F(BoardTest, AMarkerAnchoredInstructionFloatsAboveTheMarkerAndFollowsIt) {
     world->Step(10, 0.2);
     EXPECT_NEAR(floating->GetTransform().Position().z, 4, 1e-4);
 
-    auto unknown = manager->GetInstructionJob(handler->Context(), ARStepProperty{"x", static_cast<AR_Strategy>(7), nullptr, {}}, NotifyLevel::info, false);
+    auto unknown = manager->GetInstructionJob(handler->Context(),
+                                              ARStepProperty{"x", static_cast<AR_Strategy>(7), nullptr, {}},
+                                              NotifyLevel::info, false);
     EXPECT_EQ(unknown->NumberOfRemainingJobs(), 0);
     EXPECT_TRUE(floating->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(BoardTest, AConfirmationWaitsForTheButtonEachTime) {
     for (int round = 0; round < 2; ++round) {
-        auto job = manager->GetInstructionJob(handler->Context(), ARStepProperty{"Check the seal", AR_Strategy::StaticAnchoring, nullptr, {}}, NotifyLevel::warning, true);
+        auto job = manager->GetInstructionJob(
+            handler->Context(), ARStepProperty{"Check the seal", AR_Strategy::StaticAnchoring, nullptr, {}},
+            NotifyLevel::warning, true);
         EXPECT_FALSE(Run(job));
         EXPECT_EQ(fixed->Text(), "Check the seal");
         ASSERT_TRUE(fixed->ConfirmationButtonShown());

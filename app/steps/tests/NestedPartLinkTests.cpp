@@ -51,8 +51,8 @@ protected:
                 object.AddComponent<Platform::Vr::Toolkit::InteractableObject>();
                 auto& part = object.AddComponent<NestedInteractableObject>();
                 part._RootObject = root;
-                part._NestedObjectInformation =
-                    Collaboration::NestedInteractableObjectInformation::FromSerializableNestedObjectInformation(record, &part);
+                part._NestedObjectInformation = Collaboration::NestedInteractableObjectInformation::
+                    FromSerializableNestedObjectInformation(record, &part);
                 root->AddNewInfo(part._NestedObjectInformation);
                 if (record._ParentID >= 0) object.SetActive(false);
                 parts.push_back(&part);
@@ -105,7 +105,8 @@ TEST_F(NestedPartLinkTest, TheRegistryReachesARoomPartThroughItsLink) {
     EXPECT_EQ(hologram.GetComponent<NestedInteractableObject>(), nullptr);
     EXPECT_EQ(hologram.GetComponent<INestedWorkPart>(), nullptr);
     EXPECT_EQ(hologram.GetComponent<Platform::Vr::Toolkit::InteractableObject>(), nullptr);
-    EXPECT_EQ(DocentraSDKObject::First("uID1HOLOGRAM")->GetSceneObject().GetInstanceID(), hologram.GetInstanceID());
+    EXPECT_EQ(DocentraSDKObject::First("uID1HOLOGRAM")->GetSceneObject().GetInstanceID(),
+              hologram.GetInstanceID());
     EXPECT_EQ(DocentraSDKObject::GetDocentraSDKObjects("uID1")->size(), 1u);
 }
 

@@ -31,7 +31,9 @@ protected:
         object.Initialize(id);
         return object;
     }
-    Engine::Collider& ColliderOf(FakeNestedPart& part) { return *part.GetSceneObject().GetComponent<Engine::Collider>(); }
+    Engine::Collider& ColliderOf(FakeNestedPart& part) {
+        return *part.GetSceneObject().GetComponent<Engine::Collider>();
+    }
 };
 
 TEST_F(PlaceableZoneTest, AForceReleaseZoneTakesHeldPartsOutOfTheHandAndIgnoresFallingOnes) {

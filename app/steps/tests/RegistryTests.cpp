@@ -41,7 +41,8 @@ TEST_F(RegistryTest, ObjectsSharingAnIdLeaveItOneByOne) {
     world->Step();
     EXPECT_FALSE(DocentraSDKObject::IsIDPresent("Valve"));
     EXPECT_FALSE(DocentraSDKObject::GetDocentraSDKObjects("Valve").has_value());
-    EXPECT_TRUE(world->Console().Contains(Engine::LogType::Error, "No DocentraSDKObjects found with the ID: Valve"));
+    EXPECT_TRUE(
+        world->Console().Contains(Engine::LogType::Error, "No DocentraSDKObjects found with the ID: Valve"));
     EXPECT_THROW(DocentraSDKObject::ExecuteFunctionOnDocentraSDKObjects("Valve", [](DocentraSDKObject&) {}),
                  ArgumentException);
     Engine::Object::Destroy(&b.GetSceneObject());
@@ -99,9 +100,10 @@ TEST_F(RegistryTest, TheObjectManagerRegistersItsListAndEmptiesTheRegistryWhenIt
     world->Build([&] {
         auto& a = world->Create("a");
         auto& b = world->Create("b");
-        manager = &world->Create("Manager").AddComponent<DocentraSDKObjectManager>([&](DocentraSDKObjectManager& m) {
-            m._docentraSDKObjects = {{&a, "A"}, {&b, "B"}};
-        });
+        manager = &world->Create("Manager").AddComponent<DocentraSDKObjectManager>(
+            [&](DocentraSDKObjectManager& m) {
+                m._docentraSDKObjects = {{&a, "A"}, {&b, "B"}};
+            });
     });
     EXPECT_EQ(DocentraSDKObjectManager::INSTANCE(), manager);
     EXPECT_TRUE(DocentraSDKObject::IsIDPresent("A"));
@@ -133,7 +135,8 @@ TEST_F(RegistryTest, HighlightsLastFromTheFirstReasonToTheLast) {
     world->Step();
     FakeNestedPart& other = CreatePart("uID2");
     DocentraSDKActionLibrary::StartHighlightObject(other.GetSceneObject(), HighlightInteractionFlags::Touch);
-    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(other.GetSceneObject()), HighlightInteractionFlags::Touch);
+    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(other.GetSceneObject()),
+              HighlightInteractionFlags::Touch);
 }
 
 TEST_F(RegistryTest, ShaderSwapsRevertToTheShaderBeforeTheFirstSwap) {
@@ -161,7 +164,8 @@ TEST_F(RegistryTest, HierarchySearches) {
     EXPECT_EQ(DocentraSDKExtensionMethods::FindByNameRecursive(*root, "Pump"), root);
     EXPECT_EQ(DocentraSDKExtensionMethods::FindByNameRecursive(*root, "Bolt"), child);
     EXPECT_EQ(DocentraSDKExtensionMethods::FindByNameRecursive(*root, "Nut"), nullptr);
-    EXPECT_TRUE(world->Console().Contains(Engine::LogType::Error, "No SceneObject found in 'Pump' with name: Nut"));
+    EXPECT_TRUE(
+        world->Console().Contains(Engine::LogType::Error, "No SceneObject found in 'Pump' with name: Nut"));
 
     auto& collider = child->AddComponent<Engine::BoxCollider>();
     EXPECT_EQ(DocentraSDKExtensionMethods::GetColliderComponent<DocentraSDKObject>(collider),
@@ -191,15 +195,17 @@ TEST_F(RegistryTest, TheReferenceManagerRelaysBothHandsButtons) {
         left = &world->Create("Left").AddComponent<Platform::Vr::Toolkit::ControllerEvents>();
         right = &world->Create("Right").AddComponent<Platform::Vr::Toolkit::ControllerEvents>();
         finger = &world->Create("Finger").AddComponent<Engine::BoxCollider>();
-        references = &world->Create("References").AddComponent<DocentraSDKReferenceManager>([&](DocentraSDKReferenceManager& r) {
-            r._leftControllerEvents = left;
-            r._rightControllerEvents = right;
-            r._rightPointerCollider = finger;
-        });
+        references = &world->Create("References")
+                          .AddComponent<DocentraSDKReferenceManager>([&](DocentraSDKReferenceManager& r) {
+                              r._leftControllerEvents = left;
+                              r._rightControllerEvents = right;
+                              r._rightPointerCollider = finger;
+                          });
     });
     EXPECT_EQ(DocentraSDKReferenceManager::INSTANCE(), references);
     std::vector<Engine::Object*> senders;
-    references->AnyTriggerPressed.Add([&](Engine::Object* sender, const auto&) { senders.push_back(sender); });
+    references->AnyTriggerPressed.Add(
+        [&](Engine::Object* sender, const auto&) { senders.push_back(sender); });
     right->TriggerPressed.Raise(right, {});
     left->TriggerPressed.Raise(left, {});
     left->GripPressed.Raise(left, {});

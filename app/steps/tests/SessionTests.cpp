@@ -5,13 +5,13 @@
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
-#include "app/work/JobRequestManager.hpp"
-#include "app/work/TrekorerSessionManager.hpp"
 #include "app/steps/DocentraSDKActionLibrary.hpp"
 #include "app/steps/JobHandler.hpp"
 #include "app/steps/PlaceableZone.hpp"
 #include "app/steps/SessionInitializer.hpp"
 #include "app/steps/tests/StepTestSupport.hpp"
+#include "app/work/JobRequestManager.hpp"
+#include "app/work/TrekorerSessionManager.hpp"
 #include "app/work/tests/WorkTestSupport.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/physics/Collider.hpp"
@@ -68,7 +68,8 @@ protected:
                 c._loadingScreen = &Engine::SceneObject::Create("Loading screen");
                 c._loadingScreenCanvasGroup = &c._loadingScreen->AddComponent<Engine::CanvasGroup>();
             });
-            if (withInteractionManager) Engine::SceneObject::Create("Interactions").AddComponent<TestInteractionManager>();
+            if (withInteractionManager)
+                Engine::SceneObject::Create("Interactions").AddComponent<TestInteractionManager>();
         });
     }
     void TearDown() override {
@@ -85,10 +86,11 @@ protected:
             auto& session = world->Create("Session");
             session.AddComponent<TrekorerSessionManager>();
             if (blueprint) session.AddComponent<JobRequestManager>();
-            initializer = &world->Create("Initializer").AddComponent<SessionInitializer>([&](SessionInitializer& i) {
-                i._jobSystemBlueprint = blueprint;
-                i._fadeOutTime = fadeOutTime;
-            });
+            initializer =
+                &world->Create("Initializer").AddComponent<SessionInitializer>([&](SessionInitializer& i) {
+                    i._jobSystemBlueprint = blueprint;
+                    i._fadeOutTime = fadeOutTime;
+                });
         });
         return *initializer;
     }
@@ -113,7 +115,9 @@ protected:
         }
         return false;
     }
-    std::string LoadingText() const { return ui && ui->_loadingText ? ui->_loadingText->GetText() : std::string(); }
+    std::string LoadingText() const {
+        return ui && ui->_loadingText ? ui->_loadingText->GetText() : std::string();
+    }
     bool LoadingScreenShown() const { return ui->_loadingScreen->ActiveSelf(); }
 
     bool withInteractionManager = true;
@@ -146,15 +150,16 @@ TEST_F(SessionTest, ASessionWithoutJobConnectsAndFadesTheLoadingScreenOut) {
     EXPECT_FALSE(LoadingScreenShown());
     // The built-in test session names its room.
     ASSERT_TRUE(RunUntil([] { return Platform::Room::RoomClient::Default().InRoom(); }));
-    EXPECT_EQ(Platform::Room::RoomClient::Default().RoomName(), TrekorerSessionManager::Instance()->CurrentSessionInfo()->RelayRoomName);
+    EXPECT_EQ(Platform::Room::RoomClient::Default().RoomName(),
+              TrekorerSessionManager::Instance()->CurrentSessionInfo()->RelayRoomName);
 }
 
 TEST_F(SessionTest, APlayerSceneWithoutInteractionManagerStopsTheStart) {
     withInteractionManager = false;
     Start();
     world->Step(5, 0.1);
-    EXPECT_TRUE(world->Console().Contains(Engine::LogType::Error,
-                                          "Target player scene does not have an Interaction Manager, aborting."));
+    EXPECT_TRUE(world->Console().Contains(
+        Engine::LogType::Error, "Target player scene does not have an Interaction Manager, aborting."));
     EXPECT_FALSE(Platform::Room::RoomClient::Default().IsConnected());
     EXPECT_EQ(LoadingText(), "");
 }
@@ -197,13 +202,19 @@ TEST_F(SessionTest, AJobSessionRunsItsStepsToTheEndOfTheFlow) {
         return ReferenceWorkServer::Json::parse(Isa95::B2MML::v0600::WriteJson(directive));
     };
     backend.AddJob("JOB_1", "WD_7",
-                   {json(Directive("S1", "notify", {{"Instruction", {"Put on <b>gloves</b>"}}, {"RequiresConfirmation", {"false"}}, {"Level", {"warning"}}})),
-                    json(Directive("S2", "assemble", {{"Instruction", {"Fit the cover"}}, {"Part", {"MS1"}, {{"strategy", {"StaticAnimation"}}}}},
+                   {json(Directive("S1", "notify",
+                                   {{"Instruction", {"Put on <b>gloves</b>"}},
+                                    {"RequiresConfirmation", {"false"}},
+                                    {"Level", {"warning"}}})),
+                    json(Directive("S2", "assemble",
+                                   {{"Instruction", {"Fit the cover"}},
+                                    {"Part", {"MS1"}, {{"strategy", {"StaticAnimation"}}}}},
                                    {{"MS1", "A-7-uID1"}}))});
     Portal::Xapi::Json statement = TestSupport::LaunchStatementJson();
     Portal::Xapi::Json& job = statement["context"]["contextActivities"]["other"][1];
     job["id"] = backend.JobOrderUrl("JOB_1");
-    job["definition"]["extensions"]["https://vocab.zyvo.example/isa95/workalerts-url"] = backend.WorkAlertsUrl();
+    job["definition"]["extensions"]["https://vocab.zyvo.example/isa95/workalerts-url"] =
+        backend.WorkAlertsUrl();
     Portal::SessionManager::SetActivityData(std::make_shared<Portal::FullActivityData>(
         Portal::Xapi::Statement::FromJson(statement), std::nullopt, std::nullopt, "session-1", std::nullopt));
 
@@ -228,7 +239,8 @@ TEST_F(SessionTest, AJobSessionRunsItsStepsToTheEndOfTheFlow) {
     ASSERT_TRUE(runUntil([&] { return boards._staticInstructionBoard->Text() == "Fit the cover"; }));
     EXPECT_TRUE(client.IsMasterClient());
     EXPECT_EQ(backend.StepIndex("JOB_1"), 1u);
-    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(cover.GetSceneObject()), HighlightInteractionFlags::All);
+    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(cover.GetSceneObject()),
+              HighlightInteractionFlags::All);
     EXPECT_TRUE(boards.CompleteStepButtonShown());
 
     // The learner carries the cover into its ghost.
@@ -241,11 +253,14 @@ TEST_F(SessionTest, AJobSessionRunsItsStepsToTheEndOfTheFlow) {
     cover.Grab();
     ghost->OnTriggerEnter(*cover.GetSceneObject().GetComponent<Engine::Collider>());
 
-    ASSERT_TRUE(runUntil([&] { return boards._staticInstructionBoard->Text() == "All steps have been completed."; }));
+    ASSERT_TRUE(
+        runUntil([&] { return boards._staticInstructionBoard->Text() == "All steps have been completed."; }));
     EXPECT_EQ(backend.StepIndex("JOB_1"), 2u);
-    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(cover.GetSceneObject()), HighlightInteractionFlags::None);
+    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(cover.GetSceneObject()),
+              HighlightInteractionFlags::None);
     std::size_t alerts = 0;
-    for (const auto& request : backend.Requests()) alerts += request.method == "POST" && request.path.ends_with("/workalert");
+    for (const auto& request : backend.Requests())
+        alerts += request.method == "POST" && request.path.ends_with("/workalert");
     EXPECT_EQ(alerts, 2u);
     EXPECT_EQ(client.RoomName(), "Pump room");
     ASSERT_TRUE(runUntil([&] { return !LoadingScreenShown(); }));

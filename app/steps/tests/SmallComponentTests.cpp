@@ -13,7 +13,9 @@ using Testing::FakeNestedPart;
 
 class SmallComponentTest : public Testing::StepTest {
 protected:
-    Engine::Collider& Collider(FakeNestedPart& part) { return *part.GetSceneObject().GetComponent<Engine::Collider>(); }
+    Engine::Collider& Collider(FakeNestedPart& part) {
+        return *part.GetSceneObject().GetComponent<Engine::Collider>();
+    }
 };
 
 TEST_F(SmallComponentTest, TheRespawnTriggerResetsFallingPartsOnce) {
@@ -45,21 +47,27 @@ TEST_F(SmallComponentTest, NamePairingsGiveTheFirstMatchingPartItsIds) {
     FakeNestedPart& bolt = CreatePart("Bolt", &cover.GetTransform());
     HardcodedDocentraSDKObjectSetter* setter = nullptr;
     world->Build([&] {
-        setter = &world->Create("Setter").AddComponent<HardcodedDocentraSDKObjectSetter>([](HardcodedDocentraSDKObjectSetter& s) {
-            s._pairings = {{"Cover", "COVER"}, {"Nut", "NUT"}, {"", "EMPTY"}, {"Bolt", "BOLT"}, {"Cover", "LID"}};
-            s._customerPairings = {{"Bolt", "CUSTOMER_BOLT"}};
-        });
+        setter = &world->Create("Setter").AddComponent<HardcodedDocentraSDKObjectSetter>(
+            [](HardcodedDocentraSDKObjectSetter& s) {
+                s._pairings = {
+                    {"Cover", "COVER"}, {"Nut", "NUT"}, {"", "EMPTY"}, {"Bolt", "BOLT"}, {"Cover", "LID"}};
+                s._customerPairings = {{"Bolt", "CUSTOMER_BOLT"}};
+            });
     });
     EXPECT_EQ(HardcodedDocentraSDKObjectSetter::INSTANCE(), setter);
     setter->AddDocentraSDKObjectScripts({model});
     ASSERT_EQ(DocentraSDKObject::GetDocentraSDKObjects("COVER")->size(), 1u);
-    EXPECT_EQ(DocentraSDKObject::First("COVER"), cover.GetSceneObject().GetComponents<DocentraSDKObject>().at(0));
-    EXPECT_EQ(DocentraSDKObject::First("LID"), cover.GetSceneObject().GetComponents<DocentraSDKObject>().at(1));
-    EXPECT_EQ(DocentraSDKObject::First("BOLT")->GetSceneObject().GetInstanceID(), bolt.GetSceneObject().GetInstanceID());
+    EXPECT_EQ(DocentraSDKObject::First("COVER"),
+              cover.GetSceneObject().GetComponents<DocentraSDKObject>().at(0));
+    EXPECT_EQ(DocentraSDKObject::First("LID"),
+              cover.GetSceneObject().GetComponents<DocentraSDKObject>().at(1));
+    EXPECT_EQ(DocentraSDKObject::First("BOLT")->GetSceneObject().GetInstanceID(),
+              bolt.GetSceneObject().GetInstanceID());
     EXPECT_FALSE(DocentraSDKObject::IsIDPresent("NUT"));
     EXPECT_FALSE(DocentraSDKObject::IsIDPresent("EMPTY"));
 
-    for (const char* id : {"COVER", "NUT", "EMPTY", "BOLT", "LID"}) EXPECT_EQ(setter->GetNext(), std::optional<std::string>(id));
+    for (const char* id : {"COVER", "NUT", "EMPTY", "BOLT", "LID"})
+        EXPECT_EQ(setter->GetNext(), std::optional<std::string>(id));
     EXPECT_EQ(setter->GetNext(), std::nullopt);
 }
 

@@ -51,7 +51,8 @@ FakeNestedPart& StepTest::CreatePart(const std::string& uid, Engine::Transform* 
         auto& body = object.AddComponent<Engine::Rigidbody>();
         body.SetUseGravity(false);
         body.SetIsKinematic(true);
-        object.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(&Engine::Assets::Create<Engine::Material>());
+        object.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(
+            &Engine::Assets::Create<Engine::Material>());
         part = &object.AddComponent<FakeNestedPart>();
     });
     part->id = static_cast<int>(modelObjects.size());
@@ -70,7 +71,8 @@ InstructionManager& StepTest::CreateBoards() {
             b._infoImage = &world->Create("info", &b.GetTransform()).AddComponent<Engine::Image>();
             b._warningImage = &world->Create("warning", &b.GetTransform()).AddComponent<Engine::Image>();
             b._criticalImage = &world->Create("critical", &b.GetTransform()).AddComponent<Engine::Image>();
-            b._confirmationButton = &world->Create("confirm", &b.GetTransform()).AddComponent<Engine::Button>();
+            b._confirmationButton =
+                &world->Create("confirm", &b.GetTransform()).AddComponent<Engine::Button>();
         };
         auto& fixed = world->Create("Static board").AddComponent<StaticInstructionBoard>();
         board(fixed, "StaticBoard");
@@ -120,7 +122,8 @@ B2::WorkflowSpecificationPropertyType Property(const PropertySpec& spec) {
 
 }  // namespace
 
-B2::WorkDirectiveType Directive(const std::string& id, const std::string& nodeType, const std::vector<PropertySpec>& properties,
+B2::WorkDirectiveType Directive(const std::string& id, const std::string& nodeType,
+                                const std::vector<PropertySpec>& properties,
                                 const std::vector<std::pair<std::string, std::string>>& materials) {
     B2::WorkDirectiveType directive;
     directive.ID.emplace().Value = id;

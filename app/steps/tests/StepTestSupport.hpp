@@ -25,7 +25,10 @@ class FakeNestedPart : public Engine::SceneBehaviour, public INestedWorkPart {
 public:
     FakeNestedPart() = default;
     FakeNestedPart(const FakeNestedPart& other)
-        : SceneBehaviour(other), id(other.id), active(other.active), startLocalPosition(other.startLocalPosition) {}
+        : SceneBehaviour(other),
+          id(other.id),
+          active(other.active),
+          startLocalPosition(other.startLocalPosition) {}
 
     int id = 0;
     bool active = true;
@@ -62,7 +65,9 @@ public:
         requests.push_back(std::string("interactable ") + (interactable ? "true" : "false"));
     }
     void ResetTransform() override { requests.push_back("reset"); }
-    void RequestOwnership(int actorNumber) override { requests.push_back("owner " + std::to_string(actorNumber)); }
+    void RequestOwnership(int actorNumber) override {
+        requests.push_back("owner " + std::to_string(actorNumber));
+    }
     Zyvo::Event<>& OnOwnerChanged() override { return ownerChanged; }
 };
 
@@ -87,14 +92,15 @@ protected:
 // A work directive of one step: the node type, the properties as (id, values, children) and the material
 // specifications as (id, material definition id).
 struct PropertySpec {
-    PropertySpec(std::string id_, std::vector<std::string> values_ = {}, std::vector<PropertySpec> children_ = {})
+    PropertySpec(std::string id_, std::vector<std::string> values_ = {},
+                 std::vector<PropertySpec> children_ = {})
         : id(std::move(id_)), values(std::move(values_)), children(std::move(children_)) {}
     std::string id;
     std::vector<std::string> values;
     std::vector<PropertySpec> children;
 };
-Isa95::B2MML::v0600::WorkDirectiveType Directive(const std::string& id, const std::string& nodeType,
-                                                 const std::vector<PropertySpec>& properties,
-                                                 const std::vector<std::pair<std::string, std::string>>& materials = {});
+Isa95::B2MML::v0600::WorkDirectiveType Directive(
+    const std::string& id, const std::string& nodeType, const std::vector<PropertySpec>& properties,
+    const std::vector<std::pair<std::string, std::string>>& materials = {});
 
 }  // namespace Zyvo::Work::Testing

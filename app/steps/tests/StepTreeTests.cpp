@@ -67,11 +67,16 @@ protected:
         const auto& top = handler->CurrentJob();
         return top && top->NumberOfRemainingJobs() == 0 && !top->CurrentJob();
     }
-    std::size_t Logged(std::string_view text) const { return world->Console().Count(Engine::LogType::Log, text); }
+    std::size_t Logged(std::string_view text) const {
+        return world->Console().Count(Engine::LogType::Log, text);
+    }
     std::string BoardText() const { return manager->_staticInstructionBoard->Text(); }
-    bool CollidersOn(FakeNestedPart& part) const { return part.GetSceneObject().GetComponent<Engine::Collider>()->Enabled(); }
+    bool CollidersOn(FakeNestedPart& part) const {
+        return part.GetSceneObject().GetComponent<Engine::Collider>()->Enabled();
+    }
 
-    static const inline std::vector<std::pair<std::string, std::string>> Materials{{"MS0", "M-uID0"}, {"MS1", "M-uID1"}};
+    static const inline std::vector<std::pair<std::string, std::string>> Materials{{"MS0", "M-uID0"},
+                                                                                   {"MS1", "M-uID1"}};
 
     Platform::Room::RoomClient client;
     InstructionManager* manager = nullptr;
@@ -84,13 +89,16 @@ TEST_F(StepTreeTest, AnAssembleStepShowsItsTargetsAndEndsWhenThePartIsInItsGhost
     JoinRoom();
     PlaceableZone& spawn = CreateLocation("Table 2");
     cover->active = false;
-    handler->OnStepRecieved(Directive(
-        "S1", "assemble",
-        {{"Instruction", {"Fit the <b>cover</b>"}},
-         {"Location", {"Table 2"}},
-         {"Part", {"MS1"}, {{"strategy", {"MovingAnimation"}}, {"move_distance", {"0.1"}}, {"move_direction", {"0", "1", "0"}}}},
-         {"Part", {"MS0"}, {{"strategy", {"StaticAnimation"}}}}},
-        Materials));
+    handler->OnStepRecieved(Directive("S1", "assemble",
+                                      {{"Instruction", {"Fit the <b>cover</b>"}},
+                                       {"Location", {"Table 2"}},
+                                       {"Part",
+                                        {"MS1"},
+                                        {{"strategy", {"MovingAnimation"}},
+                                         {"move_distance", {"0.1"}},
+                                         {"move_direction", {"0", "1", "0"}}}},
+                                       {"Part", {"MS0"}, {{"strategy", {"StaticAnimation"}}}}},
+                                      Materials));
     world->Step(2);
     EXPECT_EQ(Logged("<color=yellow>assemble job started.</color>"), 1u);
     EXPECT_EQ(BoardText(), "Fit the cover");
@@ -111,7 +119,10 @@ TEST_F(StepTreeTest, AnAssembleStepShowsItsTargetsAndEndsWhenThePartIsInItsGhost
     EXPECT_EQ(hologram->GetSceneObject().GetComponent<Engine::Collider>(), nullptr);
     auto* renderer = hologram->GetSceneObject().GetComponent<Engine::MeshRenderer>();
     EXPECT_FLOAT_EQ(renderer->GetMaterials().front()->GetFloat("_Opacity"), 0.2f);
-    EXPECT_FLOAT_EQ(ghost->GetSceneObject().GetComponent<Engine::MeshRenderer>()->GetMaterials().front()->GetFloat("_Opacity"), 0.4f);
+    EXPECT_FLOAT_EQ(
+        ghost->GetSceneObject().GetComponent<Engine::MeshRenderer>()->GetMaterials().front()->GetFloat(
+            "_Opacity"),
+        0.4f);
     EXPECT_LT(hologram->GetTransform().Position().y, 1.0f);
     EXPECT_GE(hologram->GetTransform().Position().y, 0.9f - 1e-4f);
     EXPECT_TRUE(DocentraSDKObject::First("uID1")->IsActive());
@@ -133,7 +144,9 @@ TEST_F(StepTreeTest, AnAssembleStepShowsItsTargetsAndEndsWhenThePartIsInItsGhost
 TEST_F(StepTreeTest, ADisassembleStepWaitsForTheDefaultTable) {
     JoinRoom();
     PlaceableZone& table = CreateLocation("Table 1");
-    handler->OnStepRecieved(Directive("S1", "disassemble", {{"Instruction", {"Take the cover off"}}, {"Part", {"MS1"}, {{"strategy", {"0"}}}}}, Materials));
+    handler->OnStepRecieved(Directive(
+        "S1", "disassemble",
+        {{"Instruction", {"Take the cover off"}}, {"Part", {"MS1"}, {{"strategy", {"0"}}}}}, Materials));
     world->Step(2);
     EXPECT_EQ(BoardText(), "Take the cover off\nPlace it on Table 1.");
     EXPECT_EQ(table._targetuID, "uID1");
@@ -149,8 +162,10 @@ TEST_F(StepTreeTest, AnUnfastenStepEndsWhenEveryPartHasBeenGrabbedInAnyOrder) {
     JoinRoom();
     FakeNestedPart& bolt = CreatePart("uID2");
     handler->OnStepRecieved(Directive("S1", "unfasten",
-                                      {{"Instruction", {"Loosen"}}, {"movie", {"loosen.mp4"}},
-                                       {"Part", {"MS0"}, {{"strategy", {"0"}}}}, {"Part", {"MS1"}, {{"strategy", {"0"}}}},
+                                      {{"Instruction", {"Loosen"}},
+                                       {"movie", {"loosen.mp4"}},
+                                       {"Part", {"MS0"}, {{"strategy", {"0"}}}},
+                                       {"Part", {"MS1"}, {{"strategy", {"0"}}}},
                                        {"Part", {"MS2"}, {{"strategy", {"1"}}}}},
                                       {{"MS0", "uID0"}, {"MS1", "uID1"}, {"MS2", "uID2"}}));
     world->Step(2);
@@ -168,7 +183,9 @@ TEST_F(StepTreeTest, AnUnfastenStepEndsWhenEveryPartHasBeenGrabbedInAnyOrder) {
 
 TEST_F(StepTreeTest, ANotifyStepWithConfirmationLogsAfterThePress) {
     JoinRoom();
-    handler->OnStepRecieved(Directive("S1", "notify", {{"Instruction", {"Wear gloves"}}, {"RequiresConfirmation", {" True "}}, {"Level", {"warning"}}}));
+    handler->OnStepRecieved(Directive(
+        "S1", "notify",
+        {{"Instruction", {"Wear gloves"}}, {"RequiresConfirmation", {" True "}}, {"Level", {"warning"}}}));
     world->Step(2);
     EXPECT_EQ(BoardText(), "Wear gloves");
     EXPECT_TRUE(manager->_staticInstructionBoard->_warningImage->GetSceneObject().ActiveSelf());
@@ -179,7 +196,8 @@ TEST_F(StepTreeTest, ANotifyStepWithConfirmationLogsAfterThePress) {
     EXPECT_TRUE(TreeDone());
 
     // A confirmation text that is no boolean leaves an empty top job, which still ends normally.
-    handler->OnStepRecieved(Directive("S2", "notify", {{"Instruction", {"x"}}, {"RequiresConfirmation", {"maybe"}}, {"Level", {"info"}}}));
+    handler->OnStepRecieved(Directive(
+        "S2", "notify", {{"Instruction", {"x"}}, {"RequiresConfirmation", {"maybe"}}, {"Level", {"info"}}}));
     world->Step();
     ASSERT_TRUE(handler->CurrentJob());
     EXPECT_TRUE(world->Console().Contains(Engine::LogType::Exception, "maybe"));
@@ -189,7 +207,8 @@ TEST_F(StepTreeTest, ANotifyStepWithConfirmationLogsAfterThePress) {
 
 TEST_F(StepTreeTest, AStepWhosePartsCannotBeReadWaitsToBeEndedFromOutside) {
     JoinRoom();
-    handler->OnStepRecieved(Directive("S1", "assemble", {{"Instruction", {"Fit the seal"}}, {"movie", {"seal.mp4"}}}));
+    handler->OnStepRecieved(
+        Directive("S1", "assemble", {{"Instruction", {"Fit the seal"}}, {"movie", {"seal.mp4"}}}));
     world->Step(1, 100);
     EXPECT_EQ(BoardText(), "Fit the seal\nStart next step?");
     EXPECT_TRUE(manager->_staticInstructionBoard->_criticalImage->GetSceneObject().ActiveSelf());
@@ -201,7 +220,9 @@ TEST_F(StepTreeTest, AStepWhosePartsCannotBeReadWaitsToBeEndedFromOutside) {
 }
 
 TEST_F(StepTreeTest, AStepThatArrivesBeforeTheRoomIsScheduledOnceJoined) {
-    handler->OnStepRecieved(Directive("S1", "notify", {{"Instruction", {"Hello"}}, {"RequiresConfirmation", {"false"}}, {"Level", {"info"}}}));
+    handler->OnStepRecieved(
+        Directive("S1", "notify",
+                  {{"Instruction", {"Hello"}}, {"RequiresConfirmation", {"false"}}, {"Level", {"info"}}}));
     world->Step(3);
     EXPECT_FALSE(handler->CurrentJob());
     EXPECT_EQ(BoardText(), "No instruction received yet.");
@@ -212,7 +233,10 @@ TEST_F(StepTreeTest, AStepThatArrivesBeforeTheRoomIsScheduledOnceJoined) {
 
 TEST_F(StepTreeTest, EndingAWaitingStepReleasesTheObjectsItWaitedOn) {
     JoinRoom();
-    handler->OnStepRecieved(Directive("S1", "unfasten", {{"Instruction", {"Loosen"}}, {"movie", {"m"}}, {"Part", {"MS1"}, {{"strategy", {"0"}}}}}, Materials));
+    handler->OnStepRecieved(
+        Directive("S1", "unfasten",
+                  {{"Instruction", {"Loosen"}}, {"movie", {"m"}}, {"Part", {"MS1"}, {{"strategy", {"0"}}}}},
+                  Materials));
     world->Step(2);
     DocentraSDKObject* object = DocentraSDKObject::First("uID1");
     ASSERT_TRUE(object->IsActive());
@@ -227,7 +251,8 @@ TEST_F(StepTreeTest, EndingAWaitingStepReleasesTheObjectsItWaitedOn) {
 
 TEST_F(StepTreeTest, TheSameStepAgainKeepsItsTreeAndANewOneCleansUpTheOldOne) {
     JoinRoom();
-    auto assemble = Directive("S1", "assemble", {{"Instruction", {"Fit"}}, {"Part", {"MS1"}, {{"strategy", {"1"}}}}}, Materials);
+    auto assemble = Directive(
+        "S1", "assemble", {{"Instruction", {"Fit"}}, {"Part", {"MS1"}, {{"strategy", {"1"}}}}}, Materials);
     handler->OnStepRecieved(assemble);
     world->Step(2);
     ASSERT_TRUE(DocentraSDKObject::IsIDPresent("uID1PLACEABLE_ZONE"));
@@ -239,10 +264,13 @@ TEST_F(StepTreeTest, TheSameStepAgainKeepsItsTreeAndANewOneCleansUpTheOldOne) {
     EXPECT_TRUE(handler->CurrentJob());
 
     // The next step ends the first one's tree, and its clean-up removes the ghost and the highlight.
-    handler->OnStepRecieved(Directive("S2", "notify", {{"Instruction", {"Done"}}, {"RequiresConfirmation", {"false"}}, {"Level", {"info"}}}));
+    handler->OnStepRecieved(
+        Directive("S2", "notify",
+                  {{"Instruction", {"Done"}}, {"RequiresConfirmation", {"false"}}, {"Level", {"info"}}}));
     world->Step(2);
     EXPECT_FALSE(DocentraSDKObject::IsIDPresent("uID1PLACEABLE_ZONE"));
-    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(cover->GetSceneObject()), HighlightInteractionFlags::None);
+    EXPECT_EQ(DocentraSDKActionLibrary::HighlightReasons(cover->GetSceneObject()),
+              HighlightInteractionFlags::None);
     EXPECT_EQ(BoardText(), "Done");
 }
 

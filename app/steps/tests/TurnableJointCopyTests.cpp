@@ -27,12 +27,14 @@ protected:
             Engine::SceneObject& tip = rig.world.Create("Tip", &rig.part->GetTransform());
             tip.GetTransform().SetLocalPosition({0, 0, 0.1f});
             target = &tip.AddComponent<ZyvoTurnableJointTarget>([&](auto& t) { t._grabbable = rig.part; });
-            sensor = &rig.world.Create("Sensor", &rig.part->GetTransform()).AddComponent<Engine::SphereCollider>();
+            sensor =
+                &rig.world.Create("Sensor", &rig.part->GetTransform()).AddComponent<Engine::SphereCollider>();
             sensor->SetIsTrigger(true);
             Engine::SceneObject& fixture = rig.world.Create("Fixture");
             fixture.GetTransform().SetPosition({0, 1, 2});
             anchor = &rig.world.Create("Anchor", &fixture.GetTransform()).GetTransform();
-            registry = &fixture.AddComponent<DocentraSDKObject>([](DocentraSDKObject& o) { o._id = "Valve"; });
+            registry =
+                &fixture.AddComponent<DocentraSDKObject>([](DocentraSDKObject& o) { o._id = "Valve"; });
             joint = &fixture.AddComponent<ZyvoTurnableJoint>([&](ZyvoTurnableJoint& j) {
                 j._localRotationAnchor = anchor;
                 j._localRotationAxis = {0, 0, 1};

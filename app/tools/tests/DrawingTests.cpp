@@ -89,9 +89,8 @@ struct Tool {
         auto& object = world.Create(name);
         object.AddComponent<MeshFilter>();
         object.AddComponent<MeshRenderer>();
-        return object.AddComponent<MeshLineRenderer>([](MeshLineRenderer& l) {
-            l.lmat = &Assets::Create<Material>("Standard");
-        });
+        return object.AddComponent<MeshLineRenderer>(
+            [](MeshLineRenderer& l) { l.lmat = &Assets::Create<Material>("Standard"); });
     }
 };
 
@@ -167,7 +166,8 @@ TEST(PinchDraw, RingNormalsFollowTheFirstSegmentAndCapsAreClosed) {
         Vector3 first = mesh->vertices[R];
         EXPECT_NEAR((first - c.firstVertexOffset * 0.2f).Magnitude(), 0, 1e-5f);
 
-        for (Vector3 p : {Vector3(1, 1, 0.5f), Vector3(1.5f, 1.2f, 1), Vector3(2, 2, 2), Vector3(2.5f, 2, 3)}) {
+        for (Vector3 p :
+             {Vector3(1, 1, 0.5f), Vector3(1.5f, 1.2f, 1), Vector3(2, 2, 2), Vector3(2.5f, 2, 3)}) {
             state.UpdateLine(c.second + p);
         }
         const std::size_t n = mesh->vertices.size();
@@ -308,7 +308,8 @@ TEST(ColorManager, FirstInstanceWinsAndLinesFollowTheColour) {
     FixedPicker* picker = nullptr;
     tool.world.Build([&] {
         picker = &tool.world.Create("Picker").AddComponent<FixedPicker>();
-        first = &tool.world.Create("Colours").AddComponent<ColorManager>([&](ColorManager& c) { c.picker = picker; });
+        first = &tool.world.Create("Colours").AddComponent<ColorManager>(
+            [&](ColorManager& c) { c.picker = picker; });
         second = &tool.world.Create("More colours").AddComponent<ColorManager>();
     });
     EXPECT_EQ(ColorManager::Instance(), first);

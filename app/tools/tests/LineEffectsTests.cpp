@@ -27,13 +27,14 @@ TEST(LineRendererAnimator, PointCountsSpacingAndWave) {
         Testing::World world;
         LineRendererAnimator* animator = nullptr;
         world.Build([&] {
-            animator = &world.Create("Lines").AddComponent<LineRendererAnimator>([&](LineRendererAnimator& a) {
-                a._lrAmount = 3;
-                a._spacing = {0, 0.2f, 0};
-                a._axisLimits = c.limits;
-                a._lineMat = &Assets::Create<Material>("Unlit/Color");
-                a._panEnabled = true;
-            });
+            animator =
+                &world.Create("Lines").AddComponent<LineRendererAnimator>([&](LineRendererAnimator& a) {
+                    a._lrAmount = 3;
+                    a._spacing = {0, 0.2f, 0};
+                    a._axisLimits = c.limits;
+                    a._lineMat = &Assets::Create<Material>("Unlit/Color");
+                    a._panEnabled = true;
+                });
         });
         world.Step(2, 0.25);
         ASSERT_EQ(animator->lrList.size(), 3u);
@@ -98,7 +99,8 @@ TEST(CylinderGenerator, FramesAndTubeSize) {
         EXPECT_EQ(frame.normal, Vector3(1, 0, 0));
     }
     // Coinciding points carry the frame on instead of dividing by zero.
-    auto repeated = CylinderGenerator::CalcNormals(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    auto repeated =
+        CylinderGenerator::CalcNormals(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     for (const auto& frame : repeated) EXPECT_FALSE(std::isnan(frame.normal.x));
     EXPECT_THROW(CylinderGenerator::CalcNormals(std::vector<Vector3>{{0, 0, 0}}), Zyvo::ArgumentException);
 

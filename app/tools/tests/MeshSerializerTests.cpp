@@ -23,15 +23,17 @@ namespace {
 
 // Three vertices with normals and texture coordinates, one submesh (0, 1, 2). Written out by hand from the
 // quantisation rules in single precision.
-const Bytes kGolden = {
-    0x03, 0x00, 0x01, 0x00, 0x0B, 0x01, 0x00,                                                  // header
-    0x6F, 0x12, 0x03, 0xBA, 0x00, 0x00, 0x80, 0x3F, 0x6F, 0x12, 0x03, 0xBA, 0x00, 0x00, 0x00, 0x40,  // box
-    0x00, 0x00, 0x80, 0xBF, 0x00, 0x00, 0x40, 0x3F,                                            //
-    0x20, 0x00, 0x10, 0x00, 0x48, 0x92, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x18, 0x40, 0x0C, 0x40, 0xFF, 0xFF,
-    0x80, 0xFF, 0x80, 0x01, 0x80, 0x80, 0xCC, 0x80, 0x1A,                                      // normals
-    0x6F, 0x12, 0x83, 0xBA, 0x00, 0x00, 0x80, 0x3F, 0x6F, 0x12, 0x83, 0xBA, 0x00, 0x00, 0x00, 0x3F,  // uv range
-    0x41, 0x00, 0x82, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x20, 0x80, 0x40, 0x80,                    // uv
-    0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00};                               // indices
+const Bytes
+    kGolden = {0x03, 0x00, 0x01, 0x00, 0x0B, 0x01, 0x00,  // header
+               0x6F, 0x12, 0x03, 0xBA, 0x00, 0x00, 0x80, 0x3F, 0x6F, 0x12, 0x03, 0xBA, 0x00, 0x00,
+               0x00, 0x40,                                      // box
+               0x00, 0x00, 0x80, 0xBF, 0x00, 0x00, 0x40, 0x3F,  //
+               0x20, 0x00, 0x10, 0x00, 0x48, 0x92, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x18, 0x40,
+               0x0C, 0x40, 0xFF, 0xFF, 0x80, 0xFF, 0x80, 0x01, 0x80, 0x80, 0xCC, 0x80, 0x1A,  // normals
+               0x6F, 0x12, 0x83, 0xBA, 0x00, 0x00, 0x80, 0x3F, 0x6F, 0x12, 0x83, 0xBA, 0x00, 0x00,
+               0x00, 0x3F,                                                              // uv range
+               0x41, 0x00, 0x82, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x20, 0x80, 0x40, 0x80,  // uv
+               0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00};             // indices
 
 Mesh GoldenMesh() {
     Mesh mesh;
@@ -43,7 +45,7 @@ Mesh GoldenMesh() {
 }
 
 Bytes Header(std::uint16_t vc, std::uint8_t format, std::uint16_t submeshes) {
-    return {static_cast<std::uint8_t>(vc), static_cast<std::uint8_t>(vc >> 8), 0, 0, format,
+    return {static_cast<std::uint8_t>(vc),        static_cast<std::uint8_t>(vc >> 8),       0, 0, format,
             static_cast<std::uint8_t>(submeshes), static_cast<std::uint8_t>(submeshes >> 8)};
 }
 
@@ -181,7 +183,8 @@ TEST(MeshSerializer, BadBlobsFailWithTheirError) {
         Bytes b = Header(1, 1, 0);
         for (int axis = 0; axis < 3; ++axis)
             for (float v : {lo, hi})
-                for (int shift = 0; shift < 32; shift += 8) b.push_back(static_cast<std::uint8_t>(std::bit_cast<std::uint32_t>(v) >> shift));
+                for (int shift = 0; shift < 32; shift += 8)
+                    b.push_back(static_cast<std::uint8_t>(std::bit_cast<std::uint32_t>(v) >> shift));
         b.insert(b.end(), 6, 0x80);
         return b;
     };
@@ -223,8 +226,9 @@ TEST(MeshSerializer, BadBlobsFailWithTheirError) {
                     MeshSerializer::ReadMeshData(c.blob);
                     ADD_FAILURE();
                 } catch (const Zyvo::FormatException& e) {
-                    EXPECT_STREQ(e.what(), c.fails == Fails::InvalidFile ? "Invalid mesh file!"
-                                                                         : "Invalid vertex format in the mesh data!");
+                    EXPECT_STREQ(e.what(), c.fails == Fails::InvalidFile
+                                               ? "Invalid mesh file!"
+                                               : "Invalid vertex format in the mesh data!");
                 }
                 break;
             case Fails::OutOfRange:
@@ -260,7 +264,8 @@ TEST(MeshSerializer, WriterRefusesMeshesTheBlobCannotHold) {
 
     // A broken normal is stored as the zero byte pattern instead of undefined conversion.
     Mesh badNormal = GoldenMesh();
-    badNormal.normals[0] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -4};
+    badNormal.normals[0] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -4};
     Bytes blob = MeshSerializer::WriteMesh(&badNormal, false);
     EXPECT_EQ(blob[7 + 24 + 18], 128);
     EXPECT_EQ(blob[7 + 24 + 18 + 1], 255);

@@ -327,7 +327,8 @@ TEST(ModelFile, ASizeTheDataDoesNotBackIsRefusedWithoutBeingAllocated) {
         ModelFileReader::ReadData(file, seen.Handler(), largest);
         FAIL() << "read without error";
     } catch (const Zyvo::FormatException& error) {
-        EXPECT_NE(std::string(error.what()).find("holds less in its first entry"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("holds less in its first entry"), std::string::npos)
+            << error.what();
     }
     EXPECT_TRUE(seen.calls.empty());
 }

@@ -23,9 +23,9 @@ using ModelFixtures::FakePOI;
 
 namespace {
 
-const std::vector<std::string> kModelProperties = {"_Opacity",  "_Color",    "_MainTex",         "_MetalRoughness",
-                                                   "_Glossiness", "_Metallic", "_BumpMap", "_ENABLE_PLANAR_CS",
-                                                   "_ENABLE_SPHERE_CS"};
+const std::vector<std::string> kModelProperties = {
+    "_Opacity",  "_Color",   "_MainTex",          "_MetalRoughness",  "_Glossiness",
+    "_Metallic", "_BumpMap", "_ENABLE_PLANAR_CS", "_ENABLE_SPHERE_CS"};
 
 ByteArray Png(Color color, int size = 2) {
     Texture2D texture(size, size);
@@ -38,7 +38,8 @@ struct Shaders {
     Shader& modelShader = Shader::Register("Zyvo/ModelTest", ShadingModel::Lit, kModelProperties);
     // Declares the base texture and the normal map, not the metal-roughness map.
     Shader& mobileShader =
-        Shader::Register("Zyvo/MobileTest", ShadingModel::Lit, {"_Opacity", "_Color", "_MainTex", "_BumpMap", "_Glossiness", "_Metallic"});
+        Shader::Register("Zyvo/MobileTest", ShadingModel::Lit,
+                         {"_Opacity", "_Color", "_MainTex", "_BumpMap", "_Glossiness", "_Metallic"});
 };
 
 SerializableCollabMaterial Record() {
@@ -91,18 +92,21 @@ TEST(ModelRecords, MaterialAppliesValuesTexturesAndClipping) {
 
     record._enablePlanarCS = 0;
     record._enableSphereCS = 1;
-    record._mainTexByteArr = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1, 2, 3});
+    record._mainTexByteArr =
+        std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1, 2, 3});
     record.ApplyToMaterial(material);
     EXPECT_FALSE(material.IsKeywordEnabled("_ENABLE_CLIPPING")) << "whatever the sphere flag holds";
     EXPECT_EQ(material.GetTexture("_MainTex"), main) << "bytes that are no image leave the texture as it was";
-    EXPECT_TRUE(scene.world.Console().Contains(LogType::Error, "Texture _MainTex of material 'Steel' is no image"));
+    EXPECT_TRUE(
+        scene.world.Console().Contains(LogType::Error, "Texture _MainTex of material 'Steel' is no image"));
 }
 
 TEST(ModelRecords, MaterialIsRecreatedFromTheResourceMaterials) {
     Shaders scene;
     Material& opaque = Resources::Create<Material>("Materials/StandardMaterial", &scene.modelShader);
     opaque.EnableKeyword("_ENABLE_CLIPPING");
-    Resources::Create<Material>("Materials/StandardBaseAlphaMaterial", &scene.modelShader).SetRenderQueue(3000);
+    Resources::Create<Material>("Materials/StandardBaseAlphaMaterial", &scene.modelShader)
+        .SetRenderQueue(3000);
 
     SerializableCollabMaterial record = Record();
     record._opacity = 1;
@@ -153,8 +157,8 @@ TEST(ModelRecords, MaterialRecordIsTakenFromAMaterial) {
     other.SetName("Paint");
     other.SetColor("_Color", Color(0, 0, 1, 1));
     SerializableCollabMaterial fallback(other);
-    EXPECT_TRUE(scene.world.Console().Contains(LogType::Error,
-                                               "Material is not of type 'CollabModelMaterial'! Reverting to default..."));
+    EXPECT_TRUE(scene.world.Console().Contains(
+        LogType::Error, "Material is not of type 'CollabModelMaterial'! Reverting to default..."));
     EXPECT_EQ(fallback._matName, "Paint");
     EXPECT_EQ(fallback._color, SerializableColor(0, 0, 1, 1));
     EXPECT_EQ(fallback._opacity, 1) << "defaults for what the material lacks";
@@ -260,16 +264,19 @@ TEST(ModelRecords, InteractionPointsAreCreatedInOrderAndTakenWithTheirVideo) {
     point.videoPath = world.Folder().string();  // there, but no file to read
     SerializableIPObject unreadable;
     EXPECT_THROW(unreadable.SerializeVideoParams(point), Zyvo::IOException);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Trying to read from file " + point.videoPath + " but something went wrong: "));
+    EXPECT_TRUE(world.Console().Contains(
+        LogType::Error, "Trying to read from file " + point.videoPath + " but something went wrong: "));
     EXPECT_EQ(unreadable._loopVideo, 0.0f);
 
     point.type = 2;
     SerializableIPObject slideshow;
     slideshow.SerializeableIPO(screen);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "No function for Serializing Slideshow exists yet!"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "No function for Serializing Slideshow exists yet!"));
     point.type = 7;
     slideshow.SerializeableIPO(screen);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Error during type specific serializing of Screen!"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "Error during type specific serializing of Screen!"));
     EXPECT_EQ(slideshow._videoURL, "") << "no video parameters for other types";
 }
 
@@ -288,8 +295,8 @@ TEST(ModelRecords, BareGraphFileRoundTrips) {
     Zyvo::Tools::Nrbf::Graph graph = SceneGraphSerializer::ToGraph(root);
     graph.root = graph.At(graph.root).values[4].object;  // the _Roots list
     std::vector<std::uint8_t> listOnly = Zyvo::Tools::Nrbf::WriteGraph(graph);
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(listOnly.data()),
-                                                                  static_cast<std::streamsize>(listOnly.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(listOnly.data()), static_cast<std::streamsize>(listOnly.size()));
     EXPECT_THROW(SerializeRoot::Deserialize(file), Zyvo::FormatException);
 }
 

@@ -120,8 +120,8 @@ TEST(BitmapEncoder, TwoPixelsGiveTheHeaderAndBlueGreenRedAlpha) {
     struct Field {
         std::size_t at;
         std::uint32_t value;
-    } fields[] = {{2, 62}, {6, 0}, {10, 54}, {14, 40}, {18, 2}, {22, 1}, {26, 1 | (32 << 16)}, {30, 0}, {34, 8},
-                  {38, 0}, {42, 0}, {46, 0}, {50, 0}};
+    } fields[] = {{2, 62}, {6, 0},  {10, 54}, {14, 40}, {18, 2}, {22, 1}, {26, 1 | (32 << 16)},
+                  {30, 0}, {34, 8}, {38, 0},  {42, 0},  {46, 0}, {50, 0}};
     for (const Field& f : fields) EXPECT_EQ(U32(b, f.at), f.value) << "offset " << f.at;
     EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 54, b.end()),
               (std::vector<std::uint8_t>{30, 20, 10, 255, 50, 100, 200, 255}));
@@ -173,15 +173,18 @@ TEST(ScreenRecorder, SizeChangeAndWriteFailureEndTheCapture) {
     Testing::World world;
     Stage stage(world, 8, 4);
     ScreenRecorder* recorder = nullptr;
-    world.Build([&] { recorder = &world.Create("Recorder").AddComponent<ScreenRecorder>([](ScreenRecorder& r) {
-        r.maxFrames = 1000;
-    }); });
+    world.Build([&] {
+        recorder = &world.Create("Recorder").AddComponent<ScreenRecorder>([](ScreenRecorder& r) {
+            r.maxFrames = 1000;
+        });
+    });
 
     recorder->StartCapturing(*stage.camera);
     world.Step(2, 1.0 / 30);
     stage.camera->SetTargetTexture(&Assets::Create<RenderTexture>(16, 4, 24));
     world.Step(1, 1.0 / 30);
-    EXPECT_TRUE(world.Console().Contains(LogType::Exception, "ScreenRecorder render target size has changed!"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Exception, "ScreenRecorder render target size has changed!"));
     EXPECT_FALSE(recorder->Enabled());
     EXPECT_FALSE(recorder->IsCapturing());
     recorder->FinishCapturing();
@@ -194,7 +197,8 @@ TEST(ScreenRecorder, SizeChangeAndWriteFailureEndTheCapture) {
     recorder->StartCapturing(*stage.camera);
     EXPECT_TRUE(recorder->Enabled());
     EXPECT_TRUE(world.StepUntil([&] { return !recorder->IsCapturing(); }, 100000, 1.0 / 30));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "ScreenRecorder stopped: a frame could not be written."));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "ScreenRecorder stopped: a frame could not be written."));
     recorder->FinishCapturing();
     EXPECT_EQ(recorder->SavingFrameNumber(), 0);
 }
@@ -203,10 +207,12 @@ TEST(ScreenRecorder, FramesPastTheQueueLimitAreDroppedAndCounted) {
     Testing::World world;
     Stage stage(world, 8, 4);
     ScreenRecorder* recorder = nullptr;
-    world.Build([&] { recorder = &world.Create("Recorder").AddComponent<ScreenRecorder>([](ScreenRecorder& r) {
-        r.maxFrames = 4;
-        r.maxQueuedFrames = 0;
-    }); });
+    world.Build([&] {
+        recorder = &world.Create("Recorder").AddComponent<ScreenRecorder>([](ScreenRecorder& r) {
+            r.maxFrames = 4;
+            r.maxQueuedFrames = 0;
+        });
+    });
     recorder->StartCapturing(*stage.camera);
     world.Step(8, 1.0 / 30);
     recorder->FinishCapturing();

@@ -59,7 +59,8 @@ SerializeRoot TwoMaterials() {
     return root;
 }
 
-SerializeRoot ReadEdited(const SerializeRoot& root, const std::function<void(Graph&)>& edit, const Limits& limits = {}) {
+SerializeRoot ReadEdited(const SerializeRoot& root, const std::function<void(Graph&)>& edit,
+                         const Limits& limits = {}) {
     Graph graph = SceneGraphSerializer::ToGraph(root);
     edit(graph);
     return SceneGraphSerializer::Read(WriteGraph(graph), limits);
@@ -80,7 +81,8 @@ TEST(SceneGraph, WrittenGraphReadsBackEqual) {
     SerializeRoot root = TwoMaterials();
     root._IPObjects.push_back({});
     root._IPObjects[0]._name = "Screen";
-    root._IPObjects[0]._videoByteArr = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1, 2, 3});
+    root._IPObjects[0]._videoByteArr =
+        std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1, 2, 3});
     root._insideTextureByteArr = std::make_shared<const std::vector<std::uint8_t>>();
     SerializeRoot read = SceneGraphSerializer::Read(SceneGraphSerializer::Write(root));
     EXPECT_EQ(SceneGraphSerializer::Write(read), SceneGraphSerializer::Write(root));
@@ -150,36 +152,54 @@ INSTANTIATE_TEST_SUITE_P(
         BadGraph{"WrongPrimitive",
                  [](Graph& g) {
                      ClassInfo& node = g.classes[static_cast<std::size_t>(g.At(Box(g)).classIndex)];
-                     node.memberTypes[static_cast<std::size_t>(node.MemberIndex("_meshIndex"))].primitive = PrimitiveType::Single;
+                     node.memberTypes[static_cast<std::size_t>(node.MemberIndex("_meshIndex"))].primitive =
+                         PrimitiveType::Single;
                  },
                  "member '_meshIndex' of 'GOSerialized' is no Int32"},
         BadGraph{"ForeignClass",
-                 [](Graph& g) { g.classes[static_cast<std::size_t>(g.At(Box(g)).classIndex)].name = "Evil.Payload"; },
-                 "member '_Roots' of 'SerializeRoot', entry 0, holds a 'Evil.Payload' where a 'GOSerialized' must stand"},
+                 [](Graph& g) {
+                     g.classes[static_cast<std::size_t>(g.At(Box(g)).classIndex)].name = "Evil.Payload";
+                 },
+                 "member '_Roots' of 'SerializeRoot', entry 0, holds a 'Evil.Payload' where a 'GOSerialized' "
+                 "must stand"},
         BadGraph{"WrongValueRecord",
                  [](Graph& g) {
                      std::int32_t box = Box(g);
                      MemberOf(g, box, "_transPos") = MemberOf(g, box, "_transRot");
-                     g.objects[static_cast<std::size_t>(MemberOf(g, box, "_transRot").object)].inlineValue = false;
+                     g.objects[static_cast<std::size_t>(MemberOf(g, box, "_transRot").object)].inlineValue =
+                         false;
                  },
                  "holds a 'SerializableQuaternion' where a 'SerializableVector3' must stand"},
-        BadGraph{"SizePastItems", [](Graph& g) { MemberOf(g, Target(g, g.root, "_Roots"), "_size") = Value::Int32(99); },
+        BadGraph{"SizePastItems",
+                 [](Graph& g) { MemberOf(g, Target(g, g.root, "_Roots"), "_size") = Value::Int32(99); },
                  "has fewer items than its size 99"},
-        BadGraph{"NegativeSize", [](Graph& g) { MemberOf(g, Target(g, g.root, "_Roots"), "_size") = Value::Int32(-1); },
+        BadGraph{"NegativeSize",
+                 [](Graph& g) { MemberOf(g, Target(g, g.root, "_Roots"), "_size") = Value::Int32(-1); },
                  "member '_Roots' of 'SerializeRoot' has a negative size"},
         BadGraph{"NullEntry",
-                 [](Graph& g) { g.objects[static_cast<std::size_t>(Target(g, Target(g, g.root, "_Roots"), "_items"))].values[0] = Value::Null(); },
+                 [](Graph& g) {
+                     g.objects[static_cast<std::size_t>(Target(g, Target(g, g.root, "_Roots"), "_items"))]
+                         .values[0] = Value::Null();
+                 },
                  "member '_Roots' of 'SerializeRoot', entry 0, is null"},
         BadGraph{"NodeInsideItself",
                  [](Graph& g) {
                      std::int32_t box = Box(g);
-                     g.objects[static_cast<std::size_t>(Target(g, Target(g, box, "_children"), "_items"))].values[0] = Value::Ref(box);
+                     g.objects[static_cast<std::size_t>(Target(g, Target(g, box, "_children"), "_items"))]
+                         .values[0] = Value::Ref(box);
                  },
                  "holds a record that contains itself"},
-        BadGraph{"KeyTwice", [](Graph& g) { MemberOf(g, OfClass(g, "System.Collections.Generic.KeyValuePair`2")[1], "key") = Value::Int32(0); },
+        BadGraph{"KeyTwice",
+                 [](Graph& g) {
+                     MemberOf(g, OfClass(g, "System.Collections.Generic.KeyValuePair`2")[1], "key") =
+                         Value::Int32(0);
+                 },
                  "holds the key 0 twice"},
         BadGraph{"NullMaterial",
-                 [](Graph& g) { MemberOf(g, OfClass(g, "System.Collections.Generic.KeyValuePair`2")[1], "value") = Value::Null(); },
+                 [](Graph& g) {
+                     MemberOf(g, OfClass(g, "System.Collections.Generic.KeyValuePair`2")[1], "value") =
+                         Value::Null();
+                 },
                  "has no value under the key 1"},
         BadGraph{"IntsForBytes",
                  [](Graph& g) {
@@ -189,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "member '_insideTextureByteArr' of 'SerializeRoot' is no byte array"},
         BadGraph{"PrimitiveForList", [](Graph& g) { MemberOf(g, g.root, "_POIObjects") = Value::Int32(3); },
                  "member '_POIObjects' of 'SerializeRoot' holds a primitive where an object must stand"},
-        BadGraph{"StringForList", [](Graph& g) { MemberOf(g, g.root, "_IPObjects") = MemberOf(g, Box(g), "_name"); },
-                 "member '_IPObjects' of 'SerializeRoot' holds no record where a 'System.Collections.Generic.List`1' must stand"}),
+        BadGraph{"StringForList",
+                 [](Graph& g) { MemberOf(g, g.root, "_IPObjects") = MemberOf(g, Box(g), "_name"); },
+                 "member '_IPObjects' of 'SerializeRoot' holds no record where a "
+                 "'System.Collections.Generic.List`1' must stand"}),
     [](const testing::TestParamInfo<BadGraph>& info) { return std::string(info.param.name); });
 
 TEST(SceneGraph, DeepNodesStopAtTheDepthLimit) {
@@ -211,7 +233,8 @@ TEST(SceneGraph, DeepNodesStopAtTheDepthLimit) {
         SceneGraphSerializer::Read(chain(400));
         FAIL() << "read without error";
     } catch (const Zyvo::FormatException& error) {
-        EXPECT_NE(std::string(error.what()).find("nests records deeper than 1000"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("nests records deeper than 1000"), std::string::npos)
+            << error.what();
     }
 }
 
@@ -237,6 +260,7 @@ TEST(SceneGraph, SharedNodesCannotExpandTheGraph) {
         });
         FAIL() << "read without error";
     } catch (const Zyvo::FormatException& error) {
-        EXPECT_NE(std::string(error.what()).find("expand to more than twice its size"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("expand to more than twice its size"), std::string::npos)
+            << error.what();
     }
 }

@@ -15,7 +15,7 @@ namespace Speech = Zyvo::Platform::Speech;
 
 // Records what the manager asks of the client and lets a test hand back results and errors.
 class FakeService : public Speech::ISpeechToTextService {
-  public:
+public:
     std::string url;
     bool multipart = false;
     Speech::RecognizeOptions options;

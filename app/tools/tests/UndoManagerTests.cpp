@@ -30,7 +30,9 @@ struct Drawing {
         world.Build([&] {
             exporter = &world.Create("Drawings");
             button = &world.Create("Redo");
-            for (int i = 0; i < 3; ++i) stroke[i] = &world.Create(std::string(1, static_cast<char>('a' + i)), &exporter->GetTransform());
+            for (int i = 0; i < 3; ++i)
+                stroke[i] =
+                    &world.Create(std::string(1, static_cast<char>('a' + i)), &exporter->GetTransform());
             undo = &world.Create("Undo").AddComponent<UndoManager>([&](UndoManager& u) {
                 u.meshexporter = &exporter->GetTransform();
                 u.redoButton = button;

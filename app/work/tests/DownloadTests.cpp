@@ -27,7 +27,9 @@ std::string ReadFile(const fs::path& path) {
 class Downloads : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.Get("/model.zyvo", [](const httplib::Request&, httplib::Response& res) { res.set_content("new model", "application/octet-stream"); });
+        server.Get("/model.zyvo", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("new model", "application/octet-stream");
+        });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
@@ -37,7 +39,8 @@ protected:
             res.set_content_provider(2000, "application/octet-stream",
                                      [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                          if (offset >= 1000) {
-                                             while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                             while (!release)
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                                          }
                                          std::string half(1000, 'x');
                                          sink.write(half.data(), half.size());
@@ -61,7 +64,9 @@ protected:
         thread.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
     // Runs one download to its end; frames wait a little for the worker rather than spin.
     void Download(const std::string& name, const std::string& url) {
@@ -99,7 +104,8 @@ TEST_F(Downloads, ASuccessfulDownloadReplacesTheFileAndAFailedOneLeavesItAlone) 
     Download("model.zyvo", Url("/missing"));
     ASSERT_TRUE(DownloadManager::Response());
     EXPECT_FALSE(DownloadManager::Response()->Success);
-    EXPECT_NE(DownloadManager::Response()->Message.find("404"), std::string::npos) << DownloadManager::Response()->Message;
+    EXPECT_NE(DownloadManager::Response()->Message.find("404"), std::string::npos)
+        << DownloadManager::Response()->Message;
     EXPECT_EQ(ReadFile(Final("model.zyvo")), "old model");
     EXPECT_FALSE(fs::exists(Temporary("model.zyvo")));
 
@@ -119,7 +125,8 @@ TEST_F(Downloads, ASuccessfulDownloadReplacesTheFileAndAFailedOneLeavesItAlone) 
 
 TEST_F(Downloads, ProgressRisesWhileADownloadRunsAndIsZeroOtherwise) {
     EXPECT_FLOAT_EQ(DownloadManager::Progress(), 0.0f);
-    auto handle = Zyvo::Engine::Coroutines::Start(DownloadManager::DownloadFileRoutine("slow.bin", Url("/slow")));
+    auto handle =
+        Zyvo::Engine::Coroutines::Start(DownloadManager::DownloadFileRoutine("slow.bin", Url("/slow")));
     (void)handle;
     bool waited = false;
     Zyvo::Engine::Coroutines::Start(WaitThenMark(waited));

@@ -7,8 +7,8 @@
 #include "app/work/TrekorerSessionManager.hpp"
 #include "app/work/tests/WorkTestSupport.hpp"
 #include "engine/ui/Text.hpp"
-#include "portal/SessionManager.hpp"
 #include "isa95/b2mml/WorkInstructionDocuments.hpp"
+#include "portal/SessionManager.hpp"
 #include "testing/backends/MqttBroker.hpp"
 #include "testing/backends/ReferenceWorkServer.hpp"
 
@@ -38,13 +38,16 @@ class JobConversationTest : public TestSupport::WorkTest {
 protected:
     void SetUp() override {
         WorkTest::SetUp();
-        server.AddJob("JOB_1", "WD_7", {ReferenceWorkServer::Step("S1"), ReferenceWorkServer::Step("S2", "assemble")});
+        server.AddJob("JOB_1", "WD_7",
+                      {ReferenceWorkServer::Step("S1"), ReferenceWorkServer::Step("S2", "assemble")});
         Json statement = TestSupport::LaunchStatementJson();
         Json& job = statement["context"]["contextActivities"]["other"][1];
         job["id"] = server.JobOrderUrl("JOB_1");
-        job["definition"]["extensions"]["https://vocab.zyvo.example/isa95/workalerts-url"] = server.WorkAlertsUrl();
+        job["definition"]["extensions"]["https://vocab.zyvo.example/isa95/workalerts-url"] =
+            server.WorkAlertsUrl();
         Portal::SessionManager::SetActivityData(std::make_shared<Portal::FullActivityData>(
-            Portal::Xapi::Statement::FromJson(statement), std::nullopt, std::nullopt, "session-1", std::nullopt));
+            Portal::Xapi::Statement::FromJson(statement), std::nullopt, std::nullopt, "session-1",
+            std::nullopt));
         world->Build([&] {
             Engine::SceneObject& object = world->Create("Session");
             session = &object.AddComponent<TrekorerSessionManager>();
@@ -137,7 +140,8 @@ TEST_F(JobConversationTest, RunsAJobOrderFromStartToFinish) {
     jobs->SendStepCompleteRESTCall();
     ASSERT_TRUE(RunFramesUntil([&] { return Logged("Complete Step REST call succes: ") == 1; }));
     ASSERT_EQ(Bodies("POST", WorkAlert).size(), 1u);
-    EXPECT_EQ(Json::parse(Bodies("POST", WorkAlert)[0]), Json::parse(R"({"category": {"value": "Step Completed"},
+    EXPECT_EQ(Json::parse(Bodies("POST", WorkAlert)[0]),
+              Json::parse(R"({"category": {"value": "Step Completed"},
         "property": [{"id": {"value": "workDirective"}, "value": [{"valueString": {"value": "WD_7"}}]},
                      {"id": {"value": "activeStep"}, "value": [{"valueString": {"value": "S1"}}]}]})"));
     // An empty reply to the alert counts as success: the next step is fetched (after its poll).
@@ -162,7 +166,8 @@ TEST_F(JobConversationTest, ThePollFlagIsReadIgnoringCaseAndSurroundingSpace) {
     // Before its start the job order refuses: reported, and the flow is not over. Its answer is awaited, or a
     // late retry would be a second request in flight alongside the start's.
     jobs->GetCurrentStep();
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "Failed to send GetCurrentStep REST Call: status 409") == 1; }));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return Logged(LogType::Error, "Failed to send GetCurrentStep REST Call: status 409") == 1; }));
     EXPECT_EQ(finished, 0);
     // A job without steps is finished at once: no step, and the flag " false " ends the flow.
     ASSERT_TRUE(Start());
@@ -188,7 +193,8 @@ TEST_F(JobConversationTest, AFailedJobStartIsReportedAndGoesNoFurther) {
          "Failed to read the JobStart reply: the reply is no JSON", true},
         {"no self link",
          [](ReferenceWorkServer& s) {
-             s.InjectBody("/", R"({"_links": {"workmaster": {"href": "x"}}, "workDirectiveID": {"value": "WD_7"}})");
+             s.InjectBody(
+                 "/", R"({"_links": {"workmaster": {"href": "x"}}, "workDirectiveID": {"value": "WD_7"}})");
          },
          "Failed to read the JobStart reply: the reply has no \"self\" link", true},
     };
@@ -203,7 +209,8 @@ TEST_F(JobConversationTest, AFailedJobStartIsReportedAndGoesNoFurther) {
         EXPECT_FALSE(Start()) << c.what;
         EXPECT_EQ(Logged(LogType::Error, c.logged), 1u) << c.what;
         if (c.onBoard) {
-            EXPECT_EQ(boards, (std::vector<std::pair<std::string, NotifyLevel>>{{"Failed to start Job.", NotifyLevel::critical}}))
+            EXPECT_EQ(boards, (std::vector<std::pair<std::string, NotifyLevel>>{
+                                  {"Failed to start Job.", NotifyLevel::critical}}))
                 << c.what;
         } else {
             EXPECT_EQ(loadingText->GetText(), "Failed to start Job.") << c.what;
@@ -218,7 +225,8 @@ TEST_F(JobConversationTest, AFailedJobStartIsReportedAndGoesNoFurther) {
 TEST_F(JobConversationTest, AFailedStepRequestWaitsForTheNextTrigger) {
     server.InjectBody("/quaylink-edm/bridge/rest/v1" + CurrentStep, "Error: busy", 1);
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "Failed to send GetCurrentStep REST Call: Error: busy") == 1; }));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return Logged(LogType::Error, "Failed to send GetCurrentStep REST Call: Error: busy") == 1; }));
     FrameSeconds(3);
     EXPECT_EQ(Count("GET", CurrentStep), 1u);
     EXPECT_FALSE(jobs->IsPollPending());
@@ -230,12 +238,20 @@ TEST_F(JobConversationTest, AFailedStepRequestWaitsForTheNextTrigger) {
     };
     const std::string path = "/quaylink-edm/bridge/rest/v1" + CurrentStep;
     const Case cases[] = {
-        {"server error", [&] { server.InjectFault({Fault::Kind::Status, 500, {}, path, 3}); }, "status 500"},
-        {"not a directive", [&] { server.InjectBody(path, R"({"parameter": "yes"})", 1); }, "the reply is not a work directive"},
+        {"server error",
+         [&] {
+             server.InjectFault({Fault::Kind::Status, 500, {}, path, 3});
+         },
+         "status 500"},
+        {"not a directive", [&] { server.InjectBody(path, R"({"parameter": "yes"})", 1); },
+         "the reply is not a work directive"},
         {"no flag", [&] { server.InjectBody(path, R"({"description": [{"value": "x"}]})", 1); },
          "neither a step identifier nor a poll flag"},
         {"flag no boolean",
-         [&] { server.InjectBody(path, R"({"parameter": [{"value": [{"valueString": {"value": "maybe"}}]}]})", 1); },
+         [&] {
+             server.InjectBody(path, R"({"parameter": [{"value": [{"valueString": {"value": "maybe"}}]}]})",
+                               1);
+         },
          "is neither true nor false"},
     };
     for (const Case& c : cases) {
@@ -258,10 +274,13 @@ TEST_F(JobConversationTest, AFailedAlertDoesNotFetchTheNextStep) {
     const std::string path = "/quaylink-edm/bridge/rest/v1" + WorkAlert;
     server.InjectBody(path, "Error: refused", 1);
     jobs->SendStepCompleteRESTCall();
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "Failed to send Complete Step REST Call: Error: refused") == 1; }));
+    ASSERT_TRUE(RunFramesUntil([&] {
+        return Logged(LogType::Error, "Failed to send Complete Step REST Call: Error: refused") == 1;
+    }));
     server.InjectFault({Fault::Kind::Status, 500, {}, path, 3});
     jobs->SendStepCompleteRESTCall();
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "Failed to send Complete Step REST Call: status 500") == 1; }));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return Logged(LogType::Error, "Failed to send Complete Step REST Call: status 500") == 1; }));
     FrameSeconds(2);
     EXPECT_EQ(Count("GET", CurrentStep), 1u);
     // A second report of the same step sends the same body again.
@@ -276,9 +295,11 @@ TEST_F(JobConversationTest, AFailedAlertDoesNotFetchTheNextStep) {
 TEST_F(JobConversationTest, AReplyNamingTheCompletedStepIsNotReceivedAgain) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(WaitForSteps(1));
-    server.InjectBody("/quaylink-edm/bridge/rest/v1" + CurrentStep, ReferenceWorkServer::Step("S1").dump(), 1);
+    server.InjectBody("/quaylink-edm/bridge/rest/v1" + CurrentStep, ReferenceWorkServer::Step("S1").dump(),
+                      1);
     jobs->SendStepCompleteRESTCall();
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged("Ignored a reply naming step \"S1\", which is completed") == 1; }));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return Logged("Ignored a reply naming step \"S1\", which is completed") == 1; }));
     EXPECT_TRUE(jobs->IsPollPending());
     ASSERT_TRUE(WaitForSteps(2));
     EXPECT_EQ(steps, (std::vector<std::string>{"S1", "S2"}));
@@ -293,15 +314,16 @@ TEST_F(JobConversationTest, TriggersDuringAWaitKeepOnePollGoing) {
     for (int i = 0; i < 3; ++i) jobs->GetCurrentStep();
     // Replies are awaited in frames that let no time pass, so that no poll falls due while they come in.
     const double noTime = 1e-6;
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 4; }, std::chrono::seconds(20), noTime));
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 4; }, std::chrono::seconds(20),
+                               noTime));
     std::size_t afterTriggers = Count("GET", CurrentStep);
     EXPECT_EQ(afterTriggers, 4u);
     EXPECT_TRUE(jobs->IsPollPending());
     // One poll a second, not one per trigger.
     for (std::size_t second = 1; second <= 3; ++second) {
         FrameSeconds(1.05);
-        ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 4 + second; }, std::chrono::seconds(20),
-                                   noTime))
+        ASSERT_TRUE(RunFramesUntil([&] { return Logged("2. poll for next step") == 4 + second; },
+                                   std::chrono::seconds(20), noTime))
             << second;
         EXPECT_EQ(Count("GET", CurrentStep), afterTriggers + second) << second;
         // Polling goes on.
@@ -328,7 +350,8 @@ namespace {
 class StepCompletedNotices : public JobConversationTest {
 protected:
     void SetUp() override {
-        if (!Zyvo::Testing::MqttBroker::Available()) GTEST_SKIP() << "No MQTT broker: " << Zyvo::Testing::MqttBroker::Missing();
+        if (!Zyvo::Testing::MqttBroker::Available())
+            GTEST_SKIP() << "No MQTT broker: " << Zyvo::Testing::MqttBroker::Missing();
         JobConversationTest::SetUp();
         broker = std::make_unique<Zyvo::Testing::MqttBroker>();
         jobs->_mqttBrokerHost = "127.0.0.1";
@@ -375,8 +398,8 @@ TEST_F(StepCompletedNotices, OnlyANoticeOfTheRunningStepFinishesItAndFetchesTheC
     ASSERT_TRUE(broker->Publish(Topic, R"({"category": {"value": "Step Completed"}, "property": []})"));
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_8", "S1")));
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S0")));
-    // Two notices of the running step each finish it and ask for the current step; the back end has not moved on,
-    // and the completed step it still names is not received again.
+    // Two notices of the running step each finish it and ask for the current step; the back end has not moved
+    // on, and the completed step it still names is not received again.
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
     ASSERT_TRUE(RunFramesUntil([&] {
@@ -397,7 +420,9 @@ TEST_F(StepCompletedNotices, OnlyANoticeOfTheRunningStepFinishesItAndFetchesTheC
     ASSERT_TRUE(WaitForSteps(2));
     EXPECT_EQ(steps.back(), "S2");
     ASSERT_TRUE(broker->Publish(Topic, Notice("WD_7", "S1")));
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged("Ignored a notice for step \"S1\" of \"WD_7\": the running step is \"S2\"") == 1; }));
+    ASSERT_TRUE(RunFramesUntil([&] {
+        return Logged("Ignored a notice for step \"S1\" of \"WD_7\": the running step is \"S2\"") == 1;
+    }));
     EXPECT_EQ(finishJobs, 2);
     EXPECT_EQ(steps.size(), 2u);
 }
@@ -410,7 +435,9 @@ TEST_F(StepCompletedNotices, ANoticePastTheSizeLimitIsRefusedBeforeItIsRead) {
     std::string padded = Notice("WD_7", "S1");
     padded.insert(padded.size() - 1, std::string(8000, ' '));
     ASSERT_TRUE(broker->Publish(Topic, padded));
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "Refused a notice of " + std::to_string(padded.size()) + " bytes") == 1; }));
+    ASSERT_TRUE(RunFramesUntil([&] {
+        return Logged(LogType::Error, "Refused a notice of " + std::to_string(padded.size()) + " bytes") == 1;
+    }));
     EXPECT_EQ(Logged("+ Payload = "), 1u);
     EXPECT_EQ(Logged("(" + std::to_string(padded.size()) + " bytes)"), 2u) << "logged as an excerpt";
     EXPECT_EQ(finishJobs, 0);
@@ -435,8 +462,9 @@ TEST_F(StepCompletedNotices, ABrokerThatCannotBeTrustedOrReachedLeavesTheRestWor
         c.set(*jobs);
         ASSERT_TRUE(Start()) << c.what;
         // The reason is the line after, written by the client's thread.
-        ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }))
-            << c.what;
+        ASSERT_TRUE(RunFramesUntil([&] {
+            return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1;
+        })) << c.what;
         EXPECT_EQ(Logged("CONNECTED WITH MQTT BROKER"), 0u) << c.what;
         // Each job start on this manager keeps the first client; start a new manager for the next case.
         world->Build([&] {
@@ -462,7 +490,8 @@ TEST_F(StepCompletedNotices, ABrokerThatRestartsIsReconnectedAndTheMissedStepFet
     ASSERT_TRUE(WaitForSteps(1));
     const int port = broker->Port();
     broker.reset();
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }));
     EXPECT_EQ(Logged("Reason: ConnectionLost"), 1u);
     ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Warning, "MQTT connection lost") >= 1; }));
     // While it is down, the step moves on elsewhere; the notice of it is lost with the broker.
@@ -470,7 +499,8 @@ TEST_F(StepCompletedNotices, ABrokerThatRestartsIsReconnectedAndTheMissedStepFet
     ASSERT_TRUE(WaitForSteps(2));
     server.SetNotReadyPolls(0);
     broker = std::make_unique<Zyvo::Testing::MqttBroker>(Zyvo::Testing::MqttBroker::Options{.port = port});
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged("SUBSCRIBERD TO TOPIC " + Topic) == 2; }, std::chrono::seconds(90)));
+    ASSERT_TRUE(RunFramesUntil([&] { return Logged("SUBSCRIBERD TO TOPIC " + Topic) == 2; },
+                               std::chrono::seconds(90)));
     EXPECT_EQ(Logged("MQTT connection back"), 1u);
     ASSERT_TRUE(WaitForSteps(3)) << "the current step is fetched once to catch up";
     EXPECT_EQ(steps.back(), "S2");
@@ -480,11 +510,13 @@ TEST_F(StepCompletedNotices, ABrokerThatRestartsIsReconnectedAndTheMissedStepFet
 }
 
 TEST_F(StepCompletedNotices, ARevokedBrokerCertificateIsRefusedWhenARevocationListIsSet) {
-    broker = std::make_unique<Zyvo::Testing::MqttBroker>(Zyvo::Testing::MqttBroker::Options{.revokedCertificate = true});
+    broker = std::make_unique<Zyvo::Testing::MqttBroker>(
+        Zyvo::Testing::MqttBroker::Options{.revokedCertificate = true});
     jobs->_mqttBrokerPort = broker->Port();
     jobs->_mqttCrlFile = Zyvo::Testing::MqttBroker::CrlFile();
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(RunFramesUntil([&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return Logged(LogType::Error, "DISCONNECTED") == 1 && Logged("Reason: ") == 1; }));
     EXPECT_EQ(Logged("Reason: TlsFailed"), 1u);
     EXPECT_EQ(Logged("CONNECTED WITH MQTT BROKER"), 0u);
 

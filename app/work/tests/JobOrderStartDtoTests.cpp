@@ -5,7 +5,8 @@
 using Zyvo::Isa95::JobOrder::JobOrderStartDto;
 
 TEST(JobOrderStartReply, ReadsTheSelfLinkAndTheWorkDirective) {
-    auto dto = JobOrderStartDto::Read(R"({"_links": {"workmaster": {"href": "https://b/wm"}, "self": {"href": "https://b/step"}},
+    auto dto = JobOrderStartDto::Read(
+        R"({"_links": {"workmaster": {"href": "https://b/wm"}, "self": {"href": "https://b/step"}},
                                           "workDirectiveID": {"value": "WD_7", "schemeID": "x"}, "state": "running"})");
     ASSERT_TRUE(dto) << dto.error().Message;
     EXPECT_EQ(dto->QuaylinkUrl(), "https://b/step");
@@ -13,7 +14,8 @@ TEST(JobOrderStartReply, ReadsTheSelfLinkAndTheWorkDirective) {
     EXPECT_EQ(dto->_links.size(), 2u);
 
     // Member names ignore case; the link name does not.
-    dto = JobOrderStartDto::Read(R"({"_LINKS": {"Self": {"HREF": "https://b/step"}}, "WorkDirectiveId": {"Value": "WD"}})");
+    dto = JobOrderStartDto::Read(
+        R"({"_LINKS": {"Self": {"HREF": "https://b/step"}}, "WorkDirectiveId": {"Value": "WD"}})");
     ASSERT_TRUE(dto) << dto.error().Message;
     EXPECT_FALSE(dto->QuaylinkUrl());
     EXPECT_EQ(dto->_links.at("Self").href, "https://b/step");

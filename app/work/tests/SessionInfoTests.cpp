@@ -17,7 +17,9 @@ namespace {
 
 class SessionInfoTest : public TestSupport::WorkTest {};
 
-Json& Other(Json& statement, std::size_t index) { return statement["context"]["contextActivities"]["other"][index]; }
+Json& Other(Json& statement, std::size_t index) {
+    return statement["context"]["contextActivities"]["other"][index];
+}
 Json& RelayExtensions(Json& statement) { return Other(statement, 2)["definition"]["extensions"]; }
 
 std::shared_ptr<SessionInfo> Read(const Json& statement) {
@@ -79,7 +81,8 @@ TEST_F(SessionInfoTest, OptionalActivitiesLeaveTheirPropertiesUnset) {
     EXPECT_EQ(info->JobOrderID, "");
     EXPECT_FALSE(info->IsActivityJob());
 
-    // The colour may also stand as a JSON object; a colour that is no HTML colour leaves the construction value.
+    // The colour may also stand as a JSON object; a colour that is no HTML colour leaves the construction
+    // value.
     statement = TestSupport::LaunchStatementJson();
     RelayExtensions(statement)["http://id.tincanapi.com/extension/color"] = {{"value", "#00FF0080"}};
     info = Read(statement);
@@ -99,19 +102,35 @@ TEST_F(SessionInfoTest, AMissingOrUnreadablePieceMakesTheWholeResultAnError) {
     const Case cases[] = {
         {"no context", [](Json& s) { s.erase("context"); }},
         {"no instructor", [](Json& s) { s["context"].erase("instructor"); }},
-        {"no roles", [](Json& s) { s["context"]["extensions"].erase("https://vocab.zyvo.example/xapi/extensions/business-role"); }},
-        {"roles no JSON array", [](Json& s) { s["context"]["extensions"]["https://vocab.zyvo.example/xapi/extensions/business-role"] = "[teacher"; }},
+        {"no roles",
+         [](Json& s) {
+             s["context"]["extensions"].erase("https://vocab.zyvo.example/xapi/extensions/business-role");
+         }},
+        {"roles no JSON array",
+         [](Json& s) {
+             s["context"]["extensions"]["https://vocab.zyvo.example/xapi/extensions/business-role"] =
+                 "[teacher";
+         }},
         {"no collaboration activity", [](Json& s) { s["context"]["contextActivities"]["other"].erase(2); }},
-        {"no room", [](Json& s) { RelayExtensions(s).erase("https://vocab.zyvo.example/xapi/extensions/room"); }},
-        {"no nickname", [](Json& s) { RelayExtensions(s).erase("https://vocab.zyvo.example/xapi/extensions/nickName"); }},
-        {"no application id", [](Json& s) { RelayExtensions(s).erase("https://vocab.zyvo.example/xapi/extensions/apiKey"); }},
+        {"no room",
+         [](Json& s) { RelayExtensions(s).erase("https://vocab.zyvo.example/xapi/extensions/room"); }},
+        {"no nickname",
+         [](Json& s) { RelayExtensions(s).erase("https://vocab.zyvo.example/xapi/extensions/nickName"); }},
+        {"no application id",
+         [](Json& s) { RelayExtensions(s).erase("https://vocab.zyvo.example/xapi/extensions/apiKey"); }},
         {"no colour", [](Json& s) { RelayExtensions(s).erase("http://id.tincanapi.com/extension/color"); }},
-        {"colour no JSON", [](Json& s) { RelayExtensions(s)["http://id.tincanapi.com/extension/color"] = "#FFA500"; }},
-        {"room no text", [](Json& s) { RelayExtensions(s)["https://vocab.zyvo.example/xapi/extensions/room"] = 4; }},
+        {"colour no JSON",
+         [](Json& s) { RelayExtensions(s)["http://id.tincanapi.com/extension/color"] = "#FFA500"; }},
+        {"room no text",
+         [](Json& s) { RelayExtensions(s)["https://vocab.zyvo.example/xapi/extensions/room"] = 4; }},
         {"job order without alerts address",
-         [](Json& s) { Other(s, 1)["definition"]["extensions"].erase("https://vocab.zyvo.example/isa95/workalerts-url"); }},
+         [](Json& s) {
+             Other(s, 1)["definition"]["extensions"].erase("https://vocab.zyvo.example/isa95/workalerts-url");
+         }},
         {"job order without work master",
-         [](Json& s) { Other(s, 1)["definition"]["extensions"].erase("https://vocab.zyvo.example/isa95/workmaster"); }},
+         [](Json& s) {
+             Other(s, 1)["definition"]["extensions"].erase("https://vocab.zyvo.example/isa95/workmaster");
+         }},
     };
     for (const Case& c : cases) {
         Json statement = TestSupport::LaunchStatementJson();

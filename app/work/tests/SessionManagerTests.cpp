@@ -52,7 +52,8 @@ TEST_F(SessionManagerTest, WithoutALaunchStatementTheTestSessionRuns) {
 
     EXPECT_TRUE(manager.InitializeCurrentSession());
     EXPECT_EQ(manager.SessionDataPath, (Persistent() / "TestSession").string());
-    for (const char* sub : SubFolders) EXPECT_TRUE(fs::is_directory(Persistent() / "TestSession" / sub)) << sub;
+    for (const char* sub : SubFolders)
+        EXPECT_TRUE(fs::is_directory(Persistent() / "TestSession" / sub)) << sub;
     EXPECT_EQ(manager.DownloadsPath, (Persistent() / "TestSession" / "Downloads").string());
     EXPECT_EQ(manager.CurrentSessionInfo()->RelayRoomName, "Default Room");
     EXPECT_FALSE(manager.StatementFactory());
@@ -71,11 +72,13 @@ TEST_F(SessionManagerTest, TheSessionFolderIsTheRegistrationAndIsFoundAgainOnThe
         ASSERT_TRUE(manager.InitializeCurrentSession());
         // The registration in its lower-case form, whatever case the statement wrote.
         EXPECT_EQ(manager.SessionDataPath, (Persistent() / Registration).string());
-        for (const char* sub : SubFolders) EXPECT_TRUE(fs::is_directory(Persistent() / Registration / sub)) << sub;
+        for (const char* sub : SubFolders)
+            EXPECT_TRUE(fs::is_directory(Persistent() / Registration / sub)) << sub;
         EXPECT_EQ(manager.CurrentSessionInfo()->RelayRoomName, "Pump room");
         ASSERT_TRUE(manager.StatementFactory());
         EXPECT_EQ(manager.StatementFactory()->DefaultContextExtensions.at(
-                      Portal::XapiStatementFactory::S_DeviceID_URI), "device-7");
+                      Portal::XapiStatementFactory::S_DeviceID_URI),
+                  "device-7");
         std::ofstream(fs::path(manager.ViewsPath) / "view1.json") << "{}";
         world->Build([&] { Engine::Object::DestroyImmediate(&manager.GetSceneObject()); });
     }
@@ -148,21 +151,25 @@ TEST_F(SessionManagerTest, AnnotationsReachTheRecordStore) {
     EXPECT_EQ(note["verb"]["id"], "http://adlnet.gov/expapi/verbs/commented");
     EXPECT_EQ(note["verb"]["display"]["en-US"], "commented");
     // The full materials address inside the portal's activity path, the part name escaped at its end.
-    EXPECT_EQ(note["object"]["id"],
-              "https://vocab.zyvo.example/api/v1/https://trekora.zyvo.example/api/v1/materials/Pump%20Housing");
+    EXPECT_EQ(
+        note["object"]["id"],
+        "https://vocab.zyvo.example/api/v1/https://trekora.zyvo.example/api/v1/materials/Pump%20Housing");
     EXPECT_EQ(note["object"]["definition"]["type"], "https://vocab.zyvo.example/isa95/material");
     EXPECT_EQ(note["object"]["definition"]["name"]["nl-BE"], "Pump Housing");
     const Json& context = note["context"];
-    EXPECT_EQ(context["contextActivities"]["category"][0]["id"], "https://vocab.zyvo.example/xapi/categories/trekora");
+    EXPECT_EQ(context["contextActivities"]["category"][0]["id"],
+              "https://vocab.zyvo.example/xapi/categories/trekora");
     EXPECT_EQ(context["contextActivities"]["parent"][0]["id"],
               "https://vocab.zyvo.example/api/v1/https://trekora.zyvo.example/api/v1/productdesigns/568");
     EXPECT_EQ(context["contextActivities"]["parent"][0]["definition"]["type"],
               "http://activitystrea.ms/schema/1.0/product");
     EXPECT_EQ(context["contextActivities"]["parent"][0]["definition"]["name"]["nl-BE"], "mock name");
-    EXPECT_EQ(context["contextActivities"]["grouping"][0]["id"], "https://portal.zyvo.example/trekora/api/v1/activities/a1");
+    EXPECT_EQ(context["contextActivities"]["grouping"][0]["id"],
+              "https://portal.zyvo.example/trekora/api/v1/activities/a1");
     EXPECT_EQ(context["extensions"]["https://w3id.org/xapi/cmi5/context/extensions/sessionid"], "session-1");
     EXPECT_EQ(context["extensions"]["https://device.zyvo.example/context/extensions/device-id"], "device-7");
-    EXPECT_EQ(note["result"]["extensions"]["https://w3id.org/xapi/openlearning/extensions/comment"], "Loose bolt");
+    EXPECT_EQ(note["result"]["extensions"]["https://w3id.org/xapi/openlearning/extensions/comment"],
+              "Loose bolt");
     EXPECT_TRUE(note.contains("timestamp"));
 
     const Json& attachment = (*withPhoto)["attachments"][0];
@@ -196,7 +203,9 @@ TEST_F(SessionManagerTest, ANoteWaitsInTheSessionOutboxWhileTheStoreFails) {
     lrs.InjectFault(Zyvo::Testing::Fault::WithStatus(503, 6));
     TrekorerSessionManager::SendAnnotationStatement("Pump Housing", "Loose bolt");
     ASSERT_TRUE(RunFramesUntil([&] { return lrs.Statements().size() == 1; }, std::chrono::seconds(90)));
-    EXPECT_EQ(lrs.Statements()[0]["result"]["extensions"]["https://w3id.org/xapi/openlearning/extensions/comment"], "Loose bolt");
+    EXPECT_EQ(
+        lrs.Statements()[0]["result"]["extensions"]["https://w3id.org/xapi/openlearning/extensions/comment"],
+        "Loose bolt");
 }
 
 TEST(AnnotationHash, IsTheLowerCaseSha256OfTheBytes) {

@@ -8,6 +8,8 @@
 #include "app/collaboration/MeetingUsersList.hpp"
 #include "app/collaboration/ToggleMicrophone.hpp"
 #include "app/collaboration/ToggleMicrophoneOthers.hpp"
+#include "app/review/IssuePreviewList.hpp"
+#include "app/review/ToolsManager.hpp"
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/MobileController.hpp"
@@ -24,8 +26,6 @@
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/shell/util/Permission.hpp"
 #include "app/shell/util/SettingsManager.hpp"
-#include "app/review/IssuePreviewList.hpp"
-#include "app/review/ToolsManager.hpp"
 #include "apps/common/StartupScene.hpp"
 #include "apps/desktop/DesktopScenes.hpp"
 #include "apps/hololens/HololensScenes.hpp"
@@ -55,15 +55,24 @@ struct FrontEndCase {
     bool phone = false;       // the AR button
 };
 
-const FrontEndCase DesktopCase{.name = "Desktop", .platform = RuntimePlatform::LinuxPlayer,
-                               .buildPlayer = Desktop::BuildPlayerScene, .standalone = true};
-const FrontEndCase VrCase{.name = "VR", .platform = RuntimePlatform::LinuxPlayer, .buildPlayer = Vr::BuildPlayerScene,
+const FrontEndCase DesktopCase{.name = "Desktop",
+                               .platform = RuntimePlatform::LinuxPlayer,
+                               .buildPlayer = Desktop::BuildPlayerScene,
+                               .standalone = true};
+const FrontEndCase VrCase{.name = "VR",
+                          .platform = RuntimePlatform::LinuxPlayer,
+                          .buildPlayer = Vr::BuildPlayerScene,
                           .connectDevices = [] { Vr::ConnectDevices(); }};
-const FrontEndCase MobileCase{.name = "Mobile", .platform = RuntimePlatform::Android,
-                              .buildPlayer = Mobile::BuildPlayerScene, .connectDevices = Mobile::ConnectDevices,
-                              .standalone = true, .phone = true};
-const FrontEndCase HololensCase{.name = "Hololens", .platform = RuntimePlatform::WSAPlayerARM,
-                                .buildPlayer = Hololens::BuildPlayerScene, .connectDevices = Hololens::ConnectDevices};
+const FrontEndCase MobileCase{.name = "Mobile",
+                              .platform = RuntimePlatform::Android,
+                              .buildPlayer = Mobile::BuildPlayerScene,
+                              .connectDevices = Mobile::ConnectDevices,
+                              .standalone = true,
+                              .phone = true};
+const FrontEndCase HololensCase{.name = "Hololens",
+                                .platform = RuntimePlatform::WSAPlayerARM,
+                                .buildPlayer = Hololens::BuildPlayerScene,
+                                .connectDevices = Hololens::ConnectDevices};
 
 // A front end's start-up and player scenes joined to a room of a server of the test's own, with one
 // microphone on the device and the permission to record granted.

@@ -42,7 +42,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 // standing in the showroom; a script's frames are counted from then on, each applied before its frame as the
 // front end does.
 class VrPlayer {
-  public:
+public:
     VrPlayer() {
         world_ = std::make_unique<Engine::Testing::World>();
         controllers_ = Vr::ConnectDevices();
@@ -83,7 +83,7 @@ class VrPlayer {
         }
     }
 
-  private:
+private:
     std::unique_ptr<Engine::Testing::World> world_;
     Controllers controllers_;
     bool ready_ = false;

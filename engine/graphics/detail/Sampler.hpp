@@ -48,7 +48,8 @@ public:
     }
 
     Color32 Texel(int x, int y) const {
-        return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+        return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                       static_cast<std::size_t>(x)];
     }
 
     // `mask` is size - 1 for a size that is a power of two, else -1.

@@ -29,7 +29,8 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 Texture2D& Checkerboard() {
     auto& texture = Assets::Create<Texture2D>(8, 8);
     for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) texture.SetPixel(x, y, (x + y) % 2 ? Color::White() : Color(0.1f, 0.3f, 0.9f));
+        for (int x = 0; x < 8; ++x)
+            texture.SetPixel(x, y, (x + y) % 2 ? Color::White() : Color(0.1f, 0.3f, 0.9f));
     }
     texture.SetFilterMode(FilterMode::Point);
     texture.Apply();
@@ -95,7 +96,8 @@ TEST(CameraRender, LitCubeAndTexturedQuadMatchTheGoldenImage) {
 
     std::vector<std::uint8_t> png = picture.EncodeToPNG();
     WriteFile(world.Folder() / "render.png", png);
-    auto golden = std::filesystem::path(ZYVO_SOURCE_DIR) / "engine/graphics/tests/data/lit-cube-textured-quad.png";
+    auto golden =
+        std::filesystem::path(ZYVO_SOURCE_DIR) / "engine/graphics/tests/data/lit-cube-textured-quad.png";
     if (std::getenv("ZYVO_UPDATE_GOLDEN")) WriteFile(golden, png);
 
     Texture2D expected(2, 2);
@@ -107,7 +109,8 @@ TEST(CameraRender, LitCubeAndTexturedQuadMatchTheGoldenImage) {
     std::size_t off = 0;
     for (std::size_t i = 0; i < written.Pixels32().size(); ++i) {
         Color32 a = written.Pixels32()[i], b = expected.Pixels32()[i];
-        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        int d =
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
         worst = std::max(worst, d);
         if (d > 6) ++off;
     }
@@ -192,7 +195,8 @@ public:
         destination.Create();
         for (std::size_t i = 0; i < source.Pixels32().size(); ++i) {
             Color32 p = source.Pixels32()[i];
-            destination.ColorData()[i] = {static_cast<std::uint8_t>(255 - p.r), static_cast<std::uint8_t>(255 - p.g),
+            destination.ColorData()[i] = {static_cast<std::uint8_t>(255 - p.r),
+                                          static_cast<std::uint8_t>(255 - p.g),
                                           static_cast<std::uint8_t>(255 - p.b), p.a};
         }
     }
@@ -221,7 +225,8 @@ TEST(CameraRender, ImageHandlersWorkOnThePictureAndReplacementShadersShadeFlat) 
     scene.camera->RenderWithShader(Shader::Find("Unlit/Color"), "");
     std::set<std::uint32_t> reds;
     for (Color32 p : scene.target->Pixels32()) {
-        if (p.r > 100) reds.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+        if (p.r > 100)
+            reds.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
     }
     EXPECT_EQ(reds.size(), 1u);
     EXPECT_EQ(scene.camera->ReplacementShader(), nullptr);

@@ -10,7 +10,8 @@ using namespace Zyvo::Engine;
 
 TEST(Graphics, BlitFlipsAndCopyTextureChecksTheSize) {
     Texture2D source(2, 2);
-    source.SetPixels32(std::vector<Color32>{{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}});
+    source.SetPixels32(
+        std::vector<Color32>{{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}});
     source.SetFilterMode(FilterMode::Point);
     RenderTexture target(4, 4, 0);
     Graphics::Blit(source, &target);

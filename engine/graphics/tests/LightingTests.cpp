@@ -57,7 +57,7 @@ TEST(Lighting, DirectionalAndPointLightsAddToTheAmbientByTheirAngleAndDistance) 
     struct Case {
         const char* name;
         float ambient;
-        float sunPitch;      // degrees below the horizon the sun shines down from the camera's side; < 0: none
+        float sunPitch;  // degrees below the horizon the sun shines down from the camera's side; < 0: none
         float lampDistance;  // metres in front of the quad; < 0: none
         float expected;      // the centre's grey, 0.5 x the light reaching it
     };

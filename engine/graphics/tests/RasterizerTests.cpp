@@ -15,7 +15,8 @@ namespace {
 struct Target {
     std::vector<Color32> color;
     std::vector<float> depth;
-    Target(int w, int h) : color(static_cast<std::size_t>(w * h)), depth(static_cast<std::size_t>(w * h), 1.0f) {}
+    Target(int w, int h)
+        : color(static_cast<std::size_t>(w * h)), depth(static_cast<std::size_t>(w * h), 1.0f) {}
 };
 RasterVertex At(float x, float y, float z, Color c = Color::White()) {
     RasterVertex v;
@@ -71,11 +72,13 @@ TEST(Rasterizer, CullsBackFacesClipsAtTheNearPlaneAndKeepsToTheViewport) {
     r.DrawTriangle(At(-1, -1, 0), At(1, -1, 0), At(-1, 1, 0), state);
     EXPECT_EQ(r.TrianglesDrawn(), 0u);
     // Clockwise: drawn, and only into the left half that the viewport covers.
-    r.DrawTriangle(At(-1, -1, 0, Color::Red()), At(-1, 1, 0, Color::Red()), At(1, -1, 0, Color::Red()), state);
+    r.DrawTriangle(At(-1, -1, 0, Color::Red()), At(-1, 1, 0, Color::Red()), At(1, -1, 0, Color::Red()),
+                   state);
     EXPECT_EQ(r.TrianglesDrawn(), 1u);
     EXPECT_EQ(t.color[2 * 20 + 2], Color32(255, 0, 0, 255));
     for (int y = 0; y < 20; ++y) {
-        for (int x = 10; x < 20; ++x) EXPECT_EQ(t.color[static_cast<std::size_t>(y * 20 + x)], Color32()) << x << "," << y;
+        for (int x = 10; x < 20; ++x)
+            EXPECT_EQ(t.color[static_cast<std::size_t>(y * 20 + x)], Color32()) << x << "," << y;
     }
     // A triangle with a corner behind the eye (w < 0) is cut at the near plane, not drawn through infinity.
     RasterVertex behind;
@@ -142,7 +145,8 @@ std::vector<bool> ReferenceCoverage(std::array<std::int64_t, 6> corner) {
             std::int64_t px = x * 256 + 128, py = y * 256 + 128;
             bool inside = true;
             for (int i = 0; i < 3; ++i) {
-                std::int64_t fx = xs[(i + 1) % 3], fy = ys[(i + 1) % 3], tx = xs[(i + 2) % 3], ty = ys[(i + 2) % 3];
+                std::int64_t fx = xs[(i + 1) % 3], fy = ys[(i + 1) % 3], tx = xs[(i + 2) % 3],
+                             ty = ys[(i + 2) % 3];
                 // Inside is to the left of the edge from f to t.
                 std::int64_t e = (tx - fx) * (py - fy) - (ty - fy) * (px - fx);
                 bool left = ty < fy, top = ty == fy && tx < fx;
@@ -165,9 +169,15 @@ TEST(Rasterizer, CoverageMatchesThePerPixelTopLeftReference) {
         std::array<std::int64_t, 6> corner{};
         for (std::int64_t& v : corner) {
             switch (kind(random)) {
-                case 0: v = pixel(random) * 256 + 128; break;  // a pixel centre
-                case 1: v = pixel(random) * 256; break;        // a pixel corner
-                default: v = grid(random); break;
+                case 0:
+                    v = pixel(random) * 256 + 128;
+                    break;  // a pixel centre
+                case 1:
+                    v = pixel(random) * 256;
+                    break;  // a pixel corner
+                default:
+                    v = grid(random);
+                    break;
             }
         }
         // Every eighth a sliver: the third corner close to the line through the first two.
@@ -246,8 +256,10 @@ TEST(Rasterizer, QuadsCoverTheirPixelsOnce) {
         r.DrawTriangle(Pixel(8, 8, half), Pixel(16, 16, half), Pixel(8, 16, half), blended);
         int once = 0, other = 0;
         for (Color32 p : t.color) {
-            if (p.r == 128) ++once;
-            else if (p.r != 0) ++other;
+            if (p.r == 128)
+                ++once;
+            else if (p.r != 0)
+                ++other;
         }
         EXPECT_EQ(once, 64);
         EXPECT_EQ(other, 0);
@@ -258,7 +270,8 @@ TEST(Rasterizer, QuadsCoverTheirPixelsOnce) {
         for (double x0 : {10.5, 18.5}) {
             for (double y0 : {10.5, 18.5}) {
                 for (auto [p, q, s] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-                    RasterVertex corners[4] = {Pixel(x0, y0), Pixel(x0 + 8, y0), Pixel(x0 + 8, y0 + 8), Pixel(x0, y0 + 8)};
+                    RasterVertex corners[4] = {Pixel(x0, y0), Pixel(x0 + 8, y0), Pixel(x0 + 8, y0 + 8),
+                                               Pixel(x0, y0 + 8)};
                     std::vector<bool> covered = Coverage(corners[p], corners[q], corners[s]);
                     for (std::size_t k = 0; k < covered.size(); ++k) count[k] += covered[k] ? 1 : 0;
                 }
@@ -272,7 +285,8 @@ TEST(Rasterizer, QuadsCoverTheirPixelsOnce) {
     {
         Texture2D texture(8, 8);
         std::vector<Color32> texels(64);
-        for (int i = 0; i < 64; ++i) texels[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i * 4), 200, 100, 255};
+        for (int i = 0; i < 64; ++i)
+            texels[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i * 4), 200, 100, 255};
         texture.SetPixels32(texels);
         texture.SetFilterMode(FilterMode::Point);
         Target t(Side, Side);
@@ -287,7 +301,8 @@ TEST(Rasterizer, QuadsCoverTheirPixelsOnce) {
         for (int y = 18; y < 30; ++y) {
             for (int x = 18; x < 30; ++x) {
                 bool inside = x >= 20 && x < 28 && y >= 20 && y < 28;
-                Color32 expected = inside ? texels[static_cast<std::size_t>((y - 20) * 8 + (x - 20))] : Color32();
+                Color32 expected =
+                    inside ? texels[static_cast<std::size_t>((y - 20) * 8 + (x - 20))] : Color32();
                 ASSERT_EQ(t.color[static_cast<std::size_t>(y * Side + x)], expected) << x << "," << y;
             }
         }

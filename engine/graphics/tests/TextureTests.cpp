@@ -44,7 +44,8 @@ TEST(Texture2D, JpegDecodesCloseAndGarbageLeavesTheTextureAlone) {
     Texture2D huge(9000 / 10, 1);
     std::vector<std::uint8_t> png = huge.EncodeToPNG();
     auto put = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
     };
     put(16, 9000);
     put(20, 9000);
@@ -93,7 +94,8 @@ TEST(Texture2D, SamplingAgreesWithAPlainFilter) {
     std::uniform_real_distribution<float> anywhere(-3, 4);
     std::uniform_int_distribution<int> byte(0, 255);
     for (auto [w, h] : {std::pair{8, 8}, std::pair{5, 3}, std::pair{1, 1}, std::pair{16, 7}}) {
-        for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror}) {
+        for (TextureWrapMode wrap :
+             {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror}) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << " wrap " << static_cast<int>(wrap));
             Texture2D texture(w, h);
             std::vector<Color32> pixels(static_cast<std::size_t>(w * h));
@@ -109,7 +111,9 @@ TEST(Texture2D, SamplingAgreesWithAPlainFilter) {
                 int m = ((i % period) + period) % period;
                 return m < size ? m : period - 1 - m;
             };
-            auto texel = [&](int x, int y) { return pixels[static_cast<std::size_t>(fold(y, h) * w + fold(x, w))]; };
+            auto texel = [&](int x, int y) {
+                return pixels[static_cast<std::size_t>(fold(y, h) * w + fold(x, w))];
+            };
             std::vector<std::pair<float, float>> points;
             for (int i = 0; i < 400; ++i) points.emplace_back(anywhere(random), anywhere(random));
             for (int x = -1; x <= 2 * w + 1; ++x) points.emplace_back((x * 0.5f) / w, (x * 0.5f + 0.25f) / h);

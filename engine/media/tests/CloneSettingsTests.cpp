@@ -30,9 +30,9 @@ TEST(CloneSettings, EveryMediaComponentKeepsItsSettingsInAClone) {
          },
          [](const Component& c) {
              auto& a = static_cast<const AudioSource&>(c);
-             return SettingsText(a.volume, a.pitch, a.loop, a.mute, a.playOnAwake, a.spatialBlend, a.minDistance,
-                                 a.maxDistance, a.bypassEffects, a.bypassListenerEffects, a.bypassReverbZones,
-                                 a.Clip());
+             return SettingsText(a.volume, a.pitch, a.loop, a.mute, a.playOnAwake, a.spatialBlend,
+                                 a.minDistance, a.maxDistance, a.bypassEffects, a.bypassListenerEffects,
+                                 a.bypassReverbZones, a.Clip());
          }},
         {"Zyvo.Engine.VideoPlayer",
          [](Component& c) {

@@ -57,7 +57,8 @@ void WriteMp4(const std::string& path, int frames, int fps) {
     for (int i = 0; i < frames; ++i) {
         av_frame_make_writable(frame);
         for (int y = 0; y < frame->height; ++y) {
-            for (int x = 0; x < frame->width; ++x) frame->data[0][y * frame->linesize[0] + x] = static_cast<uint8_t>(x + y + i * 3);
+            for (int x = 0; x < frame->width; ++x)
+                frame->data[0][y * frame->linesize[0] + x] = static_cast<uint8_t>(x + y + i * 3);
         }
         for (int y = 0; y < frame->height / 2; ++y) {
             for (int x = 0; x < frame->width / 2; ++x) {
@@ -131,7 +132,10 @@ TEST(VideoPlayer, ReportsTheFilesDurationAndFollowsTheFrameClock) {
 TEST(VideoPlayer, BadSourcesReportAnError) {
     Testing::World world;
     VideoPlayer* player = nullptr;
-    world.Build([&] { player = &world.Create("Screen").AddComponent<VideoPlayer>([](VideoPlayer& p) { p.playOnAwake = false; }); });
+    world.Build([&] {
+        player =
+            &world.Create("Screen").AddComponent<VideoPlayer>([](VideoPlayer& p) { p.playOnAwake = false; });
+    });
     std::vector<std::string> errors;
     player->errorReceived.Add([&](VideoPlayer&, const std::string& e) { errors.push_back(e); });
     player->source = VideoSource::Url;
@@ -147,7 +151,8 @@ TEST(VideoPlayer, BadSourcesReportAnError) {
 
 TEST(PdfDocument, RendersPageTwoAtTheRequestedSize) {
     std::string bytes = TwoPagePdf();
-    auto pdf = PdfDocument::Load(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    auto pdf =
+        PdfDocument::Load(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     ASSERT_EQ(pdf->PageCount(), 2);
     EXPECT_EQ(pdf->PageSize(1), Vector2(298, 420));
     Texture2D page(1, 1);
@@ -160,8 +165,9 @@ TEST(PdfDocument, RendersPageTwoAtTheRequestedSize) {
     EXPECT_THROW(pdf->RenderPage(2, page, 10, 10), Zyvo::ArgumentOutOfRangeException);
 
     std::string garbage = "%PDF-1.4 nothing here";
-    EXPECT_THROW(PdfDocument::Load(std::span(reinterpret_cast<const std::uint8_t*>(garbage.data()), garbage.size())),
-                 Zyvo::IOException);
+    EXPECT_THROW(
+        PdfDocument::Load(std::span(reinterpret_cast<const std::uint8_t*>(garbage.data()), garbage.size())),
+        Zyvo::IOException);
     EXPECT_THROW(PdfDocument::Open("/no/such/file.pdf"), Zyvo::IOException);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <memory>
 
 #include "engine/Vector3.hpp"
 

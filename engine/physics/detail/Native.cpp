@@ -141,7 +141,8 @@ void BuildNativeShape(Collider& collider, const WorldShape& shape, ColliderNativ
                 Vector4 column = toWorld.GetColumn(i);
                 scale[i] = Vector3(column.x, column.y, column.z).Magnitude();
             }
-            native.shape = std::make_unique<btScaledBvhTriangleMeshShape>(native.tree->shape.get(), ToBt(scale));
+            native.shape =
+                std::make_unique<btScaledBvhTriangleMeshShape>(native.tree->shape.get(), ToBt(scale));
             native.offset.setOrigin(toFrame * ToBt(toWorld.GetPosition()));
             return;
         }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/Quaternion.hpp"
 #include "engine/Vector3.hpp"
@@ -48,7 +48,7 @@ struct ColliderNative {
     std::unique_ptr<btCollisionShape> shape;  // null for an empty shape
     std::shared_ptr<MeshTree> tree;
     btTransform offset = btTransform::getIdentity();  // the shape in the transform's frame
-    Vector3 scale;                                     // the transform's scale it was built with
+    Vector3 scale;                                    // the transform's scale it was built with
     float volume = 0;
     std::unique_ptr<btCollisionObject> object;  // static solid or trigger (a ghost object)
     bool inWorld = false;
@@ -59,9 +59,9 @@ struct ColliderNative {
 struct BodyNative {
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btSphereShape> placeholder;  // stands in while the body has no solid collider
-    std::vector<Collider*> children;             // in the compound's order
-    std::vector<btTransform> childFrames;        // each child's transform frame in the body's frame
+    std::unique_ptr<btSphereShape> placeholder;          // stands in while the body has no solid collider
+    std::vector<Collider*> children;                     // in the compound's order
+    std::vector<btTransform> childFrames;                // each child's transform frame in the body's frame
     btTransform principal = btTransform::getIdentity();  // Bullet's body frame in the object's frame
     bool inWorld = false;
     bool kinematic = false;

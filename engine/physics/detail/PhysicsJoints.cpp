@@ -20,7 +20,8 @@ constexpr float Free = -1;  // a limit whose low end lies above its high end lea
 
 // The second axis of a joint's frame: the joint's own where it has one, else any perpendicular.
 Vector3 SecondaryOf(const Joint& joint) {
-    if (auto* configurable = dynamic_cast<const ConfigurableJoint*>(&joint)) return configurable->secondaryAxis;
+    if (auto* configurable = dynamic_cast<const ConfigurableJoint*>(&joint))
+        return configurable->secondaryAxis;
     if (auto* character = dynamic_cast<const CharacterJoint*>(&joint)) return character->swingAxis;
     return Vector3::Zero();
 }
@@ -83,8 +84,8 @@ void Stiffness(btGeneric6DofSpring2Constraint& c, int axis, const SoftJointLimit
 // A drive as the constraint's spring toward the target and its motor toward the target speed.
 void Drive(btGeneric6DofSpring2Constraint& c, int axis, const JointDrive& drive, float target, float speed) {
     bool on = (drive.positionSpring > 0 || drive.positionDamper > 0) && std::isfinite(drive.positionSpring) &&
-              std::isfinite(drive.positionDamper) && !std::isnan(drive.maximumForce) && std::isfinite(target) &&
-              std::isfinite(speed);
+              std::isfinite(drive.positionDamper) && !std::isnan(drive.maximumForce) &&
+              std::isfinite(target) && std::isfinite(speed);
     c.enableSpring(axis, on && drive.positionSpring > 0);
     if (on && drive.positionSpring > 0) {
         c.setStiffness(axis, drive.positionSpring);
@@ -111,7 +112,8 @@ void PhysicsWorld::Add(Joint& joint) {
 }
 
 void PhysicsWorld::Remove(Joint& joint) {
-    auto found = std::find_if(_joints.begin(), _joints.end(), [&](const auto& n) { return n->joint == &joint; });
+    auto found =
+        std::find_if(_joints.begin(), _joints.end(), [&](const auto& n) { return n->joint == &joint; });
     if (found == _joints.end()) return;
     if ((*found)->inWorld) _dynamics->removeConstraint((*found)->constraint.get());
     _joints.erase(found);
@@ -145,8 +147,11 @@ void PhysicsWorld::PrepareJoints(float dt) {
             continue;
         }
         Vector3 secondary = SecondaryOf(joint);
-        auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
-        if (!finite(joint.anchor) || !finite(joint.axis) || !finite(joint.connectedAnchor) || !finite(secondary)) {
+        auto finite = [](Vector3 v) {
+            return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+        };
+        if (!finite(joint.anchor) || !finite(joint.axis) || !finite(joint.connectedAnchor) ||
+            !finite(secondary)) {
             if (native.inWorld) _dynamics->removeConstraint(native.constraint.get());
             native.inWorld = false;
             continue;
@@ -161,9 +166,11 @@ void PhysicsWorld::PrepareJoints(float dt) {
         if (restart) {
             Vector3 at = ownTransform.TransformPoint(joint.anchor);
             if (joint.autoConfigureConnectedAnchor)
-                joint.connectedAnchor = connectedTransform ? connectedTransform->InverseTransformPoint(at) : at;
-            Vector3 connectedAt =
-                connectedTransform ? connectedTransform->TransformPoint(joint.connectedAnchor) : joint.connectedAnchor;
+                joint.connectedAnchor =
+                    connectedTransform ? connectedTransform->InverseTransformPoint(at) : at;
+            Vector3 connectedAt = connectedTransform
+                                      ? connectedTransform->TransformPoint(joint.connectedAnchor)
+                                      : joint.connectedAnchor;
             btMatrix3x3 basis = JointBasis(ownTransform, joint);
             native.frameOwn = FrameOf(ownTransform).inverse() * btTransform(basis, ToBt(at));
             btTransform connectedFrame =
@@ -186,8 +193,9 @@ void PhysicsWorld::PrepareJoints(float dt) {
             // A force along the line between the anchors once their distance leaves the range.
             btRigidBody& a = *ownNative->rigid;
             btVector3 at = ToBt(ownTransform.TransformPoint(joint.anchor));
-            btVector3 to = connectedTransform ? ToBt(connectedTransform->TransformPoint(joint.connectedAnchor))
-                                              : ToBt(joint.connectedAnchor);
+            btVector3 to = connectedTransform
+                               ? ToBt(connectedTransform->TransformPoint(joint.connectedAnchor))
+                               : ToBt(joint.connectedAnchor);
             btVector3 line = to - at;
             float distance = line.length();
             float excess = distance > spring->maxDistance   ? distance - spring->maxDistance
@@ -199,7 +207,8 @@ void PhysicsWorld::PrepareJoints(float dt) {
             btVector3 vb(0, 0, 0);
             btRigidBody* b = connectedNative ? connectedNative->rigid.get() : nullptr;
             if (b) vb = b->getVelocityInLocalPoint(to - b->getCenterOfMassPosition());
-            btVector3 force = direction * (spring->spring * excess + spring->damper * (vb - va).dot(direction));
+            btVector3 force =
+                direction * (spring->spring * excess + spring->damper * (vb - va).dot(direction));
             if (!std::isfinite(force.x()) || !std::isfinite(force.y()) || !std::isfinite(force.z())) continue;
             if (!ownNative->kinematic) {
                 a.applyForce(force, at - a.getCenterOfMassPosition());
@@ -212,8 +221,9 @@ void PhysicsWorld::PrepareJoints(float dt) {
             continue;
         }
         btTransform inOwn = ownNative->principal.inverse() * native.frameOwn;
-        btTransform inConnected =
-            connectedNative ? connectedNative->principal.inverse() * native.frameConnected : native.frameConnected;
+        btTransform inConnected = connectedNative
+                                      ? connectedNative->principal.inverse() * native.frameConnected
+                                      : native.frameConnected;
         if (!native.constraint) {
             if (connectedNative) {
                 native.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
@@ -265,7 +275,8 @@ void PhysicsWorld::PrepareJoints(float dt) {
             Motion(c, 0, configurable->xMotion, -reach, reach);
             Motion(c, 1, configurable->yMotion, -reach, reach);
             Motion(c, 2, configurable->zMotion, -reach, reach);
-            float low = Rad(configurable->lowAngularXLimit.limit), high = Rad(configurable->highAngularXLimit.limit);
+            float low = Rad(configurable->lowAngularXLimit.limit),
+                  high = Rad(configurable->highAngularXLimit.limit);
             Motion(c, 3, configurable->angularXMotion, angular < 0 ? -high : low, angular < 0 ? -low : high);
             Motion(c, 4, configurable->angularYMotion, -Swing(configurable->angularYLimit.limit),
                    Swing(configurable->angularYLimit.limit));
@@ -275,7 +286,8 @@ void PhysicsWorld::PrepareJoints(float dt) {
             Stiffness(c, 3, configurable->angularXLimitSpring, dt);
             Stiffness(c, 4, configurable->angularYZLimitSpring, dt);
             Stiffness(c, 5, configurable->angularYZLimitSpring, dt);
-            const JointDrive* linearDrives[3] = {&configurable->xDrive, &configurable->yDrive, &configurable->zDrive};
+            const JointDrive* linearDrives[3] = {&configurable->xDrive, &configurable->yDrive,
+                                                 &configurable->zDrive};
             for (int axis = 0; axis < 3; ++axis) {
                 Drive(c, axis, *linearDrives[axis], linear * configurable->targetPosition[axis],
                       linear * configurable->targetVelocity[axis]);
@@ -285,12 +297,15 @@ void PhysicsWorld::PrepareJoints(float dt) {
             Vector3 about;
             configurable->targetRotation.ToAngleAxis(angle, about);
             if (angle > 180) angle -= 360;
-            Vector3 turns = angle != 0 && std::isfinite(about.x) ? about.Normalized() * Rad(angle) : Vector3::Zero();
+            Vector3 turns =
+                angle != 0 && std::isfinite(about.x) ? about.Normalized() * Rad(angle) : Vector3::Zero();
             bool slerp = configurable->rotationDriveMode == RotationDriveMode::Slerp;
             for (int axis = 0; axis < 3; ++axis) {
-                const JointDrive& drive = slerp ? configurable->slerpDrive
-                                                : (axis == 0 ? configurable->angularXDrive : configurable->angularYZDrive);
-                Drive(c, 3 + axis, drive, angular * turns[axis], angular * configurable->targetAngularVelocity[axis]);
+                const JointDrive& drive =
+                    slerp ? configurable->slerpDrive
+                          : (axis == 0 ? configurable->angularXDrive : configurable->angularYZDrive);
+                Drive(c, 3 + axis, drive, angular * turns[axis],
+                      angular * configurable->targetAngularVelocity[axis]);
             }
         }
         if (!native.inWorld) {
@@ -350,7 +365,8 @@ void PhysicsWorld::HoldJointVelocities() {
             return v * body.getInvMass() * body.getLinearFactor();
         };
         auto angularOf = [](const btRigidBody& body, const btVector3& w) {
-            return (body.getInvInertiaTensorWorld() * (w * body.getAngularFactor())) * body.getAngularFactor();
+            return (body.getInvInertiaTensorWorld() * (w * body.getAngularFactor())) *
+                   body.getAngularFactor();
         };
         // M^-1 J^T per row, then K = J M^-1 J^T and the rows' relative velocities.
         Row moved[6];
@@ -364,8 +380,8 @@ void PhysicsWorld::HoldJointVelocities() {
         double trace = 0;
         for (int i = 0; i < count; ++i) {
             for (int j = 0; j < count; ++j) {
-                k[i][j] = rows[i].va.dot(moved[j].va) + rows[i].wa.dot(moved[j].wa) + rows[i].vb.dot(moved[j].vb) +
-                          rows[i].wb.dot(moved[j].wb);
+                k[i][j] = rows[i].va.dot(moved[j].va) + rows[i].wa.dot(moved[j].wa) +
+                          rows[i].vb.dot(moved[j].vb) + rows[i].wb.dot(moved[j].wb);
             }
             k[i][count] = rows[i].va.dot(va) + rows[i].wa.dot(wa) + rows[i].vb.dot(vb) + rows[i].wb.dot(wb);
             trace += k[i][i];
@@ -434,7 +450,8 @@ void PhysicsWorld::ProjectJoints() {
     for (auto& native : _joints) {
         Joint& joint = *native->joint;
         float reach = 0;
-        if (auto* character = dynamic_cast<CharacterJoint*>(&joint); character && character->enableProjection) {
+        if (auto* character = dynamic_cast<CharacterJoint*>(&joint);
+            character && character->enableProjection) {
             reach = character->projectionDistance;
         } else if (auto* configurable = dynamic_cast<ConfigurableJoint*>(&joint);
                    configurable && configurable->projectionMode != JointProjectionMode::None) {
@@ -446,7 +463,8 @@ void PhysicsWorld::ProjectJoints() {
         Rigidbody* own = const_cast<Rigidbody*>(native->own);
         Rigidbody* connected = const_cast<Rigidbody*>(native->connected);
         Vector3 at = own->GetTransform().TransformPoint(joint.anchor);
-        Vector3 to = connected ? connected->GetTransform().TransformPoint(joint.connectedAnchor) : joint.connectedAnchor;
+        Vector3 to = connected ? connected->GetTransform().TransformPoint(joint.connectedAnchor)
+                               : joint.connectedAnchor;
         float distance = Vector3::Distance(at, to);
         if (distance <= std::max(reach, 0.0f)) continue;
         Vector3 back = (to - at) * (1 - std::max(reach, 0.0f) / distance);

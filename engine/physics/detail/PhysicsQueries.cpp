@@ -15,7 +15,7 @@ constexpr float LongestRay = 1e6f;
 
 template <class Visit>
 class BroadphaseRay : public btBroadphaseRayCallback {
-  public:
+public:
     BroadphaseRay(Visit& visit, btVector3 from, btVector3 to) : _visit(visit) {
         btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
@@ -29,7 +29,7 @@ class BroadphaseRay : public btBroadphaseRayCallback {
         return true;
     }
 
-  private:
+private:
     Visit& _visit;
 };
 

@@ -45,7 +45,7 @@ bool IsSameTransform(const btTransform& a, const btTransform& b) {
 // Pairs the broadphase may hand to the narrowphase: facts that only change by re-adding an object. Layers and
 // ignores can change at any time, so they are applied to the contact points instead.
 class PairFilter : public btOverlapFilterCallback {
-  public:
+public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         return PhysicsWorld::MayPair(OwnerOf(static_cast<btCollisionObject*>(proxy0->m_clientObject)),
                                      OwnerOf(static_cast<btCollisionObject*>(proxy1->m_clientObject)));
@@ -64,7 +64,7 @@ bool PhysicsWorld::MayPair(const Owner& a, const Owner& b) {
 
 // Bullet's world with the contact points of colliders that may not touch taken out before solving.
 class Solver : public btDiscreteDynamicsWorld {
-  public:
+public:
     Solver(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
            btConstraintSolver* solver, btCollisionConfiguration* configuration)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), _owner(owner) {}
@@ -74,7 +74,7 @@ class Solver : public btDiscreteDynamicsWorld {
         _owner.FilterManifolds();
     }
 
-  private:
+private:
     PhysicsWorld& _owner;
 };
 
@@ -274,8 +274,8 @@ void PhysicsWorld::AddObject(ColliderNative& native) {
     if (native.inWorld || !native.shape) return;
     Collider& collider = *native.owner.collider;
     if (!native.object) {
-        native.object = collider._isTrigger ? std::make_unique<btGhostObject>()
-                                            : std::make_unique<btCollisionObject>();
+        native.object =
+            collider._isTrigger ? std::make_unique<btGhostObject>() : std::make_unique<btCollisionObject>();
     }
     btCollisionObject& object = *native.object;
     object.setCollisionShape(native.shape.get());
@@ -371,7 +371,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     btVector3 inertia(0, 0, 0);
     native.principal.setIdentity();
     // One convex collider is the body's shape itself: Bullet sweeps only convex shapes against thin walls.
-    btCollisionShape* single = native.children.size() == 1 ? native.children[0]->_native->shape.get() : nullptr;
+    btCollisionShape* single =
+        native.children.size() == 1 ? native.children[0]->_native->shape.get() : nullptr;
     if (single && single->isConvex()) {
         native.principal = native.childFrames[0] * native.children[0]->_native->offset;
         single->calculateLocalInertia(body._mass, inertia);
@@ -401,9 +402,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     native.poseTransform = &transform;
     native.poseVersion = transform.PoseVersion();
 
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                              btCollisionObject::CF_STATIC_OBJECT |
-                                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     // The stand-in shape of a body without solid colliders must stop nothing, swept parts included.
     if (!native.solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (native.kinematic) {
@@ -479,7 +480,8 @@ void PhysicsWorld::Place(Collider& collider) {
     if (found == body.children.end() || body.dirty) return;
     btTransform childFrame =
         FrameOf(collider._body->GetTransform()).inverse() * FrameOf(collider.GetTransform());
-    if (!IsSameTransform(childFrame, body.childFrames[static_cast<std::size_t>(found - body.children.begin())]))
+    if (!IsSameTransform(childFrame,
+                         body.childFrames[static_cast<std::size_t>(found - body.children.begin())]))
         body.dirty = true;
 }
 
@@ -490,7 +492,8 @@ void PhysicsWorld::Sync() {
     for (Rigidbody* body : _bodies) {
         BodyNative& native = *body->_native;
         const Transform& transform = body->GetTransform();
-        if (!native.dirty && (&transform != native.poseTransform || transform.PoseVersion() != native.poseVersion))
+        if (!native.dirty &&
+            (&transform != native.poseTransform || transform.PoseVersion() != native.poseVersion))
             Teleport(*body, native);
     }
     for (Collider* collider : _colliders) {
@@ -612,7 +615,8 @@ void PhysicsWorld::WriteBack() {
         btRigidBody& rigid = *native.rigid;
         btVector3 spin = rigid.getAngularVelocity();
         float rate = spin.length();
-        if (rate > body->_maxAngularVelocity) rigid.setAngularVelocity(spin * (body->_maxAngularVelocity / rate));
+        if (rate > body->_maxAngularVelocity)
+            rigid.setAngularVelocity(spin * (body->_maxAngularVelocity / rate));
         if (!rigid.isActive()) continue;
         btTransform pose = rigid.getWorldTransform() * native.principal.inverse();
         Transform& transform = body->GetTransform();
@@ -681,7 +685,8 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
         }
     }
     // One contact per pair: the deepest point, the impulses added up.
-    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
     std::vector<Contact> merged;
     merged.reserve(touches.size());
     for (std::size_t i = 0; i < touches.size();) {
@@ -690,8 +695,8 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
             kept.impulse += touches[i].impulse;
             if (touches[i].contact.separation < kept.contact.separation) kept.contact = touches[i].contact;
         }
-        merged.push_back({kept.key, kept.a->_id, kept.b->_id, kept.a, kept.b, kept.trigger, kept.contact,
-                          kept.impulse});
+        merged.push_back(
+            {kept.key, kept.a->_id, kept.b->_id, kept.a, kept.b, kept.trigger, kept.contact, kept.impulse});
     }
     return merged;
 }

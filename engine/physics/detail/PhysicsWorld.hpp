@@ -28,13 +28,13 @@ class Solver;
 struct JointNative;
 
 // The running engine's physics on a Bullet dynamics world. The engine's transforms are the truth: before a
-// step (and before a cast) moved transforms are copied into Bullet; after a step the dynamic bodies' poses are
-// copied back. Static colliders and triggers (ghost objects) are Bullet objects of their own, a body's solid
-// colliders are the children of its compound shape. Casts use Bullet's broadphase to find candidates and test
-// them on the exact shapes (so texture coordinates and distances are exact). Made on first use together with
-// a fixed-step hook that runs Step; a new engine gets a new world. One thread: the engine's.
+// step (and before a cast) moved transforms are copied into Bullet; after a step the dynamic bodies' poses
+// are copied back. Static colliders and triggers (ghost objects) are Bullet objects of their own, a body's
+// solid colliders are the children of its compound shape. Casts use Bullet's broadphase to find candidates
+// and test them on the exact shapes (so texture coordinates and distances are exact). Made on first use
+// together with a fixed-step hook that runs Step; a new engine gets a new world. One thread: the engine's.
 class PhysicsWorld {
-  public:
+public:
     // Solid colliders this close count as touching, so that resting contacts do not flicker.
     static constexpr float ContactOffset = 0.01f;
 
@@ -95,7 +95,7 @@ class PhysicsWorld {
     // The Bullet world, for measuring it against the same scene driven without this layer.
     btDiscreteDynamicsWorld& Bullet() { return *_dynamics; }
 
-  private:
+private:
     struct Contact {
         std::uint64_t key;
         std::uint32_t idA, idB;

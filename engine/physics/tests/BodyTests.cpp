@@ -154,7 +154,8 @@ TEST(Bodies, AHingedThinBarPulledHardOffItsPlaneKeepsItsLockedAxes) {
             world.Step();
             ASSERT_NEAR(t.Right().x, 1, 1e-4f) << "pull " << pull.x << " step " << step;
             ASSERT_NEAR(t.Forward().x, 0, 1e-2f) << "pull " << pull.x << " step " << step;
-            ASSERT_LT(Vector3::Distance(t.Position(), {0, 1, 0}), 0.01f) << "pull " << pull.x << " step " << step;
+            ASSERT_LT(Vector3::Distance(t.Position(), {0, 1, 0}), 0.01f)
+                << "pull " << pull.x << " step " << step;
         }
         // Turned toward the pull as far as the hinge allows, at the capped spin (7 rad/s) at most.
         EXPECT_GT(t.Forward().y * pull.y, 0);

@@ -45,7 +45,8 @@ void SetJoint(Joint& j) {
 }
 std::string ReadJoint(const Joint& j) {
     return SettingsText(j.anchor, j.axis, j.connectedAnchor, j.autoConfigureConnectedAnchor, j.breakForce,
-                        j.breakTorque, j.enableCollision, j.massScale, j.connectedMassScale, j.enablePreprocessing);
+                        j.breakTorque, j.enableCollision, j.massScale, j.connectedMassScale,
+                        j.enablePreprocessing);
 }
 std::string Read(const SoftJointLimit& l) { return SettingsText(l.limit, l.bounciness, l.contactDistance); }
 std::string Read(const SoftJointLimitSpring& s) { return SettingsText(s.spring, s.damper); }
@@ -96,7 +97,8 @@ TEST(CloneSettings, EveryPhysicsComponentKeepsItsSettingsInAClone) {
              auto& m = As<MeshCollider>(c);
              SetCollider(m);
              m.SetConvex(true);
-             m.SetSharedMesh(CollisionMesh::Create({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 1, 2, 0, 2, 3}));
+             m.SetSharedMesh(
+                 CollisionMesh::Create({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 1, 2, 0, 2, 3}));
          },
          [](const Component& c) {
              auto& m = As<MeshCollider>(c);
@@ -162,7 +164,8 @@ TEST(CloneSettings, EveryPhysicsComponentKeepsItsSettingsInAClone) {
          },
          [](const Component& c) {
              auto& s = As<SpringJoint>(c);
-             return ReadJoint(s) + SettingsText(s.spring, s.damper, s.minDistance, s.maxDistance, s.tolerance);
+             return ReadJoint(s) +
+                    SettingsText(s.spring, s.damper, s.minDistance, s.maxDistance, s.tolerance);
          }},
         {"Zyvo.Engine.CharacterJoint",
          [](Component& c) {

@@ -12,7 +12,7 @@ namespace PhysicsTests {
 // Notes every contact callback as "<Kind><Phase> <other object>", e.g. "TriggerEnter Ball".
 class ContactLog : public Zyvo::Engine::SceneBehaviour {
     ZYVO_COMPONENT(ContactLog, Zyvo::Engine::SceneBehaviour)
-  public:
+public:
     std::vector<std::string> entries;
     std::vector<Zyvo::Engine::Collision> collisions;
 
@@ -32,7 +32,7 @@ class ContactLog : public Zyvo::Engine::SceneBehaviour {
         return out;
     }
 
-  private:
+private:
     void Note(const char* what, Zyvo::Engine::Collider& other) {
         entries.push_back(std::string(what) + " " + other.Name());
     }

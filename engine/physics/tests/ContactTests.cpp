@@ -182,7 +182,7 @@ TEST(Contacts, ChildCollidersReportToTheirBodyToo) {
 namespace {
 class Thrower : public SceneBehaviour {
     ZYVO_COMPONENT(Thrower, SceneBehaviour)
-  public:
+public:
     void OnTriggerEnter(Collider&) override { throw std::runtime_error("contact handler failed"); }
 };
 }  // namespace
@@ -201,7 +201,7 @@ namespace {
 std::vector<std::string>* sharedJournal = nullptr;
 class JournalLog : public SceneBehaviour {
     ZYVO_COMPONENT(JournalLog, SceneBehaviour)
-  public:
+public:
     void OnTriggerEnter(Collider& other) override { sharedJournal->push_back(Name() + "+" + other.Name()); }
     void OnTriggerExit(Collider& other) override { sharedJournal->push_back(Name() + "-" + other.Name()); }
 };

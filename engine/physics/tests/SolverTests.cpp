@@ -228,7 +228,9 @@ TEST(Joints, EachKindHoldsWhatItShould) {
     Case cases[] = {
         {"fixed joint holds the pose under gravity and a push",
          [](SceneObject& o) { o.AddComponent<FixedJoint>(); },
-         [](Rigidbody& body) { body.SetAngularVelocity({1, 2, 3}); },
+         [](Rigidbody& body) {
+             body.SetAngularVelocity({1, 2, 3});
+         },
          [](Rigidbody& body, Vector3 start) {
              EXPECT_NEAR((body.Position() - start).Magnitude(), 0, 2e-3f);
              EXPECT_NEAR(Quaternion::Angle(body.Rotation(), Quaternion::Identity()), 0, 0.5f);
@@ -246,9 +248,12 @@ TEST(Joints, EachKindHoldsWhatItShould) {
          [](SceneObject& o) {
              auto& joint = o.AddComponent<ConfigurableJoint>();
              joint.xMotion = joint.zMotion = ConfigurableJointMotion::Locked;
-             joint.angularXMotion = joint.angularYMotion = joint.angularZMotion = ConfigurableJointMotion::Locked;
+             joint.angularXMotion = joint.angularYMotion = joint.angularZMotion =
+                 ConfigurableJointMotion::Locked;
          },
-         [](Rigidbody& body) { body.SetVelocity({2, 0, 2}); },
+         [](Rigidbody& body) {
+             body.SetVelocity({2, 0, 2});
+         },
          [](Rigidbody& body, Vector3 start) {
              EXPECT_LT(body.Position().y, start.y - 1);
              EXPECT_NEAR(body.Position().x, start.x, 2e-3f);
@@ -263,7 +268,9 @@ TEST(Joints, EachKindHoldsWhatItShould) {
              joint.swing1Limit.limit = 20;
              joint.swing2Limit.limit = 20;
          },
-         [](Rigidbody& body) { body.SetVelocity({3, 0, 0}); },
+         [](Rigidbody& body) {
+             body.SetVelocity({3, 0, 0});
+         },
          [](Rigidbody& body, Vector3) {
              Vector3 down = body.Rotation() * Vector3::Down();
              EXPECT_LT(Vector3::Angle(down, Vector3::Down()), 21.0f);
@@ -340,7 +347,9 @@ TEST(Joints, ConfigurableDrivesReachTheirTargetsAndProjectionPullsBack) {
     });
     world.StepSeconds(3);
     EXPECT_NEAR(slide->GetTransform().Position().x, 0.3f, 0.01f);
-    EXPECT_NEAR(Quaternion::Angle(turn->GetTransform().Rotation(), Quaternion::AngleAxis(30, Vector3::Right())), 0, 1);
+    EXPECT_NEAR(
+        Quaternion::Angle(turn->GetTransform().Rotation(), Quaternion::AngleAxis(30, Vector3::Right())), 0,
+        1);
     held->GetTransform().SetPosition({6, 0.5f, 0});  // pulled far off its anchor
     world.Step();
     EXPECT_LT(Vector3::Distance(held->GetTransform().Position(), {6, 0, 0}), 0.011f);

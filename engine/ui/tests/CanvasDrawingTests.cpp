@@ -1,10 +1,9 @@
-#include "engine/ui/tests/UiFixture.hpp"
-
 #include <fstream>
 
 #include "engine/graphics/Texture2D.hpp"
 #include "engine/ui/CanvasView.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/tests/UiFixture.hpp"
 
 using namespace Zyvo::Engine;
 using namespace Zyvo::Engine::UiTesting;
@@ -42,7 +41,8 @@ TEST(CanvasView, ACameraDrawsAWorldSpaceCanvasIntoItsTexture) {
         Texture2D copy(128, 128);
         copy.SetPixels32(target.Pixels32());
         auto png = copy.EncodeToPNG();
-        std::ofstream("canvas-view.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        std::ofstream("canvas-view.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
     auto count = [&](auto test) {
         int n = 0;
@@ -86,7 +86,8 @@ TEST(CanvasView, OverlaysAreDrawnOverTheScreenWhenItRenders) {
         // A canvas inside the canvas is drawn with it; one that sorts lower goes under the rest.
         SceneObject& inner = ui.Element("Inner", {-60, 0}, {20, 20});
         inner.AddComponent<Canvas>();
-        ui.Element("Dot", {0, 0}, {10, 10}, &inner.GetTransform()).AddComponent<Image>().color = Color::Green();
+        ui.Element("Dot", {0, 0}, {10, 10}, &inner.GetTransform()).AddComponent<Image>().color =
+            Color::Green();
         SceneObject& under = ui.Element("Under", {0, 0}, {10, 10});
         under.AddComponent<Canvas>([](Canvas& c) {
             c.overrideSorting = true;

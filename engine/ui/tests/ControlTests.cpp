@@ -1,10 +1,9 @@
-#include "engine/ui/tests/UiFixture.hpp"
-
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "engine/ui/tests/UiFixture.hpp"
 
 using namespace Zyvo::Engine;
 using namespace Zyvo::Engine::UiTesting;

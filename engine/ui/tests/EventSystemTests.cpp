@@ -1,7 +1,6 @@
-#include "engine/ui/tests/UiFixture.hpp"
-
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/tests/UiFixture.hpp"
 
 using namespace Zyvo::Engine;
 using namespace Zyvo::Engine::UiTesting;

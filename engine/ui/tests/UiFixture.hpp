@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/graphics/Screen.hpp"
 #include "engine/testing/World.hpp"
 #include "engine/ui/BaseRaycaster.hpp"
-#include "engine/graphics/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/EventSystem.hpp"

@@ -4,8 +4,8 @@
 
 #include "isa95/b2mml/Json.hpp"
 #include "isa95/b2mml/detail/JsonText.hpp"
-#include "isa95/b2mml/generated/Common.hpp"
 #include "isa95/b2mml/generated/BatchProductionRecord.hpp"
+#include "isa95/b2mml/generated/Common.hpp"
 #include "isa95/b2mml/generated/Equipment.hpp"
 #include "isa95/b2mml/generated/Material.hpp"
 #include "isa95/b2mml/generated/TransactionProfile.hpp"
@@ -126,10 +126,11 @@ TEST(JsonWriting, MessagesAndSpecialMembers) {
     EXPECT_EQ(WriteJson(get), "{\n  \"dataArea\": {}\n}");
     get.DataArea->Get = std::vector<std::string>{"Equipment[@ID='E1']"};
     get.DataArea->Equipment.emplace().emplace_back().ID.emplace().Value = "E1";
-    EXPECT_EQ(WriteJson(get),
-              "{\n  \"dataArea\": {\n    \"get\": [\n      \"Equipment[@ID='E1']\"\n    ],\n"
-              "    \"equipment\": [\n      {\n        \"id\": {\n          \"value\": \"E1\"\n        }\n      }\n"
-              "    ]\n  }\n}");
+    EXPECT_EQ(
+        WriteJson(get),
+        "{\n  \"dataArea\": {\n    \"get\": [\n      \"Equipment[@ID='E1']\"\n    ],\n"
+        "    \"equipment\": [\n      {\n        \"id\": {\n          \"value\": \"E1\"\n        }\n      }\n"
+        "    ]\n  }\n}");
 
     WorkAlertDefinitionType definition;
     definition.Category = std::vector<IdentifierType>(2);
@@ -150,13 +151,17 @@ TEST(JsonWriting, MessagesAndSpecialMembers) {
     items.push_back(AnyItem::FromJson(" { 'orderIndex' : {'value': 1}, \"dataValue\": [] } "));
     EXPECT_EQ(WriteJson(dataSet),
               "{\n  \"items\": [\n    {\n      \"tagDelimiter\": \";\"\n    },\n"
-              "    {\n      \"orderIndex\": {\n        \"value\": 1\n      },\n      \"dataValue\": []\n    }\n  ]\n}");
+              "    {\n      \"orderIndex\": {\n        \"value\": 1\n      },\n      \"dataValue\": []\n    "
+              "}\n  ]\n}");
 }
 
 TEST(JsonReading, KeysMatchExactlyThenIgnoringCase) {
-    auto camel = Read<WorkDirectiveType>(R"({"id": {"value": "x"}, "workflowSpecification": [{"node": [{"nodeType": {"value": "assemble"}}]}]})");
-    auto pascal = Read<WorkDirectiveType>(R"({"ID": {"Value": "x"}, "WorkflowSpecification": [{"Node": [{"NodeType": {"VALUE": "assemble"}}]}]})");
-    auto mixed = Read<WorkDirectiveType>(R"({"Id": {"value": "x"}, "workflowspecification": [{"NODE": [{"nodetype": {"value": "assemble"}}]}]})");
+    auto camel = Read<WorkDirectiveType>(
+        R"({"id": {"value": "x"}, "workflowSpecification": [{"node": [{"nodeType": {"value": "assemble"}}]}]})");
+    auto pascal = Read<WorkDirectiveType>(
+        R"({"ID": {"Value": "x"}, "WorkflowSpecification": [{"Node": [{"NodeType": {"VALUE": "assemble"}}]}]})");
+    auto mixed = Read<WorkDirectiveType>(
+        R"({"Id": {"value": "x"}, "workflowspecification": [{"NODE": [{"nodetype": {"value": "assemble"}}]}]})");
     EXPECT_EQ(camel, pascal);
     EXPECT_EQ(camel, mixed);
     ASSERT_TRUE(camel.ID);
@@ -179,7 +184,8 @@ TEST(JsonReading, KeysMatchExactlyThenIgnoringCase) {
 }
 
 TEST(JsonReading, TwoKeysForOneMemberTheLastWins) {
-    auto directive = Read<WorkDirectiveType>(R"({"ID": {"value": "a", "schemeID": "s"}, "id": {"value": "b"}})");
+    auto directive =
+        Read<WorkDirectiveType>(R"({"ID": {"value": "a", "schemeID": "s"}, "id": {"value": "b"}})");
     ASSERT_TRUE(directive.ID);
     EXPECT_EQ(directive.ID->Value, "b");
     EXPECT_FALSE(directive.ID->schemeID);  // replaced, not merged
@@ -213,8 +219,8 @@ TEST(JsonReading, ValuesAndFlags) {
     EXPECT_EQ(WriteJson(exact), "{\n  \"value\": 0.1000000000000000000000000001\n}");
 
     // Every kind of date-time reads back as it was written.
-    for (std::string_view text : {"2024-05-01T08:30:00", "2024-05-01T08:30:00Z", "2024-05-01T08:30:00.120+02:00",
-                                  "2024-05-01T08:30:00.1234567-05:30"}) {
+    for (std::string_view text : {"2024-05-01T08:30:00", "2024-05-01T08:30:00Z",
+                                  "2024-05-01T08:30:00.120+02:00", "2024-05-01T08:30:00.1234567-05:30"}) {
         std::string json = "{\n  \"value\": \"" + std::string(text) + "\"\n}";
         auto time = Read<DateTimeType>(json);
         EXPECT_EQ(time.Value.ToString(), text);
@@ -253,20 +259,39 @@ TEST(JsonReading, ShapeMismatchesFailTheWholeReadWithTheirPath) {
         EXPECT_EQ(error.Path, c.Path) << c.Text;
         EXPECT_EQ(error.Message, c.Message) << c.Text;
     }
-    EXPECT_EQ(ReadError<PriorityType>(R"({"value": "1,5"})").Message, "\"1,5\" is not a valid decimal number");
+    EXPECT_EQ(ReadError<PriorityType>(R"({"value": "1,5"})").Message,
+              "\"1,5\" is not a valid decimal number");
     EXPECT_EQ(ReadError<TransProcessType>(R"({"acknowledgeCode": 2})").Path, "$.acknowledgeCode");
-    EXPECT_EQ(ReadError<SupportedActionType>(R"({"informationUser": "yes"})").Message, "\"yes\" is not a boolean");
+    EXPECT_EQ(ReadError<SupportedActionType>(R"({"informationUser": "yes"})").Message,
+              "\"yes\" is not a boolean");
 
     JsonError error = ReadError<WorkDirectiveType>("{\n  \"parameter\": {}\n}");
     EXPECT_EQ(error.ToString(), "$.parameter: expected an array, found an object (line 2, column 16)");
 }
 
 TEST(JsonReading, RejectsTextThatIsNotJson) {
-    for (std::string_view text : {"", "   ", "null", "[]", "\"x\"", "{", "{\"id\": }", "{\"id\" {}}", "{id: {}}",
-                                  "{\"id\": {},}", "{\"parameter\": [{},]}", "{} {}", "{\"a\": tru}",
-                                  "{\"a\": 01}", "{\"a\": 1.}", "{\"a\": \"x\ny\"}", "{\"a\": \"\\x\"}",
-                                  "{\"a\": \"\\ud800\"}", "{\"a\": \"\xC3\x28\"}", "{\"a\": \"\xED\xA0\x80\"}",
-                                  "{\"a\": 'x\"}", "{\"a\": NaN}"}) {
+    for (std::string_view text : {"",
+                                  "   ",
+                                  "null",
+                                  "[]",
+                                  "\"x\"",
+                                  "{",
+                                  "{\"id\": }",
+                                  "{\"id\" {}}",
+                                  "{id: {}}",
+                                  "{\"id\": {},}",
+                                  "{\"parameter\": [{},]}",
+                                  "{} {}",
+                                  "{\"a\": tru}",
+                                  "{\"a\": 01}",
+                                  "{\"a\": 1.}",
+                                  "{\"a\": \"x\ny\"}",
+                                  "{\"a\": \"\\x\"}",
+                                  "{\"a\": \"\\ud800\"}",
+                                  "{\"a\": \"\xC3\x28\"}",
+                                  "{\"a\": \"\xED\xA0\x80\"}",
+                                  "{\"a\": 'x\"}",
+                                  "{\"a\": NaN}"}) {
         auto result = ReadJson<WorkDirectiveType>(text);
         EXPECT_FALSE(result) << text;
     }
@@ -305,7 +330,8 @@ TEST(JsonReading, MessagesQuoteOutsideTextEscaped) {
 }
 
 TEST(JsonReading, ItemsOfAnyClassComeBackAsJson) {
-    auto dataSet = Read<DataSetType>(R"({"items": [{'orderIndex': {"value": 1}}, {"delimitedData": "a;b"}]})");
+    auto dataSet =
+        Read<DataSetType>(R"({"items": [{'orderIndex': {"value": 1}}, {"delimitedData": "a;b"}]})");
     ASSERT_TRUE(dataSet.Items);
     ASSERT_EQ(dataSet.Items->size(), 2u);
     EXPECT_EQ((*dataSet.Items)[0].Class(), nullptr);
@@ -328,7 +354,8 @@ TEST(JsonReading, NestedRecordsRoundTrip) {
         level = &level->BatchProductionRecord.emplace();
     }
     EXPECT_EQ(Read<BatchProductionRecordType>(WriteJson(record)), record);
-    auto order = Read<JobOrderType>(R"({"jobOrderParameter": [{"parameter": [{"parameter": [{"id": {"value": "p"}}]}]}]})");
+    auto order = Read<JobOrderType>(
+        R"({"jobOrderParameter": [{"parameter": [{"parameter": [{"id": {"value": "p"}}]}]}]})");
     EXPECT_EQ((*(*(*order.JobOrderParameter)[0].Parameter)[0].Parameter)[0].ID->Value, "p");
 }
 
@@ -361,12 +388,12 @@ TEST(JsonWriting, DerivedObjectsWithAllTheirMembersReadBackAsTheDeclaredClass) {
 TEST(JsonWriting, TextThatIsNotUtf8IsWrittenReadably) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"ok \xC3\xA9", "ok \xC3\xA9"},
-        {"\x80", "\xEF\xBF\xBD"},                          // a lone continuation byte
-        {"a\xC3", "a\xEF\xBF\xBD"},                         // cut at the end
-        {"\xC3(", "\xEF\xBF\xBD("},                         // a lead byte without its continuation
-        {"\xE2\x82", "\xEF\xBF\xBD"},                       // one replacement for the whole cut sequence
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},             // overlong: neither byte starts a sequence
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"\x80", "\xEF\xBF\xBD"},                  // a lone continuation byte
+        {"a\xC3", "a\xEF\xBF\xBD"},                // cut at the end
+        {"\xC3(", "\xEF\xBF\xBD("},                // a lead byte without its continuation
+        {"\xE2\x82", "\xEF\xBF\xBD"},              // one replacement for the whole cut sequence
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong: neither byte starts a sequence
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // a surrogate
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // beyond U+10FFFF
         {"\xF0\x9F\x98\x80\xFF", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
         {"\xE2\x80\xA8\xE2\x80", "\\u2028\xEF\xBF\xBD"},

@@ -13,7 +13,8 @@ namespace Zyvo::Isa95::B2MML::v0600 {
 namespace {
 
 // Fills objects through their descriptions with random members, as a reader could have produced them: a value
-// guarded by a presence flag keeps its default while the flag is false, and items of any class are JSON texts.
+// guarded by a presence flag keeps its default while the flag is false, and items of any class are JSON
+// texts.
 class TreeMaker {
 public:
     TreeMaker(std::uint64_t seed, int maxDepth) : _random(seed), _maxDepth(maxDepth) {}
@@ -36,8 +37,33 @@ private:
 
     std::string Text() {
         static const std::string_view pieces[] = {
-            "a", "Z", "7", " ", "-", "_", "\"", "'", "\\", "/", "\n", "\t", "\x01", "\x1f", "\xC3\xA9", "\xE6\xBC\xA2",
-            "\xF0\x9F\x98\x80", "\xE2\x80\xA8", "\xC2\x85", "{", "]", ":", ",", "uID", "null", "true", "0.5",
+            "a",
+            "Z",
+            "7",
+            " ",
+            "-",
+            "_",
+            "\"",
+            "'",
+            "\\",
+            "/",
+            "\n",
+            "\t",
+            "\x01",
+            "\x1f",
+            "\xC3\xA9",
+            "\xE6\xBC\xA2",
+            "\xF0\x9F\x98\x80",
+            "\xE2\x80\xA8",
+            "\xC2\x85",
+            "{",
+            "]",
+            ":",
+            ",",
+            "uID",
+            "null",
+            "true",
+            "0.5",
         };
         std::string text;
         int length = Between(0, 12);
@@ -65,13 +91,16 @@ private:
             for (int i = digits; i < 7; ++i) unit *= 10;
             ticks -= ticks % unit;  // what `digits` fraction digits can say
         }
-        return *DateTime::FromTicks(ticks, kind, kind == DateTimeKind::Offset ? Between(-840, 840) : 0, digits);
+        return *DateTime::FromTicks(ticks, kind, kind == DateTimeKind::Offset ? Between(-840, 840) : 0,
+                                    digits);
     }
 
     std::string Json(int depth) {
         switch (Between(0, depth > 2 ? 3 : 5)) {
-            case 0: return std::to_string(Between(-5, 5));
-            case 1: return Chance(0.5) ? "true" : "false";
+            case 0:
+                return std::to_string(Between(-5, 5));
+            case 1:
+                return Chance(0.5) ? "true" : "false";
             case 2: {
                 std::string text;
                 text.push_back('"');
@@ -79,7 +108,8 @@ private:
                 text.push_back('"');
                 return text;
             }
-            case 3: return "1.25e2";
+            case 3:
+                return "1.25e2";
             case 4: {
                 std::string text(1, '[');
                 text.append(Json(depth + 1)).append(",").append(Json(depth + 1)).append("]");
@@ -98,7 +128,8 @@ private:
         void* field = m.Field(part);
         if (m.PresenceFlag >= 0) {
             bool present = Chance(0.5);
-            *static_cast<bool*>(level.Members[static_cast<std::size_t>(m.PresenceFlag)].Field(part)) = present;
+            *static_cast<bool*>(level.Members[static_cast<std::size_t>(m.PresenceFlag)].Field(part)) =
+                present;
             if (!present) return;
         }
         bool deeper = depth < _maxDepth;
@@ -107,7 +138,8 @@ private:
                 if (m.IsList()) {
                     m.Class->ListOperations->AssignEmpty(field);
                     int count = deeper ? Between(0, 3) : 0;
-                    for (int i = 0; i < count; ++i) Fill(*m.Class, m.Class->ListOperations->Append(field), depth + 1);
+                    for (int i = 0; i < count; ++i)
+                        Fill(*m.Class, m.Class->ListOperations->Append(field), depth + 1);
                 } else if (deeper) {
                     Fill(*m.Class, m.Class->BoxOperations->Emplace(field), depth + 1);
                 }
@@ -126,13 +158,19 @@ private:
                 for (int i = Between(0, 2); i > 0; --i) items.push_back(AnyItem::FromJson(Json(0)));
                 break;
             }
-            case ValueKind::Boolean: *static_cast<bool*>(field) = Chance(0.5); break;
+            case ValueKind::Boolean:
+                *static_cast<bool*>(field) = Chance(0.5);
+                break;
             case ValueKind::ResponseCode:
                 *static_cast<TransResponseCodeType*>(field) =
                     Chance(0.5) ? TransResponseCodeType::OnError : TransResponseCodeType::Always;
                 break;
-            case ValueKind::Decimal: *static_cast<Decimal*>(field) = Number(); break;
-            case ValueKind::DateTime: *static_cast<DateTime*>(field) = Time(); break;
+            case ValueKind::Decimal:
+                *static_cast<Decimal*>(field) = Number();
+                break;
+            case ValueKind::DateTime:
+                *static_cast<DateTime*>(field) = Time();
+                break;
         }
     }
 

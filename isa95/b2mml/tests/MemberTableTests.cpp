@@ -44,14 +44,22 @@ std::vector<GoldenClass> ReadGolden() {
 
 std::string TypeOf(const MemberInfo& m) {
     switch (m.Value) {
-        case ValueKind::Object: return std::string(m.Class->Name);
-        case ValueKind::Text: return "text";
-        case ValueKind::Boolean: return "boolean";
-        case ValueKind::Decimal: return "decimal";
-        case ValueKind::DateTime: return "datetime";
-        case ValueKind::ResponseCode: return "code";
-        case ValueKind::AnyItem: return "item";
-        case ValueKind::ForeignElement: return "foreign";
+        case ValueKind::Object:
+            return std::string(m.Class->Name);
+        case ValueKind::Text:
+            return "text";
+        case ValueKind::Boolean:
+            return "boolean";
+        case ValueKind::Decimal:
+            return "decimal";
+        case ValueKind::DateTime:
+            return "datetime";
+        case ValueKind::ResponseCode:
+            return "code";
+        case ValueKind::AnyItem:
+            return "item";
+        case ValueKind::ForeignElement:
+            return "foreign";
     }
     return "?";
 }
@@ -59,16 +67,26 @@ std::string TypeOf(const MemberInfo& m) {
 // The XML kinds the notes name, as they name them.
 std::string XmlKindOf(const MemberInfo& m) {
     switch (m.Kind) {
-        case MemberKind::Element: return "element";
-        case MemberKind::RepeatedElement: return "repeated";
-        case MemberKind::WrappedList: return "element";
-        case MemberKind::Attribute: return "attribute";
-        case MemberKind::TextContent: return "text";
-        case MemberKind::MixedText: return "mixed";
-        case MemberKind::Choice: return "choice";
-        case MemberKind::AnyElement: return "any";
-        case MemberKind::PresenceFlag: return "flag";
-        case MemberKind::Derived: return "derived";
+        case MemberKind::Element:
+            return "element";
+        case MemberKind::RepeatedElement:
+            return "repeated";
+        case MemberKind::WrappedList:
+            return "element";
+        case MemberKind::Attribute:
+            return "attribute";
+        case MemberKind::TextContent:
+            return "text";
+        case MemberKind::MixedText:
+            return "mixed";
+        case MemberKind::Choice:
+            return "choice";
+        case MemberKind::AnyElement:
+            return "any";
+        case MemberKind::PresenceFlag:
+            return "flag";
+        case MemberKind::Derived:
+            return "derived";
     }
     return "?";
 }

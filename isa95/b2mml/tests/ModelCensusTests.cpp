@@ -48,9 +48,9 @@ bool NeedsElementBinding(const MemberInfo& m) {
 TEST(ModelCensus, ClassesByKind) {
     auto counts = CountClassesByKind();
     const std::pair<ClassKind, int> expected[] = {
-        {ClassKind::BaseValue, 9},     {ClassKind::Identifier, 74},     {ClassKind::PlainCode, 14},
+        {ClassKind::BaseValue, 9},        {ClassKind::Identifier, 74},  {ClassKind::PlainCode, 14},
         {ClassKind::EnumerationBase, 43}, {ClassKind::Enumeration, 43}, {ClassKind::DateTime, 26},
-        {ClassKind::ValueSubclass, 22}, {ClassKind::Message, 419},      {ClassKind::DataArea, 419},
+        {ClassKind::ValueSubclass, 22},   {ClassKind::Message, 419},    {ClassKind::DataArea, 419},
         {ClassKind::Object, 289},
     };
     for (auto [kind, count] : expected) {
@@ -85,14 +85,14 @@ TEST(ModelCensus, BaseValueClassesAndTheirSubclasses) {
         if (c->Kind == ClassKind::EnumerationBase) {
             EXPECT_TRUE(c->Name.ends_with("1Type")) << c->Name;
         }
-        if (c->Kind == ClassKind::Identifier || c->Kind == ClassKind::DateTime || c->Kind == ClassKind::PlainCode ||
-            c->Kind == ClassKind::EnumerationBase) {
+        if (c->Kind == ClassKind::Identifier || c->Kind == ClassKind::DateTime ||
+            c->Kind == ClassKind::PlainCode || c->Kind == ClassKind::EnumerationBase) {
             EXPECT_TRUE(c->Members.empty()) << c->Name;
         }
     }
-    EXPECT_EQ(bases, (std::set<std::string_view>{"IdentifierType", "CodeType", "TextType", "NameType", "DateTimeType",
-                                                  "NumericType", "MeasureType", "AnyGenericValueType",
-                                                  "TransExpression1Type"}));
+    EXPECT_EQ(bases, (std::set<std::string_view>{"IdentifierType", "CodeType", "TextType", "NameType",
+                                                 "DateTimeType", "NumericType", "MeasureType",
+                                                 "AnyGenericValueType", "TransExpression1Type"}));
     EXPECT_EQ(subclasses, (std::map<std::string_view, int>{{"TextType", 6},
                                                            {"NumericType", 6},
                                                            {"MeasureType", 6},
@@ -101,7 +101,8 @@ TEST(ModelCensus, BaseValueClassesAndTheirSubclasses) {
                                                            {"TransExpression1Type", 1}}));
     // Enumeration classes are named like their base without the "1", with two exceptions.
     for (const ClassInfo* c : AllClasses()) {
-        if (c->Kind != ClassKind::Enumeration || c->Name == "LifeCycleStateType" || c->Name == "SequenceOrderType") {
+        if (c->Kind != ClassKind::Enumeration || c->Name == "LifeCycleStateType" ||
+            c->Name == "SequenceOrderType") {
             continue;
         }
         std::string expected(c->Base->Name);
@@ -112,9 +113,9 @@ TEST(ModelCensus, BaseValueClassesAndTheirSubclasses) {
 
 TEST(ModelCensus, MembersByKind) {
     const std::pair<MemberKind, int> expected[] = {
-        {MemberKind::Element, 2150},     {MemberKind::RepeatedElement, 1347}, {MemberKind::WrappedList, 177},
-        {MemberKind::Attribute, 938},    {MemberKind::TextContent, 9},        {MemberKind::MixedText, 1},
-        {MemberKind::Choice, 5},         {MemberKind::AnyElement, 2},         {MemberKind::PresenceFlag, 9},
+        {MemberKind::Element, 2150},  {MemberKind::RepeatedElement, 1347}, {MemberKind::WrappedList, 177},
+        {MemberKind::Attribute, 938}, {MemberKind::TextContent, 9},        {MemberKind::MixedText, 1},
+        {MemberKind::Choice, 5},      {MemberKind::AnyElement, 2},         {MemberKind::PresenceFlag, 9},
         {MemberKind::Derived, 1},
     };
     int stored = 0;
@@ -136,7 +137,8 @@ TEST(ModelCensus, MessageClassesAndDataAreas) {
         if (c->Kind != ClassKind::Message) continue;
         ++messages;
         bool shortForm = c->Name == "ConfirmBODType" || c->Name == "CancelPersonnelInformationType";
-        ASSERT_EQ(c->Members.size(), shortForm ? 2u : (c->Name == "AcknowledgeWorkAlertType" ? 5u : 4u)) << c->Name;
+        ASSERT_EQ(c->Members.size(), shortForm ? 2u : (c->Name == "AcknowledgeWorkAlertType" ? 5u : 4u))
+            << c->Name;
         EXPECT_EQ(c->Members[0].Name, "ApplicationArea");
         EXPECT_EQ(c->Members[0].Class->Name, "TransApplicationAreaType");
         EXPECT_EQ(c->Members[1].Name, "DataArea");
@@ -216,8 +218,9 @@ TEST(ModelCensus, Attributes) {
             if (m.Kind == MemberKind::Attribute) ++byXmlType[m.XmlType.empty() ? "string" : m.XmlType];
         }
     }
-    EXPECT_EQ(byXmlType, (std::map<std::string_view, int>{
-                             {"normalizedString", 863}, {"string", 61}, {"anyURI", 9}, {"language", 4}, {"token", 1}}));
+    EXPECT_EQ(byXmlType,
+              (std::map<std::string_view, int>{
+                  {"normalizedString", 863}, {"string", 61}, {"anyURI", 9}, {"language", 4}, {"token", 1}}));
     auto named = [](std::string_view name) {
         return CountMembers([name](const ClassInfo&, const MemberInfo& m) {
             return m.Kind == MemberKind::Attribute && m.Name == name;
@@ -277,15 +280,17 @@ TEST(ModelCensus, MembersWithTheSuffixOne) {
         {"ProcessElementParameterType", "ProcessElementParameterType1", "ProcessElementParameterType",
          "ProcessElementParameterTypeType", true},
         {"GRecipeHeaderType", "Description1", "Description", "DescriptionType", true},
-        {"EquipmentElementType", "EquipmentElementType1", "EquipmentElementType", "EquipmentElementTypeType", false},
-        {"EquipmentProceduralElementType", "EquipmentProceduralElementType1", "EquipmentProceduralElementType",
-         "EquipmentProceduralElementTypeType", false},
+        {"EquipmentElementType", "EquipmentElementType1", "EquipmentElementType", "EquipmentElementTypeType",
+         false},
+        {"EquipmentProceduralElementType", "EquipmentProceduralElementType1",
+         "EquipmentProceduralElementType", "EquipmentProceduralElementTypeType", false},
         {"BatchListEntryType", "BatchListEntryType1", "BatchListEntryType", "BatchListEntryTypeType", false},
         {"GRecipeType", "GRecipeType1", "GRecipeType", "GRecipeTypeType", false},
         {"ProcessElementType", "ProcessElementType1", "ProcessElementType", "ProcessElementTypeType", false},
     };
     int renamed = CountMembers([](const ClassInfo&, const MemberInfo& m) {
-        return (m.Kind == MemberKind::Element || m.Kind == MemberKind::RepeatedElement) && m.XmlName != m.Name;
+        return (m.Kind == MemberKind::Element || m.Kind == MemberKind::RepeatedElement) &&
+               m.XmlName != m.Name;
     });
     EXPECT_EQ(renamed, 11);
     for (const Suffixed& s : expected) {
@@ -319,8 +324,10 @@ TEST(ModelCensus, WrappedListsAndChoices) {
         std::size_t Alternatives;
     };
     const Choice choices[] = {
-        {"SegmentDependencyType", "IdentifierType", 3}, {"DataSetType", "", 2},
-        {"EquipmentElementType", "", 2},               {"EquipmentProceduralElementType", "", 2},
+        {"SegmentDependencyType", "IdentifierType", 3},
+        {"DataSetType", "", 2},
+        {"EquipmentElementType", "", 2},
+        {"EquipmentProceduralElementType", "", 2},
         {"BatchListEntryType", "", 2},
     };
     for (const Choice& choice : choices) {
@@ -392,7 +399,8 @@ TEST(ModelCensus, XmlBinding) {
     EXPECT_EQ(elementBindings, 1401);
     EXPECT_EQ(boundMembers, 1395);
     EXPECT_EQ(CountMembersOfKind(MemberKind::TextContent) + CountMembersOfKind(MemberKind::MixedText), 10);
-    EXPECT_EQ(CountMembers([](const ClassInfo&, const MemberInfo& m) { return !m.XmlItemName.empty(); }), 177);
+    EXPECT_EQ(CountMembers([](const ClassInfo&, const MemberInfo& m) { return !m.XmlItemName.empty(); }),
+              177);
     EXPECT_EQ(CountMembers([](const ClassInfo&, const MemberInfo& m) { return m.XmlNillable; }), 38);
     EXPECT_EQ(XmlNamespace, "http://www.mesa.org/xml/B2MML-V0600");
 }
@@ -418,7 +426,8 @@ TEST(ModelCensus, NillableElements) {
     EXPECT_EQ(nillable["TagSpecificationType"], (Names{"DataType", "UnitOfMeasure"}));
     EXPECT_EQ(nillable["SingleEventType"], (Names{"EventSubType"}));
     EXPECT_EQ(nillable["ChangeType"], (Names{"PrechangeData"}));
-    EXPECT_EQ(nillable["OperationsCapabilityInformationType"], allMembersBut("OperationsCapabilityInformationType", ""));
+    EXPECT_EQ(nillable["OperationsCapabilityInformationType"],
+              allMembersBut("OperationsCapabilityInformationType", ""));
     EXPECT_EQ(nillable["WorkAlertInformationType"], allMembersBut("WorkAlertInformationType", ""));
     EXPECT_EQ(nillable["WorkCapabilityInformationType"], allMembersBut("WorkCapabilityInformationType", ""));
     EXPECT_EQ(nillable["MaterialInformationType"], allMembersBut("MaterialInformationType", "Location"));

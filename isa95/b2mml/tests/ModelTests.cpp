@@ -15,17 +15,26 @@ std::string NotInitial(const MemberInfo& m, const void* object) {
     bool initial = true;
     switch (m.Value) {
         case ValueKind::Object:
-            initial = m.IsList() ? !m.Class->ListOperations->Present(field) : !m.Class->BoxOperations->Value(field);
+            initial =
+                m.IsList() ? !m.Class->ListOperations->Present(field) : !m.Class->BoxOperations->Value(field);
             break;
         case ValueKind::Text:
         case ValueKind::ForeignElement:
             initial = m.IsList() ? !static_cast<const List<std::string>*>(field)->has_value()
                                  : !static_cast<const std::optional<std::string>*>(field)->has_value();
             break;
-        case ValueKind::AnyItem: initial = !static_cast<const List<AnyItem>*>(field)->has_value(); break;
-        case ValueKind::Boolean: initial = !*static_cast<const bool*>(field); break;
-        case ValueKind::Decimal: initial = *static_cast<const Decimal*>(field) == Decimal(); break;
-        case ValueKind::DateTime: initial = *static_cast<const DateTime*>(field) == DateTime(); break;
+        case ValueKind::AnyItem:
+            initial = !static_cast<const List<AnyItem>*>(field)->has_value();
+            break;
+        case ValueKind::Boolean:
+            initial = !*static_cast<const bool*>(field);
+            break;
+        case ValueKind::Decimal:
+            initial = *static_cast<const Decimal*>(field) == Decimal();
+            break;
+        case ValueKind::DateTime:
+            initial = *static_cast<const DateTime*>(field) == DateTime();
+            break;
         case ValueKind::ResponseCode:
             initial = *static_cast<const TransResponseCodeType*>(field) == TransResponseCodeType::Always;
             break;

@@ -35,8 +35,8 @@ TEST(Decimal, KeepsTheDigitsItWasGiven) {
 }
 
 TEST(Decimal, RejectsAnythingButANumber) {
-    for (std::string_view text : {"", "-", ".5", "5.", "1,5", "1 000", " 1", "1 ", "1.2.3", "0x10", "1e", "1e+",
-                                  "NaN", "Infinity", "1.5kg", "1e1000000000"}) {
+    for (std::string_view text : {"", "-", ".5", "5.", "1,5", "1 000", " 1", "1 ", "1.2.3", "0x10", "1e",
+                                  "1e+", "NaN", "Infinity", "1.5kg", "1e1000000000"}) {
         EXPECT_FALSE(Decimal::Parse(text)) << text;
     }
     std::string longest(Decimal::MaxDigits, '9');
@@ -81,7 +81,8 @@ TEST(DateTime, WritesBackWhatWasRead) {
     }
     // More than seven fraction digits are cut to the tick.
     EXPECT_EQ(DateTime::Parse("2024-05-01T08:30:00.123456789Z")->ToString(), "2024-05-01T08:30:00.1234567Z");
-    EXPECT_EQ(DateTime::Parse("2024-05-01T08:30:00.0")->Ticks(), DateTime::Parse("2024-05-01T08:30:00")->Ticks());
+    EXPECT_EQ(DateTime::Parse("2024-05-01T08:30:00.0")->Ticks(),
+              DateTime::Parse("2024-05-01T08:30:00")->Ticks());
     EXPECT_NE(DateTime::Parse("2024-05-01T08:30:00.0"), DateTime::Parse("2024-05-01T08:30:00"));
 }
 
@@ -89,8 +90,9 @@ TEST(DateTime, RejectsInvalidDatesAndForms) {
     for (std::string_view text :
          {"", "2024-05-01", "2024-05-01 08:30:00", "2024-13-01T00:00:00", "2023-02-29T00:00:00",
           "2024-04-31T00:00:00", "2024-05-01T24:00:00", "2024-05-01T08:60:00", "2024-05-01T08:30:60",
-          "0000-01-01T00:00:00", "2024-05-01T08:30:00.", "2024-05-01T08:30:00+15:00", "2024-05-01T08:30:00+0200",
-          "2024-05-01T08:30:00Zjunk", "24-05-01T08:30:00", "2024-05-01t08:30:00"}) {
+          "0000-01-01T00:00:00", "2024-05-01T08:30:00.", "2024-05-01T08:30:00+15:00",
+          "2024-05-01T08:30:00+0200", "2024-05-01T08:30:00Zjunk", "24-05-01T08:30:00",
+          "2024-05-01t08:30:00"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
     EXPECT_FALSE(DateTime::FromTicks(-1));

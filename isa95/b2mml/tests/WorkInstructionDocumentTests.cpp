@@ -59,8 +59,8 @@ WorkDirectiveType AssemblyStep() {
                  Setting("material", {"Housing"})}),
         Setting("Location", {"Bench A"}),
     };
-    step.MaterialSpecification = std::vector{Material("Housing-01", "PumpModel/uID_4711"),
-                                             Material("Bolt-M8", "Fasteners/uID_815")};
+    step.MaterialSpecification =
+        std::vector{Material("Housing-01", "PumpModel/uID_4711"), Material("Bolt-M8", "Fasteners/uID_815")};
     return step;
 }
 
@@ -72,10 +72,12 @@ TEST(WorkInstructionDocuments, JobStartFromTheBuiltInTemplate) {
     EXPECT_EQ(WriteJobStart(*jobStart, "JO-4712").find("JO-4711"), std::string::npos);
 
     // A template from a setting may carry more; the identifier is still replaced.
-    auto custom = ReadJobStartTemplate("{'id': {'value': 'placeholder', 'schemeID': 'orders'}, 'workMasterID': {}}");
+    auto custom =
+        ReadJobStartTemplate("{'id': {'value': 'placeholder', 'schemeID': 'orders'}, 'workMasterID': {}}");
     ASSERT_TRUE(custom);
     EXPECT_EQ(WriteJobStart(*custom, "JO-1"),
-              "{\n  \"id\": {\n    \"schemeID\": \"orders\",\n    \"value\": \"JO-1\"\n  },\n  \"workMasterID\": {}\n}");
+              "{\n  \"id\": {\n    \"schemeID\": \"orders\",\n    \"value\": \"JO-1\"\n  },\n  "
+              "\"workMasterID\": {}\n}");
     EXPECT_FALSE(ReadJobStartTemplate("{'id': ["));
 }
 
@@ -132,13 +134,18 @@ TEST(WorkInstructionDocuments, StepRepliesWithoutIdentifier) {
         std::optional<StepReplyKind> Kind;
     };
     const Case cases[] = {
-        {"true", StepReplyKind::NotReady}, {"TRUE", StepReplyKind::NotReady}, {" false ", StepReplyKind::Finished},
-        {"False", StepReplyKind::Finished}, {"maybe", std::nullopt},          {"", std::nullopt},
-        {"1", std::nullopt},               {"truex", std::nullopt},
+        {"true", StepReplyKind::NotReady},
+        {"TRUE", StepReplyKind::NotReady},
+        {" false ", StepReplyKind::Finished},
+        {"False", StepReplyKind::Finished},
+        {"maybe", std::nullopt},
+        {"", std::nullopt},
+        {"1", std::nullopt},
+        {"truex", std::nullopt},
     };
     for (const Case& c : cases) {
-        std::string body = R"({"parameter": [{"value": [{"valueString": {"value": ")" + std::string(c.Flag) +
-                           R"("}}]}]})";
+        std::string body =
+            R"({"parameter": [{"value": [{"valueString": {"value": ")" + std::string(c.Flag) + R"("}}]}]})";
         auto reply = ReadStepReply(body);
         if (c.Kind) {
             ASSERT_TRUE(reply) << c.Flag << ": " << reply.error();
@@ -225,8 +232,9 @@ TEST(WorkInstructionDocuments, ReceivedDocumentsHaveLimitsOfTheirOwn) {
     ASSERT_GT(tooLarge.size(), ReceivedDocumentLimits.MaxInputBytes);
     auto refused = ReadStepReply(tooLarge);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), "the reply is not a work directive: $: the text is longer than 1048576 bytes "
-                               "(line 1, column 1)");
+    EXPECT_EQ(refused.error(),
+              "the reply is not a work directive: $: the text is longer than 1048576 bytes "
+              "(line 1, column 1)");
     JsonReadOptions raised = ReceivedDocumentLimits;
     raised.MaxInputBytes *= 2;
     raised.MaxObjects *= 2;
@@ -283,20 +291,29 @@ TEST(WorkInstructionDocuments, StepSettings) {
 
 TEST(WorkInstructionDocuments, SettingNumbersAreInvariant) {
     const std::pair<std::string_view, std::optional<double>> cases[] = {
-        {"0.25", 0.25}, {" 2 ", 2.0}, {"-0.5", -0.5}, {"1e3", 1000.0}, {"0,5", std::nullopt},
-        {"1.5m", std::nullopt}, {"1,000.5", std::nullopt}, {"", std::nullopt}, {"NaN", std::nullopt},
-        {"Infinity", std::nullopt}, {"0x10", std::nullopt},
+        {"0.25", 0.25},
+        {" 2 ", 2.0},
+        {"-0.5", -0.5},
+        {"1e3", 1000.0},
+        {"0,5", std::nullopt},
+        {"1.5m", std::nullopt},
+        {"1,000.5", std::nullopt},
+        {"", std::nullopt},
+        {"NaN", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (auto [text, number] : cases) EXPECT_EQ(ParseSettingNumber(text), number) << text;
 }
 
 TEST(WorkInstructionDocuments, MaterialOfAPart) {
     WorkDirectiveType step = AssemblyStep();
-    step.MaterialSpecification->insert(step.MaterialSpecification->begin(), Material("Part10", "Model/uID_10"));
+    step.MaterialSpecification->insert(step.MaterialSpecification->begin(),
+                                       Material("Part10", "Model/uID_10"));
     step.MaterialSpecification->push_back(Material("Part1", "Model/uID_1"));
     step.MaterialSpecification->push_back(Material("Housing-02", "Model/uID_other"));
 
-    EXPECT_EQ(PartObjectId(step, "Part1"), "uID_1");      // exact before the earlier prefix match
+    EXPECT_EQ(PartObjectId(step, "Part1"), "uID_1");  // exact before the earlier prefix match
     EXPECT_EQ(PartObjectId(step, "Part10"), "uID_10");
     EXPECT_EQ(PartObjectId(step, "Housing"), "uID_4711");  // the first prefix match in list order
     EXPECT_EQ(FindMaterialSpecification(step, "Bolt"), &(*step.MaterialSpecification)[2]);
@@ -310,7 +327,8 @@ TEST(WorkInstructionDocuments, MaterialOfAPart) {
     EXPECT_EQ(missingSpecification.error(), "no material specification for \"Cover\"");
     step.MaterialSpecification->push_back(OpMaterialSpecificationType());
     step.MaterialSpecification->back().ID.emplace().Value = "Seal";
-    EXPECT_EQ(PartObjectId(step, "Seal").error(), "material specification \"Seal\" has no material definition");
+    EXPECT_EQ(PartObjectId(step, "Seal").error(),
+              "material specification \"Seal\" has no material definition");
 
     // Every identifier begins with the empty one, which therefore names no part.
     EXPECT_EQ(FindMaterialSpecification(step, ""), nullptr);

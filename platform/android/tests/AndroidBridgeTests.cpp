@@ -27,7 +27,9 @@ protected:
         AndroidSystem::SetMessageReceiver({});
         std::filesystem::remove_all(folder);
     }
-    JavaObjectPtr Plugin(const std::string& name) { return JavaClass(name).CallStatic<JavaObjectPtr>("getInstance"); }
+    JavaObjectPtr Plugin(const std::string& name) {
+        return JavaClass(name).CallStatic<JavaObjectPtr>("getInstance");
+    }
 
     std::filesystem::path folder;
     std::map<std::string, std::string> settings;
@@ -76,8 +78,8 @@ TEST_F(AndroidBridge, LaunchesInstalledPackagesWithStringExtras) {
     auto launches = AndroidSystem::Launches();
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].packageId, "com.zyvo.trainer");
-    EXPECT_EQ(launches[0].extras,
-              (std::vector<std::pair<std::string, std::string>>{{"arguments", "token.text.here"}, {"other", "x"}}));
+    EXPECT_EQ(launches[0].extras, (std::vector<std::pair<std::string, std::string>>{
+                                      {"arguments", "token.text.here"}, {"other", "x"}}));
 }
 
 TEST_F(AndroidBridge, ReadsTheOwnStartIntent) {
@@ -97,7 +99,8 @@ TEST_F(AndroidBridge, ReadsTheOwnStartIntent) {
 TEST_F(AndroidBridge, DeliversPluginMessagesToNamedSceneObjects) {
     EXPECT_FALSE(AndroidSystem::SendPointerEvent("PointerClick"));
     std::vector<std::string> received;
-    AndroidSystem::SetMessageReceiver([&](std::string_view object, std::string_view method, std::string_view text) {
+    AndroidSystem::SetMessageReceiver([&](std::string_view object, std::string_view method,
+                                          std::string_view text) {
         received.push_back(std::string(object) + "." + std::string(method) + "(" + std::string(text) + ")");
     });
     EXPECT_TRUE(AndroidSystem::SendPointerData(R"({"x":0.25,"y":0.1})"));
@@ -111,7 +114,8 @@ TEST_F(AndroidBridge, ScreenSharingStandInRecordsWhatItIsTold) {
     JavaObjectPtr plugin = Plugin(ScreenSharingPluginClassName);
     EXPECT_FALSE(plugin->Call<bool>("isStreaming"));
     JavaObjectPtr map = JavaClass("java.util.HashMap").New();
-    map->Call<JavaValue>("put", JavaClass("java.lang.String").New("callID"), JavaClass("java.lang.String").New("c-1"));
+    map->Call<JavaValue>("put", JavaClass("java.lang.String").New("callID"),
+                         JavaClass("java.lang.String").New("c-1"));
     map->Call<JavaValue>("put", "provider", "rtc");
     plugin->Call("setRTCParameters", map);
     plugin->Call("setStreamInfo", "Ann", "Pump service");
@@ -120,7 +124,8 @@ TEST_F(AndroidBridge, ScreenSharingStandInRecordsWhatItIsTold) {
     EXPECT_TRUE(plugin->Call<bool>("isStreaming"));
     plugin->Call("stopStreaming");
     ScreenSharingState state = AndroidSystem::ScreenSharing();
-    EXPECT_EQ(state.rtcParameters, (std::map<std::string, std::string>{{"callID", "c-1"}, {"provider", "rtc"}}));
+    EXPECT_EQ(state.rtcParameters,
+              (std::map<std::string, std::string>{{"callID", "c-1"}, {"provider", "rtc"}}));
     EXPECT_EQ(state.streamInfo, (std::pair<std::string, std::string>{"Ann", "Pump service"}));
     EXPECT_EQ(state.startArguments, (std::vector<std::int32_t>{720, 720, 4, 30}));
     EXPECT_EQ(state.framesPushed, 1);

@@ -1,22 +1,27 @@
 #include "platform/room/detail/Transport.hpp"
 
 #include <array>
+#include <asio.hpp>
 #include <atomic>
 #include <optional>
 #include <thread>
-
-#include <asio.hpp>
 
 namespace Zyvo::Platform::Room {
 
 std::string_view CauseName(DisconnectCause cause) {
     switch (cause) {
-        case DisconnectCause::None: return "None";
-        case DisconnectCause::ClientRequest: return "ClientRequest";
-        case DisconnectCause::ConnectFailed: return "ConnectFailed";
-        case DisconnectCause::ConnectionLost: return "ConnectionLost";
-        case DisconnectCause::ProtocolError: return "ProtocolError";
-        case DisconnectCause::Refused: return "Refused";
+        case DisconnectCause::None:
+            return "None";
+        case DisconnectCause::ClientRequest:
+            return "ClientRequest";
+        case DisconnectCause::ConnectFailed:
+            return "ConnectFailed";
+        case DisconnectCause::ConnectionLost:
+            return "ConnectionLost";
+        case DisconnectCause::ProtocolError:
+            return "ProtocolError";
+        case DisconnectCause::Refused:
+            return "Refused";
     }
     return "None";
 }
@@ -54,21 +59,20 @@ Incoming FrameItem(std::uint64_t generation, const std::vector<std::uint8_t>& by
 
 class TcpTransport final : public Transport {
 public:
-    TcpTransport(std::string host, std::uint16_t port, std::size_t maxFrameBytes, std::shared_ptr<Inbox> inbox,
-                 std::uint64_t generation)
+    TcpTransport(std::string host, std::uint16_t port, std::size_t maxFrameBytes,
+                 std::shared_ptr<Inbox> inbox, std::uint64_t generation)
         : _state(std::make_shared<State>(maxFrameBytes, std::move(inbox), generation)) {
         auto state = _state;
         state->work.emplace(asio::make_work_guard(state->io));
         _thread = std::thread([state] { state->io.run(); });
         asio::post(state->io, [state, host = std::move(host), port] {
-            state->resolver.async_resolve(host, std::to_string(port),
-                                          [state](std::error_code ec, tcp::resolver::results_type results) {
-                                              if (ec) return state->Fail(DisconnectCause::ConnectFailed, ec.message());
-                                              asio::async_connect(state->socket, results,
-                                                                  [state](std::error_code e, const tcp::endpoint&) {
-                                                                      state->OnConnected(e);
-                                                                  });
-                                          });
+            state->resolver.async_resolve(
+                host, std::to_string(port), [state](std::error_code ec, tcp::resolver::results_type results) {
+                    if (ec) return state->Fail(DisconnectCause::ConnectFailed, ec.message());
+                    asio::async_connect(
+                        state->socket, results,
+                        [state](std::error_code e, const tcp::endpoint&) { state->OnConnected(e); });
+                });
         });
     }
 
@@ -98,7 +102,9 @@ private:
         }
         void Read() {
             socket.async_read_some(asio::buffer(buffer), [this](std::error_code ec, std::size_t n) {
-                if (ec) return Fail(DisconnectCause::ConnectionLost, ec == asio::error::eof ? "closed by the server" : ec.message());
+                if (ec)
+                    return Fail(DisconnectCause::ConnectionLost,
+                                ec == asio::error::eof ? "closed by the server" : ec.message());
                 try {
                     assembler.Append(std::span<const std::uint8_t>(buffer.data(), n));
                     while (auto frame = assembler.Next()) {
@@ -180,9 +186,12 @@ public:
         : _sink(std::make_shared<Sink>(std::move(inbox), generation)), _clock(std::move(clock)) {}
 
     void Send(const FrameBytes& frame) override {
-        Frame f{static_cast<Opcode>((*frame)[4]), std::vector<std::uint8_t>(frame->begin() + 5, frame->end())};
+        Frame f{static_cast<Opcode>((*frame)[4]),
+                std::vector<std::uint8_t>(frame->begin() + 5, frame->end())};
         switch (f.op) {
-            case Opcode::Hello: _sink->Push(MakeFrame(Opcode::Welcome, {Value(_clock())})); return;
+            case Opcode::Hello:
+                _sink->Push(MakeFrame(Opcode::Welcome, {Value(_clock())}));
+                return;
             case Opcode::Ping: {
                 Fields fields(f.op, f.body);
                 _sink->Push(MakeFrame(Opcode::Pong, {Value(fields.Double()), Value(_clock())}));
@@ -192,7 +201,8 @@ public:
                 Fields fields(f.op, f.body);
                 JoinRequest request = JoinRequest::Read(fields);
                 if (_room) _room->Leave(_sink.get());
-                _room = std::make_unique<RoomLogic>(std::move(request.room), request.settings, RoomLimits{}, _clock);
+                _room = std::make_unique<RoomLogic>(std::move(request.room), request.settings, RoomLimits{},
+                                                    _clock);
                 _room->Join(_sink, _nickname, request.properties, true);
                 return;
             }
@@ -206,7 +216,8 @@ public:
                 _nickname = fields.String();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (_room) _room->Handle(_sink.get(), f.op, f.body);
     }

@@ -6,43 +6,80 @@ namespace Zyvo::Platform::Room {
 
 std::string_view OpcodeName(Opcode op) {
     switch (op) {
-        case Opcode::Hello: return "hello";
-        case Opcode::JoinOrCreate: return "join";
-        case Opcode::Leave: return "leave";
-        case Opcode::SetNickname: return "nickname";
-        case Opcode::Call: return "call";
-        case Opcode::RaiseEvent: return "event";
-        case Opcode::Instantiate: return "instantiate";
-        case Opcode::Destroy: return "destroy";
-        case Opcode::RequestOwnership: return "ownership request";
-        case Opcode::TransferOwnership: return "ownership transfer";
-        case Opcode::SetMaster: return "set master";
-        case Opcode::Streams: return "streams";
-        case Opcode::Voice: return "voice";
-        case Opcode::SetProperties: return "properties";
-        case Opcode::Ping: return "ping";
-        case Opcode::ReserveRoomViewId: return "room view id";
-        case Opcode::RegisterViews: return "view registration";
-        case Opcode::Welcome: return "welcome";
-        case Opcode::Joined: return "joined";
-        case Opcode::JoinFailed: return "join failed";
-        case Opcode::Left: return "left";
-        case Opcode::MemberJoined: return "member joined";
-        case Opcode::MemberLeft: return "member left";
-        case Opcode::MasterChanged: return "master changed";
-        case Opcode::NicknameChanged: return "nickname changed";
-        case Opcode::CallRelay: return "call relay";
-        case Opcode::EventRelay: return "event relay";
-        case Opcode::InstantiateRelay: return "instantiate relay";
-        case Opcode::DestroyRelay: return "destroy relay";
-        case Opcode::OwnershipChanged: return "ownership changed";
-        case Opcode::StreamsRelay: return "streams relay";
-        case Opcode::VoiceRelay: return "voice relay";
-        case Opcode::PropertiesChanged: return "properties changed";
-        case Opcode::Pong: return "pong";
-        case Opcode::Error: return "error";
-        case Opcode::RoomViewIdReserved: return "room view id reserved";
-        case Opcode::ReplayEnd: return "replay end";
+        case Opcode::Hello:
+            return "hello";
+        case Opcode::JoinOrCreate:
+            return "join";
+        case Opcode::Leave:
+            return "leave";
+        case Opcode::SetNickname:
+            return "nickname";
+        case Opcode::Call:
+            return "call";
+        case Opcode::RaiseEvent:
+            return "event";
+        case Opcode::Instantiate:
+            return "instantiate";
+        case Opcode::Destroy:
+            return "destroy";
+        case Opcode::RequestOwnership:
+            return "ownership request";
+        case Opcode::TransferOwnership:
+            return "ownership transfer";
+        case Opcode::SetMaster:
+            return "set master";
+        case Opcode::Streams:
+            return "streams";
+        case Opcode::Voice:
+            return "voice";
+        case Opcode::SetProperties:
+            return "properties";
+        case Opcode::Ping:
+            return "ping";
+        case Opcode::ReserveRoomViewId:
+            return "room view id";
+        case Opcode::RegisterViews:
+            return "view registration";
+        case Opcode::Welcome:
+            return "welcome";
+        case Opcode::Joined:
+            return "joined";
+        case Opcode::JoinFailed:
+            return "join failed";
+        case Opcode::Left:
+            return "left";
+        case Opcode::MemberJoined:
+            return "member joined";
+        case Opcode::MemberLeft:
+            return "member left";
+        case Opcode::MasterChanged:
+            return "master changed";
+        case Opcode::NicknameChanged:
+            return "nickname changed";
+        case Opcode::CallRelay:
+            return "call relay";
+        case Opcode::EventRelay:
+            return "event relay";
+        case Opcode::InstantiateRelay:
+            return "instantiate relay";
+        case Opcode::DestroyRelay:
+            return "destroy relay";
+        case Opcode::OwnershipChanged:
+            return "ownership changed";
+        case Opcode::StreamsRelay:
+            return "streams relay";
+        case Opcode::VoiceRelay:
+            return "voice relay";
+        case Opcode::PropertiesChanged:
+            return "properties changed";
+        case Opcode::Pong:
+            return "pong";
+        case Opcode::Error:
+            return "error";
+        case Opcode::RoomViewIdReserved:
+            return "room view id reserved";
+        case Opcode::ReplayEnd:
+            return "replay end";
     }
     return "unknown";
 }
@@ -71,7 +108,8 @@ std::optional<Frame> FrameAssembler::Next() {
     std::size_t available = _buffer.size() - _offset;
     if (available < 4) return std::nullopt;
     const std::uint8_t* p = _buffer.data() + _offset;
-    std::uint32_t length = (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    std::uint32_t length =
+        (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
     if (length == 0) throw FormatException("frame of length 0");
     if (length > _max) {
         throw FormatException("frame of " + std::to_string(length) + " bytes exceeds the limit of " +
@@ -93,7 +131,8 @@ Fields::Fields(Opcode op, std::span<const std::uint8_t> body, DecodeLimits limit
     try {
         Value value = Decode(body, limits);
         ValueArray* items = value.TryGet<ValueArray>();
-        if (!items) throw FormatException("the body is a " + std::string(KindName(value.Kind())) + ", not an array");
+        if (!items)
+            throw FormatException("the body is a " + std::string(KindName(value.Kind())) + ", not an array");
         _items = std::move(*items);
     } catch (const FormatException& e) {
         throw FormatException(std::string(OpcodeName(op)) + " frame: " + e.what());
@@ -124,7 +163,8 @@ void Fields::End() const {
 }
 
 void Fields::Fail(const std::string& what) const {
-    throw FormatException(std::string(OpcodeName(_op)) + " frame: field " + std::to_string(_next + 1) + " " + what);
+    throw FormatException(std::string(OpcodeName(_op)) + " frame: field " + std::to_string(_next + 1) + " " +
+                          what);
 }
 
 }  // namespace Zyvo::Platform::Room

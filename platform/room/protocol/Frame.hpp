@@ -14,47 +14,49 @@
 
 namespace Zyvo::Platform::Room {
 
-// What a frame asks or tells. A frame on the wire: a 32-bit big-endian length of what follows, the opcode byte,
-// then the body: one encoded array whose fields are listed beside each opcode.
+// What a frame asks or tells. A frame on the wire: a 32-bit big-endian length of what follows, the opcode
+// byte, then the body: one encoded array whose fields are listed beside each opcode.
 enum class Opcode : std::uint8_t {
     // client to server
-    Hello = 1,              // string application id, string version, string nickname
-    JoinOrCreate = 2,       // string room, int empty-room time to live (ms), int max members, bool cleanup on leave,
-                            // dictionary member properties, array of string master-only calls, bytes master-only
-                            // event codes, int rejoin actor (0: a new member), string rejoin token
-    Leave = 3,              // -
-    SetNickname = 4,        // string nickname
-    Call = 5,               // int view id, string method, byte target, bytes arguments
-    RaiseEvent = 6,         // byte code, byte receivers, byte cache, bytes content
-    Instantiate = 7,        // string blueprint, vector position, quaternion rotation, array of int view ids,
-                            // bytes ownership option of each view
-    Destroy = 8,            // int root view id
-    RequestOwnership = 9,   // int view id
-    TransferOwnership = 10, // int view id, int new owner
-    SetMaster = 11,         // int actor
-    Streams = 12,           // double send time, array of [int view id, bytes data]
-    Voice = 13,             // int sequence, int sample rate, bytes samples
-    SetProperties = 14,     // int actor (0: the room), dictionary changes (null deletes)
-    Ping = 15,              // double client time
-    ReserveRoomViewId = 16, // int view id
-    RegisterViews = 17,     // array of [int view id, byte ownership option]
+    Hello = 1,  // string application id, string version, string nickname
+    JoinOrCreate =
+        2,      // string room, int empty-room time to live (ms), int max members, bool cleanup on leave,
+                // dictionary member properties, array of string master-only calls, bytes master-only
+                // event codes, int rejoin actor (0: a new member), string rejoin token
+    Leave = 3,  // -
+    SetNickname = 4,         // string nickname
+    Call = 5,                // int view id, string method, byte target, bytes arguments
+    RaiseEvent = 6,          // byte code, byte receivers, byte cache, bytes content
+    Instantiate = 7,         // string blueprint, vector position, quaternion rotation, array of int view ids,
+                             // bytes ownership option of each view
+    Destroy = 8,             // int root view id
+    RequestOwnership = 9,    // int view id
+    TransferOwnership = 10,  // int view id, int new owner
+    SetMaster = 11,          // int actor
+    Streams = 12,            // double send time, array of [int view id, bytes data]
+    Voice = 13,              // int sequence, int sample rate, bytes samples
+    SetProperties = 14,      // int actor (0: the room), dictionary changes (null deletes)
+    Ping = 15,               // double client time
+    ReserveRoomViewId = 16,  // int view id
+    RegisterViews = 17,      // array of [int view id, byte ownership option]
     // server to client
-    Welcome = 64,             // double server time
-    Joined = 65,              // string room, bool created, int local actor, int master, array of members
-                              // [int actor, string nickname, dictionary properties], dictionary room properties,
-                              // array of [int view id, int owner], int lowest room view id, bool cleanup on leave,
-                              // string rejoin token, bool rejoined, int rejoin grace (ms)
-    JoinFailed = 66,          // int code, string message
-    Left = 67,                // -
-    MemberJoined = 68,        // int actor, string nickname, dictionary properties
-    MemberLeft = 69,          // int actor
-    MasterChanged = 70,       // int actor
-    NicknameChanged = 71,     // int actor, string nickname
-    CallRelay = 72,           // int sender, bool sender was master, double server time, int view id, string method,
-                              // bytes arguments
-    EventRelay = 73,          // int sender, double server time, byte code, bytes content
-    InstantiateRelay = 74,    // int sender, double server time, string blueprint, vector, quaternion, array of int
-    DestroyRelay = 75,        // int sender, int root view id
+    Welcome = 64,        // double server time
+    Joined = 65,         // string room, bool created, int local actor, int master, array of members
+                         // [int actor, string nickname, dictionary properties], dictionary room properties,
+                         // array of [int view id, int owner], int lowest room view id, bool cleanup on leave,
+                         // string rejoin token, bool rejoined, int rejoin grace (ms)
+    JoinFailed = 66,     // int code, string message
+    Left = 67,           // -
+    MemberJoined = 68,   // int actor, string nickname, dictionary properties
+    MemberLeft = 69,     // int actor
+    MasterChanged = 70,  // int actor
+    NicknameChanged = 71,  // int actor, string nickname
+    CallRelay = 72,   // int sender, bool sender was master, double server time, int view id, string method,
+                      // bytes arguments
+    EventRelay = 73,  // int sender, double server time, byte code, bytes content
+    InstantiateRelay =
+        74,             // int sender, double server time, string blueprint, vector, quaternion, array of int
+    DestroyRelay = 75,  // int sender, int root view id
     OwnershipChanged = 76,    // int view id, int owner
     StreamsRelay = 77,        // int sender, double send time, array of [int view id, bytes data]
     VoiceRelay = 78,          // int sender, int sequence, int sample rate, bytes samples
@@ -83,14 +85,14 @@ constexpr int BudgetExceeded = 15;
 constexpr int FrameTooLarge = 16;
 }  // namespace ErrorCode
 
-// A client keeps its frames this far below the frame limit, so that the server's relay of a request, which adds
-// the sender and the server's time, still fits the limit of every receiver.
+// A client keeps its frames this far below the frame limit, so that the server's relay of a request, which
+// adds the sender and the server's time, still fits the limit of every receiver.
 constexpr std::size_t RelayHeadroom = 1024;
 // Nicknames, call names, blueprint names and room names are at most this long.
 constexpr std::size_t MaxNameBytes = 256;
 
-// View ids: actor number × ViewIdsPerActor + 1 .. 999 belong to that member; 1 .. 999 (actor 0) are the room's:
-// fixed ids counted up by the scenes and ids the master allocates counting down from 999.
+// View ids: actor number × ViewIdsPerActor + 1 .. 999 belong to that member; 1 .. 999 (actor 0) are the
+// room's: fixed ids counted up by the scenes and ids the master allocates counting down from 999.
 constexpr int ViewIdsPerActor = 1000;
 
 // Call targets, as the byte on the wire.
@@ -106,8 +108,8 @@ enum class CallTarget : std::uint8_t {
 enum class EventReceivers : std::uint8_t { Others = 0, All = 1, MasterClient = 2 };
 enum class EventCache : std::uint8_t { None = 0, AddToRoomCache = 1 };
 // Who may take a view: only its owner hands it on (Fixed), or anyone who asks gets it (Takeover), unless the
-// view lies in the id range of another member who is in the room. The server keeps each view's option, set when
-// the view is instantiated or registered; a view it has not heard of is Fixed.
+// view lies in the id range of another member who is in the room. The server keeps each view's option, set
+// when the view is instantiated or registered; a view it has not heard of is Fixed.
 enum class OwnershipOption : std::uint8_t { Fixed = 0, Takeover = 1 };
 
 using FrameBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
@@ -162,7 +164,8 @@ private:
         Value& v = _items[_next];
         T* got = v.TryGet<T>();
         if (!got) {
-            Fail("should be " + std::string(KindName(Value::KindOf<T>())) + ", got " + std::string(KindName(v.Kind())));
+            Fail("should be " + std::string(KindName(Value::KindOf<T>())) + ", got " +
+                 std::string(KindName(v.Kind())));
         }
         ++_next;
         return std::move(*got);

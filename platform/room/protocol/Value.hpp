@@ -51,12 +51,12 @@ using ValueArray = std::vector<Value>;
 using ValueDictionary = std::vector<std::pair<Value, Value>>;
 using ByteArray = std::vector<std::uint8_t>;
 
-// One typed value: null, bool, byte, int32, int64, float, double, string, byte array, array, dictionary (pairs in
-// their order), vector, quaternion, room member or custom value.
+// One typed value: null, bool, byte, int32, int64, float, double, string, byte array, array, dictionary
+// (pairs in their order), vector, quaternion, room member or custom value.
 class Value {
 public:
-    using Storage = std::variant<std::monostate, bool, std::uint8_t, std::int32_t, std::int64_t, float, double,
-                                 std::string, ByteArray, ValueArray, ValueDictionary, Engine::Vector3,
+    using Storage = std::variant<std::monostate, bool, std::uint8_t, std::int32_t, std::int64_t, float,
+                                 double, std::string, ByteArray, ValueArray, ValueDictionary, Engine::Vector3,
                                  Engine::Quaternion, MemberId, CustomValue>;
 
     Value() = default;

@@ -131,17 +131,23 @@ Value ByteReader::Read(int depth) {
     }
     std::uint8_t tag = U8();
     switch (static_cast<ValueKind>(tag)) {
-        case ValueKind::Null: return Value();
+        case ValueKind::Null:
+            return Value();
         case ValueKind::Bool: {
             std::uint8_t b = U8();
             if (b > 1) throw FormatException("bool value " + std::to_string(b) + " is neither 0 nor 1");
             return Value(b == 1);
         }
-        case ValueKind::Byte: return Value(U8());
-        case ValueKind::Int: return Value(static_cast<std::int32_t>(U32()));
-        case ValueKind::Long: return Value(static_cast<std::int64_t>(U64()));
-        case ValueKind::Float: return Value(F32());
-        case ValueKind::Double: return Value(F64());
+        case ValueKind::Byte:
+            return Value(U8());
+        case ValueKind::Int:
+            return Value(static_cast<std::int32_t>(U32()));
+        case ValueKind::Long:
+            return Value(static_cast<std::int64_t>(U64()));
+        case ValueKind::Float:
+            return Value(F32());
+        case ValueKind::Double:
+            return Value(F64());
         case ValueKind::String: {
             std::size_t n = Count(1, "a string");
             auto bytes = Raw(n, "a string");
@@ -184,7 +190,8 @@ Value ByteReader::Read(int depth) {
             float x = F32(), y = F32(), z = F32(), w = F32();
             return Value(Engine::Quaternion(x, y, z, w));
         }
-        case ValueKind::Member: return Value(MemberId{static_cast<std::int32_t>(U32())});
+        case ValueKind::Member:
+            return Value(MemberId{static_cast<std::int32_t>(U32())});
         case ValueKind::Custom: {
             CustomValue custom;
             custom.code = U8();

@@ -38,7 +38,8 @@ struct DecodeLimits {
 // Big-endian reader; every read checks the remaining length and throws FormatException naming what was cut.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> data, DecodeLimits limits = {}) : _data(data), _limits(limits) {}
+    explicit ByteReader(std::span<const std::uint8_t> data, DecodeLimits limits = {})
+        : _data(data), _limits(limits) {}
     std::uint8_t U8();
     std::uint16_t U16();
     std::uint32_t U32();

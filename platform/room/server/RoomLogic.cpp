@@ -9,13 +9,16 @@ namespace {
 std::map<std::string, Value> ToProperties(const ValueDictionary& dictionary) {
     std::map<std::string, Value> properties;
     for (const auto& [key, value] : dictionary) {
-        if (const std::string* name = key.TryGet<std::string>(); name && !value.IsNull()) properties[*name] = value;
+        if (const std::string* name = key.TryGet<std::string>(); name && !value.IsNull())
+            properties[*name] = value;
     }
     return properties;
 }
 
 // What one property takes in the frames that carry it: the key as a string value and the encoded value.
-std::size_t PropertyBytes(const std::string& key, const Value& value) { return 5 + key.size() + Encode(value).size(); }
+std::size_t PropertyBytes(const std::string& key, const Value& value) {
+    return 5 + key.size() + Encode(value).size();
+}
 
 std::size_t PropertyBytes(const std::map<std::string, Value>& properties) {
     std::size_t total = 0;
@@ -78,17 +81,20 @@ std::string JoinRequest::Problem() const {
 }
 
 std::size_t RoomLimits::WorstJoinedFrameBytes() const {
-    // Fixed fields with the longest name and token, each member with the longest nickname and full properties,
-    // the room's properties and the table of handed-on views; every value with its kind and length.
+    // Fixed fields with the longest name and token, each member with the longest nickname and full
+    // properties, the room's properties and the table of handed-on views; every value with its kind and
+    // length.
     const std::size_t fixed = 1024 + MaxNameBytes + MaxTokenBytes;
     const std::size_t perMember = 32 + MaxNameBytes + maxPropertyBytesPerMember;
     return fixed + static_cast<std::size_t>(std::max(maxMembers, 0)) * perMember + maxPropertyBytes +
            maxHandedOnViews * 16;
 }
 
-RoomLogic::RoomLogic(std::string name, RoomSettings settings, RoomLimits limits, std::function<double()> clock)
+RoomLogic::RoomLogic(std::string name, RoomSettings settings, RoomLimits limits,
+                     std::function<double()> clock)
     : _name(std::move(name)), _settings(std::move(settings)), _limits(limits), _clock(std::move(clock)) {
-    _settings.emptyRoomTtlMs = std::clamp(_settings.emptyRoomTtlMs, 0, std::max(_limits.maxEmptyRoomTtlMs, 0));
+    _settings.emptyRoomTtlMs =
+        std::clamp(_settings.emptyRoomTtlMs, 0, std::max(_limits.maxEmptyRoomTtlMs, 0));
     _settings.maxMembers = std::max(_settings.maxMembers, 0);
 }
 
@@ -116,8 +122,8 @@ void RoomLogic::Refuse(const Member& member, int code, const std::string& messag
 bool RoomLogic::Fits(const Member& member, const FrameBytes& frame, std::string_view what) const {
     if (frame->size() <= _limits.maxFrameBytes) return true;
     Refuse(member, ErrorCode::FrameTooLarge,
-           std::string(what) + " would make a frame of " + std::to_string(frame->size()) + " bytes, more than the " +
-               std::to_string(_limits.maxFrameBytes) + " a member takes");
+           std::string(what) + " would make a frame of " + std::to_string(frame->size()) +
+               " bytes, more than the " + std::to_string(_limits.maxFrameBytes) + " a member takes");
     return false;
 }
 
@@ -137,8 +143,9 @@ void RoomLogic::Unretain(Predicate drop) {
     });
 }
 
-int RoomLogic::Join(const std::shared_ptr<MemberSink>& sink, std::string nickname, const ValueDictionary& properties,
-                    bool created, int rejoinActor, std::string_view rejoinToken) {
+int RoomLogic::Join(const std::shared_ptr<MemberSink>& sink, std::string nickname,
+                    const ValueDictionary& properties, bool created, int rejoinActor,
+                    std::string_view rejoinToken) {
     auto fail = [&](int code, const std::string& message) {
         sink->Deliver(this, MakeFrame(Opcode::JoinFailed, {Value(code), Value(message)}));
         sink->JoinResult(this, 0);
@@ -169,9 +176,9 @@ int RoomLogic::Join(const std::shared_ptr<MemberSink>& sink, std::string nicknam
     std::map<std::string, Value> own = ToProperties(properties);
     std::size_t ownBytes = PropertyBytes(own);
     if (ownBytes > _limits.maxPropertyBytesPerMember) {
-        return fail(ErrorCode::BudgetExceeded, "the member's properties take " + std::to_string(ownBytes) +
-                                                   " bytes, more than the " +
-                                                   std::to_string(_limits.maxPropertyBytesPerMember) + " a member has");
+        return fail(ErrorCode::BudgetExceeded,
+                    "the member's properties take " + std::to_string(ownBytes) + " bytes, more than the " +
+                        std::to_string(_limits.maxPropertyBytesPerMember) + " a member has");
     }
     if (nickname.size() > MaxNameBytes) nickname.resize(MaxNameBytes);
     int actor = ++_lastActor;
@@ -199,12 +206,12 @@ void RoomLogic::Welcome(Member& member, bool created, bool rejoined) {
     Send(member, MakeFrame(Opcode::Joined, {Value(_name), Value(created), Value(member.actor), Value(_master),
                                             Value(std::move(members)), Value(ToDictionary(_properties)),
                                             Value(std::move(owners)), Value(_lowestRoomViewId),
-                                            Value(_settings.cleanupOnLeave), Value(member.token), Value(rejoined),
-                                            Value(_limits.rejoinGraceMs)}));
+                                            Value(_settings.cleanupOnLeave), Value(member.token),
+                                            Value(rejoined), Value(_limits.rejoinGraceMs)}));
     // The others never saw a rejoining member go.
     if (!rejoined) {
-        SendAll(MakeFrame(Opcode::MemberJoined,
-                          {Value(member.actor), Value(member.nickname), Value(ToDictionary(member.properties))}),
+        SendAll(MakeFrame(Opcode::MemberJoined, {Value(member.actor), Value(member.nickname),
+                                                 Value(ToDictionary(member.properties))}),
                 member.actor);
     }
     // What the room kept, in the order it was sent: instantiations before the calls to their views.
@@ -267,8 +274,8 @@ void RoomLogic::Remove(int actor) {
         RemoveViews(views);
         Unretain([actor](const Retained& entry) { return entry.sender == actor; });
     }
-    // What the member owned goes back to the room, that is to the master client; the options it registered for
-    // its own range go with it, those of objects that stay in the room remain.
+    // What the member owned goes back to the room, that is to the master client; the options it registered
+    // for its own range go with it, those of objects that stay in the room remain.
     std::erase_if(_owners, [actor](const auto& entry) { return entry.second == actor; });
     std::erase_if(_options, [this, actor](const auto& entry) {
         return entry.first / ViewIdsPerActor == actor && !_instantiatedViews.contains(entry.first);
@@ -298,7 +305,8 @@ void RoomLogic::RemoveViews(const std::vector<int>& views) {
     if (views.empty()) return;
     std::unordered_set<int> gone(views.begin(), views.end());
     Unretain([&gone](const Retained& entry) {
-        return entry.kind != Retained::Kind::Event && !entry.views.empty() && gone.contains(entry.views.front());
+        return entry.kind != Retained::Kind::Event && !entry.views.empty() &&
+               gone.contains(entry.views.front());
     });
     for (int view : views) {
         _owners.erase(view);
@@ -318,7 +326,8 @@ bool RoomLogic::Retain(const Member& member, Retained entry) {
                   " bytes, more than its budget of " + std::to_string(_limits.maxRetainedBytes);
     } else if (own + size > _limits.maxRetainedBytesPerMember) {
         problem = "the sender's buffered items would take " + std::to_string(own + size) +
-                  " bytes, more than a member's budget of " + std::to_string(_limits.maxRetainedBytesPerMember);
+                  " bytes, more than a member's budget of " +
+                  std::to_string(_limits.maxRetainedBytesPerMember);
     }
     if (!problem.empty()) {
         Refuse(member, ErrorCode::RoomBufferFull, problem);
@@ -378,20 +387,48 @@ void RoomLogic::Handle(const MemberSink* sink, Opcode op, std::span<const std::u
     Member& from = _members.at(found->second);
     Fields f(op, body);
     switch (op) {
-        case Opcode::Call: OnCall(from, f); break;
-        case Opcode::RaiseEvent: OnEvent(from, f); break;
-        case Opcode::Instantiate: OnInstantiate(from, f); break;
-        case Opcode::Destroy: OnDestroy(from, f); break;
-        case Opcode::RequestOwnership: OnRequestOwnership(from, f); break;
-        case Opcode::TransferOwnership: OnTransferOwnership(from, f); break;
-        case Opcode::RegisterViews: OnRegisterViews(from, f); break;
-        case Opcode::SetMaster: OnSetMaster(from, f); break;
-        case Opcode::Streams: OnStreams(from, f); break;
-        case Opcode::Voice: OnVoice(from, f); break;
-        case Opcode::SetProperties: OnSetProperties(from, f); break;
-        case Opcode::SetNickname: OnSetNickname(from, f); break;
-        case Opcode::ReserveRoomViewId: OnReserveRoomViewId(from, f); break;
-        default: Refuse(from, ErrorCode::BadRequest, "a room does not take " + std::string(OpcodeName(op)) + " frames");
+        case Opcode::Call:
+            OnCall(from, f);
+            break;
+        case Opcode::RaiseEvent:
+            OnEvent(from, f);
+            break;
+        case Opcode::Instantiate:
+            OnInstantiate(from, f);
+            break;
+        case Opcode::Destroy:
+            OnDestroy(from, f);
+            break;
+        case Opcode::RequestOwnership:
+            OnRequestOwnership(from, f);
+            break;
+        case Opcode::TransferOwnership:
+            OnTransferOwnership(from, f);
+            break;
+        case Opcode::RegisterViews:
+            OnRegisterViews(from, f);
+            break;
+        case Opcode::SetMaster:
+            OnSetMaster(from, f);
+            break;
+        case Opcode::Streams:
+            OnStreams(from, f);
+            break;
+        case Opcode::Voice:
+            OnVoice(from, f);
+            break;
+        case Opcode::SetProperties:
+            OnSetProperties(from, f);
+            break;
+        case Opcode::SetNickname:
+            OnSetNickname(from, f);
+            break;
+        case Opcode::ReserveRoomViewId:
+            OnReserveRoomViewId(from, f);
+            break;
+        default:
+            Refuse(from, ErrorCode::BadRequest,
+                   "a room does not take " + std::string(OpcodeName(op)) + " frames");
     }
 }
 
@@ -403,7 +440,8 @@ void RoomLogic::OnCall(Member& from, Fields& f) {
     f.End();
     if (view <= 0 || method.empty() || method.size() > MaxNameBytes ||
         target > static_cast<std::uint8_t>(CallTarget::AllBufferedViaServer)) {
-        Refuse(from, ErrorCode::BadRequest, "call \"" + method + "\" to view " + std::to_string(view) + " is malformed");
+        Refuse(from, ErrorCode::BadRequest,
+               "call \"" + method + "\" to view " + std::to_string(view) + " is malformed");
         return;
     }
     if (from.actor != _master && _settings.masterOnlyCalls.contains(method)) {
@@ -412,8 +450,9 @@ void RoomLogic::OnCall(Member& from, Fields& f) {
     }
     std::string what = "call \"" + method + "\"";
     // The sender and whether it was master are the server's word, so receivers can trust them.
-    FrameBytes frame = MakeFrame(Opcode::CallRelay, {Value(from.actor), Value(from.actor == _master), Value(_clock()),
-                                                     Value(view), Value(std::move(method)), Value(std::move(arguments))});
+    FrameBytes frame =
+        MakeFrame(Opcode::CallRelay, {Value(from.actor), Value(from.actor == _master), Value(_clock()),
+                                      Value(view), Value(std::move(method)), Value(std::move(arguments))});
     if (!Fits(from, frame, what)) return;
     auto kind = static_cast<CallTarget>(target);
     bool buffered = kind == CallTarget::AllBuffered || kind == CallTarget::OthersBuffered ||
@@ -423,10 +462,16 @@ void RoomLogic::OnCall(Member& from, Fields& f) {
         case CallTarget::All:
         case CallTarget::Others:
         case CallTarget::AllBuffered:
-        case CallTarget::OthersBuffered: SendAll(frame, from.actor); break;
-        case CallTarget::MasterClient: Send(_members.at(_master), frame); break;
+        case CallTarget::OthersBuffered:
+            SendAll(frame, from.actor);
+            break;
+        case CallTarget::MasterClient:
+            Send(_members.at(_master), frame);
+            break;
         case CallTarget::AllViaServer:
-        case CallTarget::AllBufferedViaServer: SendAll(frame); break;
+        case CallTarget::AllBufferedViaServer:
+            SendAll(frame);
+            break;
     }
 }
 
@@ -442,20 +487,27 @@ void RoomLogic::OnEvent(Member& from, Fields& f) {
         return;
     }
     if (from.actor != _master && _settings.masterOnlyEvents.test(code)) {
-        Refuse(from, ErrorCode::NotMaster, "event " + std::to_string(code) + " is the master client's to raise");
+        Refuse(from, ErrorCode::NotMaster,
+               "event " + std::to_string(code) + " is the master client's to raise");
         return;
     }
-    FrameBytes frame =
-        MakeFrame(Opcode::EventRelay, {Value(from.actor), Value(_clock()), Value(code), Value(std::move(content))});
+    FrameBytes frame = MakeFrame(
+        Opcode::EventRelay, {Value(from.actor), Value(_clock()), Value(code), Value(std::move(content))});
     if (!Fits(from, frame, "event " + std::to_string(code))) return;
     if (cache == static_cast<std::uint8_t>(EventCache::AddToRoomCache) &&
         !Retain(from, {Retained::Kind::Event, from.actor, {}, frame})) {
         return;
     }
     switch (static_cast<EventReceivers>(receivers)) {
-        case EventReceivers::Others: SendAll(frame, from.actor); break;
-        case EventReceivers::All: SendAll(frame); break;
-        case EventReceivers::MasterClient: Send(_members.at(_master), frame); break;
+        case EventReceivers::Others:
+            SendAll(frame, from.actor);
+            break;
+        case EventReceivers::All:
+            SendAll(frame);
+            break;
+        case EventReceivers::MasterClient:
+            Send(_members.at(_master), frame);
+            break;
     }
 }
 
@@ -468,8 +520,9 @@ void RoomLogic::OnInstantiate(Member& from, Fields& f) {
     f.End();
     if (blueprint.empty() || blueprint.size() > MaxNameBytes || views.empty() ||
         views.size() >= static_cast<std::size_t>(ViewIdsPerActor) || options.size() != views.size() ||
-        std::any_of(options.begin(), options.end(),
-                    [](std::uint8_t o) { return o > static_cast<std::uint8_t>(OwnershipOption::Takeover); })) {
+        std::any_of(options.begin(), options.end(), [](std::uint8_t o) {
+            return o > static_cast<std::uint8_t>(OwnershipOption::Takeover);
+        })) {
         Refuse(from, ErrorCode::BadRequest, "instantiation of \"" + blueprint + "\" is malformed");
         return;
     }
@@ -479,14 +532,17 @@ void RoomLogic::OnInstantiate(Member& from, Fields& f) {
         if (view / ViewIdsPerActor != from.actor || view % ViewIdsPerActor == 0 || view < 0 ||
             _instantiatedViews.contains(view) || !seen.insert(view).second) {
             Refuse(from, ErrorCode::BadRequest,
-                   "view id " + std::to_string(view) + " of \"" + blueprint + "\" is not free in the sender's range");
+                   "view id " + std::to_string(view) + " of \"" + blueprint +
+                       "\" is not free in the sender's range");
             return;
         }
     }
     ValueArray ids(views.begin(), views.end());
-    FrameBytes frame = MakeFrame(Opcode::InstantiateRelay, {Value(from.actor), Value(_clock()), Value(std::move(blueprint)),
-                                                            Value(position), Value(rotation), Value(std::move(ids))});
-    if (!Retain(from, {Retained::Kind::Instantiation, from.actor, std::vector<int>(views.begin(), views.end()), frame})) {
+    FrameBytes frame =
+        MakeFrame(Opcode::InstantiateRelay, {Value(from.actor), Value(_clock()), Value(std::move(blueprint)),
+                                             Value(position), Value(rotation), Value(std::move(ids))});
+    if (!Retain(from, {Retained::Kind::Instantiation, from.actor,
+                       std::vector<int>(views.begin(), views.end()), frame})) {
         return;
     }
     for (std::size_t i = 0; i < views.size(); ++i) {
@@ -507,7 +563,8 @@ void RoomLogic::OnDestroy(Member& from, Fields& f) {
         return;
     }
     if (entry->sender != from.actor && !Controls(from.actor, root) && from.actor != _master) {
-        Refuse(from, ErrorCode::OwnershipRefused, "view " + std::to_string(root) + " is not the sender's to destroy");
+        Refuse(from, ErrorCode::OwnershipRefused,
+               "view " + std::to_string(root) + " is not the sender's to destroy");
         return;
     }
     std::vector<int> views = entry->views;
@@ -535,7 +592,8 @@ void RoomLogic::OnTransferOwnership(Member& from, Fields& f) {
     int owner = f.Int();
     f.End();
     if (view <= 0 || (owner != 0 && !Present(owner))) {
-        Refuse(from, ErrorCode::BadRequest, "view " + std::to_string(view) + " cannot go to actor " + std::to_string(owner));
+        Refuse(from, ErrorCode::BadRequest,
+               "view " + std::to_string(view) + " cannot go to actor " + std::to_string(owner));
         return;
     }
     if (OwnerOf(view) == owner) return;
@@ -609,7 +667,8 @@ void RoomLogic::OnStreams(Member& from, Fields& f) {
         if (Controls(from.actor, (*pair)[0].Get<std::int32_t>())) kept.push_back(std::move(entry));
     }
     if (kept.empty() || PresentCount() < 2) return;
-    FrameBytes frame = MakeFrame(Opcode::StreamsRelay, {Value(from.actor), Value(sendTime), Value(std::move(kept))});
+    FrameBytes frame =
+        MakeFrame(Opcode::StreamsRelay, {Value(from.actor), Value(sendTime), Value(std::move(kept))});
     if (Fits(from, frame, "streams")) SendAll(frame, from.actor);
 }
 
@@ -623,8 +682,8 @@ void RoomLogic::OnVoice(Member& from, Fields& f) {
         return;
     }
     if (PresentCount() < 2) return;
-    FrameBytes frame =
-        MakeFrame(Opcode::VoiceRelay, {Value(from.actor), Value(sequence), Value(rate), Value(std::move(samples))});
+    FrameBytes frame = MakeFrame(
+        Opcode::VoiceRelay, {Value(from.actor), Value(sequence), Value(rate), Value(std::move(samples))});
     if (Fits(from, frame, "voice frame")) SendAll(frame, from.actor);
 }
 
@@ -641,7 +700,8 @@ void RoomLogic::OnSetProperties(Member& from, Fields& f) {
     for (const auto& [key, value] : changes) {
         const std::string* name = key.TryGet<std::string>();
         if (!name) {
-            Refuse(from, ErrorCode::BadRequest, "property keys are strings, not " + std::string(KindName(key.Kind())));
+            Refuse(from, ErrorCode::BadRequest,
+                   "property keys are strings, not " + std::string(KindName(key.Kind())));
             return;
         }
         last[*name] = &value;
@@ -651,7 +711,8 @@ void RoomLogic::OnSetProperties(Member& from, Fields& f) {
     std::size_t budget = target == 0 ? _limits.maxPropertyBytes : _limits.maxPropertyBytesPerMember;
     std::size_t after = bytes;
     for (const auto& [key, value] : last) {
-        if (auto old = properties.find(key); old != properties.end()) after -= PropertyBytes(key, old->second);
+        if (auto old = properties.find(key); old != properties.end())
+            after -= PropertyBytes(key, old->second);
         if (!value->IsNull()) after += PropertyBytes(key, *value);
     }
     if (after > budget) {

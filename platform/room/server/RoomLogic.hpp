@@ -27,8 +27,9 @@ public:
     virtual void Deliver(const void* room, const FrameBytes& frame) = 0;
     // The outcome of a join: the actor number, or 0 when the room refused it.
     virtual void JoinResult(const void* room, int actor) = 0;
-    // What the room kept, for a member that has just joined, in order and before anything the room sends later.
-    // A connection writes it as the socket takes it; it does not count as a backlog of a slow receiver.
+    // What the room kept, for a member that has just joined, in order and before anything the room sends
+    // later. A connection writes it as the socket takes it; it does not count as a backlog of a slow
+    // receiver.
     virtual void Replay(const void* room, std::vector<FrameBytes> frames) {
         for (const FrameBytes& frame : frames) Deliver(room, frame);
     }
@@ -88,10 +89,11 @@ struct RoomLimits {
     std::size_t WorstJoinedFrameBytes() const;
 };
 
-// One room's authoritative state and rules: members and actor numbers, the master client, the buffer of calls,
-// cached events and instantiations replayed to later joiners, view ownership and each view's ownership option,
-// properties, relays and the byte budgets that keep every frame it sends within the frame limit. It is not
-// thread-safe: the server runs each room on a strand of its own, and offline mode runs one on the main thread.
+// One room's authoritative state and rules: members and actor numbers, the master client, the buffer of
+// calls, cached events and instantiations replayed to later joiners, view ownership and each view's ownership
+// option, properties, relays and the byte budgets that keep every frame it sends within the frame limit. It
+// is not thread-safe: the server runs each room on a strand of its own, and offline mode runs one on the main
+// thread.
 //
 // A member is present while it has a sink. One whose connection dropped (Drop) is away: it keeps its actor
 // number and everything it made until it rejoins with its token or the grace period ends (ExpireAway).
@@ -114,7 +116,8 @@ public:
     void ExpireAway();
     // When the next grace period ends (room clock seconds), or none.
     std::optional<double> NextAwayDeadline() const;
-    // One request of a member. A malformed body throws FormatException: the connection should then be dropped.
+    // One request of a member. A malformed body throws FormatException: the connection should then be
+    // dropped.
     void Handle(const MemberSink* sink, Opcode op, std::span<const std::uint8_t> body);
 
     // No member at all, present or away.
@@ -192,7 +195,8 @@ private:
     std::vector<Retained> _retained;
     std::size_t _retainedBytes = 0;
     std::unordered_map<int, std::size_t> _retainedBytesBy;  // by sender
-    std::unordered_map<int, int> _owners;  // views handed on; the others belong to the member of their id range
+    std::unordered_map<int, int>
+        _owners;  // views handed on; the others belong to the member of their id range
     std::unordered_map<int, OwnershipOption> _options;  // as instantiated or registered
     std::unordered_set<int> _instantiatedViews;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <asio.hpp>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -9,8 +10,6 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
-
-#include <asio.hpp>
 
 namespace Zyvo::Platform::Room {
 
@@ -24,12 +23,15 @@ constexpr std::chrono::milliseconds LongestAcceptPause{1000};
 struct ServerRoom {
     ServerRoom(asio::io_context& io, std::string name, RoomSettings settings, RoomLimits limits,
                std::function<double()> clock, std::shared_ptr<std::atomic<int>> creatorRooms)
-        : strand(asio::make_strand(io)), logic(std::move(name), std::move(settings), limits, std::move(clock)),
-          ttl(io), grace(io), createdBy(std::move(creatorRooms)) {}
+        : strand(asio::make_strand(io)),
+          logic(std::move(name), std::move(settings), limits, std::move(clock)),
+          ttl(io),
+          grace(io),
+          createdBy(std::move(creatorRooms)) {}
     Strand strand;
     RoomLogic logic;
     asio::steady_timer ttl;
-    asio::steady_timer grace;  // the end of the next away member's grace period
+    asio::steady_timer grace;                     // the end of the next away member's grace period
     std::shared_ptr<std::atomic<int>> createdBy;  // the count of rooms of the connection that created it
     bool closed = false;  // removed from the server: a join that reaches it goes round again
 };
@@ -51,7 +53,8 @@ public:
     void Accept();
     void Join(const std::shared_ptr<Session>& session, JoinRequest request);
     // The member leaves (explicitly), or its connection ended and it is away for the grace period.
-    void LeaveRoom(const std::shared_ptr<ServerRoom>& room, const std::shared_ptr<Session>& session, bool dropped);
+    void LeaveRoom(const std::shared_ptr<ServerRoom>& room, const std::shared_ptr<Session>& session,
+                   bool dropped);
     void WatchGrace(const std::shared_ptr<ServerRoom>& room);
     void RemoveWhenEmpty(const std::shared_ptr<ServerRoom>& room);
     void Forget(Session* session, bool admitted);
@@ -78,8 +81,12 @@ public:
 class Session final : public MemberSink, public std::enable_shared_from_this<Session> {
 public:
     Session(RoomServer::Impl& server, tcp::socket socket, bool admitted)
-        : _server(server), _socket(std::move(socket)), _strand(asio::make_strand(_server.io)),
-          _assembler(server.options.maxFrameBytes), _idle(_server.io), _admitted(admitted) {}
+        : _server(server),
+          _socket(std::move(socket)),
+          _strand(asio::make_strand(_server.io)),
+          _assembler(server.options.maxFrameBytes),
+          _idle(_server.io),
+          _admitted(admitted) {}
 
     void Start() {
         asio::dispatch(_strand, [self = shared_from_this()] {
@@ -87,8 +94,9 @@ public:
             self->Touch();
             self->WatchIdle();
             if (!self->_admitted) {
-                self->Enqueue(MakeFrame(Opcode::Error, {Value(ErrorCode::ServerFull),
-                                                        Value("the server serves as many connections as it takes")}));
+                self->Enqueue(
+                    MakeFrame(Opcode::Error, {Value(ErrorCode::ServerFull),
+                                              Value("the server serves as many connections as it takes")}));
                 self->_closeAfterWrite = true;
                 return;
             }
@@ -159,10 +167,11 @@ private:
     void Touch() { _lastActivity = std::chrono::steady_clock::now(); }
 
     void Read() {
-        _socket.async_read_some(asio::buffer(_readBuffer),
-                                asio::bind_executor(_strand, [self = shared_from_this()](std::error_code ec, std::size_t n) {
-                                    self->OnRead(ec, n);
-                                }));
+        _socket.async_read_some(
+            asio::buffer(_readBuffer),
+            asio::bind_executor(_strand, [self = shared_from_this()](std::error_code ec, std::size_t n) {
+                self->OnRead(ec, n);
+            }));
     }
 
     void OnRead(std::error_code ec, std::size_t n) {
@@ -202,7 +211,8 @@ private:
                 _closeAfterWrite = true;
                 return;
             }
-            if (nickname.size() > MaxNameBytes) throw FormatException("hello frame: the nickname is over 256 bytes");
+            if (nickname.size() > MaxNameBytes)
+                throw FormatException("hello frame: the nickname is over 256 bytes");
             _welcomed = true;
             _nickname = std::move(nickname);
             Enqueue(MakeFrame(Opcode::Welcome, {Value(_server.Time())}));
@@ -250,7 +260,8 @@ private:
                 if (!_room) return;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (!_room) {
             Refuse(ErrorCode::NotInRoom, std::string(OpcodeName(frame.op)) + " outside a room");
@@ -294,10 +305,11 @@ private:
             _sending.push_back(std::move(next.frame));
             _buffers.push_back(asio::buffer(*_sending.back()));
         }
-        asio::async_write(_socket, _buffers,
-                          asio::bind_executor(_strand, [self = shared_from_this()](std::error_code ec, std::size_t) {
-                              self->OnWritten(ec);
-                          }));
+        asio::async_write(
+            _socket, _buffers,
+            asio::bind_executor(_strand, [self = shared_from_this()](std::error_code ec, std::size_t) {
+                self->OnWritten(ec);
+            }));
     }
 
     void OnWritten(std::error_code ec) {
@@ -318,19 +330,20 @@ private:
         auto idle = _server.options.idleTimeout;
         auto hello = _server.options.helloTimeout;
         _idle.expires_after(std::max(std::min(idle, hello) / 4, std::chrono::milliseconds(20)));
-        _idle.async_wait(asio::bind_executor(_strand, [self = shared_from_this(), idle, hello](std::error_code ec) {
-            if (ec || self->_closed) return;
-            auto now = std::chrono::steady_clock::now();
-            if (!self->_welcomed && now - self->_opened > hello) {
-                self->Close("no hello within " + std::to_string(hello.count()) + " ms");
-                return;
-            }
-            if (now - self->_lastActivity > idle) {
-                self->Close("silent for longer than the idle timeout");
-                return;
-            }
-            self->WatchIdle();
-        }));
+        _idle.async_wait(
+            asio::bind_executor(_strand, [self = shared_from_this(), idle, hello](std::error_code ec) {
+                if (ec || self->_closed) return;
+                auto now = std::chrono::steady_clock::now();
+                if (!self->_welcomed && now - self->_opened > hello) {
+                    self->Close("no hello within " + std::to_string(hello.count()) + " ms");
+                    return;
+                }
+                if (now - self->_lastActivity > idle) {
+                    self->Close("silent for longer than the idle timeout");
+                    return;
+                }
+                self->WatchIdle();
+            }));
     }
 
     void Close(const std::string& reason) {
@@ -378,7 +391,8 @@ void RoomServer::Impl::Accept() {
             // Out of file descriptors, typically: the pending connection stays queued, so pause instead of
             // failing again at once.
             acceptPause = std::clamp(acceptPause * 2, FirstAcceptPause, LongestAcceptPause);
-            Log("accept failed: " + ec.message() + "; trying again in " + std::to_string(acceptPause.count()) + " ms");
+            Log("accept failed: " + ec.message() + "; trying again in " +
+                std::to_string(acceptPause.count()) + " ms");
             acceptTimer.expires_after(acceptPause);
             acceptTimer.async_wait([this](std::error_code e) {
                 if (!e && !stopping) Accept();
@@ -398,7 +412,8 @@ void RoomServer::Impl::Accept() {
                 full = false;
             } else if (!full) {
                 full = true;
-                Log("connections refused: the server holds its limit of " + std::to_string(options.maxConnections));
+                Log("connections refused: the server holds its limit of " +
+                    std::to_string(options.maxConnections));
             }
             session = std::make_shared<Session>(*this, std::move(socket), admit);
             sessions[session.get()] = session;
@@ -423,15 +438,17 @@ void RoomServer::Impl::Join(const std::shared_ptr<Session>& session, JoinRequest
             refusal = "this connection has created " + std::to_string(options.maxRoomsPerConnection) +
                       " rooms that still exist, its limit";
         } else {
-            room = std::make_shared<ServerRoom>(io, request.room, request.settings, options.roomLimits,
-                                                [this] { return Time(); }, session->CreatedRooms());
+            room = std::make_shared<ServerRoom>(
+                io, request.room, request.settings, options.roomLimits, [this] { return Time(); },
+                session->CreatedRooms());
             ++*room->createdBy;
             rooms.emplace(request.room, room);
             created = true;
         }
     }
     if (!room) {
-        session->Deliver(nullptr, MakeFrame(Opcode::JoinFailed, {Value(ErrorCode::TooManyRooms), Value(refusal)}));
+        session->Deliver(nullptr,
+                         MakeFrame(Opcode::JoinFailed, {Value(ErrorCode::TooManyRooms), Value(refusal)}));
         return;
     }
     session->SetRoom(room);
@@ -447,8 +464,8 @@ void RoomServer::Impl::Join(const std::shared_ptr<Session>& session, JoinRequest
     });
 }
 
-void RoomServer::Impl::LeaveRoom(const std::shared_ptr<ServerRoom>& room, const std::shared_ptr<Session>& session,
-                                 bool dropped) {
+void RoomServer::Impl::LeaveRoom(const std::shared_ptr<ServerRoom>& room,
+                                 const std::shared_ptr<Session>& session, bool dropped) {
     asio::post(room->strand, [this, room, session, dropped] {
         if (dropped && !stopping) {
             room->logic.Drop(session.get());
@@ -514,14 +531,16 @@ void RoomServer::Start() {
     const RoomLimits& limits = s.options.roomLimits;
     if (limits.maxMembers < 1) throw ArgumentException("rooms must take at least one member");
     if (s.options.maxFrameBytes <= 2 * RelayHeadroom) {
-        throw ArgumentException("the frame limit must be more than " + std::to_string(2 * RelayHeadroom) + " bytes");
+        throw ArgumentException("the frame limit must be more than " + std::to_string(2 * RelayHeadroom) +
+                                " bytes");
     }
     if (std::size_t worst = limits.WorstJoinedFrameBytes(); worst > s.options.maxFrameBytes) {
         throw ArgumentException("with " + std::to_string(limits.maxMembers) + " members of " +
                                 std::to_string(limits.maxPropertyBytesPerMember) + " property bytes, " +
                                 std::to_string(limits.maxPropertyBytes) + " bytes of room properties and " +
-                                std::to_string(limits.maxHandedOnViews) + " handed-on views a joined frame may take " +
-                                std::to_string(worst) + " bytes, more than the frame limit of " +
+                                std::to_string(limits.maxHandedOnViews) +
+                                " handed-on views a joined frame may take " + std::to_string(worst) +
+                                " bytes, more than the frame limit of " +
                                 std::to_string(s.options.maxFrameBytes));
     }
     std::error_code ec;
@@ -532,8 +551,8 @@ void RoomServer::Start() {
     if (!ec) s.acceptor.bind(endpoint, ec);
     if (!ec) s.acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
-        throw IOException("room server cannot listen on " + s.options.address + ":" + std::to_string(s.options.port) +
-                          ": " + ec.message());
+        throw IOException("room server cannot listen on " + s.options.address + ":" +
+                          std::to_string(s.options.port) + ": " + ec.message());
     }
     s.port = s.acceptor.local_endpoint(ec).port();
     s.work.emplace(asio::make_work_guard(s.io));
@@ -575,9 +594,7 @@ void RoomServer::Stop() {
     s.rooms.clear();
 }
 
-std::uint16_t RoomServer::Port() const {
-    return _impl->port;
-}
+std::uint16_t RoomServer::Port() const { return _impl->port; }
 
 std::size_t RoomServer::RoomCount() const {
     std::lock_guard lock(_impl->roomsMutex);

@@ -20,11 +20,11 @@ struct RoomServerOptions {
     int threads = 2;
     // Clients must present this application id; empty accepts any.
     std::string applicationId;
-    // The largest frame the server takes, and the largest it sends (rooms refuse requests whose relay would be
-    // larger), so it fits the receive limit of a client with the same setting.
+    // The largest frame the server takes, and the largest it sends (rooms refuse requests whose relay would
+    // be larger), so it fits the receive limit of a client with the same setting.
     std::size_t maxFrameBytes = 1u << 20;
-    // A connection whose unsent frames pass this is too slow to keep. What a room replays to a joiner is written
-    // as the socket takes it and does not count.
+    // A connection whose unsent frames pass this is too slow to keep. What a room replays to a joiner is
+    // written as the socket takes it and does not count.
     std::size_t maxQueuedBytes = 64u << 20;
     std::size_t maxRooms = 10000;
     // Connections at once; one more is told the server is full and closed.
@@ -32,7 +32,8 @@ struct RoomServerOptions {
     // Rooms one connection has created that still exist, kept by their time to live included.
     int maxRoomsPerConnection = 16;
     // Members, budgets, the longest empty-room time to live and the rejoin grace period of every room.
-    // maxFrameBytes above is the rooms' frame limit; the limits must let a joined frame fit it (Start checks).
+    // maxFrameBytes above is the rooms' frame limit; the limits must let a joined frame fit it (Start
+    // checks).
     RoomLimits roomLimits;
     // A connection that has not said hello within this time is closed.
     std::chrono::milliseconds helloTimeout{5000};
@@ -42,8 +43,8 @@ struct RoomServerOptions {
     std::function<void(std::string_view)> log;
 };
 
-// The authoritative room server: TCP on Asio, length-prefixed frames, one strand per room and one per connection.
-// Rooms are independent, so more machines serve more rooms by sharding on the room name.
+// The authoritative room server: TCP on Asio, length-prefixed frames, one strand per room and one per
+// connection. Rooms are independent, so more machines serve more rooms by sharding on the room name.
 class RoomServer {
 public:
     explicit RoomServer(RoomServerOptions options = {});
@@ -51,9 +52,10 @@ public:
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;
 
-    // Binds, listens and starts the threads; returns once connections are accepted. Throws IOException when the
-    // address cannot be bound, ArgumentException when the limits do not fit together. When accepting fails
-    // (no file descriptors left) the server tries again after a pause that doubles from 10 ms up to 1 s.
+    // Binds, listens and starts the threads; returns once connections are accepted. Throws IOException when
+    // the address cannot be bound, ArgumentException when the limits do not fit together. When accepting
+    // fails (no file descriptors left) the server tries again after a pause that doubles from 10 ms up to 1
+    // s.
     void Start();
     // Closes every connection and joins the threads. Also done by the destructor.
     void Stop();

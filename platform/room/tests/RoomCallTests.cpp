@@ -61,7 +61,8 @@ void RegisterColour() {
             return out;
         },
         [](std::span<const std::uint8_t> bytes) {
-            if (bytes.size() != 16) throw Zyvo::FormatException("a colour is 16 bytes, got " + std::to_string(bytes.size()));
+            if (bytes.size() != 16)
+                throw Zyvo::FormatException("a colour is 16 bytes, got " + std::to_string(bytes.size()));
             ByteReader r(bytes);
             float red = r.F32(), green = r.F32(), blue = r.F32(), alpha = r.F32();
             return Zyvo::Engine::Color(red, green, blue, alpha);
@@ -133,8 +134,9 @@ TEST_F(RoomCalls, ACallSentAfterAMasterHandOverFindsTheNewMasterEverywhere) {
             v.SetClient(*client);
             v.SetViewId(12);
         });
-        view.AddCallHandler("WhoIsMaster", object,
-                            [&seen, client] { seen.emplace_back(client->LocalActorNumber(), client->IsMasterClient()); });
+        view.AddCallHandler("WhoIsMaster", object, [&seen, client] {
+            seen.emplace_back(client->LocalActorNumber(), client->IsMasterClient());
+        });
     }
     ASSERT_TRUE(a.SetMasterClient(2));
     ASSERT_TRUE(a.FindView(12)->Call("WhoIsMaster", CallTarget::AllViaServer));
@@ -193,10 +195,13 @@ TEST_F(RoomCalls, ArgumentsMustMatchTheHandlerAndUnknownViewsDropTheCall) {
     ASSERT_TRUE(PumpUntil([&] { return !atB.calls.empty(); }));
     EXPECT_EQ(Values(atB), std::vector<int>{3});
     auto& console = world.Console();
-    EXPECT_TRUE(console.Contains(LogType::Error, "call \"Note\" on view 10 refused: argument 1: expected int, got float"));
-    EXPECT_TRUE(console.Contains(LogType::Error, "call \"Note\" on view 10 refused: it takes 1 arguments, got 2"));
+    EXPECT_TRUE(console.Contains(LogType::Error,
+                                 "call \"Note\" on view 10 refused: argument 1: expected int, got float"));
+    EXPECT_TRUE(
+        console.Contains(LogType::Error, "call \"Note\" on view 10 refused: it takes 1 arguments, got 2"));
     EXPECT_TRUE(console.Contains(LogType::Error, "call \"Nothing\" has no handler on view 10"));
-    EXPECT_TRUE(console.Contains(LogType::Warning, "call \"Note\" to view 11, which does not exist here, was dropped"));
+    EXPECT_TRUE(console.Contains(LogType::Warning,
+                                 "call \"Note\" to view 11, which does not exist here, was dropped"));
 }
 
 TEST_F(RoomCalls, CustomTypesAndMembersTravelAsArguments) {
@@ -206,7 +211,8 @@ TEST_F(RoomCalls, CustomTypesAndMembersTravelAsArguments) {
     CallLog& atA = SceneViewFor(a);
     CallLog& atB = SceneViewFor(b);
     EXPECT_EQ(Encode(ToValue(Zyvo::Engine::Color(0.25f, 0.5f, 0.75f, 1))),
-              (ByteArray{14, 67, 0, 0, 0, 16, 0x3E, 0x80, 0, 0, 0x3F, 0, 0, 0, 0x3F, 0x40, 0, 0, 0x3F, 0x80, 0, 0}));
+              (ByteArray{14, 67, 0, 0,    0,    16, 0x3E, 0x80, 0,    0, 0x3F,
+                         0,  0,  0, 0x3F, 0x40, 0,  0,    0x3F, 0x80, 0, 0}));
     atA.View()->Call("Paint", CallTarget::Others, Zyvo::Engine::Color(0.25f, 0.5f, 0.75f, 1));
     atA.View()->SendCall("Paint", CallTarget::Others, {Value(CustomValue{67, {1, 2, 3}})});
     atA.View()->Call("Hand", CallTarget::Others, *a.LocalMember());

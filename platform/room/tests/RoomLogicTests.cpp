@@ -75,7 +75,8 @@ ValueArray CallFields(int view, std::string method, CallTarget target, std::size
 }
 
 ValueArray EventFields(std::uint8_t code, std::size_t contentBytes = 0, bool cached = false) {
-    return {Value(code), Value(std::uint8_t{0}), Value(static_cast<std::uint8_t>(cached ? 1 : 0)), Value(ByteArray(contentBytes, 0))};
+    return {Value(code), Value(std::uint8_t{0}), Value(static_cast<std::uint8_t>(cached ? 1 : 0)),
+            Value(ByteArray(contentBytes, 0))};
 }
 
 class Logic : public ::testing::Test {
@@ -139,8 +140,9 @@ TEST_F(Logic, MembersInstantiateOnlyInTheirOwnRangeAndOnlyOwnersStream) {
     EXPECT_TRUE(members[0]->Has(Opcode::InstantiateRelay));
 
     // Member 3 streams its own view and tries member 2's: only its own goes out.
-    Send(2, Opcode::Streams, {Value(1.0), Value(ValueArray{ValueArray{Value(2001), Value(ByteArray{1})},
-                                                           ValueArray{Value(3001), Value(ByteArray{2})}})});
+    Send(2, Opcode::Streams,
+         {Value(1.0), Value(ValueArray{ValueArray{Value(2001), Value(ByteArray{1})},
+                                       ValueArray{Value(3001), Value(ByteArray{2})}})});
     Fields streams = members[0]->Last(Opcode::StreamsRelay);
     EXPECT_EQ(streams.Int(), 3);
     streams.Double();
@@ -174,12 +176,15 @@ TEST_F(Logic, TheBufferHasALimitAndMalformedRequestsAreRefused) {
 TEST_F(Logic, HostileOwnershipRequestsTakeNoFixedViewAndNothingOfAnotherPresentMember) {
     // Member 1 (master) made a player (Fixed) and a tool (Takeover); the scene has room views 10 (Fixed) and
     // 20 (Takeover), registered by the master.
-    Send(0, Opcode::Instantiate, InstantiateFields({1001, 1002}, {OwnershipOption::Fixed, OwnershipOption::Takeover}));
-    Send(0, Opcode::RegisterViews, {Value(ValueArray{ValueArray{Value(10), Value(Byte(OwnershipOption::Fixed))},
-                                                     ValueArray{Value(20), Value(Byte(OwnershipOption::Takeover))}})});
+    Send(0, Opcode::Instantiate,
+         InstantiateFields({1001, 1002}, {OwnershipOption::Fixed, OwnershipOption::Takeover}));
+    Send(0, Opcode::RegisterViews,
+         {Value(ValueArray{ValueArray{Value(10), Value(Byte(OwnershipOption::Fixed))},
+                           ValueArray{Value(20), Value(Byte(OwnershipOption::Takeover))}})});
     // Member 2 claims view 10 is a takeover view, and registers a view of member 1's range.
-    Send(1, Opcode::RegisterViews, {Value(ValueArray{ValueArray{Value(10), Value(Byte(OwnershipOption::Takeover))},
-                                                     ValueArray{Value(1001), Value(Byte(OwnershipOption::Takeover))}})});
+    Send(1, Opcode::RegisterViews,
+         {Value(ValueArray{ValueArray{Value(10), Value(Byte(OwnershipOption::Takeover))},
+                           ValueArray{Value(1001), Value(Byte(OwnershipOption::Takeover))}})});
     EXPECT_EQ(members[1]->LastError(), ErrorCode::OwnershipRefused);
     Clear();
 
@@ -191,12 +196,24 @@ TEST_F(Logic, HostileOwnershipRequestsTakeNoFixedViewAndNothingOfAnotherPresentM
     };
     const Case cases[] = {
         {"the victim's player", Opcode::RequestOwnership, {Value(1001)}, "view 1001 is fixed to its owner"},
-        {"the victim's takeover tool", Opcode::RequestOwnership, {Value(1002)}, "belongs to actor 1, who is in the room"},
+        {"the victim's takeover tool",
+         Opcode::RequestOwnership,
+         {Value(1002)},
+         "belongs to actor 1, who is in the room"},
         {"a fixed room view", Opcode::RequestOwnership, {Value(10)}, "view 10 is fixed to its owner"},
         {"a view nobody registered", Opcode::RequestOwnership, {Value(30)}, "view 30 is fixed to its owner"},
-        {"the player, handed to itself", Opcode::TransferOwnership, {Value(1001), Value(2)}, "not the sender's to hand on"},
-        {"the fixed room view, handed on", Opcode::TransferOwnership, {Value(10), Value(3)}, "not the sender's to hand on"},
-        {"the tool, handed to a third", Opcode::TransferOwnership, {Value(1002), Value(3)}, "not the sender's to hand on"},
+        {"the player, handed to itself",
+         Opcode::TransferOwnership,
+         {Value(1001), Value(2)},
+         "not the sender's to hand on"},
+        {"the fixed room view, handed on",
+         Opcode::TransferOwnership,
+         {Value(10), Value(3)},
+         "not the sender's to hand on"},
+        {"the tool, handed to a third",
+         Opcode::TransferOwnership,
+         {Value(1002), Value(3)},
+         "not the sender's to hand on"},
         {"the takeover room view", Opcode::RequestOwnership, {Value(20)}, ""},
     };
     for (const Case& c : cases) {
@@ -208,13 +225,15 @@ TEST_F(Logic, HostileOwnershipRequestsTakeNoFixedViewAndNothingOfAnotherPresentM
             EXPECT_EQ(members[1]->LastError(), 0);
         } else {
             ExpectRefused(1, ErrorCode::OwnershipRefused);
-            EXPECT_NE(members[1]->LastErrorText().find(c.refusal), std::string::npos) << members[1]->LastErrorText();
+            EXPECT_NE(members[1]->LastErrorText().find(c.refusal), std::string::npos)
+                << members[1]->LastErrorText();
         }
     }
     // Member 2 does not control what it failed to take: its streams of them go nowhere.
     Clear();
-    Send(1, Opcode::Streams, {Value(1.0), Value(ValueArray{ValueArray{Value(1001), Value(ByteArray{1})},
-                                                           ValueArray{Value(10), Value(ByteArray{1})}})});
+    Send(1, Opcode::Streams,
+         {Value(1.0), Value(ValueArray{ValueArray{Value(1001), Value(ByteArray{1})},
+                                       ValueArray{Value(10), Value(ByteArray{1})}})});
     EXPECT_TRUE(members[0]->frames.empty());
     // The owner hands its own views on as it likes.
     Send(0, Opcode::TransferOwnership, {Value(1001), Value(2)});
@@ -236,7 +255,8 @@ TEST_F(Logic, HostileMasterOnlyCallsAndEventsAreTakenFromTheServersMasterAlone) 
     Send(1, Opcode::RaiseEvent, EventFields(3));
     Send(0, Opcode::Call, CallFields(5, "SyncPlayerColors", CallTarget::All));
     Send(0, Opcode::RaiseEvent, EventFields(2));
-    EXPECT_EQ(members[2]->Ops(), (std::vector<Opcode>{Opcode::EventRelay, Opcode::CallRelay, Opcode::EventRelay}));
+    EXPECT_EQ(members[2]->Ops(),
+              (std::vector<Opcode>{Opcode::EventRelay, Opcode::CallRelay, Opcode::EventRelay}));
 
     // The rule follows the role, as the server holds it.
     Send(0, Opcode::SetMaster, {Value(2)});
@@ -260,7 +280,9 @@ TEST_F(Logic, HostileRequestsWhoseRelayWouldExceedTheFrameLimitAreRefused) {
     const Case cases[] = {
         {"cached event", Opcode::RaiseEvent, EventFields(3, 4070, true)},
         {"buffered call", Opcode::Call, CallFields(10, "M", CallTarget::AllBufferedViaServer, 4060)},
-        {"streams", Opcode::Streams, {Value(1.0), Value(ValueArray{ValueArray{Value(10), Value(ByteArray(4055, 0))}})}},
+        {"streams",
+         Opcode::Streams,
+         {Value(1.0), Value(ValueArray{ValueArray{Value(10), Value(ByteArray(4055, 0))}})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,7 +306,8 @@ TEST_F(Logic, HostilePropertiesBeyondTheirBudgetAreRefusedWhole) {
     limits.maxPropertyBytesPerMember = 200;
     Reset({}, limits);
     auto text = [](std::size_t n) { return Value(std::string(n, 'x')); };
-    Send(1, Opcode::SetProperties, {Value(0), Value(ValueDictionary{{Value("a"), text(600)}, {Value("b"), text(600)}})});
+    Send(1, Opcode::SetProperties,
+         {Value(0), Value(ValueDictionary{{Value("a"), text(600)}, {Value("b"), text(600)}})});
     ExpectRefused(1, ErrorCode::BudgetExceeded);
     Send(1, Opcode::SetProperties, {Value(0), Value(ValueDictionary{{Value("a"), text(600)}})});
     EXPECT_TRUE(members[2]->Has(Opcode::PropertiesChanged));
@@ -292,7 +315,8 @@ TEST_F(Logic, HostilePropertiesBeyondTheirBudgetAreRefusedWhole) {
     Send(1, Opcode::SetProperties, {Value(0), Value(ValueDictionary{{Value("b"), text(500)}})});
     ExpectRefused(1, ErrorCode::BudgetExceeded);
     // A change that replaces a value counts what it frees.
-    Send(1, Opcode::SetProperties, {Value(0), Value(ValueDictionary{{Value("a"), text(100)}, {Value("b"), text(500)}})});
+    Send(1, Opcode::SetProperties,
+         {Value(0), Value(ValueDictionary{{Value("a"), text(100)}, {Value("b"), text(500)}})});
     EXPECT_TRUE(members[2]->Has(Opcode::PropertiesChanged));
     Clear();
     Send(2, Opcode::SetProperties, {Value(3), Value(ValueDictionary{{Value("me"), text(250)}})});
@@ -311,7 +335,9 @@ TEST_F(Logic, HostileBufferedItemsBeyondTheByteBudgetsAreRefused) {
     limits.maxRetainedBytesPerMember = 4000;
     limits.maxRetainedBytes = 7000;
     Reset({}, limits);
-    auto buffer = [&](int member) { Send(member, Opcode::Call, CallFields(10, "M", CallTarget::AllBuffered, 1000)); };
+    auto buffer = [&](int member) {
+        Send(member, Opcode::Call, CallFields(10, "M", CallTarget::AllBuffered, 1000));
+    };
     for (int i = 0; i < 3; ++i) buffer(0);
     EXPECT_EQ(members[0]->LastError(), 0);
     Clear();
@@ -364,7 +390,8 @@ TEST_F(Logic, HostileMembersFillingEveryBudgetStillLeaveTheRoomJoinable) {
         room->Handle(m.get(), Opcode::SetNickname, std::span(*name).subspan(5));
     }
     Send(0, Opcode::SetProperties, {Value(0), Value(ValueDictionary{{Value("k"), fill(2048)}})});
-    for (int view = 1001; view < 1001 + 40; ++view) Send(0, Opcode::TransferOwnership, {Value(view), Value(2)});
+    for (int view = 1001; view < 1001 + 40; ++view)
+        Send(0, Opcode::TransferOwnership, {Value(view), Value(2)});
     for (auto& m : members) EXPECT_EQ(m->LastError(), 0) << m->LastErrorText();
 
     auto& last = Add({{Value("k"), fill(512)}});

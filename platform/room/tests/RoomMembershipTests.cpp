@@ -36,7 +36,8 @@ TEST_F(RoomMembership, MembersGetActorNumbersTheCreatorIsMasterAndEveryoneSeesTh
     EXPECT_FALSE(b.IsMasterClient());
 
     b.SetNickname("Bobby");
-    ASSERT_TRUE(PumpUntil([&] { return a.FindMember(2)->nickname == "Bobby" && c.FindMember(2)->nickname == "Bobby"; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return a.FindMember(2)->nickname == "Bobby" && c.FindMember(2)->nickname == "Bobby"; }));
 }
 
 TEST_F(RoomMembership, TheMasterRoleMovesToTheLowestActorWhenTheMasterLeavesAndOnlyTheMasterHandsItOn) {
@@ -63,7 +64,8 @@ TEST_F(RoomMembership, TheMasterRoleMovesToTheLowestActorWhenTheMasterLeavesAndO
 
     // A member that is not master cannot take the role.
     EXPECT_FALSE(c.SetMasterClient(3));
-    EXPECT_TRUE(world.Console().Contains(Zyvo::Engine::LogType::Error, "only the master client can hand the role on"));
+    EXPECT_TRUE(world.Console().Contains(Zyvo::Engine::LogType::Error,
+                                         "only the master client can hand the role on"));
     ASSERT_TRUE(b.SetMasterClient(3));
     ASSERT_TRUE(PumpUntil([&] { return c.IsMasterClient() && b.MasterActorNumber() == 3; }));
     EXPECT_EQ(seenByC, (std::vector<int>{2, 3}));
@@ -104,7 +106,8 @@ TEST_F(RoomMembership, PropertiesOfTheRoomAndOfMembersReachEveryoneAndLaterJoine
     b.OnRoomPropertiesChanged.Add([&](const Properties& changed) { seen = changed; });
     ASSERT_TRUE(a.SetRoomProperties({{"stage", Value(std::int32_t{3})}, {"name", Value("demo")}}));
     ASSERT_TRUE(a.SetLocalProperties({{"role", Value("Teacher")}}));
-    ASSERT_TRUE(PumpUntil([&] { return b.RoomProperties().size() == 2 && b.FindMember(1)->properties.contains("role"); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return b.RoomProperties().size() == 2 && b.FindMember(1)->properties.contains("role"); }));
     EXPECT_EQ(seen.at("stage"), Value(std::int32_t{3}));
     ASSERT_TRUE(a.SetRoomProperties({{"name", Value()}}));
     RoomClient& c = Join("Cy");
@@ -165,7 +168,8 @@ TEST(RoomServerAccess, AServerForAnotherApplicationTurnsTheClientAway) {
 TEST_F(RoomMembership, TheRoomClockFollowsTheServerAndTheRoundTripIsMeasured) {
     RoomClient& a = Join("Ann");
     // A few pings go back and forth.
-    ASSERT_TRUE(PumpUntil([&] { return a.RoundTripTimeMs() >= 0 && std::abs(a.Time() - server.Time()) < 0.05; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return a.RoundTripTimeMs() >= 0 && std::abs(a.Time() - server.Time()) < 0.05; }));
     double before = a.Time();
     EXPECT_GE(server.Time() + 0.05, before);
     EXPECT_LT(a.RoundTripTimeMs(), 1000);

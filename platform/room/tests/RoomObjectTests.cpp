@@ -148,7 +148,8 @@ TEST_F(RoomObjects, OwnershipIsTakenOverOrHandedOnAsTheViewAllows) {
     EXPECT_EQ(handAtB->OwnerActorNumber(), 1);
     handAtA->TransferOwnership(*b.LocalMember());
     atA->TransferOwnership(2);
-    ASSERT_TRUE(PumpUntil([&] { return handAtA->OwnerActorNumber() == 2 && handAtB->IsMine() && atB->IsMine(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return handAtA->OwnerActorNumber() == 2 && handAtB->IsMine() && atB->IsMine(); }));
 
     // A later joiner learns the owners; when the owner leaves, its views fall back to the room's master.
     RoomClient& c = Join("C");
@@ -200,7 +201,8 @@ TEST_F(RoomObjects, ViewIdsComeFromTheMembersRangeAndRoomIdsOnlyFromTheMaster) {
     EXPECT_EQ(b.AllocateViewId(), 2001);
     EXPECT_EQ(b.AllocateViewId(), 2002);
     EXPECT_EQ(b.AllocateRoomViewId(), 0);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "only the master client can allocate a room view id"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "only the master client can allocate a room view id"));
     EXPECT_EQ(a.AllocateRoomViewId(), 999);
     Settle();
     // The next master goes on below what the first one handed out.

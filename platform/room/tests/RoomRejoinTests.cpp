@@ -33,7 +33,8 @@ protected:
         RoomFixture::SetUp();
         SceneObject& blueprint = SceneObject::CreateBlueprint("Marker");
         NetworkView& view = blueprint.AddComponent<NetworkView>();
-        view.observedComponents.push_back(Zyvo::Engine::Ref<NetworkBehaviour>(&blueprint.AddComponent<Marker>()));
+        view.observedComponents.push_back(
+            Zyvo::Engine::Ref<NetworkBehaviour>(&blueprint.AddComponent<Marker>()));
         Zyvo::Engine::Resources::Register("Blueprints/Marker", blueprint);
     }
     void TearDown() override { Zyvo::Engine::Resources::Remove("Blueprints/Marker"); }
@@ -108,7 +109,8 @@ TEST_F(RoomRejoin, ABlipKeepsTheMembersPlaceAndTheReconnectRejoinsAsTheSameMembe
 
     // Nobody saw B go; B still owns and streams its objects.
     kept->GetTransform().SetLocalPosition(Vector3(5, 5, 5));
-    ASSERT_TRUE(PumpUntil([&] { return MarkerOf(a, 2001)->GetTransform().LocalPosition() == Vector3(5, 5, 5); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return MarkerOf(a, 2001)->GetTransform().LocalPosition() == Vector3(5, 5, 5); }));
     EXPECT_EQ(leftSeen, 0);
     EXPECT_EQ(enteredSeen, 0);
     EXPECT_EQ(a.Members().size(), 2u);

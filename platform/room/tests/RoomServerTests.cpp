@@ -1,7 +1,6 @@
 // The server against connections that misbehave, and its rooms' lifetime.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -77,8 +76,8 @@ private:
 
 // Joins a room with no rejoin ticket and no master-only rules.
 ValueArray JoinFields(const std::string& room) {
-    return {Value(room), Value(0), Value(0), Value(true), Value(ValueDictionary{}), Value(ValueArray{}),
-            Value(ByteArray{}), Value(0), Value("")};
+    return {Value(room),         Value(0),           Value(0), Value(true), Value(ValueDictionary{}),
+            Value(ValueArray{}), Value(ByteArray{}), Value(0), Value("")};
 }
 
 // A client on the server, connected and ready.
@@ -137,11 +136,12 @@ TEST(RoomServer, ConnectionsThatBreakTheProtocolAreClosedWhileOthersGoOn) {
     ASSERT_TRUE(WaitFor([&] { return member.InRoom(); }, &member));
 
     const std::vector<std::vector<std::uint8_t>> attacks{
-        *MakeFrame(Opcode::Hello, {Value(""), Value("1"), Value(std::string(300, 'n'))}),  // a nickname too long
-        {0x00, 0x00, 0x10, 0x01, 1},                             // a frame larger than the limit
-        {0, 0, 0, 0},                                            // a frame of length 0
-        {0, 0, 0, 2, static_cast<std::uint8_t>(Opcode::Ping), 99},  // a value of no known kind
-        *MakeFrame(Opcode::JoinOrCreate, {Value("R")}),          // a request before hello
+        *MakeFrame(Opcode::Hello,
+                   {Value(""), Value("1"), Value(std::string(300, 'n'))}),  // a nickname too long
+        {0x00, 0x00, 0x10, 0x01, 1},                                        // a frame larger than the limit
+        {0, 0, 0, 0},                                                       // a frame of length 0
+        {0, 0, 0, 2, static_cast<std::uint8_t>(Opcode::Ping), 99},          // a value of no known kind
+        *MakeFrame(Opcode::JoinOrCreate, {Value("R")}),                     // a request before hello
     };
     for (const auto& bytes : attacks) {
         RawConnection raw(server.Port());
@@ -250,10 +250,12 @@ TEST(RoomServer, HostileConnectionsBeyondTheCapAreTurnedAwayAndRoomReturnsWhenOn
     server.Start();
     auto a = std::make_unique<Member>(server.Port());
     Member b(server.Port());
-    ASSERT_TRUE(WaitFor([&] {
-        a->client.Service();
-        return a->client.IsConnectedAndReady() && b.client.IsConnectedAndReady();
-    }, &b.client));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            a->client.Service();
+            return a->client.IsConnectedAndReady() && b.client.IsConnectedAndReady();
+        },
+        &b.client));
     Member turnedAway(server.Port());
     ASSERT_TRUE(WaitFor([&] { return !turnedAway.causes.empty(); }, &turnedAway.client));
     EXPECT_EQ(turnedAway.causes, std::vector<DisconnectCause>{DisconnectCause::Refused});
@@ -288,10 +290,12 @@ TEST(RoomServer, HostileRoomsThatOneConnectionCreatesAreCapped) {
     for (std::string name : {"A", "B", "C", "A"}) {
         std::size_t before = failures.size();
         ASSERT_TRUE(m.client.JoinOrCreateRoom(name, kept));
-        ASSERT_TRUE(WaitFor([&] { return m.client.InRoom() || failures.size() > before; }, &m.client)) << name;
+        ASSERT_TRUE(WaitFor([&] { return m.client.InRoom() || failures.size() > before; }, &m.client))
+            << name;
         if (m.client.InRoom()) {
             ASSERT_TRUE(m.client.LeaveRoom());
-            ASSERT_TRUE(WaitFor([&] { return m.client.IsConnectedAndReady() && !m.client.InRoom(); }, &m.client));
+            ASSERT_TRUE(
+                WaitFor([&] { return m.client.IsConnectedAndReady() && !m.client.InRoom(); }, &m.client));
         } else {
             EXPECT_EQ(name, "C");
             EXPECT_NE(failures.front().find("created 2 rooms that still exist"), std::string::npos);
@@ -314,7 +318,8 @@ TEST(RoomServer, HostileConnectionFloodsThatExhaustDescriptorsMakeAcceptPauseNot
     options.log = [&](std::string_view text) {
         std::lock_guard guard(logLock);
         lines.emplace_back(text);
-        if (text.find("accept failed") != std::string_view::npos) failures.push_back(std::chrono::steady_clock::now());
+        if (text.find("accept failed") != std::string_view::npos)
+            failures.push_back(std::chrono::steady_clock::now());
     };
     auto serverLog = [&] {
         std::lock_guard guard(logLock);
@@ -344,7 +349,8 @@ TEST(RoomServer, HostileConnectionFloodsThatExhaustDescriptorsMakeAcceptPauseNot
     ::setrlimit(RLIMIT_NOFILE, &saved);
     ASSERT_TRUE(sawFailures) << "server log:" << serverLog();
     {
-        // Each failure doubles the pause before the next try: 10, 20, 40, 80 and 160 ms between the first six.
+        // Each failure doubles the pause before the next try: 10, 20, 40, 80 and 160 ms between the first
+        // six.
         std::lock_guard guard(logLock);
         std::vector<std::string> pauses;
         for (const auto& line : lines) {
@@ -358,7 +364,8 @@ TEST(RoomServer, HostileConnectionFloodsThatExhaustDescriptorsMakeAcceptPauseNot
     for (std::size_t i = 0; i < pending.size(); ++i) {
         ASSERT_TRUE(pending[i]->connected) << "connection " << i;
         pending[i]->Hello();
-        EXPECT_TRUE(pending[i]->Next({Opcode::Welcome})) << "connection " << i << "; server log:" << serverLog();
+        EXPECT_TRUE(pending[i]->Next({Opcode::Welcome}))
+            << "connection " << i << "; server log:" << serverLog();
     }
 }
 
@@ -372,8 +379,8 @@ TEST(RoomServer, HostileBufferLargerThanTheSlowReceiverCapStillReachesALateJoine
     ASSERT_TRUE(sender.client.JoinOrCreateRoom("R"));
     ASSERT_TRUE(WaitFor([&] { return sender.client.InRoom(); }, &sender.client));
     for (int i = 0; i < 40; ++i) {
-        ASSERT_TRUE(sender.client.RaiseEvent(3, Value(ByteArray(20000, std::uint8_t(i))), EventReceivers::Others,
-                                             EventCache::AddToRoomCache));
+        ASSERT_TRUE(sender.client.RaiseEvent(3, Value(ByteArray(20000, std::uint8_t(i))),
+                                             EventReceivers::Others, EventCache::AddToRoomCache));
     }
     Member late(server.Port());
     ASSERT_TRUE(WaitFor([&] { return late.client.IsConnectedAndReady(); }, &late.client));
@@ -396,7 +403,8 @@ TEST(RoomServer, HostileFrameWhoseRelayWouldPassTheLimitIsRefusedAndTheRoomStays
     hostile.Say(Opcode::JoinOrCreate, JoinFields("R"));
     ASSERT_TRUE(hostile.Next({Opcode::Joined}));
     // 1 048 555 bytes of content: the request fits 1 MiB, its relay would not.
-    ValueArray event{Value(std::uint8_t{3}), Value(std::uint8_t{1}), Value(std::uint8_t{1}), Value(ByteArray(1048555, 7))};
+    ValueArray event{Value(std::uint8_t{3}), Value(std::uint8_t{1}), Value(std::uint8_t{1}),
+                     Value(ByteArray(1048555, 7))};
     ASSERT_LE(MakeFrame(Opcode::RaiseEvent, event)->size(), 1u << 20);
     hostile.Say(Opcode::RaiseEvent, event);
     auto error = hostile.Next({Opcode::Error});

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -26,9 +25,9 @@
 
 namespace Zyvo::Platform::Room::Testing {
 
-// A TCP relay on a free loopback port between clients and a server. Cut() breaks every connection through it at
-// once, as a network blip would: both ends see their connection end without a word. New connections are relayed
-// again afterwards.
+// A TCP relay on a free loopback port between clients and a server. Cut() breaks every connection through it
+// at once, as a network blip would: both ends see their connection end without a word. New connections are
+// relayed again afterwards.
 class BlipProxy {
 public:
     explicit BlipProxy(std::uint16_t target) : _target(target) {
@@ -94,7 +93,8 @@ private:
                 int client = ::accept(_listener, nullptr, nullptr);
                 int server = ::socket(AF_INET, SOCK_STREAM, 0);
                 sockaddr_in address = Loopback(_target);
-                if (client >= 0 && ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                if (client >= 0 &&
+                    ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
                     _pairs.emplace_back(client, server);
                 } else {
                     if (client >= 0) ::close(client);
@@ -156,7 +156,8 @@ protected:
 
     // Frames until the condition holds; between frames it waits for the clients' sockets, never longer than
     // the timeout in total.
-    bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    bool PumpUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
         auto end = std::chrono::steady_clock::now() + timeout;
         while (true) {
             world.Step();

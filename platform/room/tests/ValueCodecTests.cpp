@@ -19,14 +19,24 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
 
 TEST(ValueCodec, EveryKindRoundTrips) {
     ValueDictionary dictionary{{Value("key"), Value(std::int32_t{7})}, {Value(std::uint8_t{2}), Value()}};
-    std::vector<Value> cases{
-        Value(), Value(true), Value(false), Value(std::uint8_t{200}), Value(std::int32_t{-123456}),
-        Value(std::int64_t{std::numeric_limits<std::int64_t>::min()}), Value(0.25f), Value(-1e300),
-        Value(std::string("héllo")), Value(std::string()), Value(ByteArray{0, 1, 255}),
-        Value(ValueArray{Value(1), Value("a"), Value(ValueArray{})}), Value(dictionary),
-        Value(Vector3(1, -2, 3.5f)), Value(Quaternion(0, 0.5f, 0, 1)), Value(MemberId{42}),
-        Value(CustomValue{67, {1, 2, 3}}),
-        Value(std::numeric_limits<float>::quiet_NaN())};
+    std::vector<Value> cases{Value(),
+                             Value(true),
+                             Value(false),
+                             Value(std::uint8_t{200}),
+                             Value(std::int32_t{-123456}),
+                             Value(std::int64_t{std::numeric_limits<std::int64_t>::min()}),
+                             Value(0.25f),
+                             Value(-1e300),
+                             Value(std::string("héllo")),
+                             Value(std::string()),
+                             Value(ByteArray{0, 1, 255}),
+                             Value(ValueArray{Value(1), Value("a"), Value(ValueArray{})}),
+                             Value(dictionary),
+                             Value(Vector3(1, -2, 3.5f)),
+                             Value(Quaternion(0, 0.5f, 0, 1)),
+                             Value(MemberId{42}),
+                             Value(CustomValue{67, {1, 2, 3}}),
+                             Value(std::numeric_limits<float>::quiet_NaN())};
     for (const Value& value : cases) {
         Value back = Decode(Encode(value));
         EXPECT_EQ(back, value) << ToText(value);
@@ -80,7 +90,8 @@ TEST(ValueCodec, NestingDeeperThanTheLimitIsRefused) {
 
 TEST(Frames, AssemblerCutsAStreamAtAnyByteIntoWholeFrames) {
     FrameBytes a = MakeFrame(Opcode::Ping, {Value(1.5)});
-    FrameBytes b = MakeFrame(Opcode::Call, {Value(10), Value("Go"), Value(std::uint8_t{0}), Value(ByteArray{1, 2})});
+    FrameBytes b =
+        MakeFrame(Opcode::Call, {Value(10), Value("Go"), Value(std::uint8_t{0}), Value(ByteArray{1, 2})});
     std::vector<std::uint8_t> stream(*a);
     stream.insert(stream.end(), b->begin(), b->end());
     for (std::size_t cut = 0; cut <= stream.size(); ++cut) {

@@ -62,10 +62,15 @@ TEST(OfflineSpeech, ScriptedAudioBecomesInterimAndFinalResults) {
         std::vector<std::string> heard;
     } cases[] = {
         {"phrase ended by silence", {0.3f, 0.3f, 0, 0}, true, {"~open", "~open the", "open the valve"}},
-        {"short pause keeps the phrase", {0.3f, 0, 0.3f, 0, 0}, true, {"~open", "~open the", "open the valve"}},
+        {"short pause keeps the phrase",
+         {0.3f, 0, 0.3f, 0, 0},
+         true,
+         {"~open", "~open the", "open the valve"}},
         {"below the threshold is silence", {0.005f, 0.005f, 0.3f, 0, 0}, true, {"~open", "open the valve"}},
         {"finals only", {0.3f, 0.3f, 0, 0, 0.2f, 0, 0}, false, {"open the valve", "close it"}},
-        {"unscripted speech is nothing", {0.3f, 0, 0, 0.3f, 0, 0, 0.3f, 0, 0}, false,
+        {"unscripted speech is nothing",
+         {0.3f, 0, 0, 0.3f, 0, 0, 0.3f, 0, 0},
+         false,
          {"open the valve", "close it"}},
     };
     for (const Case& c : cases) {
@@ -152,19 +157,24 @@ TEST(OfflineSpeech, AHandlerMayStopListeningFromInsideAResult) {
 
 TEST(SpeechLog, FormatsPlaceholdersAndFiltersByLevel) {
     std::vector<std::string> lines;
-    LogSystem::SetReactor([&](LogLevel, std::string_view category, std::string_view message) {
-        lines.push_back(std::string(category) + ": " + std::string(message));
-    }, LogLevel::Status);
+    LogSystem::SetReactor(
+        [&](LogLevel, std::string_view category, std::string_view message) {
+            lines.push_back(std::string(category) + ": " + std::string(message));
+        },
+        LogLevel::Status);
     Log::Debug("Rec", "hidden {0}", 1);
-    Log::Status("Rec", "devices: {0} at {1} Hz, {2}", std::vector<std::string>{"Mic A", "Mic B"}, 22050, "{9}");
+    Log::Status("Rec", "devices: {0} at {1} Hz, {2}", std::vector<std::string>{"Mic A", "Mic B"}, 22050,
+                "{9}");
     Log::Error("Rec", "Error! {0}", std::string("lost"));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Rec: devices: Mic A, Mic B at 22050 Hz, {9}", "Rec: Error! lost"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Rec: devices: Mic A, Mic B at 22050 Hz, {9}", "Rec: Error! lost"}));
 
     Zyvo::Engine::Testing::World world;
     LogSystem::InstallDefaultReactors();
     Log::Error("ExampleStreaming.OnError()", "Error! {0}", "boom");
     Log::Debug("x", "quiet");
-    EXPECT_TRUE(world.Console().Contains(Zyvo::Engine::LogType::Error, "[ExampleStreaming.OnError()] Error! boom"));
+    EXPECT_TRUE(
+        world.Console().Contains(Zyvo::Engine::LogType::Error, "[ExampleStreaming.OnError()] Error! boom"));
     EXPECT_FALSE(world.Console().Contains(Zyvo::Engine::LogType::Log, "quiet"));
     LogSystem::ClearReactor();
 }

@@ -20,7 +20,7 @@ struct ManipulationEventData {
 // says when) and listeners hear of both.
 class ObjectManipulator : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ObjectManipulator, Engine::SceneBehaviour)
-  public:
+public:
     ObjectManipulator() = default;
 
     Event<const ManipulationEventData&> OnManipulationStarted;
@@ -30,7 +30,7 @@ class ObjectManipulator : public Engine::SceneBehaviour {
     void BeginManipulation(Engine::Vector3 pointerCentroid, bool nearInteraction = false);
     void EndManipulation();
 
-  private:
+private:
     ManipulationEventData Data(Engine::Vector3 centroid) const;
     // Manipulation state; a copy starts idle.
     NotCopied<bool> _manipulating;

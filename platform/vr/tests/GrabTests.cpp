@@ -147,7 +147,7 @@ namespace {
 // A subclass the way the grab components extend the grabbable.
 class CountingGrabbable : public Vr::Grabbable {
     ZYVO_COMPONENT(CountingGrabbable, Vr::Grabbable)
-  public:
+public:
     using Grabbable::DropItem;
     int drops = 0, grabs = 0;
     void GrabItem(Vr::Grabber& grabber) override {
@@ -185,8 +185,8 @@ TEST(Grab, AHandThatGoesLetsGoOfWhatItHolds) {
     enum class Goes { Deactivated, Disabled, Destroyed };
     for (Goes goes : {Goes::Deactivated, Goes::Disabled, Goes::Destroyed}) {
         for (Vr::GrabPhysics physics : {Vr::GrabPhysics::Velocity, Vr::GrabPhysics::Kinematic}) {
-            SCOPED_TRACE(testing::Message() << "goes " << static_cast<int>(goes) << ", physics "
-                                            << static_cast<int>(physics));
+            SCOPED_TRACE(testing::Message()
+                         << "goes " << static_cast<int>(goes) << ", physics " << static_cast<int>(physics));
             Rig rig;
             Rigidbody* body = rig.cube->GetRigidbody();
             rig.cube->grabPhysics = physics;
@@ -198,9 +198,15 @@ TEST(Grab, AHandThatGoesLetsGoOfWhatItHolds) {
             rig.listener->journal.clear();
             Ref<Vr::Grabbable> cube = rig.cube;
             switch (goes) {
-                case Goes::Deactivated: rig.right->GetSceneObject().SetActive(false); break;
-                case Goes::Disabled: rig.right->SetEnabled(false); break;
-                case Goes::Destroyed: Object::Destroy(rig.right->GetSceneObject()); break;
+                case Goes::Deactivated:
+                    rig.right->GetSceneObject().SetActive(false);
+                    break;
+                case Goes::Disabled:
+                    rig.right->SetEnabled(false);
+                    break;
+                case Goes::Destroyed:
+                    Object::Destroy(rig.right->GetSceneObject());
+                    break;
             }
             rig.world.Step(2);
             ASSERT_TRUE(cube);

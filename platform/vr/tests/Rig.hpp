@@ -23,7 +23,7 @@ using namespace Zyvo::Platform;
 // Writes what a grabbable tells its listeners into a journal, with the hand that holds it.
 class Listener : public Vr::GrabbableEventsBase {
     ZYVO_COMPONENT(Listener, Vr::GrabbableEventsBase)
-  public:
+public:
     std::vector<std::string> journal;
     void OnGrab(Vr::Grabber& grabber) override {
         GrabbableEventsBase::OnGrab(grabber);

@@ -22,10 +22,10 @@ namespace {
 // Notes which primary-grab initialisation ran.
 class NotingGrab : public InteractGrab {
     ZYVO_COMPONENT(NotingGrab, InteractGrab)
-  public:
+public:
     int initialised = 0;
 
-  protected:
+protected:
     void InitPrimaryGrab(InteractableObject& object) override {
         ++initialised;
         InteractGrab::InitPrimaryGrab(object);
@@ -34,7 +34,7 @@ class NotingGrab : public InteractGrab {
 
 class NotingAction : public SecondaryGrabAction {
     ZYVO_COMPONENT(NotingAction, SecondaryGrabAction)
-  public:
+public:
     float ungrabDistance = 0.5f;
     int updates = 0;
     void ProcessUpdate() override {

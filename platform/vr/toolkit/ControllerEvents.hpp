@@ -41,7 +41,7 @@ using ControllerEvent = Event<Engine::Object*, const ControllerInteractionEventA
 // sender.
 class ControllerEvents : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ControllerEvents, Engine::SceneBehaviour)
-  public:
+public:
     ControllerEvents() = default;
     ~ControllerEvents() override;
 
@@ -69,7 +69,7 @@ class ControllerEvents : public Engine::SceneBehaviour {
 
     void Update() override;
 
-  private:
+private:
     NotCopied<float> _trigger, _grip;
     NotCopied<Engine::Vector2> _touchpad;
 };

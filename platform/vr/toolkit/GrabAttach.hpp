@@ -14,7 +14,7 @@ namespace Zyvo::Platform::Vr::Toolkit {
 // How a grabbed interactable object is held: the base of the grab attachments.
 class GrabAttach : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabAttach, Engine::SceneBehaviour)
-  public:
+public:
     ~GrabAttach() override;
 
     bool tracked = false;
@@ -40,14 +40,14 @@ class GrabAttach : public Engine::SceneBehaviour {
     virtual void ProcessUpdate() {}
     virtual void ProcessFixedUpdate() {}
 
-  protected:
+protected:
     GrabAttach() = default;
 };
 
 // Holds the object at the controller by velocity: each fixed step its body is driven toward the track point.
 class TrackObjectGrabAttach : public GrabAttach {
     ZYVO_COMPONENT(TrackObjectGrabAttach, GrabAttach)
-  public:
+public:
     TrackObjectGrabAttach() = default;
     TrackObjectGrabAttach(const TrackObjectGrabAttach&) = default;
 

@@ -14,7 +14,7 @@ class InteractableObject;
 // object that is held already starts the object's secondary-grab action), releasing it lets go.
 class InteractGrab : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(InteractGrab, Engine::SceneBehaviour)
-  public:
+public:
     InteractGrab() = default;
     ~InteractGrab() override;
 
@@ -35,13 +35,13 @@ class InteractGrab : public Engine::SceneBehaviour {
     void Awake() override;
     void OnDisable() override;
 
-  protected:
+protected:
     // The first controller's grab: the object checks the controller, saves its state, takes the grab, loses
     // its velocity and becomes non-kinematic; a refused grab clears grabbedObject (and the touch when the
     // object counts as grabbed by this controller).
     virtual void InitPrimaryGrab(InteractableObject& currentGrabbedObject);
 
-  private:
+private:
     void Grip(bool pressed);
     NotCopied<Engine::Ref<Engine::Transform>> _grabPoint;
     NotCopied<bool> _secondary;

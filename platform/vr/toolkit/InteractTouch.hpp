@@ -12,7 +12,7 @@ class InteractableObject;
 // meets, the first one while several are touched.
 class InteractTouch : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(InteractTouch, Engine::SceneBehaviour)
-  public:
+public:
     InteractTouch() = default;
     ~InteractTouch() override;
 
@@ -23,7 +23,7 @@ class InteractTouch : public Engine::SceneBehaviour {
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-  private:
+private:
     // Touch state; a copy starts touching nothing.
     NotCopied<Engine::Ref<InteractableObject>> _touched;
     NotCopied<Engine::Ref<InteractableObject>> _suppressed;

@@ -30,7 +30,7 @@ using InteractableObjectEvent = Event<Engine::Object*, const InteractableObjectE
 // held, and a second controller's grab starts its secondary-grab action when it has one.
 class InteractableObject : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(InteractableObject, Engine::SceneBehaviour)
-  public:
+public:
     InteractableObject() = default;
     ~InteractableObject() override;
 
@@ -76,7 +76,7 @@ class InteractableObject : public Engine::SceneBehaviour {
     void Update() override;
     void FixedUpdate() override;
 
-  private:
+private:
     friend class InteractGrab;
     // Interaction state; a copy starts untouched.
     NotCopied<std::vector<Engine::Ref<InteractGrab>>> _grabbing;

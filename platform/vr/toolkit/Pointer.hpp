@@ -30,7 +30,7 @@ using DestinationMarkerEvent = Event<Engine::Object*, const DestinationMarkerEve
 // raises DestinationMarkerSet (a teleport destination when enableTeleport is on).
 class Pointer : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Pointer, Engine::SceneBehaviour)
-  public:
+public:
     enum class ActivationButton { Touchpad = 0, Trigger = 1, Grip = 2, ButtonOne = 3 };
 
     Pointer() = default;
@@ -52,7 +52,7 @@ class Pointer : public Engine::SceneBehaviour {
 
     void Update() override;
 
-  private:
+private:
     bool ButtonHeld() const;
     DestinationMarkerEventArgs Args() const;
     // Pointing state; a copy starts inactive.
@@ -63,7 +63,7 @@ class Pointer : public Engine::SceneBehaviour {
 // Draws a pointer: told each frame what the pointer hits; a collision is valid when it hits anything.
 class PointerRenderer : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(PointerRenderer, Engine::SceneBehaviour)
-  public:
+public:
     ~PointerRenderer() override;
 
     bool IsValidCollision() const { return _valid; }
@@ -73,13 +73,13 @@ class PointerRenderer : public Engine::SceneBehaviour {
     // The pointer's calls.
     void UpdateRenderer(const std::optional<Engine::RaycastHit>& hit, bool active);
 
-  protected:
+protected:
     PointerRenderer() = default;
     PointerRenderer(const PointerRenderer&) = default;
     // Raised when the validity or visibility changes; the base raises PointerStateChanged(valid).
     virtual void EmitStateEvent();
 
-  private:
+private:
     // Collision state; a copy starts hidden.
     NotCopied<bool> _valid;
     NotCopied<bool> _visible;
@@ -90,7 +90,7 @@ class PointerRenderer : public Engine::SceneBehaviour {
 // `customCursor` when set).
 class StraightPointerRenderer : public PointerRenderer {
     ZYVO_COMPONENT(StraightPointerRenderer, PointerRenderer)
-  public:
+public:
     StraightPointerRenderer() = default;
     StraightPointerRenderer(const StraightPointerRenderer& other)
         : PointerRenderer(other), customCursor(other.customCursor) {}
@@ -101,24 +101,24 @@ class StraightPointerRenderer : public PointerRenderer {
 
     void Start() override;
 
-  protected:
+protected:
     virtual Engine::SceneObject& CreateCursor();
 
-  private:
+private:
     Engine::Ref<Engine::SceneObject> _cursor;
 };
 
 // The older toolkit's UI pointer of a controller (its UI input); kept as a component the rig carries.
 class UiPointer : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(UiPointer, Engine::SceneBehaviour)
-  public:
+public:
     UiPointer() = default;
 };
 
 // Buzzes a controller through the XR layer: strength is the amplitude (clamped to 0..1); one impulse for the
 // whole duration, whatever the pulse interval.
 class Haptics {
-  public:
+public:
     static void TriggerHapticPulse(const ControllerReference& controller, float strength,
                                    float duration = 0.05f, float pulseInterval = 0.01f);
 };

@@ -13,7 +13,7 @@ namespace Zyvo::Platform::Vr::Toolkit {
 // controllers.
 class SdkSetup : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SdkSetup, Engine::SceneBehaviour)
-  public:
+public:
     SdkSetup() = default;
     SdkSetup(const SdkSetup&) = default;
 
@@ -27,7 +27,7 @@ class SdkSetup : public Engine::SceneBehaviour {
 // first listed one whose object is active.
 class SdkManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SdkManager, Engine::SceneBehaviour)
-  public:
+public:
     SdkManager() = default;
     ~SdkManager() override;
 
@@ -39,7 +39,7 @@ class SdkManager : public Engine::SceneBehaviour {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     inline static Engine::StaticInstance<SdkManager> _instance;
 };
 

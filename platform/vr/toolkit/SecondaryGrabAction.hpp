@@ -14,7 +14,7 @@ class InteractGrab;
 // is in use.
 class SecondaryGrabAction : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SecondaryGrabAction, Engine::SceneBehaviour)
-  public:
+public:
     ~SecondaryGrabAction() override;
 
     // The grab in progress; a copy starts with none.
@@ -40,7 +40,7 @@ class SecondaryGrabAction : public Engine::SceneBehaviour {
     virtual void ProcessFixedUpdate() {}
     virtual void OnDropAction() {}
 
-  protected:
+protected:
     SecondaryGrabAction() = default;
     // While initialised: the second controller farther than `ungrabDistance` from where it took hold makes
     // the object let go of it.

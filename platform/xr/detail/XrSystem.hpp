@@ -51,7 +51,7 @@ struct FedTouch {
 // The running engine's input and XR state; made on first use together with a frame-start hook that latches
 // what was fed. A new engine gets a new state.
 class XrSystem {
-  public:
+public:
     static XrSystem& Get();
     static XrSystem* Existing();
     // Frame-start order of the latch; hooks that read the latched input use a larger one.
@@ -95,7 +95,7 @@ class XrSystem {
     Event<ArSessionState> arStateChanged;
     void SetArState(ArSessionState state);
 
-  private:
+private:
     void LatchTouches();
     void StepAr();
 };

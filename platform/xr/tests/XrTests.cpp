@@ -156,7 +156,7 @@ TEST(Xr, HeadsetDisplaysAndTheirRefreshRate) {
 namespace {
 class ArWaiter : public SceneBehaviour {
     ZYVO_COMPONENT(ArWaiter, SceneBehaviour)
-  public:
+public:
     ArSessionState seen = ArSessionState::None;
     bool done = false;
     void Start() override { StartCoroutine(Wait()); }

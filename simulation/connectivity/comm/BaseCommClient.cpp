@@ -131,15 +131,16 @@ void BaseCommClient::Connect(const std::shared_ptr<Session>& session) {
                 return;
             }
             if (session->Stopped()) return;
-            asio::async_connect(session->socket, results,
-                                asio::bind_executor(session->strand, [this, session](std::error_code error,
-                                                                                     const asio::ip::tcp::endpoint&) {
-                                    if (error) {
-                                        Failed(session);
-                                    } else {
-                                        OnConnected(session);
-                                    }
-                                }));
+            asio::async_connect(
+                session->socket, results,
+                asio::bind_executor(session->strand,
+                                    [this, session](std::error_code error, const asio::ip::tcp::endpoint&) {
+                                        if (error) {
+                                            Failed(session);
+                                        } else {
+                                            OnConnected(session);
+                                        }
+                                    }));
         }));
 }
 
@@ -179,8 +180,8 @@ void BaseCommClient::OnConnected(const std::shared_ptr<Session>& session) {
         [this, weak](const TcpStream::End& end) {
             std::shared_ptr<Session> session = weak.lock();
             if (!session || session->Stopped()) return;
-            std::string message = end.error == asio::error::eof ? "The peer closed the connection."
-                                                                : end.error.message();
+            std::string message =
+                end.error == asio::error::eof ? "The peer closed the connection." : end.error.message();
             ErrorLog((end.sending ? SendFailed : ReadFailed) + message);
             DisconnectSession(session);
         });
@@ -260,9 +261,9 @@ void BaseCommClient::Write(const std::uint8_t* buffer, int offset, int count) {
             ErrorLog(SendFailed + std::string(detail::ClosedError().what()));
             break;
         case TcpStream::Queued::OverLimit:
-            ErrorLog(SendFailed + std::string("the peer has not taken ") + std::to_string(stream->QueuedBytes()) +
-                     " bytes, and " + std::to_string(count) + " more would pass the limit of " +
-                     std::to_string(stream->MaxQueuedBytes()));
+            ErrorLog(SendFailed + std::string("the peer has not taken ") +
+                     std::to_string(stream->QueuedBytes()) + " bytes, and " + std::to_string(count) +
+                     " more would pass the limit of " + std::to_string(stream->MaxQueuedBytes()));
             break;
     }
     DisconnectSession(session);

@@ -27,7 +27,7 @@ class IoThreads;
 //
 // Do not destroy a client from inside one of its own handlers.
 class BaseCommClient {
-  public:
+public:
     static constexpr std::uint8_t STX = 0x02;
     static constexpr std::uint8_t ETX = 0x03;
     static constexpr int ReadCapacity = 1024;
@@ -77,10 +77,10 @@ class BaseCommClient {
     std::size_t MaxQueuedBytes() const { return _maxQueuedBytes.load(); }
     void SetMaxQueuedBytes(std::size_t value) { _maxQueuedBytes.store(value); }
 
-  protected:
+protected:
     void Write(const std::uint8_t* buffer, int offset, int count);
 
-  private:
+private:
     struct Session;
     void Connect(const std::shared_ptr<Session>& session);
     void OnConnected(const std::shared_ptr<Session>& session);

@@ -53,7 +53,8 @@ void BaseCommServer::StartListening() {
         if (stale) stale->Close();
         if (!_listener) {
             try {
-                _listener = std::make_shared<detail::Listener>(_io->Context(), _ipAddressString, _port.load());
+                _listener =
+                    std::make_shared<detail::Listener>(_io->Context(), _ipAddressString, _port.load());
             } catch (const std::exception& failure) {
                 ErrorLog(std::string("Could not connect ") + failure.what());
             }
@@ -132,8 +133,8 @@ void BaseCommServer::Serve(const std::shared_ptr<Session>& session) {
         [this, weak](const TcpStream::End& end) {
             std::shared_ptr<Session> session = weak.lock();
             if (!session || session->Stopped()) return;
-            std::string message = end.error == asio::error::eof ? "The peer closed the connection."
-                                                                : end.error.message();
+            std::string message =
+                end.error == asio::error::eof ? "The peer closed the connection." : end.error.message();
             ErrorLog(std::string(end.sending ? "basecomm server could no longer send data "
                                              : "basecomm server could no longer read data ") +
                      message);
@@ -162,7 +163,8 @@ void BaseCommServer::Write(const std::uint8_t* buffer, int offset, int count) {
             throw detail::ClosedError();
         case TcpStream::Queued::OverLimit:
             throw detail::SocketError("the peer has not taken " + std::to_string(stream->QueuedBytes()) +
-                                      " bytes, and " + std::to_string(count) + " more would pass the limit of " +
+                                      " bytes, and " + std::to_string(count) +
+                                      " more would pass the limit of " +
                                       std::to_string(stream->MaxQueuedBytes()));
     }
 }

@@ -33,7 +33,7 @@ struct TcpServerSession;
 //
 // Do not destroy a server from inside one of its own handlers.
 class BaseCommServer : public detail::ServerCore<BaseCommServer, detail::TcpServerSession> {
-  public:
+public:
     static constexpr int MAXBUFFERSIZE = 1024;
     static constexpr std::size_t DefaultMaxQueuedBytes = 4u << 20;
 
@@ -66,13 +66,13 @@ class BaseCommServer : public detail::ServerCore<BaseCommServer, detail::TcpServ
     std::size_t MaxQueuedBytes() const { return _maxQueuedBytes.load(); }
     void SetMaxQueuedBytes(std::size_t value) { _maxQueuedBytes.store(value); }
 
-  protected:
+protected:
     // Queues bytes for the current peer; nothing without one. A closed peer is a ClosedError, one over
     // its limit an IOException.
     virtual void Write(const std::uint8_t* buffer, int offset, int count);
     void Disconnect(bool reconnect);
 
-  private:
+private:
     void Accept(const std::shared_ptr<detail::Listener>& listener);
     void Serve(const std::shared_ptr<detail::TcpServerSession>& session);
     // Disconnect, when only is null or still the current session.

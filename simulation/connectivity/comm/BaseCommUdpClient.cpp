@@ -73,7 +73,8 @@ void BaseCommUdpClient::ReceiveMessages() {
         socket.open(local.protocol(), error);
         if (!error) socket.set_option(asio::socket_base::reuse_address(true), error);
         if (!error) socket.bind(local, error);
-        if (error) throw detail::SocketError("Could not bind port " + std::to_string(port) + ": " + error.message());
+        if (error)
+            throw detail::SocketError("Could not bind port " + std::to_string(port) + ": " + error.message());
         state.e = detail::EndPointOf(socket.local_endpoint(error));
     }
     {

@@ -30,7 +30,7 @@ struct UdpState {
 //
 // Do not destroy a client from inside one of its own handlers.
 class BaseCommUdpClient {
-  public:
+public:
     // Datagrams are received whole, up to the largest UDP payload.
     static constexpr int ReceiveCapacity = 65536;
 
@@ -69,7 +69,7 @@ class BaseCommUdpClient {
     std::string Status() const { return _status.Get(); }
     void SetStatus(const std::string& value);
 
-  private:
+private:
     mutable std::recursive_mutex _lock;
     std::mutex _waitLock;
     std::condition_variable _received;

@@ -10,7 +10,8 @@ using Zyvo::Simulator::KernelLog::ErrorLog;
 
 // One listening period: its socket once bound, the pause between two receives, and the flag that ends it.
 struct detail::UdpServerSession {
-    explicit UdpServerSession(asio::io_context& io) : socket(io), pause(io), buffer(BaseCommUdpServer::ReceiveCapacity) {}
+    explicit UdpServerSession(asio::io_context& io)
+        : socket(io), pause(io), buffer(BaseCommUdpServer::ReceiveCapacity) {}
     std::mutex lock;
     bool stopped = false;
     bool bound = false;
@@ -150,7 +151,8 @@ void BaseCommUdpServer::Receive(const std::shared_ptr<Session>& session) {
     std::lock_guard guard(session->lock);
     if (session->stopped) return;
     session->socket.async_receive_from(
-        asio::buffer(session->buffer), session->from, [this, session](std::error_code error, std::size_t count) {
+        asio::buffer(session->buffer), session->from,
+        [this, session](std::error_code error, std::size_t count) {
             if (session->Stopped()) return;
             try {
                 if (error) throw std::system_error(error);
@@ -194,8 +196,8 @@ void BaseCommUdpServer::Send(const std::vector<std::uint8_t>& buffer,
             if (session->stopped) throw detail::ClosedError();
             std::error_code error;
             session->socket.send_to(asio::buffer(buffer),
-                                    asio::ip::udp::endpoint(*ip, static_cast<unsigned short>(target->Port)), 0,
-                                    error);
+                                    asio::ip::udp::endpoint(*ip, static_cast<unsigned short>(target->Port)),
+                                    0, error);
             if (error) throw detail::SocketError("Could not send a datagram: " + error.message());
         },
         [this] { Disconnect(true); });

@@ -29,7 +29,7 @@ struct UdpServerSession;
 //
 // Do not destroy a server from inside one of its own handlers.
 class BaseCommUdpServer : public detail::ServerCore<BaseCommUdpServer, detail::UdpServerSession> {
-  public:
+public:
     static constexpr int MAXBUFFERSIZE = 1024;
     // Datagrams are received whole, up to the largest UDP payload.
     static constexpr int ReceiveCapacity = 65536;
@@ -53,10 +53,10 @@ class BaseCommUdpServer : public detail::ServerCore<BaseCommUdpServer, detail::U
     void SetAddressLister(std::function<std::vector<std::string>()> lister);
     std::optional<IPEndPoint> LastEndPoint() const;
 
-  protected:
+protected:
     void Disconnect(bool reconnect);
 
-  private:
+private:
     void Run(const std::shared_ptr<detail::UdpServerSession>& session);
     void Receive(const std::shared_ptr<detail::UdpServerSession>& session);
     void Failed();

@@ -18,7 +18,7 @@ inline constexpr const char* ConnectionClosed = "Connection closed ";
 namespace detail {
 // A connection's status text: empty until the first change; Set tells whether the value changed.
 class StatusValue {
-  public:
+public:
     std::string Get() const {
         std::lock_guard guard(_lock);
         return _value;
@@ -31,7 +31,7 @@ class StatusValue {
         return true;
     }
 
-  private:
+private:
     mutable std::mutex _lock;
     std::string _value;
     bool _set = false;

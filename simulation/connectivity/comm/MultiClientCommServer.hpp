@@ -35,7 +35,7 @@ class IoThreads;
 //
 // Do not destroy a server from inside one of its own handlers.
 class MultiClientCommServer {
-  public:
+public:
     static constexpr int MAXBUFFERSIZE = 10240;
     static constexpr std::size_t DefaultMaxQueuedBytes = 4u << 20;
 
@@ -86,7 +86,7 @@ class MultiClientCommServer {
     // The texts of one received chunk, as OnTextMessageReceived gets them.
     static std::vector<std::string> Texts(std::span<const std::uint8_t> chunk);
 
-  private:
+private:
     struct Peer;
     struct Run;
     void Accept(const std::shared_ptr<Run>& run);

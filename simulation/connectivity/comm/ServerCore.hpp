@@ -16,7 +16,7 @@ namespace Zyvo::Util::Comm::detail {
 // handlers check that theirs is still the current one.
 template <class Owner, class Session>
 class ServerCore {
-  public:
+public:
     // (sender, status)
     Zyvo::Event<Owner&, const std::string&> StatusChanged;
 
@@ -43,7 +43,7 @@ class ServerCore {
         if (_status.Set(value)) StatusChanged.Raise(static_cast<Owner&>(*this), value);
     }
 
-  protected:
+protected:
     explicit ServerCore(int port) : _port(port) {}
     ~ServerCore() = default;
 

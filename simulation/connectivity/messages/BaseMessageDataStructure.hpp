@@ -11,7 +11,7 @@ class MessageDispatcher;
 
 // The base of every telegram record. Records are held by std::shared_ptr.
 class BaseMessageDataStructure : public std::enable_shared_from_this<BaseMessageDataStructure> {
-  public:
+public:
     virtual ~BaseMessageDataStructure() = default;
 
     // Hands the record to its project's dispatcher; the base does nothing.

@@ -15,7 +15,7 @@ namespace ZyvoSim::Util::Messages {
 
 template <class T>
 class IMsgSender {
-  public:
+public:
     virtual ~IMsgSender() = default;
     virtual void SendMessage(const T& message) = 0;
 };
@@ -25,7 +25,7 @@ enum class SendingModeFromQueue { ASAP = 0, INTERVAL = 1, BATCHED = 2 };
 
 template <class T>
 class IMsgQueue {
-  public:
+public:
     virtual ~IMsgQueue() = default;
     virtual void QueueMsgForSending(const std::shared_ptr<IMsgSender<T>>& sender, T message) = 0;
     virtual SendingModeFromQueue SendingMode() const = 0;
@@ -37,7 +37,7 @@ class IMsgQueue {
 // sender never overlap.
 template <class T>
 class SenderQueueInfo : public std::enable_shared_from_this<SenderQueueInfo<T>> {
-  public:
+public:
     using Clock = IMsgTimerService::Clock;
 
     SenderQueueInfo(std::shared_ptr<IMsgSender<T>> sender, std::shared_ptr<IMsgTimerService> timers)
@@ -112,7 +112,7 @@ class SenderQueueInfo : public std::enable_shared_from_this<SenderQueueInfo<T>> 
     std::recursive_mutex& Lock() const { return _lock; }
     const std::shared_ptr<IMsgSender<T>>& Sender() const { return msgsender; }
 
-  private:
+private:
     void StartTimer() {
         std::weak_ptr<SenderQueueInfo> self = this->weak_from_this();
         sendtimer = _timers->Start(std::chrono::milliseconds(delay), [self] {
@@ -136,7 +136,7 @@ class SenderQueueInfo : public std::enable_shared_from_this<SenderQueueInfo<T>> 
 // behind them, so a sender's messages always go out in the order handed in.
 template <class T>
 class BaseMsgQueue : public IMsgQueue<T> {
-  public:
+public:
     using Clock = IMsgTimerService::Clock;
 
     explicit BaseMsgQueue(std::shared_ptr<IMsgTimerService> timers = IMsgTimerService::Default())
@@ -196,7 +196,7 @@ class BaseMsgQueue : public IMsgQueue<T> {
         _mindelaytime.store(static_cast<long long>(std::min(milliseconds, 1e12)));
     }
 
-  private:
+private:
     std::chrono::milliseconds MinDelay() const { return std::chrono::milliseconds(_mindelaytime.load()); }
     int MinDelayMilliseconds() const {
         return static_cast<int>(std::min<long long>(_mindelaytime.load(), 1 << 30));

@@ -10,7 +10,7 @@ namespace Zyvo::Util::Messages {
 
 // The mapper of one field: a codec, or a nested record type.
 class BaseObjectDataMapper {
-  public:
+public:
     virtual ~BaseObjectDataMapper() = default;
 
     // Writes the index-th value of the field; the offset behind it.

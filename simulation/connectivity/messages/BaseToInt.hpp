@@ -8,7 +8,7 @@ namespace Zyvo::Util::Messages {
 
 // The conversion that the integer codecs apply to what they are asked to write.
 class BaseToInt {
-  public:
+public:
     virtual ~BaseToInt() = default;
     // Integers, bytes and characters give their value, doubles and decimals their integer part (outside the
     // int range an OverflowException), texts their decimal reading (a FormatException otherwise); none,
@@ -17,7 +17,7 @@ class BaseToInt {
 };
 
 class BaseToFloat {
-  public:
+public:
     virtual ~BaseToFloat() = default;
     // Numbers give their float value, texts their invariant reading; the other kinds are not implemented.
     static float GetAsFloat(const FieldValue& value);

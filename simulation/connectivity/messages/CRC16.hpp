@@ -9,7 +9,7 @@ namespace Zyvo::Util::Messages {
 // A table-driven 16-bit checksum of telegram frames. With the default polynomial 0xA001 it is CRC-16/ARC
 // (reflected 0x8005, initial value 0, no final exclusive-or): "123456789" gives 0xBB3D.
 class CRC16 {
-  public:
+public:
     CRC16() : CRC16(0xA001) {}
     explicit CRC16(std::uint16_t polynomial);
 
@@ -20,7 +20,7 @@ class CRC16 {
     // The checksum, low byte first.
     std::array<std::uint8_t, 2> ComputeChecksumBytes(std::span<const std::uint8_t> bytes) const;
 
-  private:
+private:
     void Init();
 
     std::uint16_t _polynomial;

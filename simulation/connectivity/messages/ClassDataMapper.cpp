@@ -345,9 +345,11 @@ ClassDataMapper::Outcome ClassDataMapper::TryReadValues(std::span<const std::uin
                 Outcome nested = field.nested->TryReadNested(data, offset, record, *field.definition);
                 if (nested != Outcome::Complete) return nested;
             } else {
-                if (static_cast<std::size_t>(offset) + static_cast<std::size_t>(field.fixedLength) > data.size())
+                if (static_cast<std::size_t>(offset) + static_cast<std::size_t>(field.fixedLength) >
+                    data.size())
                     return Outcome::Partial;
-                offset = field.mapper->ReadValueIntoObjectOnce(data, offset, record, *field.definition, index);
+                offset =
+                    field.mapper->ReadValueIntoObjectOnce(data, offset, record, *field.definition, index);
             }
             CheckAdvanced(before, offset, index, count, field.definition->name);
         }

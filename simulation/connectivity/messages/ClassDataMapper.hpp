@@ -22,7 +22,7 @@ namespace Zyvo::Util::Messages {
 // Each telegram operation works in a lookup environment of its own, on the calling thread: telegrams may
 // be read and written on several threads at once, with one mapper or many.
 class ClassDataMapper : public BaseObjectDataMapper, public IMessageHandler {
-  public:
+public:
     // Builds the field mappers. A codec keyword that the factory does not know is an ArgumentException
     // "Could not create reader for " + type; a nested type that is not registered drops its field.
     ClassDataMapper(const FieldDefinitionList& definitions,
@@ -75,7 +75,7 @@ class ClassDataMapper : public BaseObjectDataMapper, public IMessageHandler {
     // The last record read or written by this mapper on the calling thread.
     RecordPtr itsObject() const;
 
-  private:
+private:
     struct Field {
         std::shared_ptr<MessageFieldDefinition> definition;
         std::shared_ptr<BaseObjectDataMapper> mapper;

@@ -39,8 +39,9 @@ std::vector<const MessageFieldDefinition*> Members(const FieldDefinitionList& fi
 
 // Names a field cannot have: the members every record class gets, and the names its generated code looks up
 // inside the class, which a member of the same name would hide.
-const std::set<std::string> Reserved = {"Table", "GetFieldTable", "Publish", "parent", "publishingTime",
-                                        "shared_from_this", "weak_from_this", "std", "Zyvo"};
+const std::set<std::string> Reserved = {
+    "Table",          "GetFieldTable", "Publish", "parent", "publishingTime", "shared_from_this",
+    "weak_from_this", "std",           "Zyvo"};
 
 std::vector<std::string> NestedTypes(const FieldDefinitionList& fields) {
     std::vector<std::string> nested;

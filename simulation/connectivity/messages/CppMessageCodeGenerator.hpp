@@ -12,7 +12,7 @@ namespace Zyvo::Util::Messages {
 // uses, and two classes of one short name. Texts are written as escaped string literals. Failures are
 // errors, not swallowed.
 class CppMessageCodeGenerator : public MessageCodeGenerator {
-  public:
+public:
     CppMessageCodeGenerator(std::string projectName, const std::filesystem::path& destination);
 
     // Checks every name first, so nothing is written for definitions that cannot compile.
@@ -31,7 +31,7 @@ class CppMessageCodeGenerator : public MessageCodeGenerator {
     // A C++ string literal, quotes included.
     static std::string Literal(const std::string& text);
 
-  private:
+private:
     void CheckClass(const std::string& className, const FieldDefinitionList& fields);
     std::string CppNamespace() const;
     std::string DispatcherName(const std::string& projectName) const;

@@ -24,7 +24,7 @@ using DefinitionMap = Zyvo::Util::Collections::OrderedMap<std::string, FieldDefi
 // Written back in columns starting at 0, 30, 60 and 80, 100 characters a line, without alias and
 // description; files are appended to.
 class DefFileHandler {
-  public:
+public:
     DefFileHandler();
     ~DefFileHandler();
 
@@ -56,7 +56,7 @@ class DefFileHandler {
 
     const DefinitionMap& Definitions() const { return aDic; }
 
-  private:
+private:
     bool usecodegeneration = false;
     std::unique_ptr<MessageCodeGenerator> codegenerator;
     DefinitionMap aDic;

@@ -15,7 +15,7 @@ namespace Zyvo::Util::Messages {
 // is not a 32-bit integer (such as 2.5) is a name, and tokens after a closing ")" are ignored. Definition
 // files rely on these rules; Lint points them out.
 class DynamicFormula {
-  public:
+public:
     // Formulas longer than this, or nested deeper, are refused: they come from outside.
     static constexpr std::size_t MaxTokens = 1024;
     static constexpr int MaxNesting = 64;
@@ -41,7 +41,7 @@ class DynamicFormula {
     static std::vector<std::string> Lint(const std::vector<std::string>& tokens,
                                          const std::vector<std::string>* knownNames);
 
-  private:
+private:
     DynamicFormula(std::vector<std::string> tokens, int nesting);
     void Build(int nesting);
     void IterateOperators(std::size_t& next);

@@ -44,7 +44,7 @@ struct FieldMember {
 
 // What the mapper needs to know of a record type: its name, how to make a fresh record, and its members.
 class FieldTable {
-  public:
+public:
     FieldTable(std::string typeName, std::function<RecordPtr()> create, std::vector<FieldMember> members);
     FieldTable(const FieldTable&) = delete;
     FieldTable& operator=(const FieldTable&) = delete;
@@ -56,7 +56,7 @@ class FieldTable {
     const FieldMember* Find(std::string_view name) const;
     const std::vector<FieldMember>& Members() const { return _members; }
 
-  private:
+private:
     std::string _typeName;
     std::function<RecordPtr()> _create;
     std::vector<FieldMember> _members;
@@ -122,7 +122,7 @@ T Convert(const FieldValue& value, const std::string& member);
 // any of these but bytes.
 template <class R>
 class FieldTableBuilder {
-  public:
+public:
     explicit FieldTableBuilder(std::string typeName) : _typeName(std::move(typeName)) {
         if constexpr (std::is_default_constructible_v<R> && !std::is_abstract_v<R>) {
             _create = [] { return std::make_shared<R>(); };
@@ -144,7 +144,7 @@ class FieldTableBuilder {
         return std::make_unique<FieldTable>(_typeName, std::move(_create), std::move(_members));
     }
 
-  private:
+private:
     static void Mark(FieldMember& m, const Zyvo::Field::HiddenField&) { m.hidden = true; }
     static void Mark(FieldMember& m, Zyvo::Field::FieldDisplayName d) { m.displayName = std::move(d.name); }
     static void Mark(FieldMember& m, Zyvo::Field::FieldDescription d) { m.description = std::move(d.text); }

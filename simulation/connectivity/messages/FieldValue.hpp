@@ -18,7 +18,7 @@ using ByteArray = std::vector<std::uint8_t>;
 
 // The dynamically typed value that passes between codecs, record members and formulas.
 class FieldValue {
-  public:
+public:
     enum class Kind { None, Int32, Int64, Byte, Char, Float, Double, Decimal, Text, Bytes };
 
     FieldValue() = default;
@@ -57,7 +57,7 @@ class FieldValue {
 
     friend bool operator==(const FieldValue&, const FieldValue&) = default;
 
-  private:
+private:
     std::variant<std::monostate, std::int32_t, std::int64_t, std::uint8_t, char16_t, float, double, Decimal,
                  std::string, ByteArray>
         _v;

@@ -10,23 +10,23 @@ class DynamicFormula;
 
 // One node of a parsed formula.
 class IValue {
-  public:
+public:
     virtual ~IValue() = default;
     virtual double Value() const = 0;
 };
 
 class NumericValue : public IValue {
-  public:
+public:
     explicit NumericValue(double value) : _value(value) {}
     double Value() const override { return _value; }
 
-  private:
+private:
     double _value;
 };
 
 // A name, looked up in the calling thread's lookup environments when evaluated.
 class LookUpValue : public IValue {
-  public:
+public:
     explicit LookUpValue(std::string name) : itsFieldName(std::move(name)) {}
     double Value() const override;
 
@@ -35,16 +35,16 @@ class LookUpValue : public IValue {
 
 // A parenthesised sub-formula.
 class TxTFormulaValue : public IValue {
-  public:
+public:
     explicit TxTFormulaValue(std::shared_ptr<DynamicFormula> formula) : _formula(std::move(formula)) {}
     double Value() const override;
 
-  private:
+private:
     std::shared_ptr<DynamicFormula> _formula;
 };
 
 class BinaryOperatorValue : public IValue {
-  public:
+public:
     BinaryOperatorValue(std::shared_ptr<IValue> first, std::shared_ptr<IValue> second)
         : itsFirst(std::move(first)), itsSecond(std::move(second)) {}
 
@@ -57,7 +57,7 @@ inline constexpr double FormulaEqualTolerance = static_cast<double>(0.01f);
 
 #define ZYVO_FORMULA_OPERATOR(Name, expression)         \
     class Name : public BinaryOperatorValue {           \
-      public:                                           \
+    public:                                             \
         using BinaryOperatorValue::BinaryOperatorValue; \
         double Value() const override {                 \
             double a = itsFirst->Value();               \
@@ -80,7 +80,7 @@ ZYVO_FORMULA_OPERATOR(IfBiggerThanValue, a > b ? 1.0 : 0.0)
 
 // One operator token while the tree is built.
 class BinaryHolder {
-  public:
+public:
     explicit BinaryHolder(std::string op) : itsOperator(std::move(op)) {}
     // "*", "/", "==", ">" bind with 2, "+" and "-" with 1, "!=" and "<>" with 0.
     int prio() const;

@@ -8,28 +8,28 @@ namespace Zyvo::Util::Messages {
 // A number as a fixed count of ASCII hexadecimal digits: read in either case, written in upper case. A value
 // that does not fit the digits is an error rather than a skipped field, so later fields never shift.
 class HexDigitsCodec : public BaseToInt, public IFormatedReaderWriter {
-  public:
+public:
     explicit HexDigitsCodec(int digits) : _digits(digits) {}
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override;
     int Write(std::span<std::uint8_t> data, int offset, const FieldValue& value) override;
     int FixedLength() const override { return _digits; }
 
-  private:
+private:
     int _digits;
 };
 
 class TwoHexByteToInt : public HexDigitsCodec {
-  public:
+public:
     TwoHexByteToInt() : HexDigitsCodec(2) {}
     bool Test();
 };
 class ThreeHexByteToInt : public HexDigitsCodec {
-  public:
+public:
     ThreeHexByteToInt() : HexDigitsCodec(3) {}
     bool Test();
 };
 class FourHexByteToInt : public HexDigitsCodec {
-  public:
+public:
     FourHexByteToInt() : HexDigitsCodec(4) {}
     bool Test();
 };

@@ -13,7 +13,7 @@ namespace Zyvo::Util::Messages {
 // One field codec. Neither operation checks beforehand that the field lies inside the data: one that would
 // reach past the end fails with IndexOutOfRangeException and touches nothing outside the array.
 class IFormatedReaderWriter {
-  public:
+public:
     virtual ~IFormatedReaderWriter() = default;
     // Decodes the field that starts at offset; returns the offset just behind it.
     virtual int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) = 0;
@@ -24,7 +24,7 @@ class IFormatedReaderWriter {
 };
 
 class IFormatedReaderWriterFactory {
-  public:
+public:
     virtual ~IFormatedReaderWriterFactory() = default;
     // The codec of a definition's type text, or null when the text names none.
     virtual std::shared_ptr<IFormatedReaderWriter> CreateReader(const std::string& name) = 0;

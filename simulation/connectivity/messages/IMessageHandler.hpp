@@ -10,12 +10,12 @@ namespace Zyvo::Util::Messages {
 
 // A validation formula did not give 1: the bytes are not this telegram.
 class NotMessageException : public Zyvo::Exception {
-  public:
+public:
     NotMessageException() : Exception("") {}
 };
 
 class IMessageHandler {
-  public:
+public:
     virtual ~IMessageHandler() = default;
     // Writes the record from offset 0; the number of bytes written.
     virtual int SendMessage(std::span<std::uint8_t> data, const BaseMessageDataStructure& record) = 0;

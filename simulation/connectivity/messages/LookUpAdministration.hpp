@@ -14,7 +14,7 @@ namespace Zyvo::Util::Messages {
 // There is one instance per process, but each thread has a stack of its own, so telegrams read on
 // different threads never see each other's values and need not wait for each other.
 class LookUpAdministration {
-  public:
+public:
     static LookUpAdministration& instance();
 
     // Adds a new empty innermost environment.
@@ -31,7 +31,7 @@ class LookUpAdministration {
     // The instance's re-entrant lock, for callers that make a sequence of their own atomic.
     std::recursive_mutex& mylock() { return _mylock; }
 
-  private:
+private:
     LookUpAdministration() = default;
 
     std::recursive_mutex _mylock;
@@ -39,7 +39,7 @@ class LookUpAdministration {
 
 // Pushes an environment for one scope and pops it on every way out.
 class ScopedLookUpEnvironment {
-  public:
+public:
     ScopedLookUpEnvironment() { LookUpAdministration::instance().PushEnvironment(); }
     ~ScopedLookUpEnvironment() { LookUpAdministration::instance().PopEnvironment(); }
     ScopedLookUpEnvironment(const ScopedLookUpEnvironment&) = delete;

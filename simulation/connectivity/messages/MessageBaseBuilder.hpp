@@ -26,7 +26,7 @@ namespace Zyvo::Util::Messages {
 // Subclass per device or project and make builders with Create<Derived>(...), which runs Init after the
 // derived constructor, so the Init steps may use what that constructor set up.
 class MessageBaseBuilder {
-  public:
+public:
     template <class Derived, class... Args>
     static std::shared_ptr<Derived> Create(Args&&... args) {
         auto builder = std::make_shared<Derived>(std::forward<Args>(args)...);
@@ -59,7 +59,7 @@ class MessageBaseBuilder {
     std::uint64_t OverlongTelegrams() const { return _overlongTelegrams; }
     std::uint64_t DroppedBytes() const { return _droppedBytes; }
 
-  protected:
+protected:
     MessageBaseBuilder() = default;
 
     // Connects the data sources to messageBuffer().Add.
@@ -85,7 +85,7 @@ class MessageBaseBuilder {
     std::shared_ptr<MessageBuffer> _messageBuffer;
     std::shared_ptr<MessageDispatcher> _messageDispatcher;
 
-  private:
+private:
     // Drops bytes from the front up to the next byte, from the given one on, that a telegram can begin with.
     void Resynchronise(MessageBuffer& buffer, std::span<const std::uint8_t> data, std::size_t from);
 

@@ -19,7 +19,7 @@ namespace Zyvo::Util::Messages {
 // constant stack. The first raise of a notification carries the parent given to Add, later ones none, and
 // every notification ends with one raise more, whatever the buffer holds then.
 class MessageBuffer {
-  public:
+public:
     virtual ~MessageBuffer() = default;
 
     // (buffer, parent): parent is the record the bytes came out of, or null.
@@ -42,10 +42,10 @@ class MessageBuffer {
     int SenderID() const { return _senderID; }
     void SetSenderID(int value) { _senderID = value; }
 
-  protected:
+protected:
     void PublishBufferUpdate(const RecordPtr& parent);
 
-  private:
+private:
     int callStackCounter = 0;
     int _system = 0;
     int _senderID = 0;

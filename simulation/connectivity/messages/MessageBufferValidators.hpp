@@ -8,25 +8,25 @@ namespace Zyvo::Util::Messages {
 
 // A check of the whole buffered byte array before any parsing.
 class IMessageBufferValidator {
-  public:
+public:
     virtual ~IMessageBufferValidator() = default;
     virtual bool IsBufferOK(std::span<const std::uint8_t> data) = 0;
 };
 
 class EmptyValidator : public IMessageBufferValidator {
-  public:
+public:
     bool IsBufferOK(std::span<const std::uint8_t>) override { return true; }
 };
 
 // Transformations of a buffer, for a project to implement.
 class IMessagePreProcessor {
-  public:
+public:
     virtual ~IMessagePreProcessor() = default;
     virtual std::vector<std::uint8_t> PreProcess(std::span<const std::uint8_t> data) = 0;
 };
 
 class IMessagePostProcessor {
-  public:
+public:
     virtual ~IMessagePostProcessor() = default;
     virtual std::vector<std::uint8_t> PostProcess(std::span<const std::uint8_t> data) = 0;
 };

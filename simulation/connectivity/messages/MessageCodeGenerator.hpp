@@ -14,7 +14,7 @@ namespace Zyvo::Util::Messages {
 // Write failures are swallowed: a file is left as far as it got and generation goes on.
 // CppMessageCodeGenerator writes the same definitions as C++ sources of this library.
 class MessageCodeGenerator {
-  public:
+public:
     // Writes to the folder "GeneratedCode" of the current folder, which it creates; a failure to create it
     // is logged as "Could not generate code in " + path + " :" + message.
     explicit MessageCodeGenerator(std::string projectName);
@@ -35,7 +35,7 @@ class MessageCodeGenerator {
     // The part of a class name after its last "." (and without the prefix "class:").
     static std::string ShortName(const std::string& className);
 
-  protected:
+protected:
     // Writes to the given folder, created if missing.
     MessageCodeGenerator(std::string projectName, const std::filesystem::path& destination);
 
@@ -47,7 +47,7 @@ class MessageCodeGenerator {
     std::string publish;
     std::string publishmsg;
 
-  private:
+private:
     void UseFolder(const std::filesystem::path& destination);
 };
 

@@ -15,7 +15,7 @@ struct FieldMember;
 // One field of a telegram, as a definition file gives it. Shared by reference between the definition
 // handler, the mapper registry and every mapper built from it, so what a mapper caches here is seen by all.
 class MessageFieldDefinition {
-  public:
+public:
     MessageFieldDefinition() = default;
     MessageFieldDefinition(std::string name, std::string repeat, std::string type,
                            std::string validation = "1", std::string alias = {}, std::string description = {})
@@ -47,7 +47,7 @@ class MessageFieldDefinition {
     std::atomic<const FieldMember*> itsFI{nullptr};
     std::atomic<bool> isList{false};
 
-  private:
+private:
     mutable std::mutex _stateLock;
     std::shared_ptr<BaseObjectDataMapper> _parsedType;
     std::shared_ptr<DynamicFormula> _itsRep;

@@ -9,7 +9,7 @@
 namespace ZyvoSim::Util::Messages {
 namespace {
 class ThreadTimerService final : public IMsgTimerService {
-  public:
+public:
     ThreadTimerService() : _state(std::make_shared<State>()), _thread([state = _state] { Run(*state); }) {}
     ~ThreadTimerService() override {
         {
@@ -49,7 +49,7 @@ class ThreadTimerService final : public IMsgTimerService {
         }
     }
 
-  private:
+private:
     struct State {
         std::mutex lock;
         std::condition_variable wake;

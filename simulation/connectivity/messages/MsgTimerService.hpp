@@ -10,7 +10,7 @@ namespace ZyvoSim::Util::Messages {
 // One-shot timers on the steady clock. Expiries run on the service's own thread (the real service) or on
 // the thread that advances the clock (a test's manual service).
 class IMsgTimerService {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
     virtual ~IMsgTimerService() = default;
 

@@ -47,7 +47,7 @@ enum PrimitiveType : std::uint8_t {
 constexpr std::int64_t UnixEpochTicks = 621355968000000000;
 
 class Writer {
-  public:
+public:
     explicit Writer(std::ostream& out) : _out(out) {}
 
     void Stream(const BaseMessageDataStructure& root) {
@@ -60,7 +60,7 @@ class Writer {
         Byte1(MessageEnd);
     }
 
-  private:
+private:
     void Byte1(std::uint8_t b) { _out.put(static_cast<char>(b)); }
     void Int(std::int32_t v) { Raw(v); }
     template <class T>

@@ -13,7 +13,7 @@ namespace Zyvo::Util::Messages {
 // The generator reads a member's kind from the ends of the text, so the integer codecs keep "Int" at the
 // end and the separated integer keeps "IntBefore" at the start.
 class ReaderWriterFactory : public IFormatedReaderWriterFactory {
-  public:
+public:
     std::shared_ptr<IFormatedReaderWriter> CreateReader(const std::string& name) override;
 };
 

@@ -13,7 +13,7 @@ namespace Zyvo::Util::Messages {
 // Maps one field through its codec, and publishes every value read or written to the formulas under the
 // field's name.
 class SimpleTypeDataMapper : public BaseObjectDataMapper {
-  public:
+public:
     SimpleTypeDataMapper(std::shared_ptr<IFormatedReaderWriter> reader, MessageFieldDefinition& definition);
 
     int WriteValuesIntoDataOnce(std::span<std::uint8_t> data, int offset,
@@ -34,7 +34,7 @@ class SimpleTypeDataMapper : public BaseObjectDataMapper {
     // The kind of the first value read, or None before any.
     FieldValue::Kind Source() const { return static_cast<FieldValue::Kind>(source.load()); }
 
-  private:
+private:
     const FieldMember& Field(const BaseMessageDataStructure& record);
 
     std::atomic<const FieldMember*> field{nullptr};

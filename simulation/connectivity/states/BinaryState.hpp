@@ -7,7 +7,7 @@ namespace Zyvo::Util::States {
 // A flag, off when made. Its notifier hears the first DeActivate whatever the flag was, and afterwards only
 // real switches.
 class BinaryState : public virtual IBinaryState {
-  public:
+public:
     explicit BinaryState(std::string name) : name(std::move(name)) {}
     BinaryState(std::string name, std::shared_ptr<IBinaryStateNotifier> notifier)
         : notifier(std::move(notifier)), name(std::move(name)) {}
@@ -20,7 +20,7 @@ class BinaryState : public virtual IBinaryState {
     std::shared_ptr<IBinaryStateNotifier> Notifier() const final { return notifier; }
     void SetNotifier(std::shared_ptr<IBinaryStateNotifier> v) final { notifier = std::move(v); }
 
-  private:
+private:
     bool value = false;
     bool init = false;
     std::shared_ptr<IBinaryStateNotifier> notifier;
@@ -30,7 +30,7 @@ class BinaryState : public virtual IBinaryState {
 // Writes "Activated " and "DeActivated " with the state's name to the current environment's log, and
 // follows the state's value.
 class LogBinaryStateNotifier : public IBinaryStateNotifier {
-  public:
+public:
     explicit LogBinaryStateNotifier(const IBinaryState& state, bool initialValue = false)
         : Name(state.Name()), _current(initialValue), _state(&state) {}
 
@@ -41,7 +41,7 @@ class LogBinaryStateNotifier : public IBinaryStateNotifier {
     std::string Description;
     std::string Name;
 
-  private:
+private:
     bool _current;
     // Kept, not used: the name was taken at construction.
     [[maybe_unused]] const IBinaryState* _state;

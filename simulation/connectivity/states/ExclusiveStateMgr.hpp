@@ -13,7 +13,7 @@ namespace Zyvo::Util::States {
 // What the mutually exclusive managers share: the measured value, the active state and its reporting.
 template <class T>
 class ExclusiveStateMgrBase : public IMutuallyExclusiveStateMgr {
-  public:
+public:
     using State = std::shared_ptr<IOneDimState<T>>;
 
     T Currentval() const { return _currentval; }
@@ -25,7 +25,7 @@ class ExclusiveStateMgrBase : public IMutuallyExclusiveStateMgr {
     }
     StatePtr ActiveState() const { return _active; }
 
-  protected:
+protected:
     // Reports a change of the active state; clearing it to none reports nothing.
     void Report(const StatePtr& state) {
         if (state == _active) return;
@@ -37,7 +37,7 @@ class ExclusiveStateMgrBase : public IMutuallyExclusiveStateMgr {
     static void Trace(const std::string& line) { std::cout << (line + "\n") << std::flush; }
     static StatePtr AsState(const State& state) { return state; }
 
-  private:
+private:
     T _currentval{};
     StatePtr _active;
 };
@@ -45,7 +45,7 @@ class ExclusiveStateMgrBase : public IMutuallyExclusiveStateMgr {
 // Two to four fixed states, tested in order; the first that passes is the active one.
 template <class T, std::size_t N>
 class FixedStateMgr : public ExclusiveStateMgrBase<T> {
-  public:
+public:
     using State = typename ExclusiveStateMgrBase<T>::State;
 
     const State& State1() const { return _states[0]; }
@@ -74,7 +74,7 @@ class FixedStateMgr : public ExclusiveStateMgrBase<T> {
         this->ClearActive();
     }
 
-  protected:
+protected:
     FixedStateMgr(std::array<State, N> states, const char* name, bool trace)
         : _states(std::move(states)), _name(name), _trace(trace) {}
 
@@ -96,21 +96,21 @@ class FixedStateMgr : public ExclusiveStateMgrBase<T> {
 
     std::array<State, N> _states;
 
-  private:
+private:
     const char* _name;
     bool _trace;
 };
 
 template <class T>
 class TwoStateMgr : public FixedStateMgr<T, 2> {
-  public:
+public:
     using State = typename FixedStateMgr<T, 2>::State;
     TwoStateMgr(State state1, State state2) : FixedStateMgr<T, 2>({state1, state2}, "TwoStateMgr", false) {}
 };
 
 template <class T>
 class ThreeStateMgr : public FixedStateMgr<T, 3> {
-  public:
+public:
     using State = typename FixedStateMgr<T, 3>::State;
     ThreeStateMgr(State state1, State state2, State state3)
         : FixedStateMgr<T, 3>({state1, state2, state3}, "ThreeStateMgr", false) {}
@@ -120,7 +120,7 @@ class ThreeStateMgr : public FixedStateMgr<T, 3> {
 // Writes its detections to the standard output as well.
 template <class T>
 class FourStateMgr : public FixedStateMgr<T, 4> {
-  public:
+public:
     using State = typename FixedStateMgr<T, 4>::State;
     FourStateMgr(State state1, State state2, State state3, State state4)
         : FixedStateMgr<T, 4>({state1, state2, state3, state4}, "FourStateMgr", true) {}
@@ -131,7 +131,7 @@ class FourStateMgr : public FixedStateMgr<T, 4> {
 // Four states of which State2 and State3 may be on together, for a band split into two middle ranges.
 template <class T>
 class FourStateDoubleMidMgr : public FixedStateMgr<T, 4> {
-  public:
+public:
     using State = typename FixedStateMgr<T, 4>::State;
     FourStateDoubleMidMgr(State state1, State state2, State state3, State state4)
         : FixedStateMgr<T, 4>({state1, state2, state3, state4}, "FourStateMgr", false) {}
@@ -156,7 +156,7 @@ class FourStateDoubleMidMgr : public FixedStateMgr<T, 4> {
         }
     }
 
-  protected:
+protected:
     void Activate(std::size_t index) final {
         static constexpr std::array<std::array<int, 3>, 4> Off{
             {{1, 2, 3}, {0, 3, -1}, {0, 3, -1}, {0, 1, 2}}};

@@ -10,7 +10,7 @@ namespace Zyvo::Util::States {
 // The ordered list of states of the list managers.
 template <class T>
 class StateList {
-  public:
+public:
     using State = std::shared_ptr<IOneDimState<T>>;
 
     void AddState(State state) { _states.push_back(std::move(state)); }
@@ -27,7 +27,7 @@ class StateList {
     }
     void Dispose() { Clear(); }
 
-  protected:
+protected:
     State FindState(const StatePtr& state) const {
         for (const State& candidate : _states) {
             if (state && StatePtr(candidate) == state) return candidate;
@@ -45,7 +45,7 @@ class StateList {
 // too.
 template <class T>
 class MultipleStateMgr : public ExclusiveStateMgrBase<T>, public StateList<T> {
-  public:
+public:
     using State = typename StateList<T>::State;
 
     bool IsStateActive(const StatePtr& state) const final {
@@ -77,14 +77,14 @@ class MultipleStateMgr : public ExclusiveStateMgrBase<T>, public StateList<T> {
         this->DeActivateAll();
     }
 
-  protected:
+protected:
     void DeActivateAllExcept(const State& kept) {
         for (const State& state : this->_states) {
             if (state != kept) state->DeActivate();
         }
     }
 
-  private:
+private:
     State Managed(const StatePtr& state, const char* operation) const {
         State managed = this->FindState(state);
         if (!managed) {
@@ -99,7 +99,7 @@ class MultipleStateMgr : public ExclusiveStateMgrBase<T>, public StateList<T> {
 // off, and the states after it are left as they are.
 template <class T>
 class CombinedOrStateMgr : public ICombinedStateMgr, public StateList<T> {
-  public:
+public:
     using State = typename StateList<T>::State;
 
     T Currentval() const { return _currentval; }
@@ -132,7 +132,7 @@ class CombinedOrStateMgr : public ICombinedStateMgr, public StateList<T> {
         }
     }
 
-  private:
+private:
     T _currentval{};
     bool _active = false;
 };

@@ -8,7 +8,7 @@
 namespace Zyvo::Util::States {
 
 class IBinaryStateNotifier {
-  public:
+public:
     virtual ~IBinaryStateNotifier() = default;
     virtual void OnDeActivate() = 0;
     virtual void OnActivate() = 0;
@@ -16,7 +16,7 @@ class IBinaryStateNotifier {
 
 // A named two-valued flag.
 class IBinaryState {
-  public:
+public:
     virtual ~IBinaryState() = default;
     virtual void Activate() = 0;
     virtual void DeActivate() = 0;
@@ -32,7 +32,7 @@ using StatePtr = std::shared_ptr<IBinaryState>;
 // A state of one measured value: on while the value lies within its tolerance of a set point.
 template <class T>
 class IOneDimState : public virtual IBinaryState {
-  public:
+public:
     virtual T Value() const = 0;
     virtual void SetValue(T value) = 0;
     virtual T Tolerance() const = 0;
@@ -44,7 +44,7 @@ class IOneDimState : public virtual IBinaryState {
 
 template <class T, class K>
 class ITwoDimState : public virtual IBinaryState {
-  public:
+public:
     virtual T FirstValue() const = 0;
     virtual void SetFirstValue(T value) = 0;
     virtual K SecondValue() const = 0;
@@ -59,14 +59,14 @@ class ITwoDimState : public virtual IBinaryState {
 };
 
 class IBinaryStateDetector {
-  public:
+public:
     virtual ~IBinaryStateDetector() = default;
     virtual bool Detect(const StatePtr& state) = 0;
 };
 
 // Keeps one of its states active and reports each change of it as (new state, old state or null).
 class IMutuallyExclusiveStateMgr {
-  public:
+public:
     virtual ~IMutuallyExclusiveStateMgr() = default;
     // The state must be one of the manager's own (matched by identity), else an ArgumentException.
     virtual bool IsStateActive(const StatePtr& state) const = 0;
@@ -79,7 +79,7 @@ class IMutuallyExclusiveStateMgr {
 
 // Reports whether any of its states is on, as (manager, active).
 class ICombinedStateMgr {
-  public:
+public:
     virtual ~ICombinedStateMgr() = default;
     virtual bool IsCombinedStateActive() = 0;
     virtual void DetectStateActivation() = 0;
@@ -88,25 +88,25 @@ class ICombinedStateMgr {
 };
 
 class IMutuallyExclusiveIntStateMgr : public virtual IMutuallyExclusiveStateMgr {
-  public:
+public:
     virtual int Currentval() const = 0;
     virtual void SetCurrentval(int value) = 0;
 };
 
 class IMutuallyExclusiveFloatStateMgr : public virtual IMutuallyExclusiveStateMgr {
-  public:
+public:
     virtual float Currentval() const = 0;
     virtual void SetCurrentval(float value) = 0;
 };
 
 class ICombinedIntStateMgr : public virtual ICombinedStateMgr {
-  public:
+public:
     virtual int Currentval() const = 0;
     virtual void SetCurrentval(int value) = 0;
 };
 
 class ICombinedFloatStateMgr : public virtual ICombinedStateMgr {
-  public:
+public:
     virtual float Currentval() const = 0;
     virtual void SetCurrentval(float value) = 0;
 };

@@ -24,7 +24,7 @@ std::string NumberText(T value) {
 // does not switch the state; the managers do.
 template <class T, class C>
 class OneDimState : public BinaryState, public virtual IOneDimState<T> {
-  public:
+public:
     explicit OneDimState(std::string name) : BinaryState(std::move(name)) {}
 
     T Value() const final { return _value; }
@@ -34,7 +34,7 @@ class OneDimState : public BinaryState, public virtual IOneDimState<T> {
     bool Debug() const final { return _debug; }
     void SetDebug(bool value) final { _debug = value; }
 
-  protected:
+protected:
     T Lower() const { return calculator.Subtract(_value, _tolerance); }
     T Upper() const { return calculator.Add(_value, _tolerance); }
     // With Debug set, a passing test writes its bounds and the value to the standard output.
@@ -49,7 +49,7 @@ class OneDimState : public BinaryState, public virtual IOneDimState<T> {
 
     static inline const C calculator{};
 
-  private:
+private:
     T _value{};
     T _tolerance{};
     bool _debug = false;
@@ -58,7 +58,7 @@ class OneDimState : public BinaryState, public virtual IOneDimState<T> {
 // On at or above Value - Tolerance.
 template <class T, class C>
 class UpState : public OneDimState<T, C> {
-  public:
+public:
     explicit UpState(std::string name) : OneDimState<T, C>(std::move(name)) {}
     bool EqualsWithinTolerance(T v) const override {
         return this->calculator.SmallerThanOrEqual(this->Lower(), v) && this->Passed(v);
@@ -68,7 +68,7 @@ class UpState : public OneDimState<T, C> {
 // On at or below Value + Tolerance.
 template <class T, class C>
 class DownState : public OneDimState<T, C> {
-  public:
+public:
     explicit DownState(std::string name) : OneDimState<T, C>(std::move(name)) {}
     bool EqualsWithinTolerance(T v) const override {
         return this->calculator.GreaterThanOrEqual(this->Upper(), v) && this->Passed(v);
@@ -78,7 +78,7 @@ class DownState : public OneDimState<T, C> {
 // On within Tolerance of Value.
 template <class T, class C>
 class MidState : public OneDimState<T, C> {
-  public:
+public:
     explicit MidState(std::string name) : OneDimState<T, C>(std::move(name)) {}
     bool EqualsWithinTolerance(T v) const override {
         return this->calculator.SmallerThanOrEqual(this->Lower(), v) &&
@@ -89,7 +89,7 @@ class MidState : public OneDimState<T, C> {
 // The same test as MidState.
 template <class T, class C>
 class DistanceState : public MidState<T, C> {
-  public:
+public:
     explicit DistanceState(std::string name) : MidState<T, C>(std::move(name)) {}
 };
 

@@ -15,7 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 class ClassDataMapperTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ClassDataMapper::Clear(); }
     void TearDown() override { ClassDataMapper::Clear(); }
 

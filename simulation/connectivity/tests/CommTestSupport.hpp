@@ -45,7 +45,7 @@ bool RunWithinPatience(asio::io_context& io, Socket& socket) {
 
 // A TCP peer of the servers under test, on a loopback port; its waits end after Patience at the latest.
 class TcpPeer {
-  public:
+public:
     // Connects to 127.0.0.1:port; a small receive buffer makes a peer that does not read fill up soon.
     explicit TcpPeer(int port, int receiveBuffer = 0) : _socket(_io) {
         _socket.open(asio::ip::tcp::v4());
@@ -84,18 +84,18 @@ class TcpPeer {
         return {local.address().to_string(), local.port()};
     }
 
-  private:
+private:
     asio::io_context _io;
     asio::ip::tcp::socket _socket;
 };
 
 // A UDP peer bound to a free loopback port.
 class UdpPeer {
-  public:
+public:
     UdpPeer() : _socket(_io, asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), 0)) {}
     void SendTo(const std::string& bytes, int port) {
-        _socket.send_to(asio::buffer(bytes),
-                        asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)));
+        _socket.send_to(asio::buffer(bytes), asio::ip::udp::endpoint(asio::ip::address_v4::loopback(),
+                                                                     static_cast<unsigned short>(port)));
     }
     // One datagram and its sender's port, or nothing within the wait.
     std::optional<std::pair<std::string, int>> Receive() {
@@ -114,14 +114,14 @@ class UdpPeer {
         return {local.address().to_string(), local.port()};
     }
 
-  private:
+private:
     asio::io_context _io;
     asio::ip::udp::socket _socket;
 };
 
 // What the handlers of a test saw, in order, with a wait for what is still to come.
 class Seen {
-  public:
+public:
     void Add(std::string entry) {
         std::lock_guard guard(_lock);
         _entries.push_back(std::move(entry));
@@ -147,7 +147,7 @@ class Seen {
         });
     }
 
-  private:
+private:
     mutable std::mutex _lock;
     std::condition_variable _changed;
     std::vector<std::string> _entries;
@@ -155,7 +155,7 @@ class Seen {
 
 // Bytes received by a handler, with a wait for how many are expected.
 class Received {
-  public:
+public:
     void Append(const std::vector<std::uint8_t>& bytes) {
         std::lock_guard guard(_lock);
         _bytes.append(bytes.begin(), bytes.end());
@@ -170,7 +170,7 @@ class Received {
         return std::exchange(_bytes, std::string());
     }
 
-  private:
+private:
     std::mutex _lock;
     std::condition_variable _changed;
     std::string _bytes;
@@ -178,7 +178,7 @@ class Received {
 
 // Records the lines written through the current environment from any thread, as "kind: message".
 class LockedLog : public Zyvo::Utils::Environment {
-  public:
+public:
     void Log(const std::string& msg) override { seen.Add("Log: " + msg); }
     void ErrorLog(const std::string& msg) override { seen.Add("ErrorLog: " + msg); }
     void DebugLog(const std::string& msg) override { seen.Add("DebugLog: " + msg); }
@@ -195,7 +195,7 @@ class LockedLog : public Zyvo::Utils::Environment {
 };
 
 class ScopedLog {
-  public:
+public:
     ScopedLog() : log(std::make_shared<LockedLog>()) { Zyvo::Utils::Environment::SetCurrentEnvironment(log); }
     ~ScopedLog() { Zyvo::Utils::Environment::SetCurrentEnvironment(nullptr); }
     LockedLog* operator->() const { return log.get(); }

@@ -14,7 +14,7 @@ using Zyvo::Test::Records::Counted;
 
 namespace {
 class DefinitionFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ClassDataMapper::Clear();
         folder = std::filesystem::temp_directory_path() /

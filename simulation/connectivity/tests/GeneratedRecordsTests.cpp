@@ -17,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 // One byte as a byte value: the codec of the definition's byte member, which the library does not have.
 class RawByte : public IFormatedReaderWriter {
-  public:
+public:
     int Read(std::span<const std::uint8_t> data, int offset, FieldValue& value) override {
         CheckRange(data.size(), offset, 1);
         value = data[static_cast<std::size_t>(offset)];
@@ -32,7 +32,7 @@ class RawByte : public IFormatedReaderWriter {
 };
 
 class Factory : public ReaderWriterFactory {
-  public:
+public:
     std::shared_ptr<IFormatedReaderWriter> CreateReader(const std::string& name) override {
         if (name == "RawByte") return std::make_shared<RawByte>();
         return ReaderWriterFactory::CreateReader(name);
@@ -40,18 +40,20 @@ class Factory : public ReaderWriterFactory {
 };
 
 class Receiver : public MessageBaseBuilder {
-  public:
+public:
     explicit Receiver(std::shared_ptr<ClassDataMapper> mapper) : _mapper(std::move(mapper)) {}
-    EveryMessageDispatcher& Dispatcher() const { return static_cast<EveryMessageDispatcher&>(messageDispatcher()); }
+    EveryMessageDispatcher& Dispatcher() const {
+        return static_cast<EveryMessageDispatcher&>(messageDispatcher());
+    }
 
-  protected:
+protected:
     void InitDispatcher() override { _messageDispatcher = std::make_shared<EveryMessageDispatcher>(); }
     void InitReceivers() override {}
     void InitHandlers() override { addIMessageHandler(_mapper); }
     void InitBufferChecker() override { validator = std::make_shared<EmptyValidator>(); }
     void InitReportBuffer() override {}
 
-  private:
+private:
     std::shared_ptr<ClassDataMapper> _mapper;
 };
 }  // namespace
@@ -87,9 +89,10 @@ TEST(GeneratedRecordsTest, EveryMemberKindRoundTrips) {
     Bytes data(128, 0);
     int length = mapper->SendMessage(data, sent);
     data.resize(static_cast<std::size_t>(length));
-    const std::string text = "\x05"
-                             "AB"
-                             "Q0012.50\xF0\x07\x07\x07-42;\x12\x34tag1a label;xto the end";
+    const std::string text =
+        "\x05"
+        "AB"
+        "Q0012.50\xF0\x07\x07\x07-42;\x12\x34tag1a label;xto the end";
     EXPECT_EQ(std::string(data.begin(), data.end()), text);
 
     auto receiver = MessageBaseBuilder::Create<Receiver>(mapper);

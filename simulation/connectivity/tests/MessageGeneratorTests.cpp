@@ -23,7 +23,7 @@ std::string Slurp(const fs::path& path) {
 }
 
 class MessageGeneratorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder =
             fs::temp_directory_path() / ("zyvo-gen-" + std::to_string(::getpid()) + "-" +
@@ -200,6 +200,7 @@ TEST_F(MessageGeneratorTest, CppBackEndRefusesNamesThatClash) {
         EXPECT_TRUE(fs::is_empty(folder / "out"));
     }
     // A field named like a nested type of another class, or like its own type's namespace, is fine.
-    EXPECT_NO_THROW(generator.Generate(Definitions("A.Head\nKind 1 OneByteToInt\nA.B\nPart 1 class:A.Head\n"
-                                                   "A.C\nHead 1 OneByteToInt\nA 1 OneByteToInt\n")));
+    EXPECT_NO_THROW(
+        generator.Generate(Definitions("A.Head\nKind 1 OneByteToInt\nA.B\nPart 1 class:A.Head\n"
+                                       "A.C\nHead 1 OneByteToInt\nA 1 OneByteToInt\n")));
 }

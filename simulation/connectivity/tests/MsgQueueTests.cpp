@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 // Timers that fire only when the test advances the clock, on the test's thread.
 class ManualTimers : public IMsgTimerService {
-  public:
+public:
     Clock::time_point Now() const override { return _now; }
     std::uint64_t Start(std::chrono::milliseconds delay, std::function<void()> expiry) override {
         _due.emplace(std::pair{_now + delay, ++_lastId}, std::move(expiry));
@@ -36,7 +36,7 @@ class ManualTimers : public IMsgTimerService {
         _now = target;
     }
 
-  private:
+private:
     Clock::time_point _now{};
     std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> _due;
     std::uint64_t _lastId = 0;
@@ -48,7 +48,7 @@ struct Sent {
 };
 
 class RecordingSender : public IMsgSender<std::string> {
-  public:
+public:
     explicit RecordingSender(const IMsgTimerService& clock) : _clock(clock) {}
     void SendMessage(const std::string& message) override {
         std::lock_guard guard(_lock);
@@ -62,7 +62,7 @@ class RecordingSender : public IMsgSender<std::string> {
 
     std::vector<Sent> sent;
 
-  private:
+private:
     const IMsgTimerService& _clock;
     std::mutex _lock;
     std::condition_variable _changed;

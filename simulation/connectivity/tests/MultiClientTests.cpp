@@ -29,7 +29,7 @@ TEST(MultiClientTextsTest, FramesOfAChunk) {
 
 namespace {
 class MultiClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         port = FreePort();
         server.SetPort(port);

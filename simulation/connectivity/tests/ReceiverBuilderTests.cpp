@@ -59,7 +59,7 @@ struct Stalling : IMessageHandler {
 };
 
 class TestBuilder : public MessageBaseBuilder {
-  public:
+public:
     TestBuilder(std::vector<std::shared_ptr<IMessageHandler>> handlers,
                 std::shared_ptr<IMessageBufferValidator> check, std::shared_ptr<MessageDispatcher> dispatcher,
                 std::ostream* recording = nullptr)
@@ -68,7 +68,7 @@ class TestBuilder : public MessageBaseBuilder {
           _dispatcher(std::move(dispatcher)),
           _recording(recording) {}
 
-  protected:
+protected:
     void InitDispatcher() override { _messageDispatcher = _dispatcher; }
     void InitReceivers() override {}
     void InitHandlers() override {
@@ -80,7 +80,7 @@ class TestBuilder : public MessageBaseBuilder {
         if (_recording != nullptr) bufferStream = std::make_unique<std::ostream>(_recording->rdbuf());
     }
 
-  private:
+private:
     std::vector<std::shared_ptr<IMessageHandler>> _handlers;
     std::shared_ptr<IMessageBufferValidator> _check;
     std::shared_ptr<MessageDispatcher> _dispatcher;
@@ -88,7 +88,7 @@ class TestBuilder : public MessageBaseBuilder {
 };
 
 class ReceiverBuilderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ClassDataMapper::Clear(); }
     void TearDown() override { ClassDataMapper::Clear(); }
 

@@ -26,7 +26,8 @@ std::string Describe(const BaseMessageDataStructure& record);
 struct Journal : Zyvo::Messages::Demo::DemoMessageDispatcher {
     Journal() {
         MessageStatus.Add([this](const auto& record, MessageBuffer&) { lines.push_back(Describe(*record)); });
-        MessageCommand.Add([this](const auto& record, MessageBuffer&) { lines.push_back(Describe(*record)); });
+        MessageCommand.Add(
+            [this](const auto& record, MessageBuffer&) { lines.push_back(Describe(*record)); });
     }
     std::vector<std::string> lines;
 };
@@ -102,8 +103,9 @@ std::string Describe(const BaseMessageDataStructure& record) {
 
 // Answers as the mapper does, but the simple way: every byte is asked, and the read reports by errors.
 class Plain : public IMessageHandler {
-  public:
-    Plain(std::shared_ptr<ClassDataMapper> mapper, const FieldTable& table) : _mapper(std::move(mapper)), _table(table) {}
+public:
+    Plain(std::shared_ptr<ClassDataMapper> mapper, const FieldTable& table)
+        : _mapper(std::move(mapper)), _table(table) {}
     int SendMessage(std::span<std::uint8_t> data, const BaseMessageDataStructure& record) override {
         return _mapper->SendMessage(data, record);
     }
@@ -134,17 +136,18 @@ class Plain : public IMessageHandler {
         }
     }
 
-  private:
+private:
     std::shared_ptr<ClassDataMapper> _mapper;
     const FieldTable& _table;
 };
 
 class Receiver : public MessageBaseBuilder {
-  public:
-    explicit Receiver(std::vector<std::shared_ptr<IMessageHandler>> handlers) : _handlers(std::move(handlers)) {}
+public:
+    explicit Receiver(std::vector<std::shared_ptr<IMessageHandler>> handlers)
+        : _handlers(std::move(handlers)) {}
     const std::vector<std::string>& Lines() const { return static_cast<Journal&>(messageDispatcher()).lines; }
 
-  protected:
+protected:
     void InitDispatcher() override { _messageDispatcher = std::make_shared<Journal>(); }
     void InitReceivers() override {}
     void InitHandlers() override {
@@ -153,12 +156,12 @@ class Receiver : public MessageBaseBuilder {
     void InitBufferChecker() override { validator = std::make_shared<EmptyValidator>(); }
     void InitReportBuffer() override {}
 
-  private:
+private:
     std::vector<std::shared_ptr<IMessageHandler>> _handlers;
 };
 
 class ResyncTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ClassDataMapper::Clear();
         std::ifstream file(std::string(ZYVO_SOURCE_DIR) + "/simulation/connectivity/tests/data/demo.def");
@@ -239,8 +242,9 @@ TEST_F(ResyncTest, TheFirstBytesOfADefinitionRuleOutOnlyWhatCannotBegin) {
 
 TEST_F(ResyncTest, AByteRuledOutNeverBeginsATelegram) {
     std::vector<std::shared_ptr<ClassDataMapper>> mappers{status, command, sync, line};
-    for (const char* fields : {"Kind 0 OneByteToInt Kind_==_7\nCount 1 OneByteToInt Count_>_250\n",
-                               "Kind 1 OneByteToInt\nItems Kind OneByteToInt\nCount 1 OneByteToInt Kind_==_9\n"})
+    for (const char* fields :
+         {"Kind 0 OneByteToInt Kind_==_7\nCount 1 OneByteToInt Count_>_250\n",
+          "Kind 1 OneByteToInt\nItems Kind OneByteToInt\nCount 1 OneByteToInt Kind_==_9\n"})
         mappers.push_back(LooseMapper(fields));
     std::mt19937 random(7);
     for (int round = 0; round < 20000; ++round) {
@@ -248,8 +252,8 @@ TEST_F(ResyncTest, AByteRuledOutNeverBeginsATelegram) {
         for (auto& b : data) b = static_cast<std::uint8_t>(random() % 8 == 0 ? random() % 4 : random());
         for (const auto& mapper : mappers) {
             if (!mapper->CanBeginWith(data)) {
-                ASSERT_FALSE(mapper->IsPartialMessage(data)) << "round " << round << ", mapper "
-                                                             << (&mapper - mappers.data());
+                ASSERT_FALSE(mapper->IsPartialMessage(data))
+                    << "round " << round << ", mapper " << (&mapper - mappers.data());
             }
         }
     }
@@ -262,7 +266,10 @@ TEST_F(ResyncTest, SkippingGarbageMatchesAskingAtEveryByte) {
     std::vector<std::shared_ptr<IMessageHandler>> plainHandlers;
     using namespace Zyvo::Messages::Demo;
     std::vector<std::pair<std::shared_ptr<ClassDataMapper>, const FieldTable*>> types{
-        {status, &Status::Table()}, {command, &Command::Table()}, {sync, &Sync::Table()}, {line, &Line::Table()}};
+        {status, &Status::Table()},
+        {command, &Command::Table()},
+        {sync, &Sync::Table()},
+        {line, &Line::Table()}};
     for (const auto& [mapper, table] : types) {
         fastHandlers.push_back(mapper);
         plainHandlers.push_back(std::make_shared<Plain>(mapper, *table));
@@ -324,19 +331,21 @@ TEST_F(ResyncTest, AMegabyteOfGarbageIsSkippedAndTheTelegramsAfterItRead) {
     }
     // In the pieces a socket hands over.
     for (std::size_t at = 0; at < stream.size(); at += 1024) {
-        receiver->messageBuffer().Add(std::span(stream).subspan(at, std::min<std::size_t>(1024, stream.size() - at)));
+        receiver->messageBuffer().Add(
+            std::span(stream).subspan(at, std::min<std::size_t>(1024, stream.size() - at)));
         ASSERT_LT(receiver->messageBuffer().size(), 5);
     }
     EXPECT_EQ(receiver->Lines(), (std::vector<std::string>{"Zyvo.Test.Sync Start=126 Version=1 Value=1",
-                                               "Zyvo.Test.Sync Start=126 Version=1 Value=2",
-                                               "Zyvo.Test.Sync Start=126 Version=1 Value=3"}));
+                                                           "Zyvo.Test.Sync Start=126 Version=1 Value=2",
+                                                           "Zyvo.Test.Sync Start=126 Version=1 Value=3"}));
     EXPECT_EQ(receiver->DroppedBytes(), garbage.size());
     EXPECT_EQ(receiver->messageBuffer().size(), 0);
 }
 
 TEST_F(ResyncTest, ATelegramThatNeverEndsIsDroppedAtTheLongestLength) {
     Zyvo::Test::Comm::ScopedLog log;
-    auto receiver = MessageBaseBuilder::Create<Receiver>(std::vector<std::shared_ptr<IMessageHandler>>{line, sync});
+    auto receiver =
+        MessageBaseBuilder::Create<Receiver>(std::vector<std::shared_ptr<IMessageHandler>>{line, sync});
     EXPECT_EQ(receiver->MaxTelegramLength(), MessageBaseBuilder::DefaultMaxTelegramLength);
     EXPECT_THROW(receiver->SetMaxTelegramLength(0), Zyvo::ArgumentOutOfRangeException);
     receiver->SetMaxTelegramLength(4096);
@@ -344,7 +353,8 @@ TEST_F(ResyncTest, ATelegramThatNeverEndsIsDroppedAtTheLongestLength) {
     Bytes endless{0xA5};
     endless.resize(200 * 1024, 'x');
     for (std::size_t at = 0; at < endless.size(); at += 1000) {
-        receiver->messageBuffer().Add(std::span(endless).subspan(at, std::min<std::size_t>(1000, endless.size() - at)));
+        receiver->messageBuffer().Add(
+            std::span(endless).subspan(at, std::min<std::size_t>(1000, endless.size() - at)));
         ASSERT_LT(receiver->messageBuffer().size(), 4096 + 1000);
     }
     EXPECT_EQ(receiver->OverlongTelegrams(), 1u);
@@ -358,7 +368,7 @@ TEST_F(ResyncTest, ATelegramThatNeverEndsIsDroppedAtTheLongestLength) {
     next.insert(next.end(), frame.begin(), frame.end());
     receiver->messageBuffer().Add(next);
     EXPECT_EQ(receiver->Lines(), (std::vector<std::string>{"Zyvo.Test.Line Start=165 Text=ok",
-                                               "Zyvo.Test.Sync Start=126 Version=1 Value=9"}));
+                                                           "Zyvo.Test.Sync Start=126 Version=1 Value=9"}));
     EXPECT_EQ(receiver->OverlongTelegrams(), 2u);
     EXPECT_EQ(receiver->messageBuffer().size(), 0);
 }

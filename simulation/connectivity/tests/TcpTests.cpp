@@ -9,7 +9,7 @@ using namespace Zyvo::Test::Comm;
 
 namespace {
 class TcpTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         port = FreePort();
         server.SetPort(port);
@@ -203,7 +203,8 @@ TEST_F(TcpTest, APeerThatDoesNotReadIsDroppedAndTheServerWaitsForTheNext) {
         TcpPeer slow(port, 4096);
         ASSERT_TRUE(serverSeen.WaitFor("status Connected"));
         const std::vector<std::uint8_t> block(512 * 1024, 'x');
-        for (int sends = 0; !log->HasPrefix("ErrorLog: basecomm server could no longer send data the peer has not taken");
+        for (int sends = 0;
+             !log->HasPrefix("ErrorLog: basecomm server could no longer send data the peer has not taken");
              ++sends) {
             ASSERT_LT(sends, 256) << "the slow peer was never dropped";
             server.Send(block);

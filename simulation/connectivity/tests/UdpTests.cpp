@@ -12,7 +12,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 class UdpServerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         port = FreePort(true);
         server.SetPort(port);

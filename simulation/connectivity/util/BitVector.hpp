@@ -22,7 +22,7 @@ constexpr std::array<std::uint8_t, 256> ByteCounts() {
 //
 // File form, little-endian: Size (int32), the number of set bits (int32), the bytes.
 class BitVector {
-  public:
+public:
     explicit BitVector(int size);
     // Reads the file form from the file name in the folder path. A file whose byte count does not match
     // its size is an IOException; the count of set bits is recounted rather than trusted.
@@ -56,7 +56,7 @@ class BitVector {
     static constexpr std::array<std::uint8_t, 256> BYTE_COUNTS = detail::ByteCounts();
     static constexpr std::array<std::uint8_t, 7> BYTE_INITTRUE{0x01, 0x03, 0x07, 0x0F, 0x1F, 0x3F, 0x7F};
 
-  private:
+private:
     std::size_t ByteOf(int bit) const;
     std::uint8_t LastByteMask() const;
 

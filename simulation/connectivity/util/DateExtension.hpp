@@ -8,7 +8,7 @@ namespace Zyvo::Util::Date {
 // Week arithmetic on dates, in the invariant culture, whose week starts on Sunday. Days of the week are
 // numbered Sunday 0 to Saturday 6. Dates are calendar time points read without a time zone.
 class DateExtension {
-  public:
+public:
     using DateTime = std::chrono::sys_time<std::chrono::microseconds>;
 
     // The culture's first day of the week (Sunday).

@@ -20,7 +20,7 @@ namespace Zyvo::Utils {
 
 // A type in the graph that cannot be copied: not marked as clonable.
 class SerializationException : public Zyvo::Exception {
-  public:
+public:
     explicit SerializationException(const std::string& message) : Exception(message) {}
 };
 
@@ -31,7 +31,7 @@ class CloneContext;
 //         return context.Make(*this);
 //     }
 class DeepCloneable {
-  public:
+public:
     virtual ~DeepCloneable() = default;
     virtual std::shared_ptr<DeepCloneable> CloneObject(CloneContext& context) const = 0;
 };
@@ -61,7 +61,7 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 // which replaces, in the fresh copy made by its copy constructor, each listed member by its clone.
 // Numbers, enumerations, texts and the standard containers of clonable types are copied as they are.
 class CloneContext {
-  public:
+public:
     template <class T>
     T Copy(const T& value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
@@ -106,7 +106,7 @@ class CloneContext {
         return copy;
     }
 
-  private:
+private:
     template <class E>
     std::shared_ptr<E> CopyShared(const std::shared_ptr<E>& source) {
         if (!source) return nullptr;
@@ -149,7 +149,7 @@ class CloneContext {
 };
 
 class DeepClone {
-  public:
+public:
     // A copy of the whole graph that shares no object with it; a type of the graph that is not clonable
     // fails to compile, or, behind a base-class pointer, throws a SerializationException.
     template <class T>

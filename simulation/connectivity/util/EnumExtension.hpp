@@ -9,7 +9,7 @@ namespace Zyvo::Simulator::Util {
 
 // A mark that an enumeration member may carry; derive from it for marks with content.
 class EnumAttr {
-  public:
+public:
     virtual ~EnumAttr() = default;
 };
 
@@ -24,7 +24,7 @@ struct EnumMember {
 //     EnumExtension::Describe<Mode>({{Mode::Fast, "Fast", {std::make_shared<Label>("fast")}}, {Mode::Slow,
 //     "Slow"}});
 class EnumExtension {
-  public:
+public:
     template <class E>
     static void Describe(std::vector<EnumMember<E>> members) {
         std::lock_guard guard(Lock());
@@ -42,7 +42,7 @@ class EnumExtension {
         return nullptr;
     }
 
-  private:
+private:
     template <class E>
     static std::vector<EnumMember<E>>& Members() {
         static std::vector<EnumMember<E>> members;

@@ -8,7 +8,7 @@ namespace Zyvo::Util::Data {
 // A latitude and longitude in degrees, with the NMEA 0183 degree-minute text ("4916.4500 N, 12311.1200 W"),
 // a plain decimal text ("WGS84") and the great-circle distance in kilometres.
 class GeoCoordinates {
-  public:
+public:
     static constexpr const char* NMEA0183 = "NMEA0183";
     static constexpr const char* WGS84 = "WGS84";
 
@@ -33,7 +33,7 @@ class GeoCoordinates {
     static double Distance(double lat1, double lon1, double lat2, double lon2);
     static double DistanceBetween(const GeoCoordinates& c1, const GeoCoordinates& c2);
 
-  private:
+private:
     double _latitude = 0;
     double _longitude = 0;
 };

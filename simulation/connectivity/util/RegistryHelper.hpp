@@ -11,7 +11,7 @@ namespace Zyvo::Utils {
 // user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), holding a JSON object of named texts. It is
 // created on the first save and replaced whole on every save, so a crash never leaves half a file.
 class RegistryHelper {
-  public:
+public:
     // Sets the value named key. Failures are swallowed; a file that does not hold settings is left alone.
     static void SaveSetting(const std::string& key, const std::string& setting);
     // The value named key; the default (empty text when none) when the file or the value is absent; none

@@ -6,7 +6,7 @@
 namespace Zyvo::Utils {
 
 class StringUtil {
-  public:
+public:
     // True for a text whose first character is "y" or "Y".
     static bool ParseYesNoToBool(std::optional<std::string_view> text);
     // True for a text whose first character is not "0".

@@ -31,7 +31,8 @@ using TupleTrailingEdgePathControlPointComparer = TupleComparer<TrailingEdgePath
 
 // Orders points by their current distance, then by name.
 struct PathControlPointComparer {
-    int operator()(const std::shared_ptr<PathControlPoint>& x, const std::shared_ptr<PathControlPoint>& y) const {
+    int operator()(const std::shared_ptr<PathControlPoint>& x,
+                   const std::shared_ptr<PathControlPoint>& y) const {
         if (!x) return y ? -1 : 0;
         if (!y) return 1;
         if (x->Distance() < y->Distance()) return -1;

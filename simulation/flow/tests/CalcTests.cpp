@@ -21,11 +21,12 @@ TEST(MathHelperTest, ToleranceBoundsAreInclusiveAndNaNNeverMatches) {
         double a, b, tol;
         bool expected;
     } cases[] = {
-        {1.0, 1.5, 0.5, true},  {2.0, 1.5, 0.5, true},   {2.0000001, 1.5, 0.5, false}, {1.5, 1.5, 0, true},
+        {1.0, 1.5, 0.5, true},   {2.0, 1.5, 0.5, true},  {2.0000001, 1.5, 0.5, false}, {1.5, 1.5, 0, true},
         {1.5, 1.5, -0.1, false}, {NaN, 1.5, 0.5, false}, {1.5, NaN, 0.5, false},       {1.5, 1.5, NaN, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MathHelper::EqualsWithinTolerance(c.a, c.b, c.tol), c.expected) << c.a << " " << c.b << " " << c.tol;
+        EXPECT_EQ(MathHelper::EqualsWithinTolerance(c.a, c.b, c.tol), c.expected)
+            << c.a << " " << c.b << " " << c.tol;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Exceptions.hpp"
-#include "simulation/flow/tests/ErrorText.hpp"
 #include "simulation/flow/CapacityTimeBuckets.hpp"
+#include "simulation/flow/tests/ErrorText.hpp"
 
 using namespace Zyvo::Util::Capacity;
 using namespace std::chrono;
@@ -65,9 +65,11 @@ TEST(CapacityBucketTest, FiniteBucketClampsAndReportsWhatDoesNotFit) {
     EXPECT_EQ(bucket.Loading(), 4);
     EXPECT_EQ(bucket.AddLoading(8), 2);
     EXPECT_EQ(bucket.Loading(), 10);
-    EXPECT_EQ(ErrorOf([&] { bucket.SetLoading(12); }), "Trying to get above maximum capacity 10 by setting loading to 12");
+    EXPECT_EQ(ErrorOf([&] { bucket.SetLoading(12); }),
+              "Trying to get above maximum capacity 10 by setting loading to 12");
     EXPECT_EQ(bucket.Loading(), 10);
-    EXPECT_EQ(ErrorOf([&] { bucket.SetLoading(-1); }), "Trying to get below minimum capacity 0 by setting loading to -1");
+    EXPECT_EQ(ErrorOf([&] { bucket.SetLoading(-1); }),
+              "Trying to get below minimum capacity 0 by setting loading to -1");
     EXPECT_EQ(bucket.Loading(), 0);
     bucket.SetLoading(3);
     bucket.SetRemainingCapacity(5);
@@ -87,7 +89,9 @@ TEST(CapacityBucketTest, FiniteBucketClampsAndReportsWhatDoesNotFit) {
 TEST(CapacityBucketTest, RaisingTheMinimumDrawsOnTheBuffer) {
     FiniteCapacityTimeBucket bucket(At(2024, 1, 1, 0), At(2024, 1, 2, 0), 0, 10);
     bucket.SetLoading(1);
-    EXPECT_NE(ErrorOf([&] { bucket.SetMinCapacity(3); }).find("MinCapacity should be <= Loading for FiniteCapacityTimeBucket "),
+    EXPECT_NE(ErrorOf([&] {
+                  bucket.SetMinCapacity(3);
+              }).find("MinCapacity should be <= Loading for FiniteCapacityTimeBucket "),
               std::string::npos);
     EXPECT_EQ(bucket.MinCapacity(), 0);
     auto buffer = std::make_shared<CapacityTimeBucket>(At(2024, 1, 1, 0), At(2024, 1, 2, 0));

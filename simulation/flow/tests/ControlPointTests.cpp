@@ -61,12 +61,14 @@ TEST_F(PointFixture, OneAtATimeAndTheOldestWaitingEntersOnRelease) {
     EXPECT_EQ(point.Current(), c);
     point.Reset();
     point.Reset();  // empty: no events
-    EXPECT_EQ(events, (std::vector<std::string>{"enter a", "leave a", "enter b", "leave b", "enter c", "leave c"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"enter a", "leave a", "enter b", "leave b", "enter c", "leave c"}));
     EXPECT_FALSE(point.Release());
 }
 
 TEST_F(PointFixture, RefusedTwiceWaitsTwiceAndFiltersRefuseEvenWhenEmpty) {
-    point.AcceptanceFilters().push_back([](const std::shared_ptr<Item>& item) { return item->Name() != "b"; });
+    point.AcceptanceFilters().push_back(
+        [](const std::shared_ptr<Item>& item) { return item->Name() != "b"; });
     point.Accepts(b);
     point.Accepts(b);
     EXPECT_EQ(point.Current(), nullptr);

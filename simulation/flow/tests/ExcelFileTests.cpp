@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <unzip.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,11 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <unzip.h>
-#include <zip.h>
-
 #include "core/Exceptions.hpp"
-
 #include "simulation/flow/ExcelFileReader.hpp"
 #include "simulation/kernel/tests/CaptureEnvironment.hpp"
 
@@ -24,16 +22,19 @@ struct ExcelTest : ::testing::Test {
     std::filesystem::path folder;
     std::string file;
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("flow-excel-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() /
+            (std::string("flow-excel-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         file = (folder / "book.xlsx").string();
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::vector<std::vector<std::string>> Rows(ExcelFileReader& reader, const std::string& sheet, bool excludeHeader) {
+    std::vector<std::vector<std::string>> Rows(ExcelFileReader& reader, const std::string& sheet,
+                                               bool excludeHeader) {
         std::vector<std::vector<std::string>> rows;
-        EXPECT_TRUE(reader.ReadWorkSheet(sheet, [&](std::vector<std::string>& row) { rows.push_back(row); }, excludeHeader));
+        EXPECT_TRUE(reader.ReadWorkSheet(
+            sheet, [&](std::vector<std::string>& row) { rows.push_back(row); }, excludeHeader));
         return rows;
     }
     // The bytes of a package of these parts, as a hand-made workbook file holds them.
@@ -61,7 +62,8 @@ struct ExcelTest : ::testing::Test {
         std::string data;
         if (unzLocateFile(zip, name.c_str(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
             char buffer[4096];
-            for (int n; (n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0;) data.append(buffer, static_cast<std::size_t>(n));
+            for (int n; (n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0;)
+                data.append(buffer, static_cast<std::size_t>(n));
             unzCloseCurrentFile(zip);
         }
         unzClose(zip);
@@ -74,7 +76,8 @@ struct ExcelTest : ::testing::Test {
 TEST_F(ExcelTest, WrittenTypedColumnsReadBackAsTheyShow) {
     ExcelFileWriter writer;
     writer.CreateExcelFile(file);
-    ASSERT_TRUE(writer.WriteWorkSheet("Data", {"1\t2.5\tx", "7\tn/a", "x\t3"}, "id\tvalue\tname", "INT\tdouble"));
+    ASSERT_TRUE(
+        writer.WriteWorkSheet("Data", {"1\t2.5\tx", "7\tn/a", "x\t3"}, "id\tvalue\tname", "INT\tdouble"));
     auto* cell = writer.GetCell("Data", 2, 1);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(*cell->Number, 1);
@@ -101,7 +104,8 @@ TEST_F(ExcelTest, MissingSheetsFilesAndFailingHandlers) {
     EXPECT_EQ(reader.GetWorkSheet("Data"), nullptr);
     reader.ReadExcelFile(file);
     EXPECT_TRUE(capture->ContainsPrefix("Log", "Could not read file " + file + " reason : "));
-    EXPECT_FALSE(reader.ReadWorkSheet("Data", [](std::vector<std::string>&) {}, false));
+    EXPECT_FALSE(reader.ReadWorkSheet(
+        "Data", [](std::vector<std::string>&) {}, false));
 
     std::ofstream(folder / "junk.xlsx") << "not a workbook";
     reader.ReadExcelFile((folder / "junk.xlsx").string());
@@ -117,22 +121,29 @@ TEST_F(ExcelTest, MissingSheetsFilesAndFailingHandlers) {
     writer.Save();
     reader.ReadExcelFile(file);
     int calls = 0;
-    EXPECT_TRUE(reader.ReadWorkSheet("Only", [&](std::vector<std::string>&) { ++calls; }, true));
+    EXPECT_TRUE(reader.ReadWorkSheet(
+        "Only", [&](std::vector<std::string>&) { ++calls; }, true));
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(reader.ReadWorkSheet("Other", [](std::vector<std::string>&) {}, false));
+    EXPECT_FALSE(reader.ReadWorkSheet(
+        "Other", [](std::vector<std::string>&) {}, false));
     EXPECT_TRUE(capture->Contains("ErrorLog", "ExcelFileReader : could not read worksheet  Other"));
-    EXPECT_TRUE(reader.ReadWorkSheet("Rows", [&](std::vector<std::string>& row) {
-        if (row[0] == "a") throw std::runtime_error("boom");
-        ++calls;
-    }, false));
+    EXPECT_TRUE(reader.ReadWorkSheet(
+        "Rows",
+        [&](std::vector<std::string>& row) {
+            if (row[0] == "a") throw std::runtime_error("boom");
+            ++calls;
+        },
+        false));
     EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(capture->Contains("ErrorLog", "ReadExcelFile error invoking hander of row 2  exception boom"));
+    EXPECT_TRUE(
+        capture->Contains("ErrorLog", "ReadExcelFile error invoking hander of row 2  exception boom"));
 }
 
 TEST_F(ExcelTest, PivotTableAndChartParts) {
     ExcelFileWriter writer;
     writer.CreateExcelFile(file);
-    writer.WriteWorkSheet("Sales", {"East\t3\t1", "West\t4\t2", "East\t5\t3"}, "Region\tAmount\tWeek", "\tINT\tINT");
+    writer.WriteWorkSheet("Sales", {"East\t3\t1", "West\t4\t2", "East\t5\t3"}, "Region\tAmount\tWeek",
+                          "\tINT\tINT");
     writer.AddPivotTable("Sales", 3, 4, 0, {1, 7}, {2}, {}, true);
     writer.Save();
     auto* pivot = writer.GetWorkSheet("PivotSales");
@@ -143,19 +154,23 @@ TEST_F(ExcelTest, PivotTableAndChartParts) {
 
     std::string table = Part("xl/pivotTables/pivotTable1.xml");
     EXPECT_NE(table.find("name=\"Pivot_PivotSales\""), std::string::npos);
-    EXPECT_NE(table.find("<location ref=\"C3:D6\" firstHeaderRow=\"1\" firstDataRow=\"2\" firstDataCol=\"1\""), std::string::npos);
+    EXPECT_NE(
+        table.find("<location ref=\"C3:D6\" firstHeaderRow=\"1\" firstDataRow=\"2\" firstDataCol=\"1\""),
+        std::string::npos);
     EXPECT_NE(table.find("axis=\"axisRow\" showAll=\"0\" sortType=\"ascending\""), std::string::npos);
     EXPECT_NE(table.find("<dataField name=\"Sum of Amount\" fld=\"1\" subtotal=\"sum\""), std::string::npos);
     EXPECT_NE(table.find("<pageField fld=\"2\""), std::string::npos);
     EXPECT_NE(table.find("dataOnRows=\"0\""), std::string::npos);
     std::string cache = Part("xl/pivotCache/pivotCacheDefinition1.xml");
     EXPECT_NE(cache.find("<worksheetSource ref=\"A1:C4\" sheet=\"Sales\""), std::string::npos);
-    EXPECT_NE(cache.find("<sharedItems count=\"2\"><s v=\"East\"/><s v=\"West\"/></sharedItems>"), std::string::npos);
+    EXPECT_NE(cache.find("<sharedItems count=\"2\"><s v=\"East\"/><s v=\"West\"/></sharedItems>"),
+              std::string::npos);
     std::string chart = Part("xl/charts/chart1_1.xml");
     EXPECT_NE(chart.find("<c:barDir val=\"bar\"/><c:grouping val=\"clustered\"/>"), std::string::npos);
     EXPECT_NE(chart.find("[book.xlsx]PivotSales!Pivot_PivotSales"), std::string::npos);
     std::string drawing = Part("xl/drawings/drawing1.xml");
-    EXPECT_NE(drawing.find("<xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>10</xdr:row>"), std::string::npos);
+    EXPECT_NE(drawing.find("<xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>10</xdr:row>"),
+              std::string::npos);
     EXPECT_NE(drawing.find("cx=\"7620000\" cy=\"7620000\""), std::string::npos);
     EXPECT_NE(drawing.find("name=\"PivotChart\""), std::string::npos);
 

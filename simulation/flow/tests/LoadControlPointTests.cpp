@@ -14,14 +14,14 @@
 #include "simulation/kernel/tests/CaptureEnvironment.hpp"
 
 using namespace Zyvo::Simulator;
+using Zyvo::Simulator::Load::BaseLoad;
+using Zyvo::Simulator::Load::ILoad;
 using Zyvo::Simulator::Model::CapacityLoadControlPoint;
 using Zyvo::Simulator::Model::LoadAlignment;
 using Zyvo::Simulator::Model::LoadControlPoint;
 using Zyvo::Simulator::Model::LoadControlPointGroup;
 using Zyvo::Simulator::Model::LoadQueue;
 using Zyvo::Simulator::Model::SimModel;
-using Zyvo::Simulator::Load::BaseLoad;
-using Zyvo::Simulator::Load::ILoad;
 using LoadPtr = std::shared_ptr<ILoad>;
 
 namespace {
@@ -33,16 +33,22 @@ struct PointTest : ::testing::Test, Testing::FlowFixture {
         auto load = std::make_shared<BaseLoad>(&context, name);
         if (moving) load->Release();
         load->OnReleased.Add([this, name](ILoad&, const Load::LoadReleasedEventArgs& args) {
-            events.push_back(name + " released by " + (args.ControlPoint ? args.ControlPoint->Name() : "none"));
+            events.push_back(name + " released by " +
+                             (args.ControlPoint ? args.ControlPoint->Name() : "none"));
         });
         load->OnStopped.Add([this, name](ILoad&) { events.push_back(name + " stopped"); });
         return load;
     }
     template <class P>
     void Watch(P& point) {
-        point.OnEnter.Add([this](Load::ILoadControlPoint& p, const LoadPtr& l) { events.push_back("enter " + p.Name() + " " + l->Name()); });
-        point.OnLeave.Add([this](Load::ILoadControlPoint& p, const LoadPtr& l) { events.push_back("leave " + p.Name() + " " + l->Name()); });
-        point.OnWaitingToEnter.Add([this](Load::ILoadControlPoint&, const LoadPtr& l) { events.push_back("waiting " + l->Name()); });
+        point.OnEnter.Add([this](Load::ILoadControlPoint& p, const LoadPtr& l) {
+            events.push_back("enter " + p.Name() + " " + l->Name());
+        });
+        point.OnLeave.Add([this](Load::ILoadControlPoint& p, const LoadPtr& l) {
+            events.push_back("leave " + p.Name() + " " + l->Name());
+        });
+        point.OnWaitingToEnter.Add(
+            [this](Load::ILoadControlPoint&, const LoadPtr& l) { events.push_back("waiting " + l->Name()); });
     }
 };
 

@@ -42,7 +42,8 @@ TEST_F(LoadFixture, NewLoadsAreStoppedAndReleaseOnce) {
     int stopped = 0;
     std::vector<std::shared_ptr<ILoadControlPoint>> released;
     load->OnStopped.Add([&](ILoad&) { ++stopped; });
-    load->OnReleased.Add([&](ILoad&, const LoadReleasedEventArgs& args) { released.push_back(args.ControlPoint); });
+    load->OnReleased.Add(
+        [&](ILoad&, const LoadReleasedEventArgs& args) { released.push_back(args.ControlPoint); });
     load->Stop();
     EXPECT_EQ(stopped, 0);
     load->Release();

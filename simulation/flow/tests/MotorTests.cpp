@@ -67,7 +67,8 @@ TEST_F(MotorTest, FixedSpeedMotor) {
     EXPECT_FALSE(motor->Running());
     EXPECT_EQ(motor->DeltaDistance(1), 0);
     motor->Start();
-    EXPECT_EQ(log, (std::vector<std::string>{"FullSpeedMotorState@0", "started@0", "stopped@0", "started@0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"FullSpeedMotorState@0", "started@0", "stopped@0", "started@0"}));
     EXPECT_EQ(motor->CurrentState()->ToString(), "Zyvo.Simulator.MotorController.FullSpeedMotorState");
 }
 
@@ -194,7 +195,8 @@ TEST_F(MotorTest, SpeedCheckJobs) {
         off.Execute();
         FAIL();
     } catch (const Zyvo::ArgumentException& e) {
-        EXPECT_EQ(std::string(e.what()), "CheckScheduledSpeedReachedEvent should be at speed 3.001 but is at 3");
+        EXPECT_EQ(std::string(e.what()),
+                  "CheckScheduledSpeedReachedEvent should be at speed 3.001 but is at 3");
     }
     EXPECT_EQ(finished, 1);
     StartDecleratingJob decelerating(motor);

@@ -88,7 +88,8 @@ TEST_F(ControllerTest, AMissedArrivalIsLoggedAndCorrected) {
     c->SetCurrentDestination(3);
     c->SetEnabled(true);  // the motor runs slower than the estimate assumed
     c->CheckScheduledDestinationReachedEvent(3);
-    EXPECT_TRUE(capture->Contains("ErrorLog", "CheckScheduledDestinationReachedEvent should be at destination 3 but is at 0"));
+    EXPECT_TRUE(capture->Contains(
+        "ErrorLog", "CheckScheduledDestinationReachedEvent should be at destination 3 but is at 0"));
     EXPECT_EQ(c->CurrentPos(), 3);
     EXPECT_EQ(log, (std::vector<std::string>{"reached@0"}));
 }

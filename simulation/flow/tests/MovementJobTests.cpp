@@ -70,11 +70,13 @@ TEST_F(MovementJobTest, AcceleratingPlansStopOnTheDestination) {
             SCOPED_TRACE(std::string(c.name) + (tick > 0 ? ", with render ticks" : ""));
             Testing::ScopedCapture capture;
             Testing::FlowFixture run;
-            auto controller = std::make_shared<SimpleFloatMovementController>(&run.context, "FixedAcceleration");
+            auto controller =
+                std::make_shared<SimpleFloatMovementController>(&run.context, "FixedAcceleration");
             controller->SetSpeed(2);
             controller->SetAcceleration(1);
             std::dynamic_pointer_cast<AcceleratingMotor>(controller->Motor())->SetDeceleration(1);
-            controller->OnDestinationReached.Add([&](SimpleMovementController<float>&) { run.Note("reached"); });
+            controller->OnDestinationReached.Add(
+                [&](SimpleMovementController<float>&) { run.Note("reached"); });
             controller->SetCurrentDestination(c.destination);
             controller->SetEnabled(true);
             if (c.changeAt > 0) run.At(c.changeAt, [&] { controller->SetCurrentDestination(c.changeTo); });
@@ -131,7 +133,8 @@ TEST_F(MovementJobTest, WithoutAccelerationThePlanIsEmptyAndTheCheckCorrects) {
     c->SetCurrentDestination(4);
     c->SetEnabled(true);
     RunUntil(1);
-    EXPECT_TRUE(capture->Contains("ErrorLog", "CheckScheduledDestinationReachedEvent should be at destination 4 but is at 0"));
+    EXPECT_TRUE(capture->Contains(
+        "ErrorLog", "CheckScheduledDestinationReachedEvent should be at destination 4 but is at 0"));
     EXPECT_EQ(c->CurrentPos(), 4);
     EXPECT_EQ(log, (std::vector<std::string>{"reached@0"}));
 }
@@ -161,7 +164,10 @@ TEST_F(MovementJobTest, SimpleMovementJobFinishesOnTheNextArrivalWhateverItWasFo
     EXPECT_EQ(c->CurrentDestination(), 5);
     RunUntil(3);
     EXPECT_EQ(c->CurrentPos(), 0);
-    At(4, [&] { c->SetCurrentDestination(1); c->SetEnabled(true); });
+    At(4, [&] {
+        c->SetCurrentDestination(1);
+        c->SetEnabled(true);
+    });
     RunUntil(10);
     EXPECT_EQ(log, (std::vector<std::string>{"job started@0", "reached@5", "job finished@5"}));
 }
@@ -208,12 +214,16 @@ TEST_F(MovementJobTest, WaitForLoadAtPoint) {
     mine->Execute();
     At(1, [&] { point->InsertLoad(other); });
     At(2, [&] { point->InsertLoad(load); });
-    At(3, [&] { point->InsertLoad(other); point->InsertLoad(load); });
+    At(3, [&] {
+        point->InsertLoad(other);
+        point->InsertLoad(load);
+    });
     RunUntil(10);
     EXPECT_EQ(log, (std::vector<std::string>{"mine started@0", "mine finished@2"}));
 
     log.clear();
-    auto late = std::make_shared<WaitForLoadAtPoint>(&context, std::make_shared<Load::BaseLoad>(&context, "N"), point);
+    auto late = std::make_shared<WaitForLoadAtPoint>(&context,
+                                                     std::make_shared<Load::BaseLoad>(&context, "N"), point);
     late->SetMaxWaitingTime(5);
     Watch(*late, "late");
     At(11, [&] { late->Execute(); });

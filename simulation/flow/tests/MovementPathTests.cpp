@@ -24,8 +24,10 @@ struct PathTest : ::testing::Test, Testing::FlowFixture {
     std::shared_ptr<MovementPath> Path(const std::string& name, double length, double speed = 1) {
         auto path = std::make_shared<MovementPath>(&context, name, length);
         path->SetSpeed(speed);
-        path->OnEnter.Add([this, name](MovementPath&, const LoadPtr& l) { Note(name + " enter " + l->Name()); });
-        path->OnLeave.Add([this, name](MovementPath&, const LoadPtr& l) { Note(name + " leave " + l->Name()); });
+        path->OnEnter.Add(
+            [this, name](MovementPath&, const LoadPtr& l) { Note(name + " enter " + l->Name()); });
+        path->OnLeave.Add(
+            [this, name](MovementPath&, const LoadPtr& l) { Note(name + " leave " + l->Name()); });
         return path;
     }
     std::shared_ptr<BaseLoad> Load(const std::string& name, double length = 1) {
@@ -36,11 +38,15 @@ struct PathTest : ::testing::Test, Testing::FlowFixture {
     }
     template <class P>
     void WatchPoint(P& point) {
-        point.OnEnter.Add([this](Load::ILoadControlPoint& p, const LoadPtr& l) { Note(p.Name() + " took " + l->Name()); });
-        point.OnLeave.Add([this](Load::ILoadControlPoint& p, const LoadPtr& l) { Note(p.Name() + " let " + l->Name()); });
+        point.OnEnter.Add(
+            [this](Load::ILoadControlPoint& p, const LoadPtr& l) { Note(p.Name() + " took " + l->Name()); });
+        point.OnLeave.Add(
+            [this](Load::ILoadControlPoint& p, const LoadPtr& l) { Note(p.Name() + " let " + l->Name()); });
     }
     static double DistanceOf(const LoadPtr& load) { return load->CurrentPathInfo()->DistanceOnPath(); }
-    bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    bool Logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
 };
 
 }  // namespace

@@ -44,9 +44,23 @@ TEST(PathFactoryParsing, NumbersInAnyStyle) {
         const char* text;
         double value;
     };
-    const Case cases[] = {{"10", 10},        {" 10 ", 10},   {"1,000.5", 1000.5}, {"(5)", -5},      {"5-", -5},
-                          {"+2.5", 2.5},     {"1.5e3", 1500}, {"\xC2\xA4" "7", 7}, {"abc", 0},       {"", 0},
-                          {"1,,0", 0},       {"--1", 0},     {"1.0,5", 0},       {"NaN", 0},       {"-1e400", 0}};
+    const Case cases[] = {{"10", 10},
+                          {" 10 ", 10},
+                          {"1,000.5", 1000.5},
+                          {"(5)", -5},
+                          {"5-", -5},
+                          {"+2.5", 2.5},
+                          {"1.5e3", 1500},
+                          {"\xC2\xA4"
+                           "7",
+                           7},
+                          {"abc", 0},
+                          {"", 0},
+                          {"1,,0", 0},
+                          {"--1", 0},
+                          {"1.0,5", 0},
+                          {"NaN", 0},
+                          {"-1e400", 0}};
     for (const Case& c : cases) EXPECT_EQ(MovementPathFactory::ParseAnyNumber(c.text), c.value) << c.text;
     EXPECT_EQ(MovementPathFactory::Split("a;;b\tc"), (std::vector<std::string>{"a", "", "b", "c"}));
 }
@@ -57,9 +71,9 @@ TEST_F(FactoryTest, PathLines) {
         const char* name;
         double length;
     };
-    const Case cases[] = {{"A;10", "A", 10},        {"A\t1,000.5", "A", 1000.5}, {"A;(5)", nullptr, 0},
-                          {"A;0", nullptr, 0},       {"A; 10", "A", 10},          {"A B;3;ignored", "A B", 3},
-                          {"A", nullptr, 0},         {"", nullptr, 0}};
+    const Case cases[] = {
+        {"A;10", "A", 10},  {"A\t1,000.5", "A", 1000.5}, {"A;(5)", nullptr, 0}, {"A;0", nullptr, 0},
+        {"A; 10", "A", 10}, {"A B;3;ignored", "A B", 3}, {"A", nullptr, 0},     {"", nullptr, 0}};
     for (const Case& c : cases) {
         MovementPathFactory f(&context);
         f.HandlePathLine(c.line);
@@ -76,7 +90,8 @@ TEST_F(FactoryTest, PathLines) {
 TEST_F(FactoryTest, ControlPointFilesPlacePointsAndStopOnACollision) {
     Testing::ScopedCapture capture;
     factory.Create("A", 10);
-    std::string points = Write("points.txt", "A;cp1;3;4.5;1;2;0\nB;cp1;1;1;0;0;0\nA;cp2;x;4,5;1;2;0\nA;cp3;1;6;0;0;0\n");
+    std::string points =
+        Write("points.txt", "A;cp1;3;4.5;1;2;0\nB;cp1;1;1;0;0;0\nA;cp2;x;4,5;1;2;0\nA;cp3;1;6;0;0;0\n");
     EXPECT_FALSE(factory.ReadPathControlPoints(points));
     auto cp1 = factory.GetPathControlPoint("A", "cp1");
     ASSERT_NE(cp1, nullptr);
@@ -84,7 +99,8 @@ TEST_F(FactoryTest, ControlPointFilesPlacePointsAndStopOnACollision) {
     EXPECT_EQ(cp1->Position(), Mathematics::Vector3(1, 2, 0));
     EXPECT_EQ(cp1->Index, 3);
     EXPECT_EQ(factory.NumberOfControlPoints(), 1);
-    EXPECT_TRUE(capture->Contains("ErrorLog", "Could not find path  B creation of controlpoint cp1 is ignored"));
+    EXPECT_TRUE(
+        capture->Contains("ErrorLog", "Could not find path  B creation of controlpoint cp1 is ignored"));
     EXPECT_TRUE(capture->ContainsPrefix("ErrorLog", "FileReader  "));
     EXPECT_EQ(factory.GetPathControlPoint("A", "cp3"), nullptr);
 }
@@ -97,7 +113,8 @@ TEST_F(FactoryTest, SourcesComeFromResourcesThenDiskThenTheDefaultPath) {
     Testing::ScopedCapture capture;
     EXPECT_TRUE(factory.ReadPathControlPoints("points.txt"));
     EXPECT_EQ(factory.NumberOfControlPoints(), 2);
-    EXPECT_TRUE(capture->Contains("ErrorLog", "Could not find path  Nowhere creation of controlpoint cp1 is ignored"));
+    EXPECT_TRUE(capture->Contains("ErrorLog",
+                                  "Could not find path  Nowhere creation of controlpoint cp1 is ignored"));
     // A text with a byte-order mark.
     EXPECT_TRUE(factory.ReadPathFile("wide.txt"));
     EXPECT_EQ(factory.GetMovementPath("W")->Length(), 3);

@@ -24,10 +24,10 @@ std::string All(std::istream& in) {
 TEST(ResourceTest, TheProgramsTableInItsOrder) {
     ASSERT_NE(Module(), nullptr);
     TextFileResources text(Module());
-    EXPECT_EQ(text.TextFiles(), (std::vector<std::string>{"Zyvo.Simulator.Flow.Tests.mydata.csv",
-                                                          "Zyvo.Simulator.Flow.Tests.paths.txt",
-                                                          "Zyvo.Simulator.Flow.Tests.points.txt",
-                                                          "Zyvo.Simulator.Flow.Tests.wide.txt"}));
+    EXPECT_EQ(text.TextFiles(),
+              (std::vector<std::string>{
+                  "Zyvo.Simulator.Flow.Tests.mydata.csv", "Zyvo.Simulator.Flow.Tests.paths.txt",
+                  "Zyvo.Simulator.Flow.Tests.points.txt", "Zyvo.Simulator.Flow.Tests.wide.txt"}));
     EXPECT_EQ(All(*text.Get("mydata.csv")), "a;b\n");
     EXPECT_EQ(All(*text.Get("Zyvo.Simulator.Flow.Tests.wide.txt")), "W;3\r\n");
     // A name is matched whole, not as any part of a longer one.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "simulation/flow/tests/ErrorText.hpp"
 #include "simulation/flow/AVLTree.hpp"
 #include "simulation/flow/BinarySearchTree.hpp"
+#include "simulation/flow/tests/ErrorText.hpp"
 #include "simulation/kernel/tests/CaptureEnvironment.hpp"
 
 using namespace Zyvo::Util::Collections;
@@ -74,10 +74,10 @@ TYPED_TEST(SearchTreeContract, Searches) {
         int result;
     };
     const Case cases[] = {
-        {"pred", 20, true, 10},      {"pred", 10, false, 0},      {"succ", 20, true, 30},
-        {"succ", 30, false, 0},      {"weakpred", 25, true, 20},  {"weakpred", 20, true, 20},
-        {"weakpred", 5, false, 0},   {"weaksucc", 31, false, 0},  {"weaksucc", 15, true, 20},
-        {"weaksucc", 10, true, 10},  {"pred", 35, true, 30},      {"succ", 5, true, 10},
+        {"pred", 20, true, 10},     {"pred", 10, false, 0},     {"succ", 20, true, 30},
+        {"succ", 30, false, 0},     {"weakpred", 25, true, 20}, {"weakpred", 20, true, 20},
+        {"weakpred", 5, false, 0},  {"weaksucc", 31, false, 0}, {"weaksucc", 15, true, 20},
+        {"weaksucc", 10, true, 10}, {"pred", 35, true, 30},     {"succ", 5, true, 10},
     };
     for (const Case& c : cases) {
         int res = -1;
@@ -94,7 +94,8 @@ TYPED_TEST(SearchTreeContract, Searches) {
     EXPECT_EQ(ErrorOf([&] { this->tree.WeakSuccessor(31); }), "No Predecessor for item 31");
     EXPECT_EQ(ErrorOf([&] { this->tree.Add(20); }), "BinarySearchTree.Add no duplicates allowed20");
     EXPECT_EQ(this->tree.Count(), 3);
-    EXPECT_EQ(ErrorOf([&] { this->tree.RemoveRangeFromTo(1, 2); }), "The method or operation is not implemented.");
+    EXPECT_EQ(ErrorOf([&] { this->tree.RemoveRangeFromTo(1, 2); }),
+              "The method or operation is not implemented.");
 }
 
 TYPED_TEST(SearchTreeContract, RemoveRanges) {
@@ -103,7 +104,8 @@ TYPED_TEST(SearchTreeContract, RemoveRanges) {
         int bound;
         std::vector<int> left;
     };
-    const Case cases[] = {{true, 15, {10}}, {true, 5, {}}, {false, 30, {30}}, {false, 25, {30}}, {false, 40, {}}};
+    const Case cases[] = {
+        {true, 15, {10}}, {true, 5, {}}, {false, 30, {30}}, {false, 25, {30}}, {false, 40, {}}};
     for (const Case& c : cases) {
         this->tree.Clear();
         this->Fill({10, 20, 30});
@@ -156,7 +158,8 @@ TEST(SearchTreeTest, RemovingTheOnlyElementWritesTheDebugLines) {
     tree.Add(20);
     int res = 0;
     EXPECT_FALSE(tree.TryWeakSuccessor(90, res));
-    EXPECT_TRUE(capture->Contains("DebugLog", "TryWeakSuccessor no successor found for 90 , current max = 20"));
+    EXPECT_TRUE(
+        capture->Contains("DebugLog", "TryWeakSuccessor no successor found for 90 , current max = 20"));
 }
 
 TEST(SearchTreeTest, RemovingANodeWithTwoChildrenTakesItsSuccessor) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "simulation/flow/tests/ErrorText.hpp"
 #include "simulation/flow/SkipList.hpp"
+#include "simulation/flow/tests/ErrorText.hpp"
 
 using namespace Zyvo::Util::Collections;
 
@@ -124,7 +124,8 @@ TEST(SkipListTest, RangeRemoval) {
         int bound;
         std::vector<int> left;
     } cases[] = {
-        {true, 15, {10}}, {true, 5, {}}, {true, 20, {10}}, {false, 30, {30}}, {false, 25, {30}}, {false, 35, {}},
+        {true, 15, {10}},  {true, 5, {}},     {true, 20, {10}},
+        {false, 30, {30}}, {false, 25, {30}}, {false, 35, {}},
     };
     for (const Case& c : cases) {
         auto list = Of({10, 20, 30});

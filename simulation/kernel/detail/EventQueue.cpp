@@ -32,7 +32,9 @@ static_assert(JobLines.size() <= 4, "a job spans more lines than are worth warmi
 }  // namespace
 
 EventQueue::EventQueue(std::size_t bucketsFrom)
-    : _bucketsFrom(std::max<std::size_t>(bucketsFrom, 1024)), _perBucket(_bucketsFrom / 64), _tryBuckets(_bucketsFrom) {}
+    : _bucketsFrom(std::max<std::size_t>(bucketsFrom, 1024)),
+      _perBucket(_bucketsFrom / 64),
+      _tryBuckets(_bucketsFrom) {}
 
 EventQueue::Taken::Taken(EventQueue& queue)
     : _queue(queue), _slot((queue.Settle(), queue._nodes[0].slot)), _identity(0), _below(queue._taken) {
@@ -53,7 +55,7 @@ EventQueue::Taken::~Taken() {
 
 EventQueue::~EventQueue() {
     Clear();
-    ::operator delete(_block, std::align_val_t{Line});
+    ::operator delete (_block, std::align_val_t{Line});
 }
 
 bool EventQueue::TieBefore(Node a, Node b) const {
@@ -280,10 +282,10 @@ void EventQueue::Heapify(Node* nodes, std::size_t size) const {
 void EventQueue::Reserve(std::size_t count) {
     if (count <= _capacity) return;
     std::size_t capacity = std::max<std::size_t>({60, _capacity * 2, count});
-    void* block = ::operator new((capacity + Lead) * sizeof(Node), std::align_val_t{Line});
+    void* block = ::operator new ((capacity + Lead) * sizeof(Node), std::align_val_t{Line});
     Node* nodes = static_cast<Node*>(block) + Lead;
     if (_size != 0) std::memcpy(nodes, _nodes, _size * sizeof(Node));
-    ::operator delete(_block, std::align_val_t{Line});
+    ::operator delete (_block, std::align_val_t{Line});
     _block = block;
     _nodes = nodes;
     _capacity = capacity;
@@ -294,7 +296,8 @@ void EventQueue::Place(Node node, const IJob* job) {
     if (position < static_cast<double>(_current + 1)) {
         SiftUp(_nodes, _size++, node);
     } else if (position < static_cast<double>(_current) + static_cast<double>(_ring.size())) {
-        _ring[static_cast<std::size_t>(static_cast<std::int64_t>(position)) & (_ring.size() - 1)].push_back({node, job});
+        _ring[static_cast<std::size_t>(static_cast<std::int64_t>(position)) & (_ring.size() - 1)].push_back(
+            {node, job});
         ++_ringCount;
     } else {
         _far.push_back(node);
@@ -302,7 +305,8 @@ void EventQueue::Place(Node node, const IJob* job) {
     }
 }
 
-// Moves the next buckets into the empty first heap. It allocates nothing, so that taking an event never fails.
+// Moves the next buckets into the empty first heap. It allocates nothing, so that taking an event never
+// fails.
 void EventQueue::Refill() {
     if (_ringCount == 0 && _far.empty()) {
         _calendar = false;
@@ -342,8 +346,8 @@ void EventQueue::Refill() {
         if (_size == 0) ++passed;
     }
     Heapify(_nodes, _size);
-    // Buckets that no longer fit the times are chosen again, once enough events have been taken to pay for it;
-    // so are buckets whose numbers grew so large that a double no longer counts them exactly.
+    // Buckets that no longer fit the times are chosen again, once enough events have been taken to pay for
+    // it; so are buckets whose numbers grew so large that a double no longer counts them exactly.
     bool misfit = passed > EmptyRun || _size > Overfull * _perBucket || _far.size() > Count() / 4 ||
                   2 * Count() > 3 * _tunedFor || _current > (std::int64_t{1} << 40);
     if (Count() < _bucketsFrom / 4 || (misfit && _sinceTuning > Count() / 4)) TryRetune();

@@ -52,7 +52,9 @@ public:
             using value_type = SchedulableEvent;
             using difference_type = std::ptrdiff_t;
             iterator() = default;
-            const SchedulableEvent& operator*() const { return _queue->At(_queue->SegmentSlot(_segment, _index)); }
+            const SchedulableEvent& operator*() const {
+                return _queue->At(_queue->SegmentSlot(_segment, _index));
+            }
             const SchedulableEvent* operator->() const { return &**this; }
             iterator& operator++() {
                 ++_index;
@@ -70,7 +72,9 @@ public:
 
         private:
             friend class Range;
-            iterator(const EventQueue* queue, std::size_t segment) : _queue(queue), _segment(segment) { Settle(); }
+            iterator(const EventQueue* queue, std::size_t segment) : _queue(queue), _segment(segment) {
+                Settle();
+            }
             // Moves past the ends of segments.
             void Settle() {
                 while (_segment < _queue->Segments() && _index == _queue->SegmentSize(_segment)) {
@@ -92,8 +96,9 @@ public:
         const EventQueue* _queue;
     };
 
-    // A first heap this long is worth splitting into buckets: a longer heap no longer fits the core's own cache.
-    // With fewer than a quarter of that held, the buckets are given up again. A bucket is aimed at a 64th of it.
+    // A first heap this long is worth splitting into buckets: a longer heap no longer fits the core's own
+    // cache. With fewer than a quarter of that held, the buckets are given up again. A bucket is aimed at a
+    // 64th of it.
     static constexpr std::size_t BucketsFrom = 65536;
     EventQueue() : EventQueue(BucketsFrom) {}
     explicit EventQueue(std::size_t bucketsFrom);
@@ -113,7 +118,8 @@ public:
         Settle();
         return _size == 0 ? nullptr : &At(_nodes[0].slot);
     }
-    // Whether the earliest event is at or before the given time; read from the heap, without touching the event.
+    // Whether the earliest event is at or before the given time; read from the heap, without touching the
+    // event.
     bool MinDueBy(double time) const {
         Settle();
         return _size != 0 && _nodes[0].key <= TimeKey(time);
@@ -183,7 +189,9 @@ private:
     const SchedulableEvent& At(std::uint32_t slot) const {
         return _chunks[slot >> ChunkBits][slot & (ChunkSize - 1)].event;
     }
-    SchedulableEvent& At(std::uint32_t slot) { return _chunks[slot >> ChunkBits][slot & (ChunkSize - 1)].event; }
+    SchedulableEvent& At(std::uint32_t slot) {
+        return _chunks[slot >> ChunkBits][slot & (ChunkSize - 1)].event;
+    }
     bool Before(const Node& a, const Node& b) const {
         if (a.key != b.key) [[likely]]
             return a.key < b.key;

@@ -44,8 +44,8 @@ struct Run {
     std::size_t left;
 };
 
-// Shared by every thread: where runs come from, and the blocks threads had no room for. Blocks are never given
-// back to the system, so their memory is bounded by the most jobs alive at once.
+// Shared by every thread: where runs come from, and the blocks threads had no room for. Blocks are never
+// given back to the system, so their memory is bounded by the most jobs alive at once.
 struct Pool {
     std::mutex mutex;
     FreeBlock* head[Classes] = {};
@@ -113,13 +113,15 @@ struct Sweeper {
 
 // A region aligned to its size: twice as much is mapped and the ends are given back.
 char* MapRegion() {
-    void* mapped = ::mmap(nullptr, 2 * RegionSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped =
+        ::mmap(nullptr, 2 * RegionSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     auto start = reinterpret_cast<std::uintptr_t>(mapped);
     std::uintptr_t aligned = (start + RegionSize - 1) & ~(RegionSize - 1);
     std::uintptr_t end = start + 2 * RegionSize;
     if (aligned > start) ::munmap(mapped, aligned - start);
-    if (end > aligned + RegionSize) ::munmap(reinterpret_cast<void*>(aligned + RegionSize), end - aligned - RegionSize);
+    if (end > aligned + RegionSize)
+        ::munmap(reinterpret_cast<void*>(aligned + RegionSize), end - aligned - RegionSize);
     ::madvise(reinterpret_cast<void*>(aligned), RegionSize, MADV_HUGEPAGE);
     return reinterpret_cast<char*>(aligned);
 }

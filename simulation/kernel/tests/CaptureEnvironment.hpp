@@ -22,7 +22,9 @@ public:
         if (Debug()) lines.push_back({"DebugLog", msg, {}});
     }
     void ErrorLog(const std::string& msg) override { lines.push_back({"ErrorLog", msg, {}}); }
-    void Log(const std::string& msg, const std::string& sender) override { lines.push_back({"Log", msg, sender}); }
+    void Log(const std::string& msg, const std::string& sender) override {
+        lines.push_back({"Log", msg, sender});
+    }
     void DebugLog(const std::string& msg, const std::string& sender) override {
         if (Debug()) lines.push_back({"DebugLog", msg, sender});
     }

@@ -24,9 +24,10 @@ struct Fixture {
     std::vector<std::string> log;
 
     Fixture() {
-        handler->OnClaimerRemoved.Add([this](ClaimReleaseHandler&, const ClaimReleaseHandler::ClaimReleaseEventArgs& e) {
-            log.push_back("removed " + Name(*e.ClaimJob));
-        });
+        handler->OnClaimerRemoved.Add(
+            [this](ClaimReleaseHandler&, const ClaimReleaseHandler::ClaimReleaseEventArgs& e) {
+                log.push_back("removed " + Name(*e.ClaimJob));
+            });
     }
     // The latest registration wins: a finished temporary's address may be taken by a later job.
     std::string Name(IJob& job) const {
@@ -45,7 +46,8 @@ struct Fixture {
     std::shared_ptr<ClaimJob> Claim(const std::string& name, std::shared_ptr<IClaimable> resource = nullptr) {
         return Track(std::make_shared<ClaimJob>(resource ? resource : key), name);
     }
-    std::shared_ptr<ReleaseJob> Release(const std::string& name, std::shared_ptr<IClaimable> resource = nullptr) {
+    std::shared_ptr<ReleaseJob> Release(const std::string& name,
+                                        std::shared_ptr<IClaimable> resource = nullptr) {
         return Track(std::make_shared<ReleaseJob>(resource ? resource : key), name);
     }
 
@@ -184,7 +186,9 @@ TEST(ClaimRelease, ClaimsByAClaimer) {
         void ReleaseClaimed(const std::shared_ptr<IClaimable>&) override {}
         void ReleaseAllClaimed() override {}
         void ReleaseAllClaimedExcept(const std::shared_ptr<IClaimable>&) override {}
-        std::shared_ptr<ClaimByClaimerJob> Claim(const std::shared_ptr<IClaimable>&) override { return nullptr; }
+        std::shared_ptr<ClaimByClaimerJob> Claim(const std::shared_ptr<IClaimable>&) override {
+            return nullptr;
+        }
         std::vector<std::shared_ptr<ClaimByClaimerJob>> held;
     };
     Fixture f;

@@ -25,8 +25,10 @@ using Log = std::vector<std::string>;
 // Notes a composite's reports on its sub-jobs as well.
 template <class C>
 void WatchSubJobs(JobFixture& f, C& controller) {
-    controller.OnSubJobStarted.Add([&f](const std::shared_ptr<IJob>& job) { f.Note("sub " + job->ToString() + " started"); });
-    controller.OnSubJobFinished.Add([&f](const std::shared_ptr<IJob>& job) { f.Note("sub " + job->ToString() + " finished"); });
+    controller.OnSubJobStarted.Add(
+        [&f](const std::shared_ptr<IJob>& job) { f.Note("sub " + job->ToString() + " started"); });
+    controller.OnSubJobFinished.Add(
+        [&f](const std::shared_ptr<IJob>& job) { f.Note("sub " + job->ToString() + " finished"); });
 }
 
 struct CountingAction : ActionJob {
@@ -71,15 +73,17 @@ TEST(CombinedJobControllerTest, RunsSubJobsInOrderAndDisposesEach) {
     jobs[1]->SetIgnore(true);
     f.engine.ScheduleJobAt(controller, 1);
     f.engine.SetRunning(true);
-    EXPECT_EQ(f.log, (Log{"sub a started@1", "a@1", "sub a finished@1", "sub b finished@1", "sub c started@1", "c@1",
-                          "sub c finished@1"}));
+    EXPECT_EQ(f.log, (Log{"sub a started@1", "a@1", "sub a finished@1", "sub b finished@1", "sub c started@1",
+                          "c@1", "sub c finished@1"}));
     for (const auto& job : jobs) EXPECT_EQ(job->disposed, 1);
     std::vector<std::string> remaining;
     for (const auto& line : log->lines) {
-        if (auto at = line.msg.find("Jobs remaining: "); at != std::string::npos) remaining.push_back(line.msg.substr(at));
+        if (auto at = line.msg.find("Jobs remaining: "); at != std::string::npos)
+            remaining.push_back(line.msg.substr(at));
     }
     EXPECT_EQ(remaining, (Log{"Jobs remaining: 2", "Jobs remaining: 1", "Jobs remaining: 0"}));
-    EXPECT_TRUE(log->ContainsPrefix("DebugLog", "CombinedJobController steps will execute next job [a] now at 1\n"));
+    EXPECT_TRUE(
+        log->ContainsPrefix("DebugLog", "CombinedJobController steps will execute next job [a] now at 1\n"));
 }
 
 TEST(CombinedJobControllerTest, AddAndInsertOnIdleControllers) {
@@ -125,7 +129,8 @@ TEST(CombinedJobControllerTest, PreemptingSubJobs) {
     controller->AddJob(queued);
     controller->PreemptJob(queued);  // only removed
     f.engine.ScheduleJobAt(controller, 0.5);
-    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { controller->PreemptJob(nullptr); }), 1);
+    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { controller->PreemptJob(nullptr); }),
+                           1);
     f.engine.SetRunning(true);
     EXPECT_EQ(f.log, (Log{"first started@0.5", "first preempted@1", "first finished@1", "second started@1",
                           "second finished@6"}));
@@ -173,7 +178,8 @@ TEST(CombinedJobControllerTest, AJobThatFinishesAfterLeavingTheSlotIsReportedAsW
     controller->AddJob(waiting);
     controller->AddJob(f.Action("next"));
     controller->Execute();
-    EXPECT_EQ(controller->Diagnostics(), "\nController c current job is:waiting\n jobs in queue for c :\n next");
+    EXPECT_EQ(controller->Diagnostics(),
+              "\nController c current job is:waiting\n jobs in queue for c :\n next");
     controller->PreemptJob(nullptr);  // not preemptable: disposed and dropped from the slot, still running
     EXPECT_EQ(controller->CurrentJob(), nullptr);
     EXPECT_EQ(controller->Diagnostics(), "\nController c has no current job ");
@@ -184,7 +190,8 @@ TEST(CombinedJobControllerTest, AJobThatFinishesAfterLeavingTheSlotIsReportedAsW
 
 TEST(CombinedPriorityJobControllerTest, TakesTheHighestPriorityFirst) {
     struct PriorityAction : ActionJob, IPriorityJob {
-        PriorityAction(SimContext* c, std::function<void()> a, std::int32_t p) : ActionJob(c, std::move(a)), p(p) {}
+        PriorityAction(SimContext* c, std::function<void()> a, std::int32_t p)
+            : ActionJob(c, std::move(a)), p(p) {}
         std::int32_t Priority() const override { return p; }
         void SetPriority(std::int32_t value) override { p = value; }
         std::int32_t p;
@@ -192,8 +199,10 @@ TEST(CombinedPriorityJobControllerTest, TakesTheHighestPriorityFirst) {
     JobFixture f;
     auto controller = std::make_shared<CombinedPriorityJobController>(&f.context, "prio");
     controller->AddJob(f.Action("A"));
-    controller->AddJob(std::make_shared<PriorityAction>(&f.context, [&] { f.Note("B"); }, 5));
-    controller->AddJob(std::make_shared<PriorityAction>(&f.context, [&] { f.Note("C"); }, 5));
+    controller->AddJob(std::make_shared<PriorityAction>(
+        &f.context, [&] { f.Note("B"); }, 5));
+    controller->AddJob(std::make_shared<PriorityAction>(
+        &f.context, [&] { f.Note("C"); }, 5));
     f.RunJob(controller);
     EXPECT_EQ(f.log, (Log{"B@0", "C@0", "A@0"}));
 }
@@ -252,12 +261,14 @@ TEST(ParallelCombinedJobControllerTest, DelayedStartsAndPreemption) {
     EXPECT_THROW(parallel->AddJob(f.Delay(1), -1), Zyvo::ArgumentOutOfRangeException);
     EXPECT_THROW(parallel->AddJob(late, 3), Zyvo::ArgumentException);
     parallel->PreemptJob(late);  // not running: nothing
-    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { parallel->PreemptJob(waiting); }), 4);
+    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { parallel->PreemptJob(waiting); }),
+                           4);
     f.RunJob(parallel);
     // The parallel controller does not dispose its sub-jobs, so the preempted delay job's timer still
     // reports at 10.
-    EXPECT_EQ(f.log, (Log{"p started@0", "waiting started@0", "late started@2", "late finished@3",
-                          "waiting preempted@4", "waiting finished@4", "p finished@4", "waiting finished@10"}));
+    EXPECT_EQ(f.log,
+              (Log{"p started@0", "waiting started@0", "late started@2", "late finished@3",
+                   "waiting preempted@4", "waiting finished@4", "p finished@4", "waiting finished@10"}));
 }
 
 TEST(ParallelCombinedJobControllerTest, RemovingAnUnknownJob) {
@@ -290,9 +301,9 @@ TEST(ORJobTest, TheFirstAlternativeToFinishDecides) {
     job->AddJob(fast);
     job->AddJob(answer);
     f.RunJob(job);
-    EXPECT_EQ(f.log, (Log{"or started@0", "slow started@0", "fast started@0", "confirm started@0", "fast finished@2",
-                          "slow preempted@2", "slow finished@2", "confirm preempted@2", "confirm finished@2",
-                          "or finished@2"}));
+    EXPECT_EQ(f.log, (Log{"or started@0", "slow started@0", "fast started@0", "confirm started@0",
+                          "fast finished@2", "slow preempted@2", "slow finished@2", "confirm preempted@2",
+                          "confirm finished@2", "or finished@2"}));
 }
 
 TEST(CompositeJobTest, AnOwnerMayReleaseItFromItsOwnFinish) {
@@ -367,8 +378,9 @@ TEST(CyclicalJobTest, RepeatModes) {
         job->OnCycleFinished.Add([&] { f.Note("cycle finished"); });
         job->JobFinished.Add([&](IJob&) { f.Note("job finished"); });
         if (c.stopAt >= 0) {
-            f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { job->SetRepeatMode(JobRepeatMode::NONE); }),
-                                   c.stopAt);
+            f.engine.ScheduleJobAt(
+                std::make_shared<ActionJob>(&f.context, [&] { job->SetRepeatMode(JobRepeatMode::NONE); }),
+                c.stopAt);
         }
         f.RunJob(job);
         EXPECT_EQ(f.log, c.expected) << static_cast<int>(c.mode);
@@ -377,7 +389,8 @@ TEST(CyclicalJobTest, RepeatModes) {
 
 TEST(CyclicalJobTest, ResetRerunsWithoutThePreparationJob) {
     JobFixture f;
-    auto job = f.Watch(std::make_shared<CyclicalJob>(&f.context, "press", f.Action("prepare"), f.Action("finalize")), "cyc");
+    auto job = f.Watch(
+        std::make_shared<CyclicalJob>(&f.context, "press", f.Action("prepare"), f.Action("finalize")), "cyc");
     job->AddJob(f.Action("A"));
     job->AddJob(f.Action("B"));
     job->SetRepeatMode(JobRepeatMode::TRIGGEREDREPEAT);
@@ -402,7 +415,8 @@ TEST(CyclicalJobTest, RemainingJobsAndIgnoredListedJobs) {
     job->AddJob(f.Delay(1));
     job->AddJob(last);
     remaining.push_back(job->NumberOfRemainingJobs());
-    job->OnSubJobStarted.Add([&](const std::shared_ptr<IJob>&) { remaining.push_back(job->NumberOfRemainingJobs()); });
+    job->OnSubJobStarted.Add(
+        [&](const std::shared_ptr<IJob>&) { remaining.push_back(job->NumberOfRemainingJobs()); });
     job->PreemptJob(last);
     f.RunJob(job);
     EXPECT_EQ(remaining, (std::vector<std::int32_t>{0, 3, 2, 1}));  // the ignored last job raises no start
@@ -416,7 +430,8 @@ TEST(CyclicalJobTest, AnAutomaticCycleThatNeverWaitsMovesOnWithTime) {
     job->AddJob(f.Action("step"));
     job->SetRepeatMode(JobRepeatMode::AUTOREPEAT);
     f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [] {}), 1);
-    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { job->SetRepeatMode(JobRepeatMode::NONE); }), 2);
+    f.engine.ScheduleJobAt(
+        std::make_shared<ActionJob>(&f.context, [&] { job->SetRepeatMode(JobRepeatMode::NONE); }), 2);
     f.RunJob(job);
     EXPECT_EQ(f.log, (Log{"step@0", "step@1", "step@2"}));
 }

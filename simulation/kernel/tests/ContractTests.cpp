@@ -18,8 +18,8 @@ namespace {
 
 using Zyvo::Simulator::Engine::ActionJob;
 using Zyvo::Simulator::Engine::IJob;
-using Zyvo::Utils::Environment;
 using Zyvo::Util::Distributions::DefaultRNG;
+using Zyvo::Utils::Environment;
 
 TEST(EnvironmentTest, NothingInstalledMeansSilentNoOps) {
     Environment::SetCurrentEnvironment(nullptr);
@@ -91,7 +91,8 @@ public:
     void Execute() override {}
     void Dispose() override {}
 };
-class BothJob : public Zyvo::Simulator::Engine::IPreemptableJob, public Zyvo::Simulator::Engine::IPriorityJob {
+class BothJob : public Zyvo::Simulator::Engine::IPreemptableJob,
+                public Zyvo::Simulator::Engine::IPriorityJob {
 public:
     void Execute() override {}
     void Dispose() override {}
@@ -116,7 +117,8 @@ TEST(JobContractTest, IdentityIsASequenceAndTextFormTheQualifiedName) {
     EXPECT_EQ(preempted, 1);
 }
 
-// Only a job's own notifications take the hooks of whoever runs jobs; every other event has the plain surface.
+// Only a job's own notifications take the hooks of whoever runs jobs; every other event has the plain
+// surface.
 template <class E>
 concept TakesHooks = requires(E& e, const Zyvo::Simulator::Engine::JobSignal::Hook& hook) {
     e.AddHook(hook);
@@ -133,7 +135,8 @@ TEST(JobContractTest, AJobsHookCountsAsTheKeyedEntryItStandsFor) {
     struct Recorder : Zyvo::Simulator::Engine::JobSignal::Hook {
         std::vector<std::string>* calls;
     };
-    Recorder hook{{&calls, "hook", [](const Zyvo::Simulator::Engine::JobSignal::Hook& h, IJob&) {
+    Recorder hook{{&calls, "hook",
+                   [](const Zyvo::Simulator::Engine::JobSignal::Hook& h, IJob&) {
                        static_cast<const Recorder&>(h).calls->push_back("hook");
                    }},
                   &calls};

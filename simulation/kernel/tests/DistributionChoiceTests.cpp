@@ -55,7 +55,8 @@ TEST(OneOf, PicksByRunningWeightOnTheCallersMap) {
 
     EXPECT_EQ(ErrorText([&] { choice.AddKey(7, 1); }), "Key already added 7 ");
     EXPECT_EQ(ErrorText([&] { choice.RemoveKey(8); }), "Key cannot be removed, not in dictionary  8 ");
-    EXPECT_EQ(ErrorText([&] { choice.UpdateFraction(8, 1); }), "Cannot Update fraction for nonexisting key 8");
+    EXPECT_EQ(ErrorText([&] { choice.UpdateFraction(8, 1); }),
+              "Cannot Update fraction for nonexisting key 8");
     choice.RemoveKey(7);
     choice.RemoveKey(9);
     choice.RemoveKey(11);
@@ -82,17 +83,18 @@ TEST(OneOfFromRange, ChoosesAZoneThenAWholeNumberInIt) {
     EXPECT_EQ(range.sample(), 5);
     EXPECT_EQ(range.sample(), 20);  // 0.31 -> r = 31 > 30: zone 1, then its first key
 
-    OneOfFromRange single(std::make_shared<std::vector<double>>(std::vector<double>{100}),
-                          std::make_shared<std::vector<DiscreteOneOfZone>>(std::vector<DiscreteOneOfZone>{{3, 3, 3}}),
-                          nullptr);
+    OneOfFromRange single(
+        std::make_shared<std::vector<double>>(std::vector<double>{100}),
+        std::make_shared<std::vector<DiscreteOneOfZone>>(std::vector<DiscreteOneOfZone>{{3, 3, 3}}), nullptr);
     EXPECT_EQ(single.Stream()->Name(), "RNGOneOfFromRange");
     EXPECT_EQ(single.sample(), 3);
 
     // Keys up to the mean weigh Max - Mean each, the others Mean - Min: for (0, 10, 2) the lower three keys
     // carry 3 * 8 of the 40 units.
-    OneOfFromRange spread(std::make_shared<std::vector<double>>(std::vector<double>{100}),
-                          std::make_shared<std::vector<DiscreteOneOfZone>>(std::vector<DiscreteOneOfZone>{{0, 10, 2}}),
-                          std::make_shared<LRNG>("s", 5));
+    OneOfFromRange spread(
+        std::make_shared<std::vector<double>>(std::vector<double>{100}),
+        std::make_shared<std::vector<DiscreteOneOfZone>>(std::vector<DiscreteOneOfZone>{{0, 10, 2}}),
+        std::make_shared<LRNG>("s", 5));
     int low = 0;
     for (int i = 0; i < 100000; ++i) low += spread.sample() <= 2 ? 1 : 0;
     EXPECT_NEAR(low / 100000.0, 0.6, 0.01);
@@ -115,7 +117,8 @@ TEST(OneOfFromRange, ArgumentAndZoneErrors) {
         {f({}), nullptr, "percentages argument of OneOfFromRange distribution should at least contain 1 key"},
         {f({1}), nullptr, "zones argument of OneOfFromRange distribution cannot be null"},
         {f({1}), z({}), "zones argument of OneOfFromRange distribution should at least contain 1 key"},
-        {f({1, 2}), z({{0, 1, 0}}), "zones argument and percentages argument should have same number of elements"},
+        {f({1, 2}), z({{0, 1, 0}}),
+         "zones argument and percentages argument should have same number of elements"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ErrorText([&] { OneOfFromRange(c.fractions, c.zones, nullptr); }), c.error);
@@ -127,11 +130,13 @@ TEST(OneOfFromRange, ArgumentAndZoneErrors) {
     EXPECT_EQ(ErrorText([&] { empty.sample(); }),
               "Dictionary argument of OneOf distribution should at least contain 1 key");
     OneOfFromRange outside(f({100}), z({{0, 4, 9}}), nullptr);
-    EXPECT_EQ(ErrorText([&] { outside.sample(); }), "Zone 0 of OneOfFromRange distribution needs Min <= Mean <= Max");
+    EXPECT_EQ(ErrorText([&] { outside.sample(); }),
+              "Zone 0 of OneOfFromRange distribution needs Min <= Mean <= Max");
 
     // Fractions that sum below the draw's whole units select no zone.
     auto fractions = f({0.2, 0.3});
-    OneOfFromRange none(fractions, z({{0, 1, 0}, {0, 1, 0}}), std::make_shared<ScriptedRNG>(std::vector<double>{0.99}));
+    OneOfFromRange none(fractions, z({{0, 1, 0}, {0, 1, 0}}),
+                        std::make_shared<ScriptedRNG>(std::vector<double>{0.99}));
     EXPECT_EQ(none.sample(), 0);  // r = 0 <= 0.2
     fractions->clear();
     EXPECT_EQ(ErrorText([&] { none.sample(); }), "Cannot sample OneOfFromRange distribution without 1 key");

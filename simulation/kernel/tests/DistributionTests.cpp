@@ -63,19 +63,22 @@ TEST(Distributions, SampleMomentsMatchOverAMillionDraws) {
         {"uniform", [] { return std::make_shared<UniformDistribution>(2, 4, Stream()); }, 3, 2 / sqrt12},
         {"exponential", [] { return std::make_shared<ExponentialDistribution>(2, Stream()); }, 2, 2},
         {"normal", [] { return std::make_shared<NormalDistribution>(3, 2, Stream()); }, 3, 2},
-        {"lognormal", [] { return std::make_shared<LogNormalDistribution>(0, 0.5, Stream()); }, std::exp(0.125),
-         std::sqrt((std::exp(0.25) - 1) * std::exp(0.25))},
+        {"lognormal", [] { return std::make_shared<LogNormalDistribution>(0, 0.5, Stream()); },
+         std::exp(0.125), std::sqrt((std::exp(0.25) - 1) * std::exp(0.25))},
         {"gamma fractional", [] { return std::make_shared<GammaDistribution>(2.5, 2, Stream()); }, 1.25,
          std::sqrt(2.5) / 2},
-        {"gamma whole", [] { return std::make_shared<GammaDistribution>(3, 1, Stream()); }, 3, std::sqrt(3.0)},
+        {"gamma whole", [] { return std::make_shared<GammaDistribution>(3, 1, Stream()); }, 3,
+         std::sqrt(3.0)},
         {"gamma below one", [] { return std::make_shared<GammaDistribution>(0.5, 1, Stream()); }, 0.5,
          std::sqrt(0.5)},
         {"weibull", [] { return std::make_shared<WeibullDistribution>(2, 1, Stream()); }, std::sqrt(M_PI) / 2,
          std::sqrt(1 - M_PI / 4)},
         {"triangular", [] { return std::make_shared<TriangularDistribution>(0, 2, 5, Stream()); }, 7.0 / 3,
          std::sqrt((0 + 4 + 25 - 0 - 0 - 10) / 18.0)},
-        {"bernoulli", [] { return std::make_shared<BernoulliDistribution>(0.3, Stream()); }, 0.3, std::sqrt(0.21)},
-        {"binomial", [] { return std::make_shared<BinomialDistribution>(10, 0.4, Stream()); }, 4, std::sqrt(2.4)},
+        {"bernoulli", [] { return std::make_shared<BernoulliDistribution>(0.3, Stream()); }, 0.3,
+         std::sqrt(0.21)},
+        {"binomial", [] { return std::make_shared<BinomialDistribution>(10, 0.4, Stream()); }, 4,
+         std::sqrt(2.4)},
         {"poisson small", [] { return std::make_shared<PoissonDistribution>(4, Stream()); }, 4, 2},
         {"poisson large", [] { return std::make_shared<PoissonDistribution>(250, Stream()); }, 250,
          std::sqrt(250.0)},
@@ -136,7 +139,8 @@ TEST(Distributions, ParameterErrorsCarryTheirTexts) {
         TriangularDistribution(0, 1.5, 1, s);
         ADD_FAILURE() << "no error";
     } catch (const Zyvo::ArgumentException& error) {
-        EXPECT_STREQ(error.what(), "The mode : 1.5 in Triangular Distribution should be between min 0 and theMax 1");
+        EXPECT_STREQ(error.what(),
+                     "The mode : 1.5 in Triangular Distribution should be between min 0 and theMax 1");
     }
     EXPECT_NO_THROW(TriangularDistribution(0, 0, 1, s));  // the mode may sit on either end
     EXPECT_NO_THROW(TriangularDistribution(0, 1, 1, s));
@@ -151,10 +155,14 @@ TEST(Distributions, DrawingWithoutAStreamIsAClearError) {
     EXPECT_NO_THROW(normal.sample());
 
     std::vector<std::shared_ptr<IDistribution<>>> all = {
-        std::make_shared<UniformDistribution>(),   std::make_shared<ExponentialDistribution>(),
-        std::make_shared<LogNormalDistribution>(), std::make_shared<GammaDistribution>(),
-        std::make_shared<TriangularDistribution>(), std::make_shared<BernoulliDistribution>(),
-        std::make_shared<BinomialDistribution>(),  std::make_shared<PoissonDistribution>(),
+        std::make_shared<UniformDistribution>(),
+        std::make_shared<ExponentialDistribution>(),
+        std::make_shared<LogNormalDistribution>(),
+        std::make_shared<GammaDistribution>(),
+        std::make_shared<TriangularDistribution>(),
+        std::make_shared<BernoulliDistribution>(),
+        std::make_shared<BinomialDistribution>(),
+        std::make_shared<PoissonDistribution>(),
         std::make_shared<WeibullDistribution>(0.7, 1, Stream()),
     };
     for (auto& distribution : all) {
@@ -309,7 +317,8 @@ TEST(BaseDistributionFactory, MakesByNamePrefix) {
         };
     };
     const Case cases[] = {
-        {[&] { return factory.create("Triangular", 0, 1, 2); }, is(std::shared_ptr<TriangularDistribution>())},
+        {[&] { return factory.create("Triangular", 0, 1, 2); },
+         is(std::shared_ptr<TriangularDistribution>())},
         {[&] { return factory.create("normal", 0, 1, 2); }, is(std::shared_ptr<NormalDistribution>())},
         {[&] { return factory.create("NormalDist", 0, 1); }, is(std::shared_ptr<NormalDistribution>())},
         {[&] { return factory.create("Weibull", 1, 1); }, is(std::shared_ptr<WeibullDistribution>())},
@@ -322,7 +331,8 @@ TEST(BaseDistributionFactory, MakesByNamePrefix) {
     for (const Case& c : cases) EXPECT_TRUE(c.is(c.make()));
     EXPECT_EQ(factory.create("Constant", 3)->Stream(), nullptr);
     EXPECT_NE(factory.create()->Stream(), s);
-    EXPECT_EQ(std::dynamic_pointer_cast<ExponentialDistribution>(factory.create("exponential", 3, 9))->Mean(), 3);
+    EXPECT_EQ(std::dynamic_pointer_cast<ExponentialDistribution>(factory.create("exponential", 3, 9))->Mean(),
+              3);
 
     try {
         factory.create("poisson", 3);

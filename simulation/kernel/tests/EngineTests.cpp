@@ -217,7 +217,10 @@ TEST(SimEngineTest, TimeScaleAndRenderDelay) {
         {"scale +inf turns them off again", {scale(2), scale(Infinity)}, false, 0.5},
         {"updates on at scale +inf", {updates(true)}, true, Infinity},
         {"updates on at scale 4 takes the scale itself", {scale(4), updates(true)}, true, 4},
-        {"scale 2 while on: the scheduler then takes 1 / scale", {scale(1), updates(true), delay(0.3), scale(2)}, true, 0.5},
+        {"scale 2 while on: the scheduler then takes 1 / scale",
+         {scale(1), updates(true), delay(0.3), scale(2)},
+         true,
+         0.5},
         {"scale 0 changes nothing further", {scale(1), scale(0)}, true, 1},
         {"the flows' set-up", {scale(1), updates(true), delay(0.02)}, true, 0.02},
     };
@@ -245,7 +248,8 @@ TEST(SimEngineTest, WorkedExampleOfTheTrainingFlows) {
 
     std::vector<double> ran;
     for (double t : {0.05, 0.1, 0.13}) {
-        engine.ScheduleJobAt(std::make_shared<ActionJob>(&context, [&] { ran.push_back(engine.SimulatedTime()); }), t);
+        engine.ScheduleJobAt(
+            std::make_shared<ActionJob>(&context, [&] { ran.push_back(engine.SimulatedTime()); }), t);
     }
     int steps = 0;
     engine.OnTimeChanged.Add([&](double) { ++steps; });

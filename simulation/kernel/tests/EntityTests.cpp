@@ -44,11 +44,10 @@ TEST(SimEntity, RenameAndDisposeRaiseOnce) {
     auto entity = std::make_shared<SimEntity>(nullptr, "a");
     std::vector<std::string> previous;
     int disposing = 0;
-    entity->OnNameChanged.Add(
-        [&](Model::ISimEntity& sender, const Model::IDChangedEventArgs& e) {
-            EXPECT_EQ(&sender, static_cast<Model::ISimEntity*>(entity.get()));
-            previous.push_back(e.PreviousName + ">" + sender.Name());
-        });
+    entity->OnNameChanged.Add([&](Model::ISimEntity& sender, const Model::IDChangedEventArgs& e) {
+        EXPECT_EQ(&sender, static_cast<Model::ISimEntity*>(entity.get()));
+        previous.push_back(e.PreviousName + ">" + sender.Name());
+    });
     entity->OnDisposing.Add([&](SimEntity&) { ++disposing; });
     entity->SetName("a");
     entity->SetName("b");
@@ -91,8 +90,10 @@ TEST(SimEntity, ModelComesFromTheContextAndAddToModelRegisters) {
 TEST(SimWorldObject, PositionAndOrientationEvents) {
     auto obj = std::make_shared<SimWorldObject>(nullptr);
     std::vector<Vector3> positions, orientations;
-    obj->OnPositionChanged.Add([&](Model::IPositionedEntity&, const auto& e) { positions.push_back(e.PreviousPosition); });
-    obj->OnOrientationChanged.Add([&](Model::ITransform&, const auto& e) { orientations.push_back(e.PreviousOrientation); });
+    obj->OnPositionChanged.Add(
+        [&](Model::IPositionedEntity&, const auto& e) { positions.push_back(e.PreviousPosition); });
+    obj->OnOrientationChanged.Add(
+        [&](Model::ITransform&, const auto& e) { orientations.push_back(e.PreviousOrientation); });
 
     obj->SetPosition(Vector3::zero);
     EXPECT_TRUE(positions.empty());
@@ -101,9 +102,9 @@ TEST(SimWorldObject, PositionAndOrientationEvents) {
     EXPECT_EQ(positions, std::vector<Vector3>{Vector3::zero});
 
     obj->SetOrientation({10, 20, 30});
-    obj->SetYaw(25);      // Y only
-    obj->SetPitch(10);    // unchanged
-    obj->SetRoll(30);     // unchanged
+    obj->SetYaw(25);    // Y only
+    obj->SetPitch(10);  // unchanged
+    obj->SetRoll(30);   // unchanged
     obj->SetLocalOrientation({0, 0, 5});
     ASSERT_EQ(orientations.size(), 3u);
     EXPECT_EQ(orientations[1], Vector3(10, 20, 30));  // the whole previous orientation

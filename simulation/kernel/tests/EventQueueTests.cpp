@@ -41,7 +41,8 @@ Expected Of(const SchedulableEvent& e) {
     return {e.Time(), e.Priority(), e.Job() ? e.Job()->JobIdentity() : 0, e.SortOrder()};
 }
 bool Same(const Expected& a, const Expected& b) {
-    return a.time == b.time && a.priority == b.priority && a.identity == b.identity && a.sortOrder == b.sortOrder;
+    return a.time == b.time && a.priority == b.priority && a.identity == b.identity &&
+           a.sortOrder == b.sortOrder;
 }
 
 // Times drawn the ways models draw them: exponential gaps at several densities, a few instants shared by
@@ -201,7 +202,8 @@ TEST(EventQueueTest, RemovalsAndClearingKeepTheRestInOrder) {
     while (m.expected.size() < 15000) m.Add(times.Next(m.now), 0);
     for (int i = 0; i < 1000; ++i) m.Take();
     // Remove every third event by creation order, and a run of the earliest ones unrun.
-    std::size_t removed = m.queue.RemoveWhere([](const SchedulableEvent& e) { return e.SortOrder() % 3 == 0; });
+    std::size_t removed =
+        m.queue.RemoveWhere([](const SchedulableEvent& e) { return e.SortOrder() % 3 == 0; });
     std::vector<Expected> gone;
     for (const Expected& e : m.expected) {
         if (e.sortOrder % 3 == 0) gone.push_back(e);

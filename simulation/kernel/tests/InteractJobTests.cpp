@@ -37,14 +37,20 @@ TEST(InteractJobTest, TextTargetsMustAllHoldAtOnce) {
     std::vector<Case> cases{
         {"one target",
          {{"V", "GRABBED"}},
-         {{"V", std::string("TOUCHED"), 0}, {"V", std::string("GRABBED"), 1}, {"V", std::string("GRABBED"), 2}}},
+         {{"V", std::string("TOUCHED"), 0},
+          {"V", std::string("GRABBED"), 1},
+          {"V", std::string("GRABBED"), 2}}},
         {"two targets",
          {{"A", "SNAPPED"}, {"B", "GRABBED"}},
          {{"A", std::string("SNAPPED"), 0}, {"B", std::string("GRABBED"), 1}}},
         {"a met target can be unmet again",
          {{"A", "SNAPPED"}, {"B", "GRABBED"}},
-         {{"A", std::string("SNAPPED"), 0}, {"A", std::string("RELEASED"), 0}, {"B", std::string("GRABBED"), 0}}},
-        {"case matters", {{"V", "GRABBED"}}, {{"V", std::string("grabbed"), 0}, {"v", std::string("GRABBED"), 0}}},
+         {{"A", std::string("SNAPPED"), 0},
+          {"A", std::string("RELEASED"), 0},
+          {"B", std::string("GRABBED"), 0}}},
+        {"case matters",
+         {{"V", "GRABBED"}},
+         {{"V", std::string("grabbed"), 0}, {"v", std::string("GRABBED"), 0}}},
         {"an unknown identifier is ignored even when all hold",
          {{"V", "True"}},
          {{"V", true, 1}, {"other", std::string("True"), 1}, {"V", std::any(), 1}}},
@@ -65,9 +71,15 @@ TEST(InteractJobTest, PredicateTargetsParseNumbersTheSameEverywhere) {
         std::any value;
         bool finishes;
     };
-    std::vector<Case> cases{{90, true},          {90.0, true},   {90.0f, true}, {std::string("90"), true},
-                            {std::string("85.5"), true}, {std::string(" 1,000 "), true}, {std::string("abc"), false},
-                            {std::any(), false}, {70, false}};
+    std::vector<Case> cases{{90, true},
+                            {90.0, true},
+                            {90.0f, true},
+                            {std::string("90"), true},
+                            {std::string("85.5"), true},
+                            {std::string(" 1,000 "), true},
+                            {std::string("abc"), false},
+                            {std::any(), false},
+                            {70, false}};
     for (const Case& c : cases) {
         Interact f;
         f.job->AddTarget("P", [](float v) { return v > 80; });

@@ -41,7 +41,8 @@ TEST(KernelSelfTest, TwoChainsShareTheKeyOnTheExpectedTimeline) {
     for (const auto& line : capture->lines) {
         if (line.kind != "Log") continue;
         if (line.msg.starts_with("KernelSelfTest: ") ||
-            (std::isdigit(static_cast<unsigned char>(line.msg[0])) && line.msg.find("seconds:") != std::string::npos)) {
+            (std::isdigit(static_cast<unsigned char>(line.msg[0])) &&
+             line.msg.find("seconds:") != std::string::npos)) {
             lines.push_back(line.msg);
         }
     }

@@ -26,7 +26,8 @@ TEST(LRNG, FirstDrawsAndStatesOfTheDefaultStream) {
 }
 
 TEST(LRNG, IdenticalToTheStandardMinimalStandardGenerator) {
-    for (std::int64_t seed : {std::int64_t{1}, LRNG::defaultseed, std::int64_t{2147483646}, std::int64_t{48271}}) {
+    for (std::int64_t seed :
+         {std::int64_t{1}, LRNG::defaultseed, std::int64_t{2147483646}, std::int64_t{48271}}) {
         LRNG ours("x", seed);
         std::minstd_rand theirs(static_cast<std::uint_fast32_t>(seed));
         for (int i = 0; i < 100000; ++i) {

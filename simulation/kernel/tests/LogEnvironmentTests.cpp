@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -7,12 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "core/WallClock.hpp"
+#include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/BaseLogEnvironment.hpp"
 #include "simulation/kernel/EnvironmentFactory.hpp"
-#include "simulation/kernel/ActionJob.hpp"
 #include "simulation/kernel/EventArg.hpp"
 #include "simulation/kernel/SimContext.hpp"
 #include "simulation/kernel/SimEngine.hpp"
@@ -34,9 +33,8 @@ protected:
     void SetUp() override {
         using namespace std::chrono;
         _previous = fs::current_path();
-        _dir = fs::temp_directory_path() /
-               ("zyvo-log-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = fs::temp_directory_path() / ("zyvo-log-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         fs::current_path(_dir);
@@ -84,7 +82,8 @@ TEST_F(LogEnvironmentTest, DebugOpensStampedFilesAndLinesGoToThem) {
     env.ErrorLog("three");
     env.ErrorLog("four", "sender");
     env.Trace("arrived", "Job7");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "one\ntwo\nthree\n");  // ErrorLog with a sender stays out
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "one\ntwo\nthree\n");  // ErrorLog with a sender stays out
 
     // Switching Debug off stops only the debug lines: the files stay open.
     env.SetDebug(false);
@@ -221,7 +220,8 @@ TEST_F(LogEnvironmentTest, BaseEnvironmentOpensAtConstruction) {
 
 TEST_F(LogEnvironmentTest, LogTimePrefixesTheSimulatedTime) {
     using Zyvo::Simulator::Engine::SimContext;
-    SimContext context(SimContext::SimTimeMaster::STAGE3D, std::make_shared<Zyvo::Simulator::Testing::ManualClock>());
+    SimContext context(SimContext::SimTimeMaster::STAGE3D,
+                       std::make_shared<Zyvo::Simulator::Testing::ManualClock>());
     auto log = std::make_shared<std::ostringstream>();
     auto trace = std::make_shared<std::ostringstream>();
     SimLogEnvironment env(&context, log, trace, clock);

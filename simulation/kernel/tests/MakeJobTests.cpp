@@ -97,8 +97,9 @@ TEST(MakeJob, AThreadCanStillMakeJobsWhileItEnds) {
 }
 
 TEST(MakeJob, BlocksDroppedPastWhatAThreadKeepsAreReusedByOthers) {
-    // More than one thread keeps: the dropping thread passes them on, and they come back here, each to one job.
-    // (A size no other test makes; what is left of this thread's current run of new blocks is used up first.)
+    // More than one thread keeps: the dropping thread passes them on, and they come back here, each to one
+    // job. (A size no other test makes; what is left of this thread's current run of new blocks is used up
+    // first.)
     constexpr int Count = 10000;
     std::vector<std::shared_ptr<Sized<200>>> made;
     for (int i = 0; i < Count; ++i) made.push_back(MakeJob<Sized<200>>(static_cast<std::uint8_t>(i)));

@@ -34,7 +34,8 @@ struct Relay {
             EXPECT_EQ(&sender, &model);
             Record("started ", *job);
         });
-        model.OnJobFinished.Add([this](Model::ISimModel&, const std::shared_ptr<IJob>& job) { Record("finished ", *job); });
+        model.OnJobFinished.Add(
+            [this](Model::ISimModel&, const std::shared_ptr<IJob>& job) { Record("finished ", *job); });
     }
     void Record(const char* what, IJob& job) {
         for (auto& [j, name] : names) {
@@ -56,7 +57,8 @@ struct Relay {
 TEST(SimModelRelay, NestedCompositesReportEveryJobOnceInOrder) {
     Relay r;
     auto outer = r.Named(std::make_shared<CombinedJobController>(&r.context, "outer", true), "outer");
-    auto parallel = r.Named(std::make_shared<ParallelCombinedJobController>(&r.context, "parallel"), "parallel");
+    auto parallel =
+        r.Named(std::make_shared<ParallelCombinedJobController>(&r.context, "parallel"), "parallel");
     parallel->AddJob(r.Delay("a", 1));
     parallel->AddJob(r.Delay("b", 2));
     auto inner = r.Named(std::make_shared<CombinedPriorityJobController>(&r.context, "inner"), "inner");
@@ -66,9 +68,10 @@ TEST(SimModelRelay, NestedCompositesReportEveryJobOnceInOrder) {
     outer->AddJob(inner);
     r.context.Engine()->InvokeJob(outer);
     r.context.Run();
-    EXPECT_EQ(r.events, (std::vector<std::string>{"started outer", "started parallel", "started a", "started b",
-                                                  "finished a", "finished b", "finished parallel", "started inner",
-                                                  "started c", "finished c", "finished inner", "finished outer"}));
+    EXPECT_EQ(r.events,
+              (std::vector<std::string>{"started outer", "started parallel", "started a", "started b",
+                                        "finished a", "finished b", "finished parallel", "started inner",
+                                        "started c", "finished c", "finished inner", "finished outer"}));
 }
 
 TEST(SimModelRelay, ACompletedCompositeIsNoLongerHeard) {
@@ -109,7 +112,8 @@ TEST(SimModelRelay, AModelThatGoesAwayLeavesItsCompositesQuiet) {
     {
         Model::SimModel shortLived(&r.context);
         r.context.Engine()->InvokeJob(outer);
-        r.context.Engine()->ScheduleJobAt(std::make_shared<ActionJob>(&r.context, [&] { r.context.Pause(); }), 1);
+        r.context.Engine()->ScheduleJobAt(std::make_shared<ActionJob>(&r.context, [&] { r.context.Pause(); }),
+                                          1);
         r.context.Run();  // outer has started and is followed; the pause stops the run at 1
         r.context.SetModel(&r.model);
     }

@@ -146,7 +146,7 @@ TEST(SimModel, ContextRebindingMovesTheSubscriptions) {
     EXPECT_TRUE(first.events.empty());  // no context yet
 
     model.SetContext(&first.context);
-    model.SetContext(&first.context);  // the same context: no second subscription
+    model.SetContext(&first.context);           // the same context: no second subscription
     EXPECT_EQ(first.context.Model(), nullptr);  // the setter leaves the context's model alone
     first.context.Engine()->Reset();
     first.context.Engine()->InvokeJob(first.Job("a"));
@@ -192,5 +192,6 @@ TEST(InteractableSimModel, StepsOncePerTimeChangeAndRelaysTelegrams) {
     model.Received(4, std::vector<std::uint8_t>{1, 2});
     model.Send(5, std::string("bye"));
     model.Send(6, std::vector<std::uint8_t>{9});
-    EXPECT_EQ(telegrams, (std::vector<std::string>{"in 3 hello", "in 4 <bytes> 2", "out 5 bye", "out 6 <bytes>"}));
+    EXPECT_EQ(telegrams,
+              (std::vector<std::string>{"in 3 hello", "in 4 <bytes> 2", "out 5 bye", "out 6 <bytes>"}));
 }

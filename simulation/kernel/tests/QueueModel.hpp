@@ -20,7 +20,7 @@ namespace Zyvo::Simulator::Testing {
 // and every event taken, every earliest time and every refusal is compared. The first disagreement is kept
 // in fault (empty while both agree); later operations still run, on whatever state they find.
 class QueueModel {
-  public:
+public:
     using EventQueue = Zyvo::Simulator::Engine::detail::EventQueue;
     using SchedulableEvent = Zyvo::Simulator::Engine::SchedulableEvent;
     using IJob = Zyvo::Simulator::Engine::IJob;
@@ -150,7 +150,7 @@ class QueueModel {
     EventQueue queue;
     std::string fault;
 
-  private:
+private:
     // The earliest event and the count, as the queue reports them.
     void Compare() {
         if (queue.Count() != _waiting.size()) {

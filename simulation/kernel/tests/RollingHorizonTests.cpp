@@ -23,7 +23,8 @@ namespace {
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 struct Recorder : IPseudoEvent {
-    explicit Recorder(std::string name, std::vector<std::string>& calls) : name(std::move(name)), calls(calls) {}
+    explicit Recorder(std::string name, std::vector<std::string>& calls)
+        : name(std::move(name)), calls(calls) {}
     void Execute(double last, double now) override {
         std::ostringstream call;
         call << name << '(' << last << ',' << now << ')';
@@ -37,7 +38,8 @@ struct Recorder : IPseudoEvent {
 }  // namespace
 
 TEST(RollingHorizonSimEngine, ATimeScaleAloneLeavesRenderUpdatesOff) {
-    SimContext context(SimContext::SimTimeMaster::STAGE3D, std::make_shared<Zyvo::Simulator::Testing::ManualClock>());
+    SimContext context(SimContext::SimTimeMaster::STAGE3D,
+                       std::make_shared<Zyvo::Simulator::Testing::ManualClock>());
     auto engine = RollingHorizonSimEngine::Create(&context);
     EXPECT_EQ(context.Engine(), engine);
     ASSERT_NE(dynamic_cast<RollingHorizonEventScheduler*>(&engine->Scheduler()), nullptr);
@@ -63,7 +65,8 @@ TEST(RollingHorizonSimEngine, ATimeScaleAloneLeavesRenderUpdatesOff) {
     int rollbacks = 0;
     engine->OnRollingBack.Add([&] { ++rollbacks; });
     std::vector<double> ran;
-    engine->ScheduleJobAt(std::make_shared<ActionJob>(&context, [&] { ran.push_back(engine->SimulatedTime()); }), 3);
+    engine->ScheduleJobAt(
+        std::make_shared<ActionJob>(&context, [&] { ran.push_back(engine->SimulatedTime()); }), 3);
     auto& scheduler = static_cast<RollingHorizonEventScheduler&>(engine->Scheduler());
     EXPECT_EQ(scheduler.FutureEvents().Count(), 1u);
     engine->Run();

@@ -31,7 +31,8 @@ struct Fixture {
     std::vector<std::pair<std::string, double>> ran;
 
     std::shared_ptr<ActionJob> Job(const std::string& name) {
-        auto job = std::make_shared<ActionJob>(&context, [this, name] { ran.emplace_back(name, engine.SimulatedTime()); });
+        auto job = std::make_shared<ActionJob>(
+            &context, [this, name] { ran.emplace_back(name, engine.SimulatedTime()); });
         job->SetName(name);
         return job;
     }
@@ -128,7 +129,7 @@ TEST(EventSchedulerTest, EventsWithinTheToleranceAreDue) {
     f.engine.ScheduleJobAt(f.Job("beyond"), 0.000002);
     f.engine.Run();
     ASSERT_EQ(f.ran.size(), 2u);
-    EXPECT_EQ(f.ran[0], (std::pair<std::string, double>{"within", 0.0}));  // run in the first pass, at 0
+    EXPECT_EQ(f.ran[0], (std::pair<std::string, double>{"within", 0.0}));       // run in the first pass, at 0
     EXPECT_EQ(f.ran[1], (std::pair<std::string, double>{"beyond", 0.000002}));  // reached by a jump
 }
 
@@ -201,8 +202,9 @@ TEST(EventSchedulerTest, AThrowingJobIsRemovedAndTheRunGoesOnAtTheNextTick) {
     f.engine.ScheduleJobAt(f.Job("after"), 0.03);
     EXPECT_THROW(f.clock->Fire(0.02), std::runtime_error);
     EXPECT_EQ(f.scheduler.Events().Count(), 2u);  // "after" and the maximum-run-time check
-    EXPECT_EQ(f.scheduler.JobsInFlight(), 1u);  // the failed job never finished
-    EXPECT_TRUE(failing->JobFinished.Contains(&f.scheduler, "JobInvoker.JobFinished"));  // and is still waited for
+    EXPECT_EQ(f.scheduler.JobsInFlight(), 1u);    // the failed job never finished
+    EXPECT_TRUE(
+        failing->JobFinished.Contains(&f.scheduler, "JobInvoker.JobFinished"));  // and is still waited for
     EXPECT_TRUE(f.engine.Running());
     f.clock->Fire(0.04);  // the clock was re-armed, so the run continues
     EXPECT_EQ(f.Names(), (std::vector<std::string>{"after"}));
@@ -281,7 +283,8 @@ TEST(EventSchedulerTest, ExecutedJobsAreReportedAndDisposedOnce) {
     };
     auto job = std::make_shared<CountingJob>(&f.context, [] {});
     std::vector<std::string> seen;
-    f.engine.OnAnyJobStarted.Add([&](const std::shared_ptr<IJob>& j) { seen.push_back("started " + j->ToString()); });
+    f.engine.OnAnyJobStarted.Add(
+        [&](const std::shared_ptr<IJob>& j) { seen.push_back("started " + j->ToString()); });
     f.engine.OnAnyJobFinished.Add([&](const std::shared_ptr<IJob>& j) {
         seen.push_back("finished " + j->ToString() + " disposed " + std::to_string(job->disposed));
     });

@@ -37,10 +37,11 @@ TEST(SimEngineTimerTest, ElapsesByTheSchedulerAndPreemptingDoesNotWithdrawIt) {
 
     timer->Start();
     negative->Start();
-    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] {
-                               timer->Preempt();
-                               immediate->Start();
-                           }),
+    f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context,
+                                                       [&] {
+                                                           timer->Preempt();
+                                                           immediate->Start();
+                                                       }),
                            1);
     f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { timer->Start(); }), 2);
     f.engine.SetRunning(true);
@@ -59,7 +60,8 @@ TEST(SimEngineTimerTest, TheSchedulersStartTimerNeedsAPositiveDelay) {
     ASSERT_EQ(f.engine.Scheduler().Events().Count(), 1u);
     timer->OnTimerElapsed.Add([&](SimEngineTimer&) { f.Note("elapsed"); });
     std::vector<std::string> reported;
-    f.engine.OnAnyJobFinished.Add([&](const std::shared_ptr<IJob>& job) { reported.push_back(job->ToString()); });
+    f.engine.OnAnyJobFinished.Add(
+        [&](const std::shared_ptr<IJob>& job) { reported.push_back(job->ToString()); });
     f.engine.SetRunning(true);
     EXPECT_EQ(f.log, (Log{"elapsed@2"}));
     EXPECT_EQ(reported, (Log{"Zyvo.Simulator.Engine.ExpireTimerJob"}));
@@ -93,22 +95,28 @@ TEST(SimpleJobTest, RepeatingActionJob) {
         std::int32_t maxRepeats;
         Log expected;
     };
-    for (const Case& c : {Case{5, 0, {"run@0", "finished@0"}},
-                          Case{5, 2, {"run@0", "run@5", "run@10", "finished@10"}},
-                          Case{0, 1, {"run@0", "run@0", "finished@0"}}}) {
+    for (const Case& c :
+         {Case{5, 0, {"run@0", "finished@0"}}, Case{5, 2, {"run@0", "run@5", "run@10", "finished@10"}},
+          Case{0, 1, {"run@0", "run@0", "finished@0"}}}) {
         JobFixture f;
-        auto job = std::make_shared<RepeatingActionJob>(&f.context, [&] { f.Note("run"); }, c.delay, c.maxRepeats);
+        auto job = std::make_shared<RepeatingActionJob>(
+            &f.context, [&] { f.Note("run"); }, c.delay, c.maxRepeats);
         job->JobFinished.Add([&](IJob&) { f.Note("finished"); });
         f.RunJob(job);
         EXPECT_EQ(f.log, c.expected) << c.maxRepeats;
     }
     JobFixture f;
-    EXPECT_THROW(RepeatingActionJob(&f.context, [] {}, -1, 2), Zyvo::ArgumentOutOfRangeException);
-    EXPECT_THROW(RepeatingActionJob(&f.context, [] {}, 0, -1), Zyvo::ArgumentException);
+    EXPECT_THROW(RepeatingActionJob(
+                     &f.context, [] {}, -1, 2),
+                 Zyvo::ArgumentOutOfRangeException);
+    EXPECT_THROW(RepeatingActionJob(
+                     &f.context, [] {}, 0, -1),
+                 Zyvo::ArgumentException);
     // Unbounded with a delay: repeats until StopRepeat, read after each run.
     int runs = 0;
     std::shared_ptr<RepeatingActionJob> endless;
-    endless = std::make_shared<RepeatingActionJob>(&f.context, [&] { endless->StopRepeat = ++runs == 4; }, 1, -1);
+    endless = std::make_shared<RepeatingActionJob>(
+        &f.context, [&] { endless->StopRepeat = ++runs == 4; }, 1, -1);
     f.RunJob(endless);
     EXPECT_EQ(runs, 4);
     EXPECT_EQ(f.Now(), 3);
@@ -117,7 +125,8 @@ TEST(SimpleJobTest, RepeatingActionJob) {
 
 TEST(SimpleJobTest, ReversibleActionJobUndoesThroughTheEngine) {
     JobFixture f;
-    auto job = std::make_shared<ReversibleActionJob>(&f.context, [&] { f.Note("do"); }, [&] { f.Note("undo"); });
+    auto job = std::make_shared<ReversibleActionJob>(
+        &f.context, [&] { f.Note("do"); }, [&] { f.Note("undo"); });
     job->JobUndo.Add([&](IJob&) { f.Note("undone"); });
     f.engine.ScheduleJobAt(job, 1);
     f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [&] { job->Undo(); }), 2);
@@ -140,13 +149,15 @@ TEST(WaitingJobTest, DelayAndInfoJobs) {
         double preemptAt;  // negative: never
         Log expected;
     };
-    for (const Case& c : {Case{-1, -1, {"d started@0", "d finished@0"}},
-                          Case{0, -1, {"d started@0", "d finished@0"}},
-                          Case{2, -1, {"d started@0", "d finished@2"}},
-                          Case{2, 1, {"d started@0", "d preempted@1", "d finished@1"}}}) {
+    for (const Case& c :
+         {Case{-1, -1, {"d started@0", "d finished@0"}}, Case{0, -1, {"d started@0", "d finished@0"}},
+          Case{2, -1, {"d started@0", "d finished@2"}},
+          Case{2, 1, {"d started@0", "d preempted@1", "d finished@1"}}}) {
         JobFixture f;
         auto job = f.Watch(f.Delay(c.delay), "d");
-        if (c.preemptAt >= 0) f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [job] { job->Preempt(); }), c.preemptAt);
+        if (c.preemptAt >= 0)
+            f.engine.ScheduleJobAt(std::make_shared<ActionJob>(&f.context, [job] { job->Preempt(); }),
+                                   c.preemptAt);
         f.RunJob(job);
         EXPECT_EQ(f.log, c.expected) << c.delay;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 
@@ -42,7 +42,8 @@ SimulationParameters ReadBack(const std::string& xml) {
 std::string Items(const SimulationParameters& set) {
     std::string text;
     for (const auto& [key, item] : set.ParameterItems()) {
-        text += key + "=" + item.ParameterName + "|" + item.ParameterType.value_or("<none>") + "|" + item.Value + ";";
+        text += key + "=" + item.ParameterName + "|" + item.ParameterType.value_or("<none>") + "|" +
+                item.Value + ";";
     }
     return text;
 }
@@ -50,7 +51,8 @@ std::string Items(const SimulationParameters& set) {
 }  // namespace
 
 TEST(SimulationParameters, WrittenXmlMatchesGoldenLayout) {
-    std::ifstream golden(std::string(ZYVO_SOURCE_DIR) + "/simulation/kernel/tests/data/SimulationParameters.golden.xml");
+    std::ifstream golden(std::string(ZYVO_SOURCE_DIR) +
+                         "/simulation/kernel/tests/data/SimulationParameters.golden.xml");
     ASSERT_TRUE(golden.good());
     std::stringstream expected;
     expected << golden.rdbuf();
@@ -83,11 +85,13 @@ TEST(SimulationParameters, ReadingEdgeCases) {
 
     // Several items: the last one's name and parameters remain.
     const std::string two =
-        "<P><item><name><string>first</string></name><value><SerializableDictionaryOfStringParameterConfigItem>"
+        "<P><item><name><string>first</string></"
+        "name><value><SerializableDictionaryOfStringParameterConfigItem>"
         "<item><key><string>x</string></key><value><ParameterConfigItem><ParameterName>x</ParameterName>"
         "<Value>1</Value></ParameterConfigItem></value></item>"
         "</SerializableDictionaryOfStringParameterConfigItem></value></item>"
-        "<item><name><string>second</string></name><value><SerializableDictionaryOfStringParameterConfigItem/>"
+        "<item><name><string>second</string></name><value><SerializableDictionaryOfStringParameterConfigItem/"
+        ">"
         "</value></item></P>";
     SimulationParameters last = ReadBack(two);
     EXPECT_EQ(last.Name(), "second");

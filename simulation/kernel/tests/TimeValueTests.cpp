@@ -47,8 +47,9 @@ struct Sink : TimeValues::ITVUpdater {
     void Update(const std::string& objectId, const std::string& attribute, const std::string& valueType,
                 const std::string& alias, bool multiple, bool aggregated, double time,
                 const std::vector<std::string>& values) override {
-        lines.push_back(objectId + "|" + attribute + "|" + valueType + "|" + alias + "|" + (multiple ? "m" : "-") +
-                        (aggregated ? "a" : "-") + "|" + std::to_string(time) + "|" + values.at(0));
+        lines.push_back(objectId + "|" + attribute + "|" + valueType + "|" + alias + "|" +
+                        (multiple ? "m" : "-") + (aggregated ? "a" : "-") + "|" + std::to_string(time) + "|" +
+                        values.at(0));
     }
     void ObjectMapping(const std::string& objectId, const std::string& attribute, const std::string& alias,
                        const std::optional<std::vector<std::string>>& tags) override {
@@ -126,13 +127,14 @@ TEST(TimeValues, UpdatesReachTheSinkWithTheSimulatedTime) {
     auto sink = std::make_shared<Sink>();
     initializer.SetTVDBUpdater(sink);
     belt->TimeValueUpdated("Speed");
-    belt->TimeValueUpdated("State");  // none reaches the sink as "NULL"
+    belt->TimeValueUpdated("State");   // none reaches the sink as "NULL"
     belt->TimeValueUpdated("Colour");  // not marked: ignored
     initializer.UpdateTimeValueTags(*belt, std::vector<std::string>{"a", "b"});
     const std::string id = std::to_string(belt->SimID());
-    EXPECT_EQ(sink->lines, (std::vector<std::string>{id + "|Speed|double|belt|--|0.000000|1.5",
-                                                      id + "|State|string|belt|--|0.000000|NULL",
-                                                      "map " + id + "|Speed|belt|2", "map " + id + "|State|belt|2"}));
+    EXPECT_EQ(sink->lines,
+              (std::vector<std::string>{id + "|Speed|double|belt|--|0.000000|1.5",
+                                        id + "|State|string|belt|--|0.000000|NULL",
+                                        "map " + id + "|Speed|belt|2", "map " + id + "|State|belt|2"}));
 
     sink->lines.clear();
     initializer.SetUseTimeValues(false);
@@ -194,5 +196,5 @@ TEST(TimeValues, AnEntityAddedWithoutAnInitializerWaits) {
         EXPECT_FALSE(Waiting(early));
     }
     EXPECT_EQ(w.model.TimeValueInitializer(), nullptr);  // cleared when the initializer went
-    early->TimeValueUpdated("Speed");  // nobody listens any more
+    early->TimeValueUpdated("Speed");                    // nobody listens any more
 }

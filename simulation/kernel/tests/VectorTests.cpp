@@ -45,11 +45,11 @@ TEST(Vector3, TextForm) {
 TEST(Position3D, ComponentSettersRaiseEachAndUpdateCoalesces) {
     Model::Position3D pos;
     std::vector<Vector3> previous;
-    pos.OnPositionChanged.Add([&](Model::IPosition<Vector3>& sender,
-                                  const Model::PositionChangedEventArgs<Vector3>& e) {
-        EXPECT_EQ(&sender, &pos);
-        previous.push_back(e.PreviousPosition);
-    });
+    pos.OnPositionChanged.Add(
+        [&](Model::IPosition<Vector3>& sender, const Model::PositionChangedEventArgs<Vector3>& e) {
+            EXPECT_EQ(&sender, &pos);
+            previous.push_back(e.PreviousPosition);
+        });
     pos.SetX(0);  // unchanged
     pos.UpdatePosition(0, 0, 0);
     EXPECT_TRUE(previous.empty());
@@ -75,8 +75,9 @@ TEST(Position3D, ComponentSettersRaiseEachAndUpdateCoalesces) {
 TEST(Position2D, StoresSinglePrecisionAndRefusesWholePosition) {
     Model::Position2D pos;
     std::vector<Vector2> previous;
-    pos.OnPositionChanged.Add(
-        [&](auto&, const Model::PositionChangedEventArgs<Vector2>& e) { previous.push_back(e.PreviousPosition); });
+    pos.OnPositionChanged.Add([&](auto&, const Model::PositionChangedEventArgs<Vector2>& e) {
+        previous.push_back(e.PreviousPosition);
+    });
     pos.SetX(0.1f);
     EXPECT_EQ(pos.Position().X, static_cast<double>(0.1f));
     EXPECT_NE(pos.Position().X, 0.1);
@@ -91,8 +92,9 @@ TEST(Position2D, StoresSinglePrecisionAndRefusesWholePosition) {
 TEST(Position1D, SetterAndUpdateBehaveAlike) {
     Model::Position1D pos(4);
     std::vector<double> previous;
-    pos.OnPositionChanged.Add(
-        [&](auto&, const Model::PositionChangedEventArgs<double>& e) { previous.push_back(e.PreviousPosition); });
+    pos.OnPositionChanged.Add([&](auto&, const Model::PositionChangedEventArgs<double>& e) {
+        previous.push_back(e.PreviousPosition);
+    });
     pos.SetPosition(4);
     pos.SetPosition(5);
     pos.UpdatePosition(5);

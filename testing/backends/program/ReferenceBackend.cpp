@@ -14,10 +14,10 @@
 // The end of standard input, SIGINT or SIGTERM stops it. The portal's configuration file is a JSON object
 // {"launchParameters": [{"activity": "a1", "session": "s1", "parameters": {...}}, ...],
 //  "certification": [{"session": "s1", "parameters": {...}}, ...]}.
-// The work back end's jobs file is {"jobs": [{"jobOrder": "J1", "workDirective": "WD1", "steps": [...]}, ...]},
-// each step a work directive. With a broker it publishes a notice of every completed step there (MQTT over TLS,
-// its authority in the --broker-ca file), and prints "step completed <job> <step>" for each step an alert moved on
-// and "notice published <topic>" or "notice failed <topic>" after each notice.
+// The work back end's jobs file is {"jobs": [{"jobOrder": "J1", "workDirective": "WD1", "steps": [...]},
+// ...]}, each step a work directive. With a broker it publishes a notice of every completed step there (MQTT
+// over TLS, its authority in the --broker-ca file), and prints "step completed <job> <step>" for each step an
+// alert moved on and "notice published <topic>" or "notice failed <topic>" after each notice.
 #include <signal.h>
 #include <unistd.h>
 
@@ -54,7 +54,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zyvo-reference-backend lrs [--port N] [--data FILE]\n"
                  "       zyvo-reference-backend portal [--port N] [--config FILE]\n"
-                 "       zyvo-reference-backend work [--port N] [--jobs FILE] [--broker HOST:PORT --broker-ca FILE]\n");
+                 "       zyvo-reference-backend work [--port N] [--jobs FILE] [--broker HOST:PORT "
+                 "--broker-ca FILE]\n");
     return 2;
 }
 
@@ -112,7 +113,8 @@ std::string Apply(Zyvo::Testing::ReferenceServer& server, const std::string& lin
     } else if (kind == "delay" && words.size() >= 3) {
         auto milliseconds = Number(words[2]);
         auto n = times(3);
-        if (milliseconds && *milliseconds >= 0 && n) fault = Fault::Delayed(std::chrono::milliseconds(*milliseconds), *n);
+        if (milliseconds && *milliseconds >= 0 && n)
+            fault = Fault::Delayed(std::chrono::milliseconds(*milliseconds), *n);
     } else if (kind == "close") {
         if (auto n = times(2)) fault = Fault::ClosedConnection(*n);
     }
@@ -131,15 +133,16 @@ Json ReadConfig(const std::string& path) {
 
 void Configure(Zyvo::Testing::ReferencePortal& portal, const Json& config) {
     for (const Json& entry : config.value("launchParameters", Json::array()))
-        portal.SetLaunchParameters(entry.at("activity").get<std::string>(), entry.at("session").get<std::string>(),
-                                   entry.at("parameters"));
+        portal.SetLaunchParameters(entry.at("activity").get<std::string>(),
+                                   entry.at("session").get<std::string>(), entry.at("parameters"));
     for (const Json& entry : config.value("certification", Json::array()))
         portal.SetCertificationParameters(entry.at("session").get<std::string>(), entry.at("parameters"));
 }
 
 void Configure(Zyvo::Testing::ReferenceWorkServer& work, const Json& config) {
     for (const Json& entry : config.value("jobs", Json::array())) {
-        std::vector<Zyvo::Testing::ReferenceWorkServer::Json> steps(entry.at("steps").begin(), entry.at("steps").end());
+        std::vector<Zyvo::Testing::ReferenceWorkServer::Json> steps(entry.at("steps").begin(),
+                                                                    entry.at("steps").end());
         work.AddJob(entry.at("jobOrder").get<std::string>(), entry.at("workDirective").get<std::string>(),
                     std::move(steps));
     }
@@ -172,7 +175,8 @@ int main(int argc, char** argv) {
             port = *n;
         } else if (arg == "--data" && kind == "lrs" && i + 1 < argc) {
             data = value;
-        } else if (((arg == "--config" && kind == "portal") || (arg == "--jobs" && kind == "work")) && i + 1 < argc) {
+        } else if (((arg == "--config" && kind == "portal") || (arg == "--jobs" && kind == "work")) &&
+                   i + 1 < argc) {
             config = value;
         } else if (arg == "--broker" && kind == "work" && i + 1 < argc) {
             broker = HostAndPort(value);

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <mutex>
-
 #include <mosquitto.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "testing/backends/MqttBroker.hpp"
@@ -24,7 +22,9 @@ using Json = nlohmann::ordered_json;
 TEST(ReferencePortalApi, AnswersWhatTheClientAsksFor) {
     ReferencePortal portal;
     httplib::Client client("127.0.0.1", portal.Port());
-    Json statement = {{"actor", {{"mbox", "mailto:a@b.c"}}}, {"verb", {{"id", "v"}}}, {"object", {{"id", portal.ActivityIri("a1")}}}};
+    Json statement = {{"actor", {{"mbox", "mailto:a@b.c"}}},
+                      {"verb", {{"id", "v"}}},
+                      {"object", {{"id", portal.ActivityIri("a1")}}}};
     portal.SetActivities("1234", Json::array({statement}));
     portal.SetFullStatement("a1", "1234", statement);
     portal.SetLaunchParameters("a1", "s1", {{"session_active_timeout", "30"}});
@@ -42,7 +42,8 @@ TEST(ReferencePortalApi, AnswersWhatTheClientAsksFor) {
         {"/trekora/api/v1/activities/a1?pin=1234", 200, statement.dump()},
         {"/trekora/api/v1/activities/a1?pin=1", 401, ""},
         {"/trekora/api/v2/activities/a1?device=d1", 200, statement.dump()},
-        {"/trekora/api/v1/activities/a1/session/s1", 200, R"({"launchParameters":{"session_active_timeout":"30"}})"},
+        {"/trekora/api/v1/activities/a1/session/s1", 200,
+         R"({"launchParameters":{"session_active_timeout":"30"}})"},
         {"/trekora/api/v1/activities/a1/session/s2", 404, ""},
         {"/trekora/api/v1/competency/certification/strategy?sessionId=s1", 200, R"({"allowedTime":"600"})"},
         {"/trekora/api/v1/competency/certification/strategy?sessionId=x", 404, ""},
@@ -100,13 +101,15 @@ TEST(ReferenceWorkApi, ServesSeveralMembersOneRunAndPublishesEachCompletedStep) 
     mosquitto_message_callback_set(listener, [](mosquitto*, void* data, const mosquitto_message*) {
         ++static_cast<Heard*>(data)->notices;
     });
-    ASSERT_EQ(mosquitto_tls_set(listener, MqttBroker::CaFile().c_str(), nullptr, nullptr, nullptr, nullptr), MOSQ_ERR_SUCCESS);
+    ASSERT_EQ(mosquitto_tls_set(listener, MqttBroker::CaFile().c_str(), nullptr, nullptr, nullptr, nullptr),
+              MOSQ_ERR_SUCCESS);
     ASSERT_EQ(mosquitto_connect(listener, "127.0.0.1", broker.Port(), 10), MOSQ_ERR_SUCCESS);
     ASSERT_EQ(mosquitto_subscribe(listener, nullptr, "workalert/step_completed/WD", 0), MOSQ_ERR_SUCCESS);
     ASSERT_EQ(mosquitto_loop_start(listener), MOSQ_ERR_SUCCESS);
     auto waitFor = [](const std::function<bool()>& condition) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return condition();
     };
     ASSERT_TRUE(waitFor([&] { return heard.subscribed.load(); }));
@@ -118,17 +121,21 @@ TEST(ReferenceWorkApi, ServesSeveralMembersOneRunAndPublishesEachCompletedStep) 
     auto alert = [](const std::string& step) {
         return R"({"category": {"value": "Step Completed"}, "property": [{"id": {"value": "workDirective"},)"
                R"("value": [{"valueString": {"value": "WD"}}]}, {"id": {"value": "activeStep"},)"
-               R"("value": [{"valueString": {"value": ")" + step + R"("}}]}]})";
+               R"("value": [{"valueString": {"value": ")" +
+               step + R"("}}]}]})";
     };
     ASSERT_EQ(client.Put((api + "/run").c_str(), start, "application/json")->status, 200);
-    ASSERT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S1"), "application/json")->status, 200);
+    ASSERT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S1"), "application/json")->status,
+              200);
     // A second member starts the same job: it joins the run at the step it is at, and rewinds no one.
     ASSERT_EQ(client.Put((api + "/run").c_str(), start, "application/json")->status, 200);
     EXPECT_EQ(work.StepIndex("J"), 1u);
     EXPECT_NE(client.Get((api + "/currentstep").c_str())->body.find("S2"), std::string::npos);
     // A late alert for the step before is refused; the one of the current step ends the job.
-    EXPECT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S1"), "application/json")->status, 400);
-    ASSERT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S2"), "application/json")->status, 200);
+    EXPECT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S1"), "application/json")->status,
+              400);
+    ASSERT_EQ(client.Post("/quaylink-edm/bridge/rest/v1/workalert", alert("S2"), "application/json")->status,
+              200);
     EXPECT_TRUE(waitFor([&] { return heard.notices == 2; }));
     EXPECT_EQ(work.NoticesPublished(), 2);
     EXPECT_EQ(work.NoticesFailed(), 0);
@@ -171,15 +178,16 @@ TEST(ReferenceLrsApi, StoresValidStatementsAndRefusesTheRest) {
     EXPECT_EQ(multipart->status, 200);
     ASSERT_EQ(lrs.MultipartBodies().size(), 1u);
     EXPECT_EQ(lrs.MultipartBodies()[0].size(), 2u);
-    auto onlyStatement = client.Post("/trekora/api/v1/statements", version,
-                                     httplib::MultipartFormDataItems{{"xapi", statement, "xapi.json", "application/json"}});
+    auto onlyStatement =
+        client.Post("/trekora/api/v1/statements", version,
+                    httplib::MultipartFormDataItems{{"xapi", statement, "xapi.json", "application/json"}});
     EXPECT_EQ(onlyStatement->status, 400);
 }
 
 // A store restarted on its data file and port holds what it held, and still stores a statement once.
 TEST(ReferenceLrsApi, KeepsItsStatementsAcrossARestartOnTheSamePort) {
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("zyvo-lrs-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("zyvo-lrs-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(data);
     httplib::Headers version = {{"X-Experience-API-Version", "1.0.3"}};
     auto statement = [](int n) {
@@ -200,12 +208,17 @@ TEST(ReferenceLrsApi, KeepsItsStatementsAcrossARestartOnTheSamePort) {
         });
         lrs.InjectFault(Fault::Redirected(302, "http://127.0.0.1:1/", 1));
         httplib::Client client("127.0.0.1", port);
-        auto moved = client.Post("/trekora/api/v1/statements", version, Json::array({statement(1)}).dump(), "application/json");
+        auto moved = client.Post("/trekora/api/v1/statements", version, Json::array({statement(1)}).dump(),
+                                 "application/json");
         ASSERT_TRUE(moved);
         EXPECT_EQ(moved->status, 302);
         EXPECT_EQ(moved->get_header_value("Location"), "http://127.0.0.1:1/");
         for (int n : {1, 2})
-            EXPECT_EQ(client.Post("/trekora/api/v1/statements", version, Json::array({statement(n)}).dump(), "application/json")->status, 200);
+            EXPECT_EQ(client
+                          .Post("/trekora/api/v1/statements", version, Json::array({statement(n)}).dump(),
+                                "application/json")
+                          ->status,
+                      200);
     }
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"/trekora/api/v1/statements", 302},
                                                               {"/trekora/api/v1/statements", 200},
@@ -214,7 +227,11 @@ TEST(ReferenceLrsApi, KeepsItsStatementsAcrossARestartOnTheSamePort) {
     EXPECT_EQ(again.Port(), port);
     httplib::Client client("127.0.0.1", port);
     for (int n : {2, 3})
-        EXPECT_EQ(client.Post("/trekora/api/v1/statements", version, Json::array({statement(n)}).dump(), "application/json")->status, 200);
+        EXPECT_EQ(client
+                      .Post("/trekora/api/v1/statements", version, Json::array({statement(n)}).dump(),
+                            "application/json")
+                      ->status,
+                  200);
     std::vector<Json> stored = again.Statements();
     ASSERT_EQ(stored.size(), 3u);
     for (int n : {1, 2, 3}) EXPECT_EQ(stored[n - 1], statement(n));

@@ -1,9 +1,9 @@
-// The app-to-app launch road in real processes: the lobby (the launch stub) signs a launch token and starts the
-// desktop front end through the launcher; the front end opens the portal session at the activity's address
-// and sends its statements to the reference learning record store, which fails in every way a store in the
-// field does (errors, a proxy's redirect, time-outs, down, restarted), and is down at the end and when the
-// front end quits; a second start sends what was kept before its own session. At the end the store holds every
-// statement the front end queued, exactly once, in the order queued, each session's "terminated" last.
+// The app-to-app launch road in real processes: the lobby (the launch stub) signs a launch token and starts
+// the desktop front end through the launcher; the front end opens the portal session at the activity's
+// address and sends its statements to the reference learning record store, which fails in every way a store
+// in the field does (errors, a proxy's redirect, time-outs, down, restarted), and is down at the end and when
+// the front end quits; a second start sends what was kept before its own session. At the end the store holds
+// every statement the front end queued, exactly once, in the order queued, each session's "terminated" last.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -66,13 +66,14 @@ protected:
         std::filesystem::create_directories(folder / "tmp");
         // The lobby starts the front end from its applications folder, under the application's ID.
         std::filesystem::copy_file(ZYVO_DESKTOP, folder / "Apps" / kApplication);
-        environment = {{"ZYVO_JWT_SECRET", kSecret},
-                       {"XDG_CONFIG_HOME", (folder / "config").string()},
-                       {"XDG_DATA_HOME", (folder / "data").string()},
-                       {"TMPDIR", (folder / "tmp").string()},
-                       // Launched without options, the front end runs headless only where no display is named.
-                       {"DISPLAY", ""},
-                       {"WAYLAND_DISPLAY", ""}};
+        environment = {
+            {"ZYVO_JWT_SECRET", kSecret},
+            {"XDG_CONFIG_HOME", (folder / "config").string()},
+            {"XDG_DATA_HOME", (folder / "data").string()},
+            {"TMPDIR", (folder / "tmp").string()},
+            // Launched without options, the front end runs headless only where no display is named.
+            {"DISPLAY", ""},
+            {"WAYLAND_DISPLAY", ""}};
     }
     void TearDown() override {
         for (pid_t pid : frontEnds) {
@@ -93,17 +94,19 @@ protected:
                  {"session", session},
                  {"parameters", {{"session_active_timeout", 1}, {"session_allowStreaming", false}}}});
         std::ofstream(folder / "portal.json") << config.dump();
-        portal = std::make_unique<RoadProcess>(
-            std::vector<std::string>{ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()});
+        portal = std::make_unique<RoadProcess>(std::vector<std::string>{
+            ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()});
         auto listening = portal->WaitForLine("listening ", kWithin);
         ASSERT_TRUE(listening);
         portalPort = std::stoi(portal->Output()[*listening].substr(10));
     }
     // The store on its fixed port and data file; a start after a stop is the store restarted.
     void StartStore() {
-        store = std::make_unique<RoadProcess>(std::vector<std::string>{
-            ZYVO_REFERENCE_BACKEND, "lrs", "--port", std::to_string(storePort), "--data", (folder / "store.json").string()});
-        ASSERT_TRUE(store->WaitForLine("listening " + std::to_string(storePort), kWithin)) << Text(store->Output());
+        store = std::make_unique<RoadProcess>(
+            std::vector<std::string>{ZYVO_REFERENCE_BACKEND, "lrs", "--port", std::to_string(storePort),
+                                     "--data", (folder / "store.json").string()});
+        ASSERT_TRUE(store->WaitForLine("listening " + std::to_string(storePort), kWithin))
+            << Text(store->Output());
     }
     void StopStore() {
         store->Kill();
@@ -128,19 +131,21 @@ protected:
 
     // The lobby launches the front end for the session; its output follows the lobby's on the same pipe.
     RoadProcess& Launch(const std::string& session) {
-        Json payload = {{"LobbyApplicationID", "com.zyvo.lobby"},
-                        {"PlayerLoginToken", "1234"},
-                        {"SessionID", session},
-                        {"DeviceID", "device-x"},
-                        {"ActivityStatement",
-                         LaunchStatement("http://127.0.0.1:" + std::to_string(portalPort) + "/trekora/api/v1/activities/a1",
-                                         "http://127.0.0.1:" + std::to_string(storePort) + "/trekora/api/v1/statements")
-                             .dump()}};
+        Json payload = {
+            {"LobbyApplicationID", "com.zyvo.lobby"},
+            {"PlayerLoginToken", "1234"},
+            {"SessionID", session},
+            {"DeviceID", "device-x"},
+            {"ActivityStatement",
+             LaunchStatement(
+                 "http://127.0.0.1:" + std::to_string(portalPort) + "/trekora/api/v1/activities/a1",
+                 "http://127.0.0.1:" + std::to_string(storePort) + "/trekora/api/v1/statements")
+                 .dump()}};
         std::filesystem::path file = folder / (session + ".json");
         std::ofstream(file) << payload.dump();
         lobbies.push_back(std::make_unique<RoadProcess>(
-            std::vector<std::string>{ZYVO_LAUNCH_STUB, "--launch", kApplication, "--payload", file.string(), "--apps",
-                                     (folder / "Apps").string()},
+            std::vector<std::string>{ZYVO_LAUNCH_STUB, "--launch", kApplication, "--payload", file.string(),
+                                     "--apps", (folder / "Apps").string()},
             environment));
         RoadProcess& lobby = *lobbies.back();
         EXPECT_EQ(lobby.WaitForExit(kWithin), 0) << Text(lobby.Output());
@@ -186,7 +191,8 @@ protected:
     static std::string Session(const Json& statement) {
         return statement["context"]["extensions"]["https://w3id.org/xapi/cmi5/context/extensions/sessionid"];
     }
-    static bool HasVerb(const std::vector<Json>& statements, const std::string& verb, const std::string& session) {
+    static bool HasVerb(const std::vector<Json>& statements, const std::string& verb,
+                        const std::string& session) {
         for (const Json& statement : statements)
             if (Verb(statement) == verb && Session(statement) == session) return true;
         return false;
@@ -196,7 +202,8 @@ protected:
         std::vector<std::string> ids;
         const std::string marker = "Queued statement ";
         for (const std::string& line : lines)
-            if (std::size_t at = line.find(marker); at != std::string::npos) ids.push_back(line.substr(at + marker.size(), 36));
+            if (std::size_t at = line.find(marker); at != std::string::npos)
+                ids.push_back(line.substr(at + marker.size(), 36));
         return ids;
     }
     static std::string Text(const RoadProcess::Lines& lines) {
@@ -222,9 +229,11 @@ TEST_F(LaunchRoad, EveryStatementReachesAFailingStoreOnceAndInOrder) {
     RoadProcess& first = Launch("session-1");
     ASSERT_FALSE(HasFailure());
     // The token verified and the front end reached the activity's address for its session parameters.
-    ASSERT_TRUE(portal->WaitForLine("request GET /trekora/api/v1/activities/a1/session/session-1 200", kWithin))
+    ASSERT_TRUE(
+        portal->WaitForLine("request GET /trekora/api/v1/activities/a1/session/session-1 200", kWithin))
         << Text(first.Output());
-    ASSERT_TRUE(WaitStored([](const auto& s) { return HasVerb(s, "initialized", "session-1"); })) << Text(first.Output());
+    ASSERT_TRUE(WaitStored([](const auto& s) { return HasVerb(s, "initialized", "session-1"); }))
+        << Text(first.Output());
     EXPECT_FALSE(first.WaitForLine("launch token rejected", 0s));
 
     // Server errors, then a proxy's redirect, then an answer that comes after the front end gave up waiting.
@@ -238,7 +247,8 @@ TEST_F(LaunchRoad, EveryStatementReachesAFailingStoreOnceAndInOrder) {
     std::size_t frontFrom = first.LineCount();
     ASSERT_NO_FATAL_FAILURE(Tell("fault delay 6000 1"));
     // The front end gave up on the first attempt and made a second.
-    ASSERT_TRUE(first.WaitForLine("POST webrequest attempt 2 to", kWithin, frontFrom)) << Text(first.Output());
+    ASSERT_TRUE(first.WaitForLine("POST webrequest attempt 2 to", kWithin, frontFrom))
+        << Text(first.Output());
     ASSERT_TRUE(StoreAnswered(200, 2, from));
 
     // Down for a while, then back on its data; then a restart at once.
@@ -263,7 +273,8 @@ TEST_F(LaunchRoad, EveryStatementReachesAFailingStoreOnceAndInOrder) {
     ASSERT_NO_FATAL_FAILURE(StartStore());
     RoadProcess& second = Launch("session-2");
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(WaitStored([](const auto& s) { return HasVerb(s, "continued", "session-2"); })) << Text(second.Output());
+    ASSERT_TRUE(WaitStored([](const auto& s) { return HasVerb(s, "continued", "session-2"); }))
+        << Text(second.Output());
     ASSERT_NO_FATAL_FAILURE(Quit(second));
     ASSERT_TRUE(second.WaitForLine("Quitting: every statement has reached the learning record store.", 0s))
         << Text(second.Output());
@@ -278,7 +289,8 @@ TEST_F(LaunchRoad, EveryStatementReachesAFailingStoreOnceAndInOrder) {
     // Nothing lost, nothing twice, nothing out of order.
     EXPECT_EQ(storedIds, queued);
     EXPECT_EQ(std::set<std::string>(storedIds.begin(), storedIds.end()).size(), storedIds.size());
-    // Each session starts with "initialized" and ends with "terminated"; the first ends before the second starts.
+    // Each session starts with "initialized" and ends with "terminated"; the first ends before the second
+    // starts.
     std::vector<std::string> sessions;
     for (const Json& statement : stored)
         if (sessions.empty() || sessions.back() != Session(statement)) sessions.push_back(Session(statement));
@@ -309,7 +321,8 @@ TEST_F(LaunchRoad, ARejectedTokenIsToldApartFromNone) {
         << R"({"values":{"ZyvoJwtSecret":{"type":"string","value":"the-lobby-has-another-secret"}}})";
     RoadProcess& lobby = Launch("session-1");
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(lobby.WaitForLine("launch token rejected: Token has invalid signature", kWithin)) << Text(lobby.Output());
+    ASSERT_TRUE(lobby.WaitForLine("launch token rejected: Token has invalid signature", kWithin))
+        << Text(lobby.Output());
     // The front end still runs, without a session: nothing reaches the portal or the store.
     auto started = store->LineCount();
     ASSERT_NO_FATAL_FAILURE(Quit(lobby));
@@ -319,7 +332,8 @@ TEST_F(LaunchRoad, ARejectedTokenIsToldApartFromNone) {
 
     RoadProcess bare({ZYVO_DESKTOP, "--offline", "--frames", "30"}, environment);
     EXPECT_EQ(bare.WaitForExit(kWithin), 0);
-    EXPECT_TRUE(bare.WaitForLine("The application was started without launch arguments.", kWithin)) << Text(bare.Output());
+    EXPECT_TRUE(bare.WaitForLine("The application was started without launch arguments.", kWithin))
+        << Text(bare.Output());
     EXPECT_FALSE(bare.WaitForLine("launch token rejected", 0s));
 }
 

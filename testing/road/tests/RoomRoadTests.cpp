@@ -1,8 +1,8 @@
 // One room across devices in real processes: the room server on a loopback port of its own choosing, then the
 // desktop, VR and mobile front ends joining it one after the other, each driven by an input script and read
-// through its status lines. Every front end sees the others' players with the colours the room gave them, where
-// their owners stand; the desktop user goes to the VR player through the participants list, the phone user
-// spectates the VR player from it, and the VR player sees both arrive.
+// through its status lines. Every front end sees the others' players with the colours the room gave them,
+// where their owners stand; the desktop user goes to the VR player through the participants list, the phone
+// user spectates the VR player from it, and the VR player sees both arrive.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -35,7 +35,8 @@ std::optional<Place> PlaceIn(const std::string& line, const std::string& after) 
     const auto at = line.find(after);
     if (at == std::string::npos) return std::nullopt;
     Place p;
-    if (std::sscanf(line.c_str() + at + after.size(), " (%f, %f, %f)", &p.x, &p.y, &p.z) != 3) return std::nullopt;
+    if (std::sscanf(line.c_str() + at + after.size(), " (%f, %f, %f)", &p.x, &p.y, &p.z) != 3)
+        return std::nullopt;
     return p;
 }
 
@@ -55,7 +56,8 @@ struct Report {
     }
     // Where the report sees the player of that actor, of that kind and colour; none when it is not listed so.
     std::optional<Place> Player(int actor, const std::string& kindAndColour) const {
-        const std::string start = "player " + std::to_string(actor) + " \"Anonymous user\" " + kindAndColour + " at";
+        const std::string start =
+            "player " + std::to_string(actor) + " \"Anonymous user\" " + kindAndColour + " at";
         const std::string* line = Line(start);
         return line ? PlaceIn(*line, " at") : std::nullopt;
     }
@@ -128,9 +130,11 @@ protected:
         fs::create_directories(home / "tmp");
         std::ofstream(home / "run.script") << script;
         frontEnds.push_back(std::make_unique<RoadProcess>(
-            std::vector<std::string>{program == "zyvo-desktop" ? ZYVO_DESKTOP : program == "zyvo-vr" ? ZYVO_VR : ZYVO_MOBILE,
-                                     "--headless", "--room", address, "--realtime", "--frames", "100000", "--script",
-                                     (home / "run.script").string()},
+            std::vector<std::string>{program == "zyvo-desktop" ? ZYVO_DESKTOP
+                                     : program == "zyvo-vr"    ? ZYVO_VR
+                                                               : ZYVO_MOBILE,
+                                     "--headless", "--room", address, "--realtime", "--frames", "100000",
+                                     "--script", (home / "run.script").string()},
             std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (home / "config").string()},
                                                {"XDG_DATA_HOME", (home / "data").string()},
                                                {"TMPDIR", (home / "tmp").string()}}));
@@ -166,20 +170,22 @@ protected:
 
 TEST_F(RoomRoad, DesktopVRAndMobileSeeEachOtherGoToAndSpectateInOneRoom) {
     // The rows of the participants list stand in the order of the actors: the VR player's is the second. The
-    // desktop clicks "To people", "To participants" and that row's "Go to"; the phone taps "To people" (its row
-    // holds the AR button too), "To participants" and the row's "Spectate".
+    // desktop clicks "To people", "To participants" and that row's "Go to"; the phone taps "To people" (its
+    // row holds the AR button too), "To participants" and the row's "Spectate".
     RoadProcess& desktop = Start("zyvo-desktop",
                                  "0 wait players 1\n0 status\n1 wait players 3\n"
                                  "10 move 406 30\n11 mouse 0 down\n12 mouse 0 up\n"
                                  "20 move 1070 557\n21 mouse 0 down\n22 mouse 0 up\n"
-                                 "30 move 708 551\n31 mouse 0 down\n32 mouse 0 up\n" + Reporting(40),
+                                 "30 move 708 551\n31 mouse 0 down\n32 mouse 0 up\n" +
+                                     Reporting(40),
                                  1);
     RoadProcess& vr = Start("zyvo-vr", "0 wait players 2\n0 status\n1 wait players 3\n" + Reporting(10), 2);
     RoadProcess& mobile = Start("zyvo-mobile",
                                 "0 wait players 3\n"
                                 "10 touch 0 begin 359 30\n12 touch 0 end 359 30\n"
                                 "20 touch 0 begin 1070 557\n22 touch 0 end 1070 557\n"
-                                "30 touch 0 begin 804 551\n32 touch 0 end 804 551\n" + Reporting(40),
+                                "30 touch 0 begin 804 551\n32 touch 0 end 804 551\n" +
+                                    Reporting(40),
                                 3);
 
     // The desktop user stands beside the VR player, as the desktop sees it.
@@ -189,7 +195,8 @@ TEST_F(RoomRoad, DesktopVRAndMobileSeeEachOtherGoToAndSpectateInOneRoom) {
                r.Has("menu \"Desktop menu\" shown, panel \"Participants\"");
     });
     EXPECT_TRUE(AllThree(went) && went.Own() && went.Own()->DistanceTo(AllThree(went)->vr) < 1.5f)
-        << "the desktop went to the VR player:\n" << Text(desktop.Output());
+        << "the desktop went to the VR player:\n"
+        << Text(desktop.Output());
 
     // The phone rides along in the VR player's head.
     const Report spectating = WaitForReport(mobile, "zyvo-mobile", [](const Report& r) {
@@ -198,7 +205,8 @@ TEST_F(RoomRoad, DesktopVRAndMobileSeeEachOtherGoToAndSpectateInOneRoom) {
                r.Own()->DistanceTo(all->vr) < 0.05f;
     });
     EXPECT_TRUE(spectating.Has("spectating player 2 \"Anonymous user\" (first person)"))
-        << "the phone spectates the VR player:\n" << Text(mobile.Output());
+        << "the phone spectates the VR player:\n"
+        << Text(mobile.Output());
 
     // The VR player sees both of them arrive: the desktop player beside it, the phone's player in its head.
     const Report seen = WaitForReport(vr, "zyvo-vr", [](const Report& r) {

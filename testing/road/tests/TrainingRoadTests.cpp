@@ -40,7 +40,8 @@ class TrainingRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         ::signal(SIGPIPE, SIG_IGN);
-        folder = std::filesystem::temp_directory_path() / ("zyvo-training-road-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("zyvo-training-road-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "tmp");
         environment = {{"ZYVO_JWT_SECRET", kSecret},
@@ -56,18 +57,23 @@ protected:
 
     // The portal with its sessions: exercises in German, certifications with 90 s allowed.
     void StartPortal() {
-        Json exercise = {{"zyvo.launchMode", "Exercise"}, {"Language", "de"}, {"activity_part", "pump-service"}};
-        Json certify = {{"zyvo.launchMode", "Certify"}, {"zyvo.launchStrategy", "AssessedPerformance"}, {"Language", "en"}};
+        Json exercise = {
+            {"zyvo.launchMode", "Exercise"}, {"Language", "de"}, {"activity_part", "pump-service"}};
+        Json certify = {{"zyvo.launchMode", "Certify"},
+                        {"zyvo.launchStrategy", "AssessedPerformance"},
+                        {"Language", "en"}};
         Json config = {{"launchParameters", Json::array()}, {"certification", Json::array()}};
         for (const char* session : {"s1", "s2"})
-            config["launchParameters"].push_back({{"activity", "a1"}, {"session", session}, {"parameters", exercise}});
+            config["launchParameters"].push_back(
+                {{"activity", "a1"}, {"session", session}, {"parameters", exercise}});
         for (const char* session : {"c1", "c2"}) {
-            config["launchParameters"].push_back({{"activity", "a1"}, {"session", session}, {"parameters", certify}});
+            config["launchParameters"].push_back(
+                {{"activity", "a1"}, {"session", session}, {"parameters", certify}});
             config["certification"].push_back({{"session", session}, {"parameters", {{"allowedTime", 90}}}});
         }
         std::ofstream(folder / "portal.json") << config.dump();
-        portal = std::make_unique<RoadProcess>(
-            std::vector<std::string>{ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()});
+        portal = std::make_unique<RoadProcess>(std::vector<std::string>{
+            ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()});
         auto listening = portal->WaitForLine("listening ", kWithin);
         ASSERT_TRUE(listening);
         portalPort = std::stoi(portal->Output()[*listening].substr(10));
@@ -75,8 +81,9 @@ protected:
         environment["ZYVO_PORTAL_URL"] = "http://127.0.0.1:" + std::to_string(portalPort) + "/trekora/";
     }
     void StartStore() {
-        store = std::make_unique<RoadProcess>(std::vector<std::string>{
-            ZYVO_REFERENCE_BACKEND, "lrs", "--port", std::to_string(storePort), "--data", (folder / "store.json").string()});
+        store = std::make_unique<RoadProcess>(
+            std::vector<std::string>{ZYVO_REFERENCE_BACKEND, "lrs", "--port", std::to_string(storePort),
+                                     "--data", (folder / "store.json").string()});
         ASSERT_TRUE(store->WaitForLine("listening " + std::to_string(storePort), kWithin));
     }
 
@@ -86,19 +93,22 @@ protected:
         Json statement = {
             {"id", "6690e6c9-3ef0-4ed3-8b37-7f3964730bee"},
             {"actor", {{"objectType", "Agent"}, {"name", "Ann Example"}, {"mbox", "mailto:ann@example.com"}}},
-            {"verb", {{"id", "http://adlnet.gov/expapi/verbs/launched"}, {"display", {{"en-US", "launched"}}}}},
+            {"verb",
+             {{"id", "http://adlnet.gov/expapi/verbs/launched"}, {"display", {{"en-US", "launched"}}}}},
             {"object",
              {{"objectType", "Activity"},
               {"id", base + std::to_string(portalPort) + "/trekora/api/v1/activities/a1"},
               {"definition",
-               {{"name", {{"en-US", "Pump service"}}}, {"type", "http://adlnet.gov/expapi/activities/lesson"}}}}},
+               {{"name", {{"en-US", "Pump service"}}},
+                {"type", "http://adlnet.gov/expapi/activities/lesson"}}}}},
             {"context",
              {{"registration", "ec531277-b57b-4c15-8d91-d292c5b2b8f7"},
               {"contextActivities",
                {{"other",
                  {{{"id", "https://portal.zyvo.example/apps/com.zyvo.training"},
                    {"definition",
-                    {{"name", {{"en-US", "Trainer"}}}, {"type", "http://activitystrea.ms/schema/1.0/application"}}}}}}}},
+                    {{"name", {{"en-US", "Trainer"}}},
+                     {"type", "http://activitystrea.ms/schema/1.0/application"}}}}}}}},
               {"extensions",
                {{"https://vocab.zyvo.example/xapi/extensions/lrs-url",
                  base + std::to_string(storePort) + "/trekora/api/v1/statements"}}}}},
@@ -117,9 +127,10 @@ protected:
         return path;
     }
     // One run of the training to its end; its exit code.
-    int Run(const std::filesystem::path& script, const std::string& launchArgument, RoadProcess::Lines& output) {
-        std::vector<std::string> argv{ZYVO_DESKTOP, "--headless", "--training", "--frames", "5000000",
-                                      "--script", script.string()};
+    int Run(const std::filesystem::path& script, const std::string& launchArgument,
+            RoadProcess::Lines& output) {
+        std::vector<std::string> argv{ZYVO_DESKTOP, "--headless", "--training",   "--frames",
+                                      "5000000",    "--script",   script.string()};
         if (!launchArgument.empty()) argv.push_back(launchArgument);
         RoadProcess run(argv, environment);
         std::optional<int> code = run.WaitForExit(kWithin);
@@ -162,7 +173,9 @@ TEST_F(TrainingRoad, AnExerciseRunsToThePortalSceneAndItsSaveRestoresInANewProce
 
     RoadProcess::Lines first;
     ASSERT_EQ(Run(ZYVO_TRAINING_SCRIPT, LaunchArgument("s1"), first), 0) << Text(first);
-    EXPECT_TRUE(Has(first, "zyvo-desktop: training scene \"Training portal\", mode Exercise, strategy CompletedPerformance"))
+    EXPECT_TRUE(
+        Has(first,
+            "zyvo-desktop: training scene \"Training portal\", mode Exercise, strategy CompletedPerformance"))
         << Text(first);
     EXPECT_TRUE(Has(first, "zyvo-desktop: portal \"Activity ended.\" [Restart] [Quit]")) << Text(first);
 
@@ -171,7 +184,8 @@ TEST_F(TrainingRoad, AnExerciseRunsToThePortalSceneAndItsSaveRestoresInANewProce
     std::vector<std::string> verbs, steps;
     for (const Json& statement : stored) {
         verbs.push_back(Verb(statement));
-        if (Verb(statement) == "experienced") steps.push_back(statement["object"]["definition"]["name"]["de"]);
+        if (Verb(statement) == "experienced")
+            steps.push_back(statement["object"]["definition"]["name"]["de"]);
     }
     std::vector<std::string> expected{"initialized"};
     expected.insert(expected.end(), kGermanSteps.size(), "experienced");
@@ -187,7 +201,8 @@ TEST_F(TrainingRoad, AnExerciseRunsToThePortalSceneAndItsSaveRestoresInANewProce
     RoadProcess::Lines second;
     ASSERT_EQ(Run(Script("quit.script", "30 quit\n"), LaunchArgument("s2"), second), 0) << Text(second);
     EXPECT_TRUE(Has(second, "Restoring the workbench from " + save.string())) << Text(second);
-    EXPECT_TRUE(Has(second, "zyvo-desktop: wrench at (0.20, 1.00, 0.50), in its holder; lever at ")) << Text(second);
+    EXPECT_TRUE(Has(second, "zyvo-desktop: wrench at (0.20, 1.00, 0.50), in its holder; lever at "))
+        << Text(second);
     EXPECT_TRUE(Has(second, "° UP")) << Text(second);
     EXPECT_TRUE(Has(second, "zyvo-desktop: step 0 of 7")) << Text(second);
 }
@@ -197,17 +212,23 @@ TEST_F(TrainingRoad, ACertificationAsksForItsStartWithTheAllowedTimeAndRunsTheAs
     ASSERT_NO_FATAL_FAILURE(StartStore());
     RoadProcess::Lines asked;
     ASSERT_EQ(Run(Script("wait.script", "3 quit\n"), LaunchArgument("c1"), asked), 0) << Text(asked);
-    EXPECT_TRUE(Has(asked, "zyvo-desktop: launch panel start confirmation: \"You are about to start a Certification "
-                           "Activity for <b>Pump service</b> of type <i>AssessedPerformance</i>. You have <u>1min "
-                           "30sec</u> to finish this activity.\\n\\nPress <b>Start</b> when you are ready to begin.\""))
+    EXPECT_TRUE(
+        Has(asked,
+            "zyvo-desktop: launch panel start confirmation: \"You are about to start a Certification "
+            "Activity for <b>Pump service</b> of type <i>AssessedPerformance</i>. You have <u>1min "
+            "30sec</u> to finish this activity.\\n\\nPress <b>Start</b> when you are ready to begin.\""))
         << Text(asked);
-    EXPECT_TRUE(portal->WaitForLine("request GET /trekora/api/v1/competency/certification/strategy 200", kWithin));
+    EXPECT_TRUE(
+        portal->WaitForLine("request GET /trekora/api/v1/competency/certification/strategy 200", kWithin));
 
     RoadProcess::Lines started;
-    ASSERT_EQ(Run(Script("start.script", "0 key Return down\n1 key Return up\n30 quit\n"), LaunchArgument("c2"), started), 0)
+    ASSERT_EQ(Run(Script("start.script", "0 key Return down\n1 key Return up\n30 quit\n"),
+                  LaunchArgument("c2"), started),
+              0)
         << Text(started);
-    EXPECT_TRUE(Has(started, "zyvo-desktop: training scene \"Pump service assessed\", mode Certify, strategy "
-                             "AssessedPerformance"))
+    EXPECT_TRUE(Has(started,
+                    "zyvo-desktop: training scene \"Pump service assessed\", mode Certify, strategy "
+                    "AssessedPerformance"))
         << Text(started);
 }
 
@@ -216,7 +237,8 @@ TEST_F(TrainingRoad, AStoreThatIsDownEndsTheRunWithAnErrorAndKeepsTheStatements)
     RoadProcess::Lines output;
     EXPECT_EQ(Run(Script("quit.script", "30 quit\n"), LaunchArgument("s1"), output), 1) << Text(output);
     EXPECT_TRUE(Has(output, "zyvo-desktop: the learning record store has not taken ")) << Text(output);
-    EXPECT_TRUE(Has(output, "statement(s) of the training; they are kept for the next start")) << Text(output);
+    EXPECT_TRUE(Has(output, "statement(s) of the training; they are kept for the next start"))
+        << Text(output);
     EXPECT_TRUE(std::filesystem::exists(folder / "config" / "com.zyvo.app" / "statement-outbox.json"));
 }
 
@@ -228,14 +250,17 @@ TEST_F(TrainingRoad, ARunThatCannotStartSaysWhyOnTheLaunchScene) {
         const char* line;
     } cases[] = {
         {"the portal is down", true,
-         "zyvo-desktop: launch panel fatal error: \"Failed to retrieve launch parameters. Error in request.\""},
-        {"no lobby started it", false, "zyvo-desktop: launch panel security: \"This training starts from the lobby."},
+         "zyvo-desktop: launch panel fatal error: \"Failed to retrieve launch parameters. Error in "
+         "request.\""},
+        {"no lobby started it", false,
+         "zyvo-desktop: launch panel security: \"This training starts from the lobby."},
     };
     portalPort = RoadProcess::FreeFixedPort();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RoadProcess::Lines output;
-        EXPECT_EQ(Run(Script("quit.script", "30 quit\n"), c.token ? LaunchArgument("s1") : "", output), 1) << Text(output);
+        EXPECT_EQ(Run(Script("quit.script", "30 quit\n"), c.token ? LaunchArgument("s1") : "", output), 1)
+            << Text(output);
         EXPECT_TRUE(Has(output, c.line)) << Text(output);
     }
     EXPECT_TRUE(Stored().empty());

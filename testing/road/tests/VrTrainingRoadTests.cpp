@@ -25,7 +25,7 @@ constexpr auto kWithin = 240s;
 const std::string kSecret = "road-secret-of-the-vr-training-test";
 
 class VrTrainingRoad : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ::signal(SIGPIPE, SIG_IGN);
         folder =

@@ -1,11 +1,11 @@
-// The work-instruction road in real processes: the room server, the portal, the learning record store, the work
-// back end and a mosquitto broker over TLS on loopback; three front ends (desktop, VR, mobile) launched by the
-// lobby with signed tokens of one work session join one room and run a job of five steps to the flow's end. The
-// first member is the room's master and reports each step; the others follow through the broker's notices. The
-// broker is killed after the second step and started again after the third.
+// The work-instruction road in real processes: the room server, the portal, the learning record store, the
+// work back end and a mosquitto broker over TLS on loopback; three front ends (desktop, VR, mobile) launched
+// by the lobby with signed tokens of one work session join one room and run a job of five steps to the flow's
+// end. The first member is the room's master and reports each step; the others follow through the broker's
+// notices. The broker is killed after the second step and started again after the third.
 //
-// Each step is served with the master paused, so that every member holds the step before the master can complete
-// it (the front ends have no instruction board: a notify step ends as soon as its tree runs).
+// Each step is served with the master paused, so that every member holds the step before the master can
+// complete it (the front ends have no instruction board: a notify step ends as soon as its tree runs).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -53,7 +53,8 @@ Json NotifyStep(const std::string& id) {
                     setting("Level", "info")}}}}}}}}};
 }
 
-// The launch statement of a member of the work session: the job order on the work back end, the room, the store.
+// The launch statement of a member of the work session: the job order on the work back end, the room, the
+// store.
 Json LaunchStatement(const std::string& nickName, const std::string& activityIri, const std::string& storeUrl,
                      const std::string& jobUrl, const std::string& alertsUrl) {
     Json statement = Json::parse(R"({
@@ -158,7 +159,8 @@ protected:
     }
 
     // A server program that prints `ready` followed by its port.
-    std::unique_ptr<RoadProcess> StartServer(std::vector<std::string> argv, const std::string& ready, int& port) {
+    std::unique_ptr<RoadProcess> StartServer(std::vector<std::string> argv, const std::string& ready,
+                                             int& port) {
         auto server = std::make_unique<RoadProcess>(std::move(argv));
         auto line = server->WaitForLine(ready, kWithin);
         if (!line) {
@@ -170,7 +172,8 @@ protected:
         return server;
     }
     void StartBackEnds() {
-        rooms = StartServer({ZYVO_ROOM_SERVER, "--port", "0"}, "room server listening on 127.0.0.1:", roomPort);
+        rooms =
+            StartServer({ZYVO_ROOM_SERVER, "--port", "0"}, "room server listening on 127.0.0.1:", roomPort);
         Json config = {{"launchParameters", Json::array()}};
         for (int i = 1; i <= 3; ++i)
             config["launchParameters"].push_back(
@@ -178,16 +181,19 @@ protected:
                  {"session", "session-" + std::to_string(i)},
                  {"parameters", {{"session_active_timeout", 1}, {"session_allowStreaming", false}}}});
         std::ofstream(folder / "portal.json") << config.dump();
-        portal = StartServer({ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()},
-                             "listening ", portalPort);
-        store = StartServer({ZYVO_REFERENCE_BACKEND, "lrs", "--data", (folder / "store.json").string()}, "listening ",
-                            storePort);
-        Json jobs = {{"jobs", {{{"jobOrder", kJob}, {"workDirective", kDirective}, {"steps", Json::array()}}}}};
+        portal =
+            StartServer({ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()},
+                        "listening ", portalPort);
+        store = StartServer({ZYVO_REFERENCE_BACKEND, "lrs", "--data", (folder / "store.json").string()},
+                            "listening ", storePort);
+        Json jobs = {
+            {"jobs", {{{"jobOrder", kJob}, {"workDirective", kDirective}, {"steps", Json::array()}}}}};
         for (int i = 0; i < kSteps; ++i) jobs["jobs"][0]["steps"].push_back(NotifyStep(StepId(i)));
         std::ofstream(folder / "jobs.json") << jobs.dump();
-        work = StartServer({ZYVO_REFERENCE_BACKEND, "work", "--jobs", (folder / "jobs.json").string(), "--broker",
-                            "127.0.0.1:" + std::to_string(brokerPort), "--broker-ca", MqttBroker::CaFile()},
-                           "listening ", workPort);
+        work = StartServer(
+            {ZYVO_REFERENCE_BACKEND, "work", "--jobs", (folder / "jobs.json").string(), "--broker",
+             "127.0.0.1:" + std::to_string(brokerPort), "--broker-ca", MqttBroker::CaFile()},
+            "listening ", workPort);
         StartBroker();
     }
     void StartBroker() { broker = std::make_unique<MqttBroker>(MqttBroker::Options{.port = brokerPort}); }
@@ -197,8 +203,9 @@ protected:
         ASSERT_TRUE(work->WaitForLine("ok", kWithin, from)) << command << "\n" << Text(work->Output());
     }
 
-    // The lobby launches the member's front end (through a starter in its own applications folder that adds the
-    // room server and a script of input) with its own settings folder, where the broker's settings are stored.
+    // The lobby launches the member's front end (through a starter in its own applications folder that adds
+    // the room server and a script of input) with its own settings folder, where the broker's settings are
+    // stored.
     void Launch(const std::string& program, const std::string& name, int session) {
         std::filesystem::path home = folder / name;
         std::filesystem::create_directories(home / "Apps");
@@ -211,25 +218,28 @@ protected:
                            {"MqttCrlFile", {{"type", "string"}, {"value", MqttBroker::CrlFile()}}}}}};
         std::ofstream(home / "config" / "com.zyvo.app" / "storedsettings.json") << settings.dump();
         // A few moves of the player while the job runs.
-        std::ofstream(home / "input.txt") << (program == ZYVO_DESKTOP ? "30 key W down\n90 key W up\n"
-                                              : program == ZYVO_VR   ? "30 trigger right down\n40 trigger right up\n"
-                                                                     : "30 touch 0 begin 100 600\n40 touch 0 end 100 600\n");
+        std::ofstream(home / "input.txt")
+            << (program == ZYVO_DESKTOP ? "30 key W down\n90 key W up\n"
+                : program == ZYVO_VR    ? "30 trigger right down\n40 trigger right up\n"
+                                        : "30 touch 0 begin 100 600\n40 touch 0 end 100 600\n");
         std::filesystem::path starter = home / "Apps" / kApplication;
         std::ofstream(starter) << "#!/bin/sh\necho \"front end pid $$\"\nexec '" << program
                                << "' --headless --room 127.0.0.1:" << roomPort << " --script '"
                                << (home / "input.txt").string() << "' \"$@\"\n";
         std::filesystem::permissions(starter, std::filesystem::perms::owner_all);
 
-        const std::string api = "http://127.0.0.1:" + std::to_string(workPort) + "/quaylink-edm/bridge/rest/v1";
+        const std::string api =
+            "http://127.0.0.1:" + std::to_string(workPort) + "/quaylink-edm/bridge/rest/v1";
         Json payload = {
             {"LobbyApplicationID", "com.zyvo.lobby"},
             {"PlayerLoginToken", "1234"},
             {"SessionID", "session-" + std::to_string(session)},
             {"DeviceID", "device-" + name},
             {"ActivityStatement",
-             LaunchStatement(name, "http://127.0.0.1:" + std::to_string(portalPort) + "/trekora/api/v1/activities/a1",
-                             "http://127.0.0.1:" + std::to_string(storePort) + "/trekora/api/v1/statements",
-                             api + "/joborder/" + kJob, api + "/workalert")
+             LaunchStatement(
+                 name, "http://127.0.0.1:" + std::to_string(portalPort) + "/trekora/api/v1/activities/a1",
+                 "http://127.0.0.1:" + std::to_string(storePort) + "/trekora/api/v1/statements",
+                 api + "/joborder/" + kJob, api + "/workalert")
                  .dump()}};
         std::ofstream(home / "payload.json") << payload.dump();
         Member member;
@@ -259,9 +269,11 @@ protected:
         master.Pause(true);
         ASSERT_NO_FATAL_FAILURE(Tell("hold " + kJob + " " + std::to_string(index + 1)));
         for (std::size_t m = 1; m < members.size(); ++m)
-            ASSERT_TRUE(members[m].WaitFor(kReceived + step, from[m])) << members[m].name << "\n" << Text(members[m].Output());
+            ASSERT_TRUE(members[m].WaitFor(kReceived + step, from[m])) << members[m].name << "\n"
+                                                                       << Text(members[m].Output());
         master.Pause(false);
-        ASSERT_TRUE(work->WaitForLine("step completed " + kJob + " " + step, kWithin, workFrom)) << Text(work->Output());
+        ASSERT_TRUE(work->WaitForLine("step completed " + kJob + " " + step, kWithin, workFrom))
+            << Text(work->Output());
         ASSERT_TRUE(work->WaitForLine("notice ", kWithin, workFrom)) << Text(work->Output());
         // The request is printed once it is answered.
         ASSERT_TRUE(work->WaitForLine(kAlerts, kWithin, workFrom)) << Text(work->Output());
@@ -297,19 +309,23 @@ TEST_F(WorkRoad, ThreeMembersRunAJobToItsEndWithOneAlertPerStepThroughABrokerRes
     for (Member& member : members) {
         ASSERT_TRUE(member.WaitFor("Joined room: Pump room")) << member.name << "\n" << Text(member.Output());
         ASSERT_TRUE(member.WaitFor("SUBSCRIBERD TO TOPIC workalert/step_completed/" + kDirective))
-            << member.name << "\n" << Text(member.Output());
+            << member.name << "\n"
+            << Text(member.Output());
         ASSERT_NO_FATAL_FAILURE(WaitAsking(member, 0));
     }
     // The first member made the room and is its master; the job was started once for all three.
     EXPECT_TRUE(members[0].WaitFor("Created room"));
-    for (std::size_t m = 1; m < members.size(); ++m) EXPECT_FALSE(members[m].lobby->WaitForLine("Created room", 0s));
-    EXPECT_EQ(Count(work->Output(), "request PUT /quaylink-edm/bridge/rest/v1/joborder/" + kJob + "/run 200"), 3u);
+    for (std::size_t m = 1; m < members.size(); ++m)
+        EXPECT_FALSE(members[m].lobby->WaitForLine("Created room", 0s));
+    EXPECT_EQ(Count(work->Output(), "request PUT /quaylink-edm/bridge/rest/v1/joborder/" + kJob + "/run 200"),
+              3u);
 
     auto stepDone = [&](int index, bool notices) {
         for (Member& member : members) {
             if (!notices && &member != &members.front()) continue;
-            ASSERT_NO_FATAL_FAILURE(WaitAsking(member, LastReceipt(member, StepId(index)),
-                                               index + 1 == kSteps ? "3. flow is done" : "2. poll for next step"));
+            ASSERT_NO_FATAL_FAILURE(
+                WaitAsking(member, LastReceipt(member, StepId(index)),
+                           index + 1 == kSteps ? "3. flow is done" : "2. poll for next step"));
         }
     };
     for (int index : {0, 1}) {
@@ -322,10 +338,12 @@ TEST_F(WorkRoad, ThreeMembersRunAJobToItsEndWithOneAlertPerStepThroughABrokerRes
     for (Member& member : members) from.push_back(member.lobby->LineCount());
     broker.reset();
     for (std::size_t m = 0; m < members.size(); ++m)
-        ASSERT_TRUE(members[m].WaitFor("MQTT connection lost", from[m])) << members[m].name << "\n" << Text(members[m].Output());
+        ASSERT_TRUE(members[m].WaitFor("MQTT connection lost", from[m])) << members[m].name << "\n"
+                                                                         << Text(members[m].Output());
     ASSERT_NO_FATAL_FAILURE(RunStep(2));
     ASSERT_NO_FATAL_FAILURE(stepDone(2, false));
-    EXPECT_TRUE(work->WaitForLine("notice failed workalert/step_completed/" + kDirective, 0s)) << Text(work->Output());
+    EXPECT_TRUE(work->WaitForLine("notice failed workalert/step_completed/" + kDirective, 0s))
+        << Text(work->Output());
 
     // Back on its port: every member connects again, subscribes again and catches up over REST.
     for (Member& member : members) from[&member - members.data()] = member.lobby->LineCount();
@@ -346,7 +364,8 @@ TEST_F(WorkRoad, ThreeMembersRunAJobToItsEndWithOneAlertPerStepThroughABrokerRes
     EXPECT_EQ(Count(backEnd, kAlerts + "200"), static_cast<std::size_t>(kSteps)) << Text(backEnd);
     std::vector<std::string> completed;
     for (const std::string& line : backEnd)
-        if (line.starts_with("step completed " + kJob + " ")) completed.push_back(line.substr(line.rfind(' ') + 1));
+        if (line.starts_with("step completed " + kJob + " "))
+            completed.push_back(line.substr(line.rfind(' ') + 1));
     EXPECT_EQ(completed, (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5"}));
     EXPECT_EQ(Count(backEnd, "notice published "), 4u);
     EXPECT_EQ(Count(backEnd, "notice failed "), 1u);
@@ -354,8 +373,10 @@ TEST_F(WorkRoad, ThreeMembersRunAJobToItsEndWithOneAlertPerStepThroughABrokerRes
     // Every member ran every step once, in order, and ended with the flow; no notice was for another step.
     for (Member& member : members) {
         RoadProcess::Lines lines = member.Output();
-        EXPECT_EQ(StepsReceived(lines), (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5"})) << member.name;
-        EXPECT_EQ(Count(lines, "Sceduling job"), static_cast<std::size_t>(kSteps)) << member.name << "\n" << Text(lines);
+        EXPECT_EQ(StepsReceived(lines), (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5"}))
+            << member.name;
+        EXPECT_EQ(Count(lines, "Sceduling job"), static_cast<std::size_t>(kSteps)) << member.name << "\n"
+                                                                                   << Text(lines);
         EXPECT_EQ(Count(lines, "Ignored a notice"), 0u) << member.name;
         EXPECT_EQ(Count(lines, "Failed to send Complete Step"), 0u) << member.name;
         EXPECT_GE(Count(lines, "3. flow is done"), 1u) << member.name;
@@ -367,7 +388,8 @@ TEST_F(WorkRoad, ThreeMembersRunAJobToItsEndWithOneAlertPerStepThroughABrokerRes
     // Each quits as a window's close would.
     for (Member& member : members) {
         ::kill(member.pid, SIGTERM);
-        EXPECT_EQ(RoadProcess::WaitForChild(member.pid, kWithin), 0) << member.name << "\n" << Text(member.Output());
+        EXPECT_EQ(RoadProcess::WaitForChild(member.pid, kWithin), 0) << member.name << "\n"
+                                                                     << Text(member.Output());
         member.pid = -1;
     }
 }

@@ -49,7 +49,7 @@ std::string OnPath(const std::string& program) {
 }
 
 class DesktopWindow : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ::signal(SIGPIPE, SIG_IGN);
         folder = fs::temp_directory_path() / ("zyvo-window-road-" + std::to_string(::getpid()));

@@ -60,7 +60,8 @@ Vector3 BezierSpline::GetPoint(float t) const { return GetTransform().TransformP
 Vector3 BezierSpline::GetVelocity(float t) const {
     std::size_t i = CurveAt(t);
     const Engine::Transform& own = GetTransform();
-    return own.TransformPoint(Bezier::GetFirstDerivative(_points[i], _points[i + 1], _points[i + 2], _points[i + 3], t)) -
+    return own.TransformPoint(
+               Bezier::GetFirstDerivative(_points[i], _points[i + 1], _points[i + 2], _points[i + 3], t)) -
            own.Position();
 }
 
@@ -114,8 +115,10 @@ void BezierSpline::SetControlPointMode(int index, BezierControlPointMode mode) {
     std::size_t m = static_cast<std::size_t>((index + 1) / 3);
     _modes.at(m) = mode;
     if (_loop) {
-        if (m == 0) _modes.back() = mode;
-        else if (m == _modes.size() - 1) _modes.front() = mode;
+        if (m == 0)
+            _modes.back() = mode;
+        else if (m == _modes.size() - 1)
+            _modes.front() = mode;
     }
     EnforceMode(index);
 }
@@ -163,8 +166,8 @@ void BezierSpline::Reset() {
 
 void BezierSpline::SetControlPoints(const std::vector<Vector3>& points, float h) {
     if (points.size() < 2) {
-        Engine::Console::LogError("Can't set Bezier Control points because the provided list doesn't have enough values.",
-                                  this);
+        Engine::Console::LogError(
+            "Can't set Bezier Control points because the provided list doesn't have enough values.", this);
         return;
     }
     Reset();
@@ -177,14 +180,16 @@ void BezierSpline::SetControlPoints(const std::vector<Vector3>& points, float h)
         const Vector3 previous = points[i - 1];
         const Vector3 current = points[i];
         _points.push_back(previous + ((previous - points[i - 2]) + (current - previous)) * 0.5f * h);
-        _points.push_back(i + 1 < n ? current + ((current - points[i + 1]) + (previous - current)) * 0.5f * h : current);
+        _points.push_back(i + 1 < n ? current + ((current - points[i + 1]) + (previous - current)) * 0.5f * h
+                                    : current);
         _points.push_back(current);
         _modes.push_back(_modes.back());
         EnforceMode(ControlPointCount() - 4);
     }
 }
 
-void BezierSpline::SetSourceAndDestinationTransform(Engine::Transform* sourceTrans, Engine::Transform* destTrans) {
+void BezierSpline::SetSourceAndDestinationTransform(Engine::Transform* sourceTrans,
+                                                    Engine::Transform* destTrans) {
     if (!sourceTrans || !destTrans) return;
     _sourceTransform = sourceTrans;
     _destinationTransform = destTrans;
@@ -222,7 +227,8 @@ void BezierSpline::InitialiseLineRenderer() {
     line->widthMultiplier = _lineRendererWidth;
     if (_matLR) line->SetSharedMaterial(_matLR.Get());
     AssignLineRendererPoints();
-    if (_useSourceDestination) SetSourceAndDestinationTransform(_sourceTransform.Get(), _destinationTransform.Get());
+    if (_useSourceDestination)
+        SetSourceAndDestinationTransform(_sourceTransform.Get(), _destinationTransform.Get());
 }
 
 void BezierSpline::Start() {
@@ -235,7 +241,8 @@ void BezierSpline::Update() {
     } else if (Engine::LineRenderer* line = _lr.Get()) {
         if (Engine::Material* material = line->SharedMaterial() ? line->GetMaterial() : nullptr) {
             Engine::Vector2 offset = material->MainTextureOffset();
-            material->SetMainTextureOffset({std::fmod(offset.x + Engine::Time::deltaTime() * _textureSpeed, 1.0f), 0});
+            material->SetMainTextureOffset(
+                {std::fmod(offset.x + Engine::Time::deltaTime() * _textureSpeed, 1.0f), 0});
             material->SetMainTextureScale({material->MainTextureScale().x, 1});
         }
         if (!_useSourceDestination) AssignLineRendererPoints();

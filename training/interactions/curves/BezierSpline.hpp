@@ -16,7 +16,12 @@ namespace Zyvo::Interactions {
 enum class BezierControlPointMode : std::int32_t { Free = 0, Aligned = 1, Mirrored = 2 };
 
 // How a texture is laid along a drawn line; the line keeps it for its material.
-enum class LineTextureMode : std::int32_t { Stretch = 0, Tile = 1, DistributePerSegment = 2, RepeatPerSegment = 3 };
+enum class LineTextureMode : std::int32_t {
+    Stretch = 0,
+    Tile = 1,
+    DistributePerSegment = 2,
+    RepeatPerSegment = 3
+};
 
 // Cubic Bezier curves joined end to end, with control points in the spline's own space. Every curve takes an
 // equal share of the parameter range whatever its length. Fed either from a list of points (SetControlPoints)
@@ -80,7 +85,8 @@ public:
     void SetControlPointMode(int index, BezierControlPointMode mode);
     void AddCurve();
     void Reset();
-    // A path through the local points; the handles at the fraction `handlePercentage` of the neighbours' chords.
+    // A path through the local points; the handles at the fraction `handlePercentage` of the neighbours'
+    // chords.
     void SetControlPoints(const std::vector<Engine::Vector3>& points, float handlePercentage);
     void SetSourceAndDestinationTransform(Engine::Transform* sourceTrans, Engine::Transform* destTrans);
     void AssignLineRendererPoints();

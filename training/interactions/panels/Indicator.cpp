@@ -24,7 +24,8 @@ void IndicatorLamp::ActivateLamp() {
     if (Engine::Light* light = _light.Get()) {
         const float scale = std::pow(2.0f, _litIntensity);
         light->SetEnabled(true);
-        light->color = Engine::Color(_lampColor.r * scale, _lampColor.g * scale, _lampColor.b * scale, _lampColor.a * scale);
+        light->color = Engine::Color(_lampColor.r * scale, _lampColor.g * scale, _lampColor.b * scale,
+                                     _lampColor.a * scale);
         light->intensity = _litIntensity;
     }
 }

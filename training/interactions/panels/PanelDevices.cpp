@@ -76,17 +76,20 @@ ButtonObject::ButtonObject(const ButtonObject& other)
 
 void ButtonObject::PlaceAt(float height) {
     // Along its own up axis, in its parent's space.
-    if (Engine::Transform* part = _pressObject.Get()) part->SetLocalPosition(part->LocalRotation() * Vector3::Up() * height);
+    if (Engine::Transform* part = _pressObject.Get())
+        part->SetLocalPosition(part->LocalRotation() * Vector3::Up() * height);
 }
 
 void ButtonObject::Start() {
     PlaceAt(_maxButtonHeight);
     TriggerCollisionEventPasser* relay = _eventPasser.Get();
     if (!relay) return;
-    relay->OnTriggerEnterEvent.Add(this, "HandleTriggerEnter",
-                                   [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { HandleTriggerEnter(c, r); });
-    relay->OnTriggerExitEvent.Add(this, "HandleTriggerExit",
-                                  [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { HandleTriggerExit(c, r); });
+    relay->OnTriggerEnterEvent.Add(
+        this, "HandleTriggerEnter",
+        [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { HandleTriggerEnter(c, r); });
+    relay->OnTriggerExitEvent.Add(
+        this, "HandleTriggerExit",
+        [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { HandleTriggerExit(c, r); });
 }
 
 void ButtonObject::OnDestroy() {
@@ -131,7 +134,8 @@ OnOffSwitch::OnOffSwitch(const OnOffSwitch& other)
 
 void OnOffSwitch::ShowState() {
     if (TriggerCollisionEventPasser* lever = _eventPasser.Get()) {
-        lever->GetTransform().SetLocalEulerAngles(_localRotationAxis * (_switchState ? _maxAngle : _minAngle));
+        lever->GetTransform().SetLocalEulerAngles(_localRotationAxis *
+                                                  (_switchState ? _maxAngle : _minAngle));
     }
 }
 
@@ -140,8 +144,9 @@ void OnOffSwitch::Awake() {
     ShowState();
     TriggerCollisionEventPasser* relay = _eventPasser.Get();
     if (!relay) return;
-    relay->OnTriggerEnterEvent.Add(this, "HandleTriggerEvent",
-                                   [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { HandleTriggerEvent(c, r); });
+    relay->OnTriggerEnterEvent.Add(
+        this, "HandleTriggerEvent",
+        [this](Engine::Collider& c, TriggerCollisionEventPasser& r) { HandleTriggerEvent(c, r); });
     _switchCollider = relay->GetComponent<Engine::BoxCollider>();
 }
 

@@ -35,7 +35,9 @@ public:
 
     std::vector<Engine::Ref<Engine::Collider>> _interactableColliders;
 
-    const std::vector<Engine::Ref<Engine::Collider>>& InteractableColliders() const { return _interactableColliders; }
+    const std::vector<Engine::Ref<Engine::Collider>>& InteractableColliders() const {
+        return _interactableColliders;
+    }
     bool CheckIfColliderValid(const Engine::Collider& collider) const;
 
 protected:

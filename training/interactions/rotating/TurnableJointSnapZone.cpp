@@ -58,7 +58,8 @@ void TurnableJointSnapZone::OnTriggerEnter(Engine::Collider& other) {
     }
     if (Engine::HingeJoint* joint = _joint.Get()) {
         joint->connectedBody = part->GetComponent<Engine::Rigidbody>();
-        if (Engine::Transform* point = part->GetJointTransform()) joint->connectedAnchor = point->LocalPosition();
+        if (Engine::Transform* point = part->GetJointTransform())
+            joint->connectedAnchor = point->LocalPosition();
     }
     _OnSnapObjectAttached.Raise(*this);
 }
@@ -83,7 +84,8 @@ void TurnableJointSnapZone::FixedUpdate() {
         if (Engine::HingeJoint* joint = _joint.Get()) joint->anchor = anchor;
         if (Engine::SceneObject* screw = _screwObject.Get()) {
             screw->GetTransform().SetLocalPosition(anchor);
-            screw->GetTransform().Rotate(-_jointTransform->Up(), _clockwise ? -delta : delta, Engine::Space::World);
+            screw->GetTransform().Rotate(-_jointTransform->Up(), _clockwise ? -delta : delta,
+                                         Engine::Space::World);
         }
     }
     if (_currentRotation >= _totalRotation) OnTotalRotationAchieved();
@@ -106,7 +108,8 @@ Engine::Coroutine TurnableJointSnapZone::FadeOutScrew() {
     if (!screw) co_return;
     std::vector<Engine::Ref<Engine::Renderer>> renderers;
     if (auto* own = screw->GetComponent<Engine::Renderer>()) renderers.emplace_back(own);
-    for (Engine::Renderer* renderer : screw->GetComponentsInChildren<Engine::Renderer>()) renderers.emplace_back(renderer);
+    for (Engine::Renderer* renderer : screw->GetComponentsInChildren<Engine::Renderer>())
+        renderers.emplace_back(renderer);
     constexpr float fadeTime = 2;
     for (float t = 0;; t += Engine::Time::deltaTime()) {
         if (t > fadeTime) {
@@ -172,7 +175,8 @@ void TurnableJointLimitRotationDirection::LateUpdate() {
             _currentRotationValue += e;
             zone->SetCurrentRotation(_currentRotationValue);
             Engine::Transform* pivot = part->GetJointTransform();
-            partTransform.RotateAround(pivot ? pivot->Position() : partTransform.Position(), Vector3::Right(), -e);
+            partTransform.RotateAround(pivot ? pivot->Position() : partTransform.Position(), Vector3::Right(),
+                                       -e);
             _previousRotation = partTransform.Rotation();
             _previousPosition = hand->Position();
         }

@@ -41,12 +41,14 @@ void ZyvoLever::Start() {
     hingedJoint = GetComponent<Engine::HingeJoint>();
     configJoint = GetComponent<Engine::ConfigurableJoint>();
     audioSource = GetComponent<Engine::AudioSource>();
-    if (!audioSource && (SwitchOnSound || SwitchOffSound)) audioSource = &GetSceneObject().AddComponent<Engine::AudioSource>();
+    if (!audioSource && (SwitchOnSound || SwitchOffSound))
+        audioSource = &GetSceneObject().AddComponent<Engine::AudioSource>();
     // Without a joint the percentage has no range, and a constant 0 % would report a false "DOWN".
     if (!HasJoint()) {
-        Engine::Console::LogError(GetSceneObject().Name() +
-                                      ": the lever has neither a hinge nor a configurable joint; it reports no end.",
-                                  this);
+        Engine::Console::LogError(
+            GetSceneObject().Name() +
+                ": the lever has neither a hinge nor a configurable joint; it reports no end.",
+            this);
     }
 }
 
@@ -63,7 +65,8 @@ float ZyvoLever::GetAnglePercentage(float currentAngle) {
 }
 
 void ZyvoLever::SetLeverAngle(float angle) {
-    GetTransform().SetLocalEulerAngles({Engine::Mathf::Clamp(angle, MinimumXRotation, MaximumXRotation), 0, 0});
+    GetTransform().SetLocalEulerAngles(
+        {Engine::Mathf::Clamp(angle, MinimumXRotation, MaximumXRotation), 0, 0});
 }
 
 void ZyvoLever::OnLeverChange(float percentage) { onLeverChange.Raise(percentage); }
@@ -128,7 +131,8 @@ void ZyvoLever::FixedUpdate() {
             initialOffset = start * Quaternion::Inverse(target);
         }
         if (!SnapToGrabber) target = target * initialOffset;
-        if (UseSmoothLook) target = Quaternion::Slerp(start, target, Engine::Time::fixedDeltaTime() * SmoothLookSpeed);
+        if (UseSmoothLook)
+            target = Quaternion::Slerp(start, target, Engine::Time::fixedDeltaTime() * SmoothLookSpeed);
         own.SetRotation(target);
     } else if (grabbable && ReturnToCenter && !AllowPhysicsForces) {
         own.SetLocalRotation(Quaternion::Slerp(own.LocalRotation(), Quaternion::Identity(),

@@ -40,7 +40,8 @@ std::vector<ZyvoGrabber*> ZyvoRotator::Hands() const { return LiveTargets(_hands
 void ZyvoRotator::Awake() {
     DocentraSDKObject::Awake();
     if (!_grabbable) _grabbable = GetComponent<ZyvoGrabbable>();
-    if (!_grabbableAnchor) Engine::Console::LogError("GrabbableAnchor on " + GetSceneObject().Name() + " is null!", this);
+    if (!_grabbableAnchor)
+        Engine::Console::LogError("GrabbableAnchor on " + GetSceneObject().Name() + " is null!", this);
     if (_rotationTransform) _startLocalRotation = _rotationTransform->LocalRotation();
     SetGrabbable(_grabbable.Get());
 }
@@ -65,13 +66,12 @@ void ZyvoRotator::SetGrabbable(ZyvoGrabbable* grabbable) {
     _grabbable = grabbable;
     _subscribed = grabbable;
     if (!grabbable) return;
-    grabbable->OnObjectGrab.Add(this, "OnRotatorGrab", [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& g) {
-        OnRotatorGrab(hand, g);
-    });
-    grabbable->OnObjectRelease.Add(this, "OnRotatorRelease",
-                                   [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& g) {
-                                       OnRotatorRelease(hand, g);
-                                   });
+    grabbable->OnObjectGrab.Add(
+        this, "OnRotatorGrab",
+        [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& g) { OnRotatorGrab(hand, g); });
+    grabbable->OnObjectRelease.Add(
+        this, "OnRotatorRelease",
+        [this](Training::IZyvoGrabber* hand, Training::IZyvoGrabbable& g) { OnRotatorRelease(hand, g); });
 }
 
 void ZyvoRotator::Activate() {
@@ -91,7 +91,8 @@ void ZyvoRotator::Update() {
 
 void ZyvoRotator::LateUpdate() {
     if (_grabbable && _grabbableAnchor) {
-        _grabbable->GetTransform().SetPositionAndRotation(_grabbableAnchor->Position(), _grabbableAnchor->Rotation());
+        _grabbable->GetTransform().SetPositionAndRotation(_grabbableAnchor->Position(),
+                                                          _grabbableAnchor->Rotation());
     }
 }
 
@@ -106,7 +107,8 @@ void ZyvoRotator::OnRotatorRelease(Training::IZyvoGrabber* grabber, Training::IZ
 }
 
 Vector3 ZyvoRotator::HandAxis() const {
-    return _rotationTransform ? _rotationTransform->TransformDirection(_handLocalRotationAxis) : _handLocalRotationAxis;
+    return _rotationTransform ? _rotationTransform->TransformDirection(_handLocalRotationAxis)
+                              : _handLocalRotationAxis;
 }
 
 float ZyvoRotator::AngleMeasure(const Engine::Transform& tracker) const {
@@ -133,7 +135,8 @@ void ZyvoRotator::StartTrackingRotation(Training::IZyvoGrabber* hand, Training::
 
 void ZyvoRotator::StopTrackingRotation(Training::IZyvoGrabber* hand, Training::IZyvoGrabbable&) {
     ZyvoGrabber* grabber = ZyvoGrabber::From(hand);
-    auto at = std::find_if(_hands.begin(), _hands.end(), [&](const auto& entry) { return entry.Get() == grabber; });
+    auto at =
+        std::find_if(_hands.begin(), _hands.end(), [&](const auto& entry) { return entry.Get() == grabber; });
     if (!grabber || at == _hands.end()) return;
     const auto i = at - _hands.begin();
     _hands.erase(at);
@@ -172,7 +175,7 @@ void ZyvoRotator::UpdateRotation() {
     float a = 0;
     for (std::size_t i = 0; i < _hands.size(); ++i) {
         a += _rotationType == RotationType::FollowHandPosition ? CalculateRotationByAnchorPosition(i)
-                                                                : CalculateRotationByAnchorRotation(i);
+                                                               : CalculateRotationByAnchorRotation(i);
     }
     a /= static_cast<float>(_hands.size());
     if (_rotationMode == RotationMode::SpeedRestricted) {
@@ -194,7 +197,8 @@ void ZyvoRotator::UpdateRotation() {
     if (a != 0) OnJointRotated.Raise(a);
     _desiredRotation = Quaternion::AngleAxis(TotalRotationDifference, _localRotationAxis);
     if (_sourceTransform && _destinationTransform && _rotationTransform) {
-        _rotationTransform->SetPosition(Vector3::Lerp(_sourceTransform->Position(), _destinationTransform->Position(),
+        _rotationTransform->SetPosition(Vector3::Lerp(_sourceTransform->Position(),
+                                                      _destinationTransform->Position(),
                                                       TotalRotationDifference / _degreesToRotate));
     }
 }

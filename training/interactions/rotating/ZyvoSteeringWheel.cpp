@@ -61,8 +61,9 @@ void ZyvoSteeringWheel::OnGrab(Grabber& grabber) {
 
 float ZyvoSteeringWheel::Step(const Grabber& hand, Vector3& previous) {
     rotatePosition = LocalHandPoint(hand);
-    const float lengths = std::sqrt((previous.x * previous.x + previous.y * previous.y) *
-                                    (rotatePosition.x * rotatePosition.x + rotatePosition.y * rotatePosition.y));
+    const float lengths =
+        std::sqrt((previous.x * previous.x + previous.y * previous.y) *
+                  (rotatePosition.x * rotatePosition.x + rotatePosition.y * rotatePosition.y));
     float step = 0;
     if (lengths >= 1e-15f) {
         float cosine = (previous.x * rotatePosition.x + previous.y * rotatePosition.y) / lengths;
@@ -95,8 +96,10 @@ void ZyvoSteeringWheel::CallEvents() {
 
 void ZyvoSteeringWheel::ReturnToCenterAngle() {
     const float step = ReturnToCenterSpeed * Engine::Time::deltaTime();
-    if (angle > 0) angle = std::max(0.0f, angle - step);
-    else if (angle < 0) angle = std::min(0.0f, angle + step);
+    if (angle > 0)
+        angle = std::max(0.0f, angle - step);
+    else if (angle < 0)
+        angle = std::min(0.0f, angle + step);
     if (std::fabs(angle) <= 0.02f) angle = 0;
 }
 

@@ -49,7 +49,8 @@ void ZyvoTurnableJointTarget::OnDestroy() {
     if (_grabbable) _grabbable->OnObjectGrab.RemoveAll(this);
 }
 
-void ZyvoTurnableJointTarget::SetLocalPositionOnGrabber(Training::IZyvoGrabber* grabber, Training::IZyvoGrabbable&) {
+void ZyvoTurnableJointTarget::SetLocalPositionOnGrabber(Training::IZyvoGrabber* grabber,
+                                                        Training::IZyvoGrabbable&) {
     ZyvoGrabber* hand = ZyvoGrabber::From(grabber);
     ZyvoGrabbable* grabbable = _grabbable.Get();
     if (!hand || !grabbable || grabbable->grabPhysics == Platform::Vr::GrabPhysics::None) return;
@@ -100,15 +101,19 @@ void ZyvoTurnableJoint::Awake() {
     _docentraSDKObject = GetComponent<Training::DocentraSDKObject>();
     const std::string& name = GetSceneObject().Name();
     if (_rotateInOneDirection && _rotateInOneDirectionNegative) {
-        Engine::Console::LogError(name + ": Only 1 of either RotateInOneDirection or RotateInOneDirectionNegative should "
-                                         "be set on! Changing RotateInOneDirectionNegative to false.",
-                                  this);
+        Engine::Console::LogError(
+            name +
+                ": Only 1 of either RotateInOneDirection or RotateInOneDirectionNegative should "
+                "be set on! Changing RotateInOneDirectionNegative to false.",
+            this);
         _rotateInOneDirectionNegative = false;
     }
     if (_ignorePositiveAngles && _ignoreNegativeAngles) {
-        Engine::Console::LogError(name + ": Only 1 of either _ignorePositiveAngles or _ignoreNegativeAngles should be "
-                                         "set on! Changing _ignorePositiveAngles to false.",
-                                  this);
+        Engine::Console::LogError(
+            name +
+                ": Only 1 of either _ignorePositiveAngles or _ignoreNegativeAngles should be "
+                "set on! Changing _ignorePositiveAngles to false.",
+            this);
         _ignorePositiveAngles = false;
     }
 }
@@ -131,7 +136,8 @@ void ZyvoTurnableJoint::SetTarget(ZyvoTurnableJointTarget* target) {
 }
 
 Vector3 ZyvoTurnableJoint::HandAxis() const {
-    return _localRotationAnchor ? _localRotationAnchor->TransformDirection(_handLocalRotationAxis) : _handLocalRotationAxis;
+    return _localRotationAnchor ? _localRotationAnchor->TransformDirection(_handLocalRotationAxis)
+                                : _handLocalRotationAxis;
 }
 
 void ZyvoTurnableJoint::Update() {
@@ -141,17 +147,20 @@ void ZyvoTurnableJoint::Update() {
     ZyvoGrabber* grabber = ZyvoGrabber::From(tool->GetPrimaryGrabber());
     if (grabber) {
         if (!IsTargetSnapped && CanSnapIn && Engine::Time::time() - _lastUnsnappedTime > _snappingDelay &&
-            Vector3::Distance(target->GetTransform().Position(), _localRotationAnchor->Position()) < _snapInRange) {
+            Vector3::Distance(target->GetTransform().Position(), _localRotationAnchor->Position()) <
+                _snapInRange) {
             SnapInJoint(grabber);
         }
         if (IsTargetSnapped && CanSnapOut) {
             // The pull is measured on the primary hand's own tracked point.
-            auto at = std::find_if(_hands.begin(), _hands.end(), [&](const auto& hand) { return hand.Get() == grabber; });
+            auto at = std::find_if(_hands.begin(), _hands.end(),
+                                   [&](const auto& hand) { return hand.Get() == grabber; });
             Platform::Xr::TrackedPoseDriver* tracker = grabber->ControllerTracker();
             if (at != _hands.end() && tracker) {
                 std::size_t i = static_cast<std::size_t>(at - _hands.begin());
                 Vector3 point = tracker->GetTransform().TransformPoint(_localPositionTracker[i]);
-                if (Vector3::Distance(point, _handAnchorPositions[i]) > _snapOutRange) SnapOutOfJoint(grabber);
+                if (Vector3::Distance(point, _handAnchorPositions[i]) > _snapOutRange)
+                    SnapOutOfJoint(grabber);
             }
         }
     }
@@ -240,7 +249,8 @@ void ZyvoTurnableJoint::SnapInJoint(ZyvoGrabber* targetGrabber) {
     tool->UpdateOriginalParent();
     targetTransform.SetLocalPosition(Vector3::Zero());
     if (_snappingType == RotationSnappingType::ConstrainedOnRotationAxis) {
-        targetTransform.SetLocalEulerAngles(Vector3::Scale(targetTransform.LocalEulerAngles(), _localRotationAxis));
+        targetTransform.SetLocalEulerAngles(
+            Vector3::Scale(targetTransform.LocalEulerAngles(), _localRotationAxis));
     } else {
         targetTransform.SetLocalRotation(Quaternion::Identity());
     }
@@ -250,7 +260,8 @@ void ZyvoTurnableJoint::SnapInJoint(ZyvoGrabber* targetGrabber) {
     }
     float correction = 0;
     ConstrainToolRotation(correction);
-    targetTransform.SetLocalRotation(Quaternion::AngleAxis(correction, _localRotationAxis) * targetTransform.LocalRotation());
+    targetTransform.SetLocalRotation(Quaternion::AngleAxis(correction, _localRotationAxis) *
+                                     targetTransform.LocalRotation());
 
     Subscribe(*tool);
     if (targetGrabber) targetGrabber->GrabGrabbable(*tool);
@@ -327,14 +338,16 @@ void ZyvoTurnableJoint::StartTrackingRotation(Training::IZyvoGrabber* hand, Trai
 
 void ZyvoTurnableJoint::StopTrackingRotation(Training::IZyvoGrabber* hand, Training::IZyvoGrabbable*) {
     ZyvoGrabber* grabber = ZyvoGrabber::From(hand);
-    auto at = std::find_if(_hands.begin(), _hands.end(), [&](const auto& entry) { return entry.Get() == grabber; });
+    auto at =
+        std::find_if(_hands.begin(), _hands.end(), [&](const auto& entry) { return entry.Get() == grabber; });
     if (!grabber || at == _hands.end()) return;
     std::size_t i = static_cast<std::size_t>(at - _hands.begin());
     _hands.erase(at);
     _localPositionTracker.erase(_localPositionTracker.begin() + static_cast<std::ptrdiff_t>(i));
     _handAnchorPositions.erase(_handAnchorPositions.begin() + static_cast<std::ptrdiff_t>(i));
     if (_rotationType == RotationType::FollowHandPosition) {
-        if (i < _previousDirections.size()) _previousDirections.erase(_previousDirections.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < _previousDirections.size())
+            _previousDirections.erase(_previousDirections.begin() + static_cast<std::ptrdiff_t>(i));
     } else if (i < _previousRotations.size()) {
         _previousRotations.erase(_previousRotations.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -373,15 +386,18 @@ void ZyvoTurnableJoint::UpdateRotation() {
     float a = 0;
     for (std::size_t i = 0; i < _hands.size(); ++i) {
         a += _rotationType == RotationType::FollowHandPosition ? CalculateRotationByAnchorPosition(i)
-                                                                : CalculateRotationByAnchorRotation(i);
+                                                               : CalculateRotationByAnchorRotation(i);
     }
     a /= static_cast<float>(_hands.size());
     if ((_rotateInOneDirection && a < 0) || (a > 0 && _rotateInOneDirectionNegative)) return;
     if (ConstrainToolRotation(a)) a = 0;
     float s = TotalRotationDifference;
-    if (_ignoreNegativeAngles) s += std::max(a, 0.0f);
-    else if (_ignorePositiveAngles) s += std::min(a, 0.0f);
-    else s += a;
+    if (_ignoreNegativeAngles)
+        s += std::max(a, 0.0f);
+    else if (_ignorePositiveAngles)
+        s += std::min(a, 0.0f);
+    else
+        s += a;
     if (s > _maxRotationAngle) {
         a = _maxRotationAngle - TotalRotationDifference;
         TotalRotationDifference = _maxRotationAngle;
@@ -400,7 +416,8 @@ void ZyvoTurnableJoint::UpdateRotation() {
     anchor.SetLocalRotation(Quaternion::AngleAxis(a, _localRotationAxis) * anchor.LocalRotation());
 }
 
-void ZyvoTurnableJoint::CreateLocalAxes(Vector3& right, Vector3& up, Vector3& forward, bool useAnchorRotation) const {
+void ZyvoTurnableJoint::CreateLocalAxes(Vector3& right, Vector3& up, Vector3& forward,
+                                        bool useAnchorRotation) const {
     const Engine::Transform* basis = _localRotationAnchor.Get();
     if (basis && !useAnchorRotation) basis = basis->Parent();
     const Quaternion rotation = basis ? basis->Rotation() : Quaternion::Identity();
@@ -421,9 +438,12 @@ bool ZyvoTurnableJoint::ConstrainToolRotation(float& angleDifference) const {
     Vector3 v;
     if (const ZyvoTurnableJointTarget* target = _target.Get()) {
         Vector3 base = aRight;
-        if (RM::Same(_localToolStartDirection, pUp)) base = aUp;
-        else if (RM::Same(_localToolStartDirection, -pUp)) base = -aUp;
-        else if (RM::Same(_localToolStartDirection, -pRight)) base = -aRight;
+        if (RM::Same(_localToolStartDirection, pUp))
+            base = aUp;
+        else if (RM::Same(_localToolStartDirection, -pUp))
+            base = -aUp;
+        else if (RM::Same(_localToolStartDirection, -pRight))
+            base = -aRight;
         Vector3 euler = target->GetTransform().LocalEulerAngles();
         float m = std::max({euler.x, euler.y, euler.z});
         v = Quaternion::AngleAxis(m, pForward) * base;
@@ -433,9 +453,12 @@ bool ZyvoTurnableJoint::ConstrainToolRotation(float& angleDifference) const {
     x = RM::Wrap((360 - _toolClampOffset) + x);
     const float half = _toolClampAngle / 2;
     float limit;
-    if (x < -half) limit = -half;
-    else if (x > half) limit = half;
-    else return false;
+    if (x < -half)
+        limit = -half;
+    else if (x > half)
+        limit = half;
+    else
+        return false;
     angleDifference = RM::Wrap(limit - x);
     return true;
 }
@@ -459,14 +482,16 @@ std::shared_ptr<Training::ZyvoComponentSaveData> ZyvoTurnableJoint::SaveComponen
     record->_LocalRotationAxis = _localRotationAxis;
     record->_HandLocalRotationAxis = _handLocalRotationAxis;
     if (ZyvoTurnableJointTarget* target = _target.Get()) {
-        record->_TargetID = structure.HasComponent(target) ? structure.GetIDByComponent(*target) : std::string();
+        record->_TargetID =
+            structure.HasComponent(target) ? structure.GetIDByComponent(*target) : std::string();
     } else {
         record->_TargetID.reset();
     }
     return record;
 }
 
-void ZyvoTurnableJoint::LoadComponentData(const Training::ZyvoComponentSaveData& saved, Training::ActivityPartSaveData&,
+void ZyvoTurnableJoint::LoadComponentData(const Training::ZyvoComponentSaveData& saved,
+                                          Training::ActivityPartSaveData&,
                                           Training::ObjectReferenceStructure& structure) {
     const auto* record = dynamic_cast<const Training::ZyvoTurnableJointSaveData*>(&saved);
     if (!record) return;
@@ -488,8 +513,8 @@ void ZyvoTurnableJoint::LoadComponentData(const Training::ZyvoComponentSaveData&
         try {
             component = structure.GetComponentByID(*record->_TargetID);
         } catch (const KeyNotFoundException&) {
-            Engine::Console::LogError("No component with the ID " + *record->_TargetID + " for the target of " +
-                                          GetSceneObject().Name(),
+            Engine::Console::LogError("No component with the ID " + *record->_TargetID +
+                                          " for the target of " + GetSceneObject().Name(),
                                       this);
         }
         SetTarget(dynamic_cast<ZyvoTurnableJointTarget*>(component));

@@ -28,7 +28,9 @@ class ZyvoTurnableJointTarget : public Engine::SceneBehaviour {
 public:
     ZyvoTurnableJointTarget() = default;
     ZyvoTurnableJointTarget(const ZyvoTurnableJointTarget& other)
-        : SceneBehaviour(other), _grabbable(other._grabbable), _localPositionOnGraber(other._localPositionOnGraber) {}
+        : SceneBehaviour(other),
+          _grabbable(other._grabbable),
+          _localPositionOnGraber(other._localPositionOnGraber) {}
 
     Engine::Ref<ZyvoGrabbable> _grabbable;
 
@@ -133,7 +135,8 @@ public:
     std::shared_ptr<Training::ZyvoComponentSaveData> SaveComponentData(
         Training::ObjectReferenceStructure& structure, Training::ActivityPartSaveData& parent,
         std::shared_ptr<Training::ZyvoComponentSaveData> derived) override;
-    void LoadComponentData(const Training::ZyvoComponentSaveData& record, Training::ActivityPartSaveData& parent,
+    void LoadComponentData(const Training::ZyvoComponentSaveData& record,
+                           Training::ActivityPartSaveData& parent,
                            Training::ObjectReferenceStructure& structure) override;
 
     void Awake() override;

@@ -16,9 +16,11 @@ void PlayerPositionTeleporter::TeleportToPoint(const std::string& id) {
         }
     }
     if (!target) {
-        Engine::Console::LogException(Zyvo::Exception("Trying to teleport with PlayerPositionTeleporter but no "
-                                                      "DocentraSDKObject with ID " + id + " was found."),
-                                      this);
+        Engine::Console::LogException(
+            Zyvo::Exception("Trying to teleport with PlayerPositionTeleporter but no "
+                            "DocentraSDKObject with ID " +
+                            id + " was found."),
+            this);
         return;
     }
     if (target == _currentTeleportPoint.Get()) {
@@ -31,7 +33,8 @@ void PlayerPositionTeleporter::TeleportToPoint(const std::string& id) {
     // A refused request leaves the learner where they are, so it must not count as having arrived.
     if (!teleporter || !teleporter->Teleport(at.Position(), at.Rotation(), false)) return;
     _currentTeleportPoint = target;
-    if (Engine::Transform* root = _moveableTransformRoot.Get()) root->SetPositionAndRotation(at.Position(), at.Rotation());
+    if (Engine::Transform* root = _moveableTransformRoot.Get())
+        root->SetPositionAndRotation(at.Position(), at.Rotation());
 }
 
 }  // namespace Zyvo::Interactions

@@ -47,9 +47,7 @@ void ZyvoPlayerTeleport::Awake() {
     _inputKeyFunctionOverride = [this] { return DefaultInputKeyFunction(); };
 }
 
-void ZyvoPlayerTeleport::OnDestroy() {
-    ZyvoTeleporter::RemovePlayerTeleport(*this);
-}
+void ZyvoPlayerTeleport::OnDestroy() { ZyvoTeleporter::RemovePlayerTeleport(*this); }
 
 bool ZyvoPlayerTeleport::DefaultInputKeyFunction() const {
     Platform::Vr::ControllerInput* input = Platform::Vr::ControllerInput::Instance();
@@ -94,10 +92,12 @@ void ZyvoPlayerTeleport::EndAim() {
     ZyvoTeleporter* teleporter = _teleporter.Get();
     // Only a request the teleporter took counts as a teleport; the events below follow it alone.
     bool requested = _canTeleport && teleporter && teleporter->Teleport(_currentTeleportPoint);
-    if (!requested || !_raycastResult || _raycastResult->collider.Get() != _destinationCollider.Get()) Disarm();
+    if (!requested || !_raycastResult || _raycastResult->collider.Get() != _destinationCollider.Get())
+        Disarm();
     if (requested) {
         OnTeleport.Raise();
-        if (ZyvoTeleportPoint* point = _previousTeleportPoint.Get()) point->OnBeforeTeleport(*teleporter, _currentTeleportPoint);
+        if (ZyvoTeleportPoint* point = _previousTeleportPoint.Get())
+            point->OnBeforeTeleport(*teleporter, _currentTeleportPoint);
     }
     _canTeleport = false;
     if (ZyvoTeleportPoint* point = _previousTeleportPoint.Get()) {
@@ -135,8 +135,9 @@ void ZyvoPlayerTeleport::ComputeArc() {
     for (std::size_t i = 1; i < _points.size(); ++i) {
         Vector3 from = own.TransformPoint(_points[i - 1]);
         Vector3 to = own.TransformPoint(_points[i]);
-        auto hit = Engine::Physics::Linecast(from, to, ~Engine::LayerMask::Of(Engine::Physics::IgnoreRaycastLayer),
-                                             Engine::QueryTriggerInteraction::Ignore);
+        auto hit =
+            Engine::Physics::Linecast(from, to, ~Engine::LayerMask::Of(Engine::Physics::IgnoreRaycastLayer),
+                                      Engine::QueryTriggerInteraction::Ignore);
         if (!hit) continue;
         _points[i] = own.InverseTransformPoint(hit->point);
         _points.resize(i + 1);
@@ -189,8 +190,9 @@ void ZyvoPlayerTeleport::EvaluateHit(const Engine::RaycastHit& hit) {
                 MarkValid(true);
                 _canTeleport = true;
                 _destinationCollider = collider;
-                _currentTeleportPoint =
-                    point->TeleportType() == TeleportPositioningType::Center ? point->GetTransform().Position() : hit.point;
+                _currentTeleportPoint = point->TeleportType() == TeleportPositioningType::Center
+                                            ? point->GetTransform().Position()
+                                            : hit.point;
                 point->Activate();
                 _previousTeleportPoint = point;
             } else if (previous) {
@@ -213,7 +215,8 @@ void ZyvoPlayerTeleport::EvaluateHit(const Engine::RaycastHit& hit) {
                         _markerHandlerArmed = true;
                         OnTeleport.Add(this, "marker", [this] {
                             Disarm();
-                            Engine::Collider* stored = _raycastResult ? _raycastResult->collider.Get() : nullptr;
+                            Engine::Collider* stored =
+                                _raycastResult ? _raycastResult->collider.Get() : nullptr;
                             if (!stored) return;
                             if (auto* point = stored->GetSceneObject().GetComponent<ZyvoTeleportPoint>()) {
                                 point->TeleporFromOrToPoint.Raise();

@@ -72,12 +72,16 @@ public:
     Engine::Vector3 CurrentTeleportPoint() const { return _currentTeleportPoint; }
     ZyvoPlayerTeleportCursor* Cursor() const { return _cursor.Get(); }
 
-    void SetInputKeyFunction(std::function<bool()> function) { _inputKeyFunctionOverride = std::move(function); }
+    void SetInputKeyFunction(std::function<bool()> function) {
+        _inputKeyFunctionOverride = std::move(function);
+    }
     bool DefaultInputKeyFunction() const;
     void DisableTeleporting();
     void EnableTeleporting() { SetEnabled(true); }
     bool IsTeleportingAllowed() const;
-    static bool IsMarkerTypeValid(TeleportMarkerType type) { return ZyvoTeleportMarker::IsMarkerTypeValid(type); }
+    static bool IsMarkerTypeValid(TeleportMarkerType type) {
+        return ZyvoTeleportMarker::IsMarkerTypeValid(type);
+    }
 
     void Awake() override;
     void Update() override;

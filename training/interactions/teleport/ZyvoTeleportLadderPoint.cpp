@@ -36,7 +36,8 @@ void ZyvoTeleportLadderPoint::OnDestroy() {
     _hooked = nullptr;
 }
 
-void ZyvoTeleportLadderPoint::ForceTeleportToConnectedPoint(Platform::Vr::PlayerController*, ZyvoTeleporter& teleporter,
+void ZyvoTeleportLadderPoint::ForceTeleportToConnectedPoint(Platform::Vr::PlayerController*,
+                                                            ZyvoTeleporter& teleporter,
                                                             Vector3 playerDestination) {
     if (!Active()) return;
     if (Vector3::Distance(playerDestination, GetTransform().Position()) > _teleportRadius) return;

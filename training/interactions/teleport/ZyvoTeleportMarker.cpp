@@ -44,7 +44,8 @@ void Put(const Engine::Collider& col, TeleportMarkerType type) {
 
 template <class Action>
 void ForEachCollider(Engine::Transform& at, const Action& action) {
-    for (Engine::Collider* collider : at.GetSceneObject().GetComponents<Engine::Collider>()) action(*collider);
+    for (Engine::Collider* collider : at.GetSceneObject().GetComponents<Engine::Collider>())
+        action(*collider);
     for (std::size_t i = 0; i < at.ChildCount(); ++i) ForEachCollider(at.GetChild(i), action);
 }
 
@@ -52,9 +53,12 @@ void ForEachCollider(Engine::Transform& at, const Action& action) {
 
 std::string ToString(TeleportMarkerType type) {
     static constexpr std::pair<TeleportMarkerType, const char*> names[] = {
-        {TeleportMarkerType::General, "General"},           {TeleportMarkerType::Tutorial, "Tutorial"},
-        {TeleportMarkerType::FeedBack, "FeedBack"},         {TeleportMarkerType::MarkerGroup1, "MarkerGroup1"},
-        {TeleportMarkerType::MarkerGroup2, "MarkerGroup2"}, {TeleportMarkerType::MarkerGroup3, "MarkerGroup3"},
+        {TeleportMarkerType::General, "General"},
+        {TeleportMarkerType::Tutorial, "Tutorial"},
+        {TeleportMarkerType::FeedBack, "FeedBack"},
+        {TeleportMarkerType::MarkerGroup1, "MarkerGroup1"},
+        {TeleportMarkerType::MarkerGroup2, "MarkerGroup2"},
+        {TeleportMarkerType::MarkerGroup3, "MarkerGroup3"},
         {TeleportMarkerType::MarkerGroup4, "MarkerGroup4"},
     };
     std::string text;
@@ -114,8 +118,9 @@ void ZyvoTeleportMarker::Mark(Engine::Transform& at) {
     }
     for (Engine::Collider* collider : at.GetSceneObject().GetComponents<Engine::Collider>()) {
         if (Find(*collider)) {
-            Engine::Console::LogError("Cannot add markertype '" + Interactions::ToString(_markerType) + "' to collider " +
-                                          collider->ToString() + " because it already has an entry in the dictionary!",
+            Engine::Console::LogError("Cannot add markertype '" + Interactions::ToString(_markerType) +
+                                          "' to collider " + collider->ToString() +
+                                          " because it already has an entry in the dictionary!",
                                       this);
             continue;
         }

@@ -24,7 +24,9 @@ std::vector<ZyvoTeleportPathPoint*> ZyvoTeleportPathPoint::ConnectedPoints() con
     return points;
 }
 
-void ZyvoTeleportPathPoint::DisableConnectedPoints() { ZyvoTeleportPath::SetPointsActive(ConnectedPoints(), false); }
+void ZyvoTeleportPathPoint::DisableConnectedPoints() {
+    ZyvoTeleportPath::SetPointsActive(ConnectedPoints(), false);
+}
 
 void ZyvoTeleportPathPoint::Awake() {
     for (ZyvoTeleportPathPoint* next : Live(_nextPoints)) next->_previousPoints.emplace_back(this);
@@ -57,10 +59,11 @@ void ZyvoTeleportPath::Awake() {
         for (std::size_t i = 1; i < points.size(); ++i) points[i]->GetSceneObject().SetActive(false);
     }
     for (ZyvoTeleportPathPoint* point : points) {
-        point->OnPlayerTeleportedOnPoint.Add(this, "OnNextPlayerPointTeleported",
-                                             [this](ZyvoTeleportPoint& p, ZyvoTeleporter& t, Engine::Vector3 d) {
-                                                 OnNextPlayerPointTeleported(p, t, d);
-                                             });
+        point->OnPlayerTeleportedOnPoint.Add(
+            this, "OnNextPlayerPointTeleported",
+            [this](ZyvoTeleportPoint& p, ZyvoTeleporter& t, Engine::Vector3 d) {
+                OnNextPlayerPointTeleported(p, t, d);
+            });
         if (!point->Path()) point->SetPath(this);
     }
 }
@@ -111,8 +114,10 @@ void ZyvoTeleportPath::TogglePoints(const std::vector<ZyvoTeleportPathPoint*>& p
 
 void ZyvoTeleportPath::SetPointsActive(const std::vector<ZyvoTeleportPathPoint*>& points, bool value) {
     for (ZyvoTeleportPathPoint* point : points) {
-        if (value) point->Activate();
-        else point->Deactivate();
+        if (value)
+            point->Activate();
+        else
+            point->Deactivate();
         point->GetSceneObject().SetActive(value);
     }
 }

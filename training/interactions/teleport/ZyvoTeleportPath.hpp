@@ -25,7 +25,9 @@ public:
     std::vector<ZyvoTeleportPathPoint*> NextPoints() const;
     // Every point that lists this one among its next points (filled as they are created).
     const std::vector<Engine::Ref<ZyvoTeleportPathPoint>>& PreviousPoints() const { return _previousPoints; }
-    void SetPreviousPoints(std::vector<Engine::Ref<ZyvoTeleportPathPoint>> points) { _previousPoints = std::move(points); }
+    void SetPreviousPoints(std::vector<Engine::Ref<ZyvoTeleportPathPoint>> points) {
+        _previousPoints = std::move(points);
+    }
     // The next points followed by the previous points, in a new list.
     std::vector<ZyvoTeleportPathPoint*> ConnectedPoints() const;
     ZyvoTeleportPath* Path() const { return _path.Get(); }

@@ -73,7 +73,8 @@ void ZyvoTeleportPoint::DeactivateAll() {
     for (ZyvoTeleportPoint* point : std::vector<ZyvoTeleportPoint*>(Points())) point->Deactivate();
 }
 
-void ZyvoTeleportPoint::TeleportToPoint(ZyvoTeleporter& teleporter, bool useRotation, bool rectifyHeadsetRotation) {
+void ZyvoTeleportPoint::TeleportToPoint(ZyvoTeleporter& teleporter, bool useRotation,
+                                        bool rectifyHeadsetRotation) {
     const Engine::Transform& own = GetTransform();
     Engine::Quaternion rotation = useRotation ? own.Rotation() : Engine::Quaternion::Identity();
     // A refused request must leave no handlers behind for an unrelated later teleport.
@@ -85,14 +86,16 @@ void ZyvoTeleportPoint::TeleportToPoint(ZyvoTeleporter& teleporter, bool useRota
 void ZyvoTeleportPoint::OnBeforeTeleport(ZyvoTeleporter& teleporter, Vector3 teleportDestination) {
     OnPlayerTeleportingToPoint.Raise(*this, teleporter, teleportDestination);
     OnBeforePlayerTeleportingToPoint.Raise(*this, teleporter, teleportDestination);
-    teleporter.OnTeleport.Add(this, "OnTeleport", [this](Platform::Vr::PlayerController* player, ZyvoTeleporter& t,
-                                                         Vector3 d) { OnTeleport(player, t, d); });
+    teleporter.OnTeleport.Add(this, "OnTeleport",
+                              [this](Platform::Vr::PlayerController* player, ZyvoTeleporter& t, Vector3 d) {
+                                  OnTeleport(player, t, d);
+                              });
     teleporter.AfterTeleport.Add(this, "OnAfterTeleport",
-                                 [this](Platform::Vr::PlayerController* player, ZyvoTeleporter& t, Vector3 d) {
-                                     OnAfterTeleport(player, t, d);
-                                 });
+                                 [this](Platform::Vr::PlayerController* player, ZyvoTeleporter& t,
+                                        Vector3 d) { OnAfterTeleport(player, t, d); });
     std::erase_if(_followed, [](const auto& entry) { return !entry; });
-    if (std::none_of(_followed.begin(), _followed.end(), [&](const auto& entry) { return entry.Get() == &teleporter; })) {
+    if (std::none_of(_followed.begin(), _followed.end(),
+                     [&](const auto& entry) { return entry.Get() == &teleporter; })) {
         _followed.emplace_back(&teleporter);
     }
 }

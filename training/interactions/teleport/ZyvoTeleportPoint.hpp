@@ -53,7 +53,8 @@ public:
     void Activate();
     void Deactivate();
     static void DeactivateAll();
-    void TeleportToPoint(ZyvoTeleporter& teleporter, bool useRotation = false, bool rectifyHeadsetRotation = false);
+    void TeleportToPoint(ZyvoTeleporter& teleporter, bool useRotation = false,
+                         bool rectifyHeadsetRotation = false);
     void OnBeforeTeleport(ZyvoTeleporter& teleporter, Engine::Vector3 teleportDestination);
     void OnTeleport(Platform::Vr::PlayerController* player, ZyvoTeleporter& teleporter,
                     Engine::Vector3 playerDestination);

@@ -44,7 +44,9 @@ void ZyvoTeleporter::RemovePlayerTeleport(ZyvoPlayerTeleport& aim) {
     std::erase_if(Aims(), [&](const auto& entry) { return !entry || entry.Get() == &aim; });
 }
 
-bool ZyvoTeleporter::Teleport(Vector3 destination) { return Request(destination, Quaternion::Identity(), false, false); }
+bool ZyvoTeleporter::Teleport(Vector3 destination) {
+    return Request(destination, Quaternion::Identity(), false, false);
+}
 
 bool ZyvoTeleporter::Teleport(Vector3 destination, Quaternion rotation, bool rectifyHeadsetRotation) {
     return Request(destination, rotation, true, rectifyHeadsetRotation);
@@ -55,7 +57,8 @@ bool ZyvoTeleporter::Request(Vector3 destination, Quaternion rotation, bool rota
     if (_teleportRoutine.IsRunning()) StopCoroutine(_teleportRoutine);
     _teleportRoutine = {};
     BeforeTeleport.Raise(_playerController.Get(), *this, destination);
-    _teleportRoutine = StartCoroutine(TeleportRoutine(destination, rotation, rotatePlayer, rectify, ++_request));
+    _teleportRoutine =
+        StartCoroutine(TeleportRoutine(destination, rotation, rotatePlayer, rectify, ++_request));
     return true;
 }
 
@@ -93,8 +96,8 @@ void ZyvoTeleporter::OnDisable() {
     EndRoutine();
 }
 
-void ZyvoTeleporter::MovePlayerInstantly(Vector3 playerDestination, Quaternion playerRotation, bool rotatePlayer,
-                                         bool rectifyHeadsetRotation) {
+void ZyvoTeleporter::MovePlayerInstantly(Vector3 playerDestination, Quaternion playerRotation,
+                                         bool rotatePlayer, bool rectifyHeadsetRotation) {
     _isTeleporting = true;
     PlaceRig(playerDestination, playerRotation, rotatePlayer, rectifyHeadsetRotation);
     _isTeleporting = false;

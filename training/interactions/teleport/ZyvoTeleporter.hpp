@@ -53,9 +53,10 @@ public:
     // Each returns whether the request was taken (false while _CANTELEPORT is off): a refused request
     // raises nothing, so callers that follow a teleport must act only on true.
     bool Teleport(Engine::Vector3 destination);
-    bool Teleport(Engine::Vector3 destination, Engine::Quaternion rotation, bool rectifyHeadsetRotation = false);
-    void MovePlayerInstantly(Engine::Vector3 playerDestination, Engine::Quaternion playerRotation, bool rotatePlayer,
-                             bool rectifyHeadsetRotation = false);
+    bool Teleport(Engine::Vector3 destination, Engine::Quaternion rotation,
+                  bool rectifyHeadsetRotation = false);
+    void MovePlayerInstantly(Engine::Vector3 playerDestination, Engine::Quaternion playerRotation,
+                             bool rotatePlayer, bool rectifyHeadsetRotation = false);
     void SetFadeTime(float fadeTime) { _fadeTime = fadeTime; }
     Platform::Vr::ScreenFader* ScreenFader() const { return _screenFade.Get(); }
     bool IsTeleportRunning() const { return _teleportRoutine.IsRunning(); }
@@ -64,8 +65,8 @@ public:
 
 private:
     bool Request(Engine::Vector3 destination, Engine::Quaternion rotation, bool rotatePlayer, bool rectify);
-    Engine::Coroutine TeleportRoutine(Engine::Vector3 destination, Engine::Quaternion rotation, bool rotatePlayer,
-                                      bool rectify, unsigned request);
+    Engine::Coroutine TeleportRoutine(Engine::Vector3 destination, Engine::Quaternion rotation,
+                                      bool rotatePlayer, bool rectify, unsigned request);
     void PlaceRig(Engine::Vector3 destination, Engine::Quaternion rotation, bool rotatePlayer, bool rectify);
     void EndRoutine();
 

@@ -23,7 +23,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 }
 
 class BezierSplineTest : public ::testing::Test {
-  protected:
+protected:
     BezierSpline& MakeSpline(Vector3 at = {}, bool sourceDestination = false) {
         BezierSpline* made = nullptr;
         world.Build([&] {

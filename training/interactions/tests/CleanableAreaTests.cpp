@@ -34,7 +34,8 @@ protected:
             clothObject.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
             pad = &world.Create("Pad", &clothObject.GetTransform()).AddComponent<Engine::SphereCollider>();
             pad->SetRadius(0.01f);
-            auto& grip = world.Create("Grip", &clothObject.GetTransform()).AddComponent<Engine::BoxCollider>();
+            auto& grip =
+                world.Create("Grip", &clothObject.GetTransform()).AddComponent<Engine::BoxCollider>();
             grip.GetTransform().SetLocalPosition({0, 0.5f, 0});
             grip.SetSize({0.05f, 0.05f, 0.05f});
             gripCollider = &grip;
@@ -47,7 +48,8 @@ protected:
                 a._areas = {first, second};
             });
         });
-        area->OnAreaCleaned.Add([this](TriggerCollisionEventPasser& r) { cleaned.push_back(r.GetSceneObject().Name()); });
+        area->OnAreaCleaned.Add(
+            [this](TriggerCollisionEventPasser& r) { cleaned.push_back(r.GetSceneObject().Name()); });
         area->OnAllAreasCleaned.Add([this] { ++allCleaned; });
         world.Step();
         area->Activate();
@@ -170,7 +172,8 @@ TEST_F(ClothAreaTest, AnyClothInAnAcceptedStateCleans) {
     ASSERT_EQ(area->_targetUtensils.size(), 1u);
     PadAt(5);
     EXPECT_EQ(exits, 1);
-    area->ChangeTargetState(static_cast<std::uint32_t>(ClothState::Clean) | static_cast<std::uint32_t>(ClothState::LightlyUsed));
+    area->ChangeTargetState(static_cast<std::uint32_t>(ClothState::Clean) |
+                            static_cast<std::uint32_t>(ClothState::LightlyUsed));
     cloth->SetClothState(ClothState::LightlyUsed);
     PadAt(-0.05f);
     EXPECT_EQ(area->CurrentArea(), first);

@@ -123,9 +123,8 @@ protected:
             box.GetTransform().SetPosition({0, 1, 1});
             box.AddComponent<Engine::BoxCollider>();
             box.AddComponent<Engine::Rigidbody>().SetUseGravity(false);
-            auto& boxGrabbable = box.AddComponent<ZyvoGrabbable>([](ZyvoGrabbable& g) {
-                g.grabPhysics = Platform::Vr::GrabPhysics::None;
-            });
+            auto& boxGrabbable = box.AddComponent<ZyvoGrabbable>(
+                [](ZyvoGrabbable& g) { g.grabPhysics = Platform::Vr::GrabPhysics::None; });
             text = &rig.world.Create("Warning").AddComponent<Engine::TextMesh>();
             spawn = &rig.world.Create("Spawn").GetTransform();
             spawn->SetPosition({0, 1, 1.2f});
@@ -153,7 +152,8 @@ protected:
 };
 
 TEST_F(DispenserTest, GrabbingTheBoxPutsANewClothInTheHand) {
-    EXPECT_TRUE(rig.world.Console().Contains(LogType::Log, "SpawnedClothParent of Box's ClothDispencer is null!"));
+    EXPECT_TRUE(
+        rig.world.Console().Contains(LogType::Log, "SpawnedClothParent of Box's ClothDispencer is null!"));
     EXPECT_FALSE(text->Enabled());
     TakeCloth();
     ASSERT_EQ(dispenser->SpawnedCloths().size(), 1u);

@@ -29,7 +29,7 @@ class PressLog : public Behaviour,
                  public IPointerUpHandler,
                  public IPointerClickHandler {
     ZYVO_COMPONENT(PressLog, Behaviour)
-  public:
+public:
     Strings events;
     static const char* Button(const PointerEventData& data) {
         return data.button == PointerEventData::InputButton::Left ? " left" : " other";

@@ -43,10 +43,12 @@ struct IndicatorScene {
     // The right controller brings its hand's reach onto the part, or takes it away: frames until the part
     // has it as its closest hand or has none.
     bool HandNear(bool near) {
-        return rig.world.StepUntil([&] {
-            rig.Pose(*rig.right, near ? rig.part->GetTransform().Position() : Vector3(1, 1, 0));
-            return rig.part->GetClosestGrabber() == (near ? rig.right : nullptr);
-        }, 50);
+        return rig.world.StepUntil(
+            [&] {
+                rig.Pose(*rig.right, near ? rig.part->GetTransform().Position() : Vector3(1, 1, 0));
+                return rig.part->GetClosestGrabber() == (near ? rig.right : nullptr);
+            },
+            50);
     }
 };
 

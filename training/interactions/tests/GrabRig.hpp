@@ -42,7 +42,7 @@ inline std::string ValueOf(const Training::DocentraSDKObject& object) {
 // Every value the registry forwards for the watched objects, in order, read from the trace of an interact
 // job bound to each whose target never holds. Install it as the current environment (LogValues).
 class ValueLog : public Utils::Environment {
-  public:
+public:
     void Watch(Training::DocentraSDKObject& object) {
         auto job = std::make_shared<Simulator::Engine::InteractJob>(&_context, "");
         job->AddTarget(object.ID(), "never");
@@ -69,7 +69,7 @@ class ValueLog : public Utils::Environment {
     }
     std::vector<std::pair<std::string, std::string>> all;
 
-  private:
+private:
     Simulator::Engine::SimContext _context{Simulator::Engine::SimContext::SimTimeMaster::STAGE3D};
     std::vector<std::shared_ptr<Simulator::Engine::InteractJob>> _jobs;
 };
@@ -87,10 +87,10 @@ std::shared_ptr<ValueLog> LogValues(Objects&... objects) {
 // their controller trackers, which the XR feed moves at the start of every frame. The rig makes its own world
 // unless it is given one.
 struct GrabRig {
-  private:
+private:
     std::optional<Engine::Testing::World> _ownWorld;
 
-  public:
+public:
     Engine::Testing::World& world;
     Xr::InputDevice leftDevice, rightDevice;
     Vr::ControllerInput* input = nullptr;
@@ -220,7 +220,7 @@ struct GrabRig {
     }
     Rigidbody& Body() { return *part->RigidBody(); }
 
-  private:
+private:
     bool Grip(Vr::Grabber& hand, const Vr::Grabbable& part, std::optional<Vector3> at, Quaternion rotation) {
         Press(hand, part, at, rotation);
         return static_cast<const Vr::Grabber&>(hand).HeldGrabbable() == &part;

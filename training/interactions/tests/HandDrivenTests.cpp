@@ -113,7 +113,8 @@ TEST(HandDriven, AHandOnTheRimTurnsTheSteeringWheel) {
         grabbable.grabPhysics = GrabPhysics::None;
         grabbable.secondaryGrabBehavior = SecondaryGrabBehavior::DualGrab;
         Transform& rim = rig.world.Create("Rim", &object.GetTransform()).GetTransform();
-        wheel = &object.AddComponent<ZyvoSteeringWheel>([&](ZyvoSteeringWheel& w) { w.RotatorObject = &rim; });
+        wheel =
+            &object.AddComponent<ZyvoSteeringWheel>([&](ZyvoSteeringWheel& w) { w.RotatorObject = &rim; });
     });
     rig.world.Step();
     auto* grabbable = wheel->GetComponent<ZyvoGrabbable>();

@@ -293,7 +293,8 @@ TEST(HologramSnapZone, AZoneThatWouldLeaveAGrabbablePartOutOfReachWarnsAtSetUp) 
     const std::string warning = "disables the colliders of a snapped part that stays grabbable";
     ZoneScene scene;
     scene.MakeZone("Hidden", ZoneAt, [](Zone& z) { z._disableCollidersOnSnap = true; });
-    EXPECT_TRUE(scene.rig.world.Console().Contains(LogType::Warning, "Snapzone on SceneObject 'Hidden' " + warning));
+    EXPECT_TRUE(
+        scene.rig.world.Console().Contains(LogType::Warning, "Snapzone on SceneObject 'Hidden' " + warning));
     scene.MakeZone("Kept", {0, 1, 3}, [](Zone& z) {
         z._disableCollidersOnSnap = true;
         z._isGrabbableWhenSnapped = false;

@@ -22,7 +22,7 @@ enum class JointKind { Hinge, Configurable, None };
 
 // Levers pivot at (0, 1, -1.5), clear of the rig's part.
 class LeverTest : public ::testing::Test {
-  protected:
+protected:
     ~LeverTest() override { Training::DocentraSDKObject::DisposeAllDocentraSDKObjects(); }
 
     ZyvoLever& MakeLever(JointKind kind = JointKind::Hinge) {
@@ -202,7 +202,7 @@ TEST_F(LeverTest, AHandPullingTheLeverUnderVelocityGrabReachesBothEnds) {
 // A wheel of 1 m radius at (0, 1, -1.5), clear of the rig's part and facing the hands; the framework's own
 // hands on the rig's controllers, in place of the rig's hands, hold it on its rim.
 class SteeringWheelTest : public ::testing::Test {
-  protected:
+protected:
     SteeringWheelTest() {
         world.Build([&] {
             Engine::SceneObject& object = world.Create("Wheel");
@@ -228,8 +228,8 @@ class SteeringWheelTest : public ::testing::Test {
     ~SteeringWheelTest() override { Training::DocentraSDKObject::DisposeAllDocentraSDKObjects(); }
     // The grip closes where the hand is.
     void Grab(Platform::Vr::Grabber& hand) {
-        ASSERT_TRUE(
-            rig.GripAt(hand, *wheel->GetComponent<Platform::Vr::Grabbable>(), hand.GetTransform().Position()));
+        ASSERT_TRUE(rig.GripAt(hand, *wheel->GetComponent<Platform::Vr::Grabbable>(),
+                               hand.GetTransform().Position()));
     }
     // The controller goes to a point given about the wheel's centre.
     void Move(Platform::Vr::Grabber& hand, Vector3 to) { rig.MoveHand(hand, centre + to); }
@@ -304,4 +304,3 @@ TEST_F(SteeringWheelTest, ClampReturnAndScale) {
 
 }  // namespace
 }  // namespace Zyvo::Interactions
-

@@ -35,16 +35,17 @@ std::string ValueOf(const DocentraSDKObject& object) {
 // A registry object that counts its disposals.
 class Disposable : public DocentraSDKObject {
     ZYVO_COMPONENT(Disposable, DocentraSDKObject)
-  public:
+public:
     Disposable() = default;
     Disposable(const Disposable& other) : DocentraSDKObject(other) {}
     int disposed = 0;
     void OnDisposeInTrash() override { ++disposed; }
 };
 
-// The rig's hands (its part stays clear of the props); the rig starts from an empty configuration and registry.
+// The rig's hands (its part stays clear of the props); the rig starts from an empty configuration and
+// registry.
 class PropsTest : public ::testing::Test {
-  protected:
+protected:
     ~PropsTest() override { Reset(); }
     static void Reset() {
         Training::DocentraConfiguration::Reset();
@@ -85,7 +86,7 @@ class PropsTest : public ::testing::Test {
 };
 
 class MarkingTest : public PropsTest {
-  protected:
+protected:
     MarkingTest() {
         world.Build([&] {
             area = &WithTrigger<MarkableArea>("Area", areaTrigger);
@@ -173,7 +174,7 @@ TEST_F(MarkingTest, PenHighlightsWhileActive) {
 }
 
 class TrashCanTest : public PropsTest {
-  protected:
+protected:
     TrashCanTest() {
         world.Build([&] {
             Engine::SceneObject& canObject = world.Create("Can");
@@ -238,7 +239,7 @@ TEST_F(TrashCanTest, OtherTypesAreThrownBackOut) {
 }
 
 class BoundariesTest : public PropsTest {
-  protected:
+protected:
     BoundariesTest() {
         world.Build([&] {
             Engine::SceneObject& box = world.Create("Box");

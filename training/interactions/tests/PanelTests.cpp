@@ -127,7 +127,8 @@ TEST_F(PanelTest, ALinkedPanelAcceptsOnlyItsOwnColliders) {
     interaction._buttonObject = button;
     interaction._indicator = indicator;
     int happened = 0;
-    interaction.OnInteractionHappened.Add([&](BaseInteractablePanel::ButtonInteraction& i) { happened += &i == &interaction; });
+    interaction.OnInteractionHappened.Add(
+        [&](BaseInteractablePanel::ButtonInteraction& i) { happened += &i == &interaction; });
     interaction.StartCheckingInteraction();
     interaction.SetLinkedPanel(panel);
     panel->_interactableColliders = {finger->GetComponent<Engine::Collider>()};
@@ -232,7 +233,8 @@ TEST(IndicatorTest, LampExposureInPowersOfTwo) {
     auto emission = [&] { return lamp->_lampRenderer->GetMaterial()->GetColor("_EmissionColor"); };
     EXPECT_NEAR(emission().r, 1.0718f, 1e-3f);
     EXPECT_NEAR(emission().g, 0.5359f, 1e-3f);
-    EXPECT_TRUE(lamp->_lampRenderer->GetMaterial()->IsKeywordEnabled("_EMISSION")) << "else the lamp renders unlit";
+    EXPECT_TRUE(lamp->_lampRenderer->GetMaterial()->IsKeywordEnabled("_EMISSION"))
+        << "else the lamp renders unlit";
     EXPECT_FALSE(lamp->_light->Enabled());
     lamp->StartIndication();
     EXPECT_EQ(emission(), Engine::Color(2, 1, 0, 2));

@@ -32,7 +32,8 @@ protected:
     Training::DocentraSDKObject& Target(const std::string& id, float z, bool trigger) {
         Engine::SceneObject& object = world.Create(id);
         object.GetTransform().SetPosition({0, 0, z});
-        auto& collider = world.Create(id + "Shape", &object.GetTransform()).AddComponent<Engine::BoxCollider>();
+        auto& collider =
+            world.Create(id + "Shape", &object.GetTransform()).AddComponent<Engine::BoxCollider>();
         collider.SetIsTrigger(trigger);
         return object.AddComponent<Training::DocentraSDKObject>([&](auto& o) { o._id = id; });
     }
@@ -63,7 +64,9 @@ TEST_F(GazeTest, TriggersAreSeenThroughAndTheFirstSolidHitEndsTheGaze) {
 }
 
 TEST_F(GazeTest, TheTrainingFlowSwitchesLookingThroughTheRegistry) {
-    auto& found = Training::DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<Training::IZyvoPlayerHead>("PlayerHead");
+    auto& found =
+        Training::DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<Training::IZyvoPlayerHead>(
+            "PlayerHead");
     EXPECT_EQ(&found, static_cast<Training::IZyvoPlayerHead*>(head));
     found.SetIsLooking(true);
     EXPECT_TRUE(head->IsLooking());
@@ -114,7 +117,8 @@ protected:
     }
     bool InReach(const Engine::Collider* collider) {
         const auto& nearby = rig.right->GetGrabReach()->NearbyGrabbables();
-        return std::any_of(nearby.begin(), nearby.end(), [&](const auto& e) { return e.collider.Get() == collider; });
+        return std::any_of(nearby.begin(), nearby.end(),
+                           [&](const auto& e) { return e.collider.Get() == collider; });
     }
 
     Testing::GrabRig rig;

@@ -23,7 +23,7 @@ using Engine::Vector3;
 // hands (whose own part stays clear of the zone). The parts do not follow the hand that holds them unless a
 // test has the hand carry the part.
 class ScrewInSnapZoneTest : public ::testing::Test {
-  protected:
+protected:
     ScrewInSnapZoneTest() {
         world.Build([&] {
             Engine::SceneObject& zoneObject = world.Create("Zone");
@@ -75,7 +75,8 @@ class ScrewInSnapZoneTest : public ::testing::Test {
         for (int i = 0; i < steps; ++i) {
             if (held) {
                 Engine::Transform& at = hand->GetTransform();
-                rig.MoveHand(*hand, at.Position(), at.Rotation() * Quaternion::AngleAxis(degrees, Vector3::Up()));
+                rig.MoveHand(*hand, at.Position(),
+                             at.Rotation() * Quaternion::AngleAxis(degrees, Vector3::Up()));
             } else {
                 part->GetTransform().Rotate(Vector3::Up(), degrees, Engine::Space::Self);
                 world.Step();

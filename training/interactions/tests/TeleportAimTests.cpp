@@ -5,11 +5,11 @@
 
 #include "engine/Quaternion.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "training/interactions/curves/BezierSpline.hpp"
-#include "training/interactions/teleport/ZyvoPlayerTeleport.hpp"
 #include "platform/vr/ControllerInput.hpp"
 #include "platform/xr/TrackedPoseDriver.hpp"
 #include "platform/xr/XrFeed.hpp"
+#include "training/interactions/curves/BezierSpline.hpp"
+#include "training/interactions/teleport/ZyvoPlayerTeleport.hpp"
 #include "training/interactions/tests/TeleportTestSupport.hpp"
 
 namespace Zyvo::Interactions {
@@ -21,7 +21,7 @@ using Testing::ExpectNear;
 
 // An aim 1.5 m above the origin looking along +z, drawn by a spline on its own object.
 class TeleportAimTest : public Testing::TeleportTest {
-  protected:
+protected:
     TeleportAimTest() {
         world.Build([&] {
             Engine::SceneObject& cursorTemplate = world.Create("CursorTemplate");
@@ -158,7 +158,7 @@ TEST_F(TeleportAimTest, ReleaseAfterTheArcLostItsContactRequestsNothing) {
 }
 
 class TeleportPointAimTest : public TeleportAimTest {
-  protected:
+protected:
     TeleportPointAimTest() {
         floor = &Floor("Floor", {0, 0, 0});
         aim->SetTeleportSetting(TeleportationSetting::TeleportPoints);
@@ -221,7 +221,7 @@ TEST_F(TeleportPointAimTest, HighlightedPointWithoutATeleportIsOnlyDeactivated) 
 }
 
 class TeleportMarkerAimTest : public TeleportAimTest {
-  protected:
+protected:
     TeleportMarkerAimTest() {
         aim->SetTeleportSetting(TeleportationSetting::TeleportMarker);
         near = &Floor("Near", {0, 0, 1}, {4, 1, 4});
@@ -305,13 +305,14 @@ TEST_F(TeleportAimTest, DisabledAimStopsWithoutItsReleaseSteps) {
     EXPECT_EQ(ZyvoTeleporter::PlayerTeleports(), (std::vector<ZyvoPlayerTeleport*>{aim}));
 }
 
-// The trigger of a tracked controller, as a front end feeds it, aims with the controller's pose and teleports on
-// release.
+// The trigger of a tracked controller, as a front end feeds it, aims with the controller's pose and teleports
+// on release.
 class ControllerTeleportTest : public Testing::TeleportTest {};
 
 TEST_F(ControllerTeleportTest, TheRightTriggerAimsWithTheControllerAndTeleportsOnRelease) {
     using C = Platform::Xr::InputDeviceCharacteristics;
-    auto device = Platform::Xr::XrFeed::Connect("Right", C::HeldInHand | C::Controller | C::Right, {1, true, false});
+    auto device =
+        Platform::Xr::XrFeed::Connect("Right", C::HeldInHand | C::Controller | C::Right, {1, true, false});
     ZyvoPlayerTeleport* aim = nullptr;
     world.Build([&] {
         world.Create("Input").AddComponent<Platform::Vr::ControllerInput>();
@@ -319,7 +320,8 @@ TEST_F(ControllerTeleportTest, TheRightTriggerAimsWithTheControllerAndTeleportsO
         controllerObject.AddComponent<Platform::Xr::TrackedPoseDriver>().poseSource =
             Platform::Xr::TrackedPoseSource::RightHand;
         Engine::SceneObject& object = world.Create("Aim", &controllerObject.GetTransform());
-        auto& spline = object.AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
+        auto& spline =
+            object.AddComponent<BezierSpline>([](BezierSpline& s) { s._useSourceDestination = false; });
         aim = &object.AddComponent<ZyvoPlayerTeleport>([&](ZyvoPlayerTeleport& a) {
             a._spline = &spline;
             a._teleporter = teleporter;

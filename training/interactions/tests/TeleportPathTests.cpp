@@ -18,7 +18,7 @@ using Engine::Vector3;
 using Testing::ExpectNear;
 
 class TeleportPathTest : public Testing::TeleportTest {
-  protected:
+protected:
     // Points made (and so linked) before their path, as a scene loads them.
     ZyvoTeleportPath& MakePath(const std::string& name, const std::vector<ZyvoTeleportPathPoint*>& points,
                                bool bothDirections = false) {
@@ -42,7 +42,7 @@ class TeleportPathTest : public Testing::TeleportTest {
 
 // Builds A -> B -> C with one entry point before A and one exit point after C.
 class ThreePointPathTest : public TeleportPathTest {
-  protected:
+protected:
     ThreePointPathTest() {
         entry = &Point("Entry", {0, 0, -3});
         exit = &Point("Exit", {0, 0, 9});
@@ -156,7 +156,7 @@ TEST_F(TeleportPathTest, LinkToAPlainTransformMovesAtOnceWithoutEvents) {
 }
 
 class LadderTest : public Testing::TeleportTest {
-  protected:
+protected:
     ZyvoTeleportLadderPoint& MakeLadder(bool connected = true) {
         ZyvoTeleportLadderPoint* made = nullptr;
         world.Build([&] {
@@ -215,7 +215,7 @@ TEST_F(LadderTest, IconTurnsAwayFromTheHeadAboutTheVerticalOnly) {
 }
 
 class PlayerPositionTeleporterTest : public Testing::TeleportTest {
-  protected:
+protected:
     PlayerPositionTeleporterTest() {
         world.Build([&] {
             Engine::SceneObject& target = world.Create("Target");

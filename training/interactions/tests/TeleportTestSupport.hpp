@@ -26,7 +26,7 @@ inline void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float t
 // A rig with its teleporter, a head 0.4 m beside and 1.7 m above its origin, the scene's reference manager,
 // and a log of the teleporter's events.
 class TeleportTest : public ::testing::Test {
-  protected:
+protected:
     TeleportTest() {
         ResetState();
         world.Build([&] {

@@ -182,7 +182,7 @@ TEST_F(TeleporterTest, PointsDropOntoTheGroundWithinReachWhenTheyStart) {
 }
 
 class MarkerTest : public Testing::TeleportTest {
-  protected:
+protected:
     Engine::Collider& AddBox(Engine::SceneObject& object) {
         return object.AddComponent<Engine::BoxCollider>();
     }

@@ -18,7 +18,7 @@ using Testing::ValueOf;
 // The rig's part is the tool, with its target point on a child; the fixture at (0, 1, 2) turns its anchor
 // about the parent's z axis and measures the hands about the same axis.
 class TurnableJointTest : public ::testing::Test {
-  protected:
+protected:
     explicit TurnableJointTest(const std::function<void(ZyvoGrabbable&)>& configure =
                                    [](ZyvoGrabbable& g) {
                                        g.grabPhysics = Platform::Vr::GrabPhysics::None;

@@ -207,7 +207,7 @@ struct Bind {
 // made.
 template <class Record, class Target = NoComponent>
 class RecordFields {
-  public:
+public:
     using Field = RecordField<Record, Target>;
 
     RecordFields(std::initializer_list<Field> fields) : _fields(fields) {
@@ -240,7 +240,7 @@ class RecordFields {
         }
     }
 
-  private:
+private:
     std::vector<Field> _fields;
     std::vector<std::size_t> _byName;
 };

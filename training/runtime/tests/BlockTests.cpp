@@ -37,7 +37,8 @@ protected:
     std::vector<std::string> Lines() {
         std::vector<std::string> lines;
         for (const std::string& line : world.Console().Messages(LogType::Log)) {
-            if (line.find("Block with ID") != std::string::npos || line.starts_with("Flow ")) lines.push_back(line);
+            if (line.find("Block with ID") != std::string::npos || line.starts_with("Flow "))
+                lines.push_back(line);
         }
         return lines;
     }
@@ -60,12 +61,14 @@ TEST_F(BlockTest, GroupRunsItsChildrenInOrderAndSkipsSkippedOnes) {
     });
     manager->StartGameplayFlow();
     world.Step(3);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "Flow Started!", "<color=green>STARTING</color> Block with ID 'G'",
-                           "<color=green>STARTING</color> Block with ID 'C1'", "<color=orange>ENDING</color> Block with ID 'C1'",
-                           "<color=blue>SKIPPING</color> Block with ID 'C2'", "<color=green>STARTING</color> Block with ID 'C3'",
-                           "<color=orange>ENDING</color> Block with ID 'C3'", "<color=orange>ENDING</color> Block with ID 'G'",
-                           "Flow Finished!"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"Flow Started!", "<color=green>STARTING</color> Block with ID 'G'",
+                                        "<color=green>STARTING</color> Block with ID 'C1'",
+                                        "<color=orange>ENDING</color> Block with ID 'C1'",
+                                        "<color=blue>SKIPPING</color> Block with ID 'C2'",
+                                        "<color=green>STARTING</color> Block with ID 'C3'",
+                                        "<color=orange>ENDING</color> Block with ID 'C3'",
+                                        "<color=orange>ENDING</color> Block with ID 'G'", "Flow Finished!"}));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(manager->RunList().size(), 1u);
 }
@@ -131,7 +134,8 @@ TEST_F(BlockTest, DuplicateCandidatesAreDroppedAndUnknownJumpsEndAtOnce) {
     EXPECT_EQ(jump->_trainingBlockList[0]->BlockID, "B");
     EXPECT_EQ(world.Console().Count(LogType::Error, "Training block with ID A is already present!"), 1u);
     world.Step(2);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "No training block found with ID 'Wait 4 seconds'!"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "No training block found with ID 'Wait 4 seconds'!"));
     EXPECT_FALSE(manager->Running());
 }
 
@@ -149,7 +153,8 @@ TEST_F(BlockTest, EmptyAndBrokenGroupsEndWithTheirMessages) {
     });
     world.Step(2);
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Training Group Block 'Empty' is empty!"));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Training Group Block 'Broken' current block is null!"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "Training Group Block 'Broken' current block is null!"));
     EXPECT_FALSE(manager->Running());
 }
 
@@ -184,8 +189,10 @@ TEST_F(BlockTest, LongRunsOfInstantBlocksAndInstantJumpLoopsDoNotGrowTheStack) {
         manager = &object.AddComponent<TrainingBlockFlowManager>();
         manager->_mainBlock = &outer;
     });
-    ASSERT_TRUE(world.StepUntil([&] { return world.Console().Contains(LogType::Log, "Flow Finished!"); }, 100));
-    EXPECT_EQ(world.Console().Count(LogType::Log, "<color=orange>ENDING</color> Block with ID 'B'"), std::size_t{count});
+    ASSERT_TRUE(
+        world.StepUntil([&] { return world.Console().Contains(LogType::Log, "Flow Finished!"); }, 100));
+    EXPECT_EQ(world.Console().Count(LogType::Log, "<color=orange>ENDING</color> Block with ID 'B'"),
+              std::size_t{count});
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "ENDING</color> Block with ID 'Last'"));
 
     // An empty group that a jump sends the flow back to: a loop without end, spread over the frames.
@@ -204,8 +211,8 @@ TEST_F(BlockTest, LongRunsOfInstantBlocksAndInstantJumpLoopsDoNotGrowTheStack) {
         loop = &object.AddComponent<TrainingBlockFlowManager>();
         loop->_mainBlock = &group;
     });
-    ASSERT_TRUE(world.StepUntil([&] { return world.Console().Count(LogType::Warning, "going on at the next frame") >= 2; },
-                                20));
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return world.Console().Count(LogType::Warning, "going on at the next frame") >= 2; }, 20));
     EXPECT_TRUE(loop->Running());
     loop->StopGameplayFlow();
     world.Step(2);

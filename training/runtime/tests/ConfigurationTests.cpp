@@ -25,7 +25,8 @@ TEST_F(ConfigurationTest, ActivityPartsAreFoundByExactKeyFirstInListOrder) {
     auto& config = Engine::Resources::Create<DocentraAppConfiguration>("DocentraAppConfiguration");
     DocentraActivityPart& first = Part("First", "part");
     DocentraActivityPart& second = Part("Second", "part");
-    config._activityParts = {Engine::Ref<DocentraActivityPart>(first), Engine::Ref<DocentraActivityPart>(second)};
+    config._activityParts = {Engine::Ref<DocentraActivityPart>(first),
+                             Engine::Ref<DocentraActivityPart>(second)};
     EXPECT_EQ(&DocentraAppConfiguration::INSTANCE(), &config);
     EXPECT_EQ(config.GetActivityPart("part"), &first);
     EXPECT_EQ(config.GetActivityPart("Part"), nullptr);

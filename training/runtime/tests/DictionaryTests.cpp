@@ -100,12 +100,14 @@ TEST_F(DictionaryTest, NullPairsAreReportedAndLeftOutOfTheMaps) {
     world.Build([] {});
     Engine::SceneObject& kept = world.Create("Kept");
     SerializableTwoWayDictionary<std::string, Engine::Ref<Engine::SceneObject>> map;
-    map._serializedValues = {{"gone", Engine::Ref<Engine::SceneObject>()}, {"kept", Engine::Ref<Engine::SceneObject>(kept)}};
+    map._serializedValues = {{"gone", Engine::Ref<Engine::SceneObject>()},
+                             {"kept", Engine::Ref<Engine::SceneObject>(kept)}};
     EXPECT_EQ(map.Get("kept").Get(), &kept);
     EXPECT_FALSE(map.ContainsKey("gone"));
     EXPECT_EQ(map._serializedValues.size(), 2u);
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "Key or Value is null in Dictionary! i = 0"));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Trying to repopulate dictionary but the value to key 'gone' is null!"));
+    EXPECT_TRUE(world.Console().Contains(
+        LogType::Error, "Trying to repopulate dictionary but the value to key 'gone' is null!"));
 }
 
 TEST_F(DictionaryTest, ObjectsStayFiledByIdentityAfterTheyAreDestroyed) {

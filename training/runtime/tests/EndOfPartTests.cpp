@@ -16,8 +16,8 @@
 #include "portal/AppLibraryList.hpp"
 #include "portal/AppLibraryUIElement.hpp"
 #include "portal/BasicActivityData.hpp"
-#include "portal/ConsentMessageData.hpp"
 #include "portal/ConfirmationScreen.hpp"
+#include "portal/ConsentMessageData.hpp"
 #include "portal/SessionManager.hpp"
 #include "training/runtime/ActivityScreen.hpp"
 #include "training/runtime/DocentraAppConfiguration.hpp"
@@ -124,7 +124,8 @@ TEST_F(EndOfPartTest, ThePortalSceneSaysHowTheTrainingEnded) {
         std::vector<std::string> shown;
         for (const auto& button : screen->SpawnedButtons()) {
             if (button && button->GetSceneObject().ActiveSelf())
-                shown.push_back(button->GetSceneObject().GetComponentInChildren<Engine::Text>(true)->GetText());
+                shown.push_back(
+                    button->GetSceneObject().GetComponentInChildren<Engine::Text>(true)->GetText());
         }
         return shown;
     };
@@ -211,7 +212,8 @@ TEST_F(EndOfPartTest, RebrandersPutTheBrandImagesOnTheirTargets) {
     ASSERT_NE(image->GetSprite(), nullptr);
     EXPECT_EQ(image->GetSprite()->GetTexture(), branding._brandPosters[1].Get());
     EXPECT_TRUE(world.Console().Contains(
-        LogType::Error, "Trying to rebrand Renderer on Bare but there is no Renderer found on this SceneObject!"));
+        LogType::Error,
+        "Trying to rebrand Renderer on Bare but there is no Renderer found on this SceneObject!"));
     for (int i = 0; i < 20; ++i) {
         ZyvoRebrander picked;
         picked.Reset();
@@ -255,14 +257,17 @@ TEST_F(EndOfPartTest, ActivityTilesListTheNextActivitiesAndAFailedStartIsDismiss
         list = &screenObject.AddComponent<Portal::AppLibraryList>(
             [&](Portal::AppLibraryList& l) { l._uiElementsParent = &tiles.GetTransform(); });
         activities = &screenObject.AddComponent<ActivityScreen>([&](ActivityScreen& a) {
-            a._allActivitiesCompletedText = &world.Create("All done", &screenObject.GetTransform()).AddComponent<Engine::Text>();
-            a._disableInteractionsOverlay = &world.Create("Blocker", &screenObject.GetTransform()).AddComponent<Engine::Image>();
+            a._allActivitiesCompletedText =
+                &world.Create("All done", &screenObject.GetTransform()).AddComponent<Engine::Text>();
+            a._disableInteractionsOverlay =
+                &world.Create("Blocker", &screenObject.GetTransform()).AddComponent<Engine::Image>();
         });
-        controller = &world.Create("Controller").AddComponent<ActivityScreenController>([&](ActivityScreenController& c) {
-            c._activitiesScreen = activities;
-            c._libraryList = list;
-            c._confirmationScreen = screen;
-        });
+        controller = &world.Create("Controller")
+                          .AddComponent<ActivityScreenController>([&](ActivityScreenController& c) {
+                              c._activitiesScreen = activities;
+                              c._libraryList = list;
+                              c._confirmationScreen = screen;
+                          });
     });
     world.Step();
     auto activity = [](std::string name) {
@@ -273,19 +278,22 @@ TEST_F(EndOfPartTest, ActivityTilesListTheNextActivitiesAndAFailedStartIsDismiss
     };
     auto listed = [&] {
         std::vector<std::string> shown;
-        for (const auto& entry : controller->_activityData) shown.push_back(entry->_ActivityName.value_or(""));
+        for (const auto& entry : controller->_activityData)
+            shown.push_back(entry->_ActivityName.value_or(""));
         return shown;
     };
     auto tileNames = [&] {
         std::vector<std::string> shown;
         for (Engine::Text* name : names)
-            if (name->GetSceneObject().GetTransform().Parent()->GetSceneObject().ActiveSelf()) shown.push_back(name->GetText());
+            if (name->GetSceneObject().GetTransform().Parent()->GetSceneObject().ActiveSelf())
+                shown.push_back(name->GetText());
         return shown;
     };
     auto consent = std::make_shared<Portal::ConsentMessageData>();
     auto allDone = [&] { return activities->_allActivitiesCompletedText->GetSceneObject().ActiveSelf(); };
 
-    controller->ShowActivities({activity("Pump service"), consent, activity("Valve check"), activity("Crane")});
+    controller->ShowActivities(
+        {activity("Pump service"), consent, activity("Valve check"), activity("Crane")});
     EXPECT_TRUE(activities->GetSceneObject().ActiveSelf());
     EXPECT_EQ(listed(), (std::vector<std::string>{"Pump service", "Valve check", "Crane"}));
     EXPECT_EQ(tileNames(), (std::vector<std::string>{"Pump service", "Valve check"}));
@@ -302,13 +310,15 @@ TEST_F(EndOfPartTest, ActivityTilesListTheNextActivitiesAndAFailedStartIsDismiss
     controller->ShowActivities({activity("Pump service")});
     list->ElementPressEvent.Raise(0);
     ASSERT_TRUE(world.StepUntil([&] { return screen->_messageText->GetText() != ""; }, 200));
-    EXPECT_EQ(screen->_messageText->GetText(),
-              "We were not able to start your activity. If this issue persists, please contact an administrator.");
+    EXPECT_EQ(
+        screen->_messageText->GetText(),
+        "We were not able to start your activity. If this issue persists, please contact an administrator.");
     EXPECT_EQ(screen->_headerText->GetText(), "Warning");
     EXPECT_FALSE(activities->_disableInteractionsOverlay->Enabled());
     ASSERT_FALSE(screen->SpawnedButtons().empty());
-    EXPECT_EQ(screen->SpawnedButtons()[0]->GetSceneObject().GetComponentInChildren<Engine::Text>(true)->GetText(),
-              "Dismiss");
+    EXPECT_EQ(
+        screen->SpawnedButtons()[0]->GetSceneObject().GetComponentInChildren<Engine::Text>(true)->GetText(),
+        "Dismiss");
     screen->SpawnedButtons()[0]->onClick.Raise();
     EXPECT_FALSE(screen->GetSceneObject().ActiveSelf());
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/graphics/Material.hpp"
-#include "engine/physics/BoxCollider.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
 #include "engine/graphics/Shader.hpp"
 #include "engine/media/AudioClip.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "platform/vr/ControllerInput.hpp"
 #include "platform/xr/XrFeed.hpp"
 #include "training/runtime/AudioManager.hpp"
@@ -43,7 +43,9 @@ protected:
 TEST_F(FeedbackTest, ControllerButtonsBecomePressAndReleaseNotificationsInTableOrder) {
     DocentraSDKReferenceManager& manager = Manager();
     std::vector<std::string> heard;
-    auto listen = [&](Zyvo::Event<>& event, const char* name) { event.Add([&heard, name] { heard.push_back(name); }); };
+    auto listen = [&](Zyvo::Event<>& event, const char* name) {
+        event.Add([&heard, name] { heard.push_back(name); });
+    };
     listen(manager.AnyGripPressed, "AnyGripPressed");
     listen(manager.LeftGripPressed, "LeftGripPressed");
     listen(manager.AnyGripReleased, "AnyGripReleased");
@@ -52,10 +54,15 @@ TEST_F(FeedbackTest, ControllerButtonsBecomePressAndReleaseNotificationsInTableO
     listen(manager.RightTriggerPressed, "RightTriggerPressed");
     listen(manager.AnyStartMenuPressed, "AnyStartMenuPressed");
     listen(manager.AnyStartMenuReleased, "AnyStartMenuReleased");
-    auto left = XrFeed::Connect("Left", InputDeviceCharacteristics::HeldInHand | InputDeviceCharacteristics::Controller |
-                                            InputDeviceCharacteristics::Left, {1, true, false});
-    auto right = XrFeed::Connect("Right", InputDeviceCharacteristics::HeldInHand | InputDeviceCharacteristics::Controller |
-                                              InputDeviceCharacteristics::Right, {1, true, false});
+    auto left = XrFeed::Connect("Left",
+                                InputDeviceCharacteristics::HeldInHand |
+                                    InputDeviceCharacteristics::Controller | InputDeviceCharacteristics::Left,
+                                {1, true, false});
+    auto right =
+        XrFeed::Connect("Right",
+                        InputDeviceCharacteristics::HeldInHand | InputDeviceCharacteristics::Controller |
+                            InputDeviceCharacteristics::Right,
+                        {1, true, false});
     XrFeed::SetFeature(left, CommonUsages::grip, 1.0f);
     XrFeed::SetFeature(right, CommonUsages::trigger, 1.0f);
     world.Step();
@@ -222,7 +229,8 @@ TEST_F(AudioTest, OneSoundPerIdAndQueuedOnesFollow) {
 TEST_F(AudioTest, ExhaustedPoolGrowsButDropsTheRequest) {
     AudioManager& audio = Make(0);
     audio.PlaySFX(clip, Id("a"), 0.5f);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Error No open audiosources available! Expanding poolamount!"));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error,
+                                         "Error No open audiosources available! Expanding poolamount!"));
     EXPECT_FALSE(audio.IsPlaying("a"));
     ASSERT_EQ(audio.Sources().size(), 1u);
     audio.PlaySFX(clip, Id("a"), 0.5f);
@@ -240,8 +248,8 @@ TEST_F(AudioTest, ExhaustedPoolGrowsButDropsTheRequest) {
 TEST(ExtensionMethodTest, RandomFloatsStayInTheirRangeAtAnyMagnitude) {
     struct Case {
         float min, max;
-    } cases[] = {{0.9f, 1.1f}, {-1.0f, 1.0f}, {2147.0f, 2148.0f}, {-5000.0f, -4000.0f}, {1e6f, 1e6f + 64.0f},
-                 {1e12f, 2e12f}, {-3e38f, 3e38f}, {0.5f, 0.5000001f}};
+    } cases[] = {{0.9f, 1.1f},         {-1.0f, 1.0f},  {2147.0f, 2148.0f}, {-5000.0f, -4000.0f},
+                 {1e6f, 1e6f + 64.0f}, {1e12f, 2e12f}, {-3e38f, 3e38f},    {0.5f, 0.5000001f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + " .. " + std::to_string(c.max));
         bool spread = false;

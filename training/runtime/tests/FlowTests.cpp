@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Time.hpp"
 #include "portal/Device.hpp"
-#include "portal/StandaloneDevice.hpp"
 #include "portal/SessionManager.hpp"
+#include "portal/StandaloneDevice.hpp"
 #include "portal/WebRequest.hpp"
 #include "simulation/kernel/InfoJob.hpp"
 #include "simulation/kernel/InteractJob.hpp"
@@ -148,7 +148,9 @@ TEST_F(FlowTest, HiddenInstructionsStillCountAndCertificationSkipsPostTrainingJo
 TEST_F(FlowTest, StepsWithoutTheirObjectsAreReportedAndTheRunGoesOn) {
     world.Build([&] { flow = &world.Create("Flow").AddComponent<PumpTraining>(); });
     flow->StartGameplayFlow();
-    ASSERT_TRUE(Run([&] { return world.Console().Contains(LogType::Error, "An interact step waits for the ID 'tool'"); }));
+    ASSERT_TRUE(Run([&] {
+        return world.Console().Contains(LogType::Error, "An interact step waits for the ID 'tool'");
+    }));
     EXPECT_TRUE(world.Console().Contains(LogType::Error, "No DocentraSDKObjects found with the ID: tool"));
     flow->StopGameplayFlow();
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Run finished!"));
@@ -166,7 +168,8 @@ TEST_F(FlowTest, LookStepWithoutAPlayerHeadLogsAndStillWaits) {
     ASSERT_TRUE(Run([&] { return valve->Active(); }));
     valve->GetComponent<FakeSnapzone>()->Snap();
     ASSERT_TRUE(Run([&] { return gauge->Active(); }));
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "No DocentraSDKObjects found with the ID: PlayerHead"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "No DocentraSDKObjects found with the ID: PlayerHead"));
     gauge->SetValue("LOOKED_AT");
     EXPECT_TRUE(Run([&] { return !gauge->Active(); }));
 }
@@ -244,7 +247,8 @@ TEST_F(FlowTest, ASecondStartReplacesTheRunEvenFromInsideItsOwnStep) {
         FaultyTraining* faulty = nullptr;
         DocentraSDKObject* object = nullptr;
         world.Build([&] {
-            object = &world.Create("Faulty").AddComponent<FaultyObject>([](FaultyObject& o) { o._id = "faulty"; });
+            object =
+                &world.Create("Faulty").AddComponent<FaultyObject>([](FaultyObject& o) { o._id = "faulty"; });
             faulty = &world.Create("Flow").AddComponent<FaultyTraining>();
             faulty->restartInside = inside;
         });
@@ -274,7 +278,8 @@ TEST_F(FlowTest, FinishedJobsAreReleasedWhileTheRunGoesOn) {
     FaultyTraining* faulty = nullptr;
     DocentraSDKObject* object = nullptr;
     world.Build([&] {
-        object = &world.Create("Faulty").AddComponent<FaultyObject>([](FaultyObject& o) { o._id = "faulty"; });
+        object =
+            &world.Create("Faulty").AddComponent<FaultyObject>([](FaultyObject& o) { o._id = "faulty"; });
         faulty = &world.Create("Flow").AddComponent<FaultyTraining>();
         faulty->delays = 300;
     });
@@ -287,7 +292,8 @@ TEST_F(FlowTest, FinishedJobsAreReleasedWhileTheRunGoesOn) {
     object->SetValue("DONE");
     ASSERT_TRUE(Run([&] { return faulty->finishes == 1; }));
     ASSERT_GT(finished.size(), 300u);
-    std::size_t alive = std::count_if(finished.begin(), finished.end(), [](const auto& job) { return !job.expired(); });
+    std::size_t alive =
+        std::count_if(finished.begin(), finished.end(), [](const auto& job) { return !job.expired(); });
     // The main job holds the step it finished last until the next one would finish.
     EXPECT_LE(alive, 2u);
 }
@@ -318,7 +324,8 @@ protected:
                           "definition": {"type": "http://activitystrea.ms/schema/1.0/application"}}]},
                       "extensions": {"https://vocab.zyvo.example/xapi/extensions/lrs-url": ""}}})");
         launch["object"]["id"] = portal.ActivityIri("a1");
-        launch["context"]["extensions"]["https://vocab.zyvo.example/xapi/extensions/lrs-url"] = lrs.StatementsUrl();
+        launch["context"]["extensions"]["https://vocab.zyvo.example/xapi/extensions/lrs-url"] =
+            lrs.StatementsUrl();
         Portal::SessionManager::SetActivityData(std::make_shared<Portal::FullActivityData>(
             Portal::Xapi::Statement::FromJson(launch), "1234", "com.zyvo.lobby", "session-1", "device-x"));
     }
@@ -382,9 +389,10 @@ TEST_F(FlowWithPortalTest, StepAndCompletionStatementsReachTheStore) {
         if (statement["verb"]["id"].get<std::string>().ends_with("experienced"))
             names.push_back(statement["object"]["definition"]["name"]["en-US"]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Error: Instruction with key: We have started the training! does not exist",
-                                               "Take the tool",
-                                               "Error: Instruction with key: Finished the training! does not exist"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "Error: Instruction with key: We have started the training! does not exist",
+                  "Take the tool", "Error: Instruction with key: Finished the training! does not exist"}));
 }
 
 }  // namespace

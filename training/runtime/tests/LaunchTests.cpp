@@ -49,10 +49,12 @@ protected:
                 c._fatalErrorPanel = &world.Create("Fatal");
                 c._startConfirmationPanel = &world.Create("Confirm");
                 c._fatalErrorPanelTextField = &world.Create("FatalText").AddComponent<Engine::Text>();
-                c._startConfirmationPanelTextField = &world.Create("ConfirmText").AddComponent<Engine::Text>();
+                c._startConfirmationPanelTextField =
+                    &world.Create("ConfirmText").AddComponent<Engine::Text>();
                 c._startConfirmationPanelStartButton = &world.Create("Start").AddComponent<Engine::Button>();
             });
-            manager = &object.AddComponent<LaunchSceneManager>([&](LaunchSceneManager& m) { m._uiController = ui; });
+            manager = &object.AddComponent<LaunchSceneManager>(
+                [&](LaunchSceneManager& m) { m._uiController = ui; });
         });
         world.Step();
         return *ui;
@@ -92,14 +94,19 @@ TEST_F(LaunchTest, PendingFatalErrorAndMissingScenesShowOnTheFatalPanel) {
     EXPECT_EQ(FatalText(), "Encountered the following fatal error:\n\nboom");
     DocentraConfiguration::ErrorMessage.reset();
     part->_defaultScene.sceneName.clear();
-    manager->StartDocentraLaunchMode(DocentraLaunchMode::Exercise, DocentraLaunchStrategy::CompletedPerformance, "part1");
-    EXPECT_EQ(FatalText(), "Failed to start activity part.\nNo scene could be found for launch mode 'Exercise'.\nPlease "
-                           "contact an administrator.");
+    manager->StartDocentraLaunchMode(DocentraLaunchMode::Exercise,
+                                     DocentraLaunchStrategy::CompletedPerformance, "part1");
+    EXPECT_EQ(FatalText(),
+              "Failed to start activity part.\nNo scene could be found for launch mode 'Exercise'.\nPlease "
+              "contact an administrator.");
     part->_defaultScene.sceneName = "Nowhere";
-    manager->StartDocentraLaunchMode(DocentraLaunchMode::Train, DocentraLaunchStrategy::CompletedPerformance, "part1");
-    EXPECT_EQ(FatalText(), "Failed to start activity part.\nScene with name 'Nowhere' could not be loaded for launch "
-                           "mode 'Train'.\nPlease contact an administrator.");
-    manager->StartDocentraLaunchMode(static_cast<DocentraLaunchMode>(7), DocentraLaunchStrategy::CompletedPerformance, "");
+    manager->StartDocentraLaunchMode(DocentraLaunchMode::Train, DocentraLaunchStrategy::CompletedPerformance,
+                                     "part1");
+    EXPECT_EQ(FatalText(),
+              "Failed to start activity part.\nScene with name 'Nowhere' could not be loaded for launch "
+              "mode 'Train'.\nPlease contact an administrator.");
+    manager->StartDocentraLaunchMode(static_cast<DocentraLaunchMode>(7),
+                                     DocentraLaunchStrategy::CompletedPerformance, "");
     EXPECT_EQ(FatalText(), "Unhandled launch mode. This is a bug. Please contact an administrator.");
 }
 
@@ -115,13 +122,15 @@ protected:
         world.Build([&] {
             Engine::SceneObject& object = world.Create("Part");
             auto& block = object.AddComponent<DelayBlock>([](DelayBlock& d) { d._secondsToWait = 0.1f; });
-            flow = &object.AddComponent<TrainingBlockFlowManager>([&](TrainingBlockFlowManager& f) { f._mainBlock = &block; });
-            launcher = &object.AddComponent<ZyvoDocentraGameplayFlowLauncher>([&](ZyvoDocentraGameplayFlowLauncher& l) {
-                if (withController) {
-                    l._gameplayFlowControllerDic.Add(Engine::Ref<DocentraActivityPart>(part),
-                                                     Engine::Ref<DocentraGameplayFlowController>(flow));
-                }
-            });
+            flow = &object.AddComponent<TrainingBlockFlowManager>(
+                [&](TrainingBlockFlowManager& f) { f._mainBlock = &block; });
+            launcher = &object.AddComponent<ZyvoDocentraGameplayFlowLauncher>(
+                [&](ZyvoDocentraGameplayFlowLauncher& l) {
+                    if (withController) {
+                        l._gameplayFlowControllerDic.Add(Engine::Ref<DocentraActivityPart>(part),
+                                                         Engine::Ref<DocentraGameplayFlowController>(flow));
+                    }
+                });
         });
         return *launcher;
     }
@@ -133,7 +142,8 @@ TEST_F(LauncherTest, FlowStartsWithoutASaveLoaderAndTheFinishLoadsThePortalScene
     DocentraConfiguration::SetActivityPart(part);
     Launcher(true);
     world.Step(2);
-    EXPECT_TRUE(world.Console().Contains(LogType::Log, "No ActivityPartSaveLoader assigned. Not loading activity part save data..."));
+    EXPECT_TRUE(world.Console().Contains(
+        LogType::Log, "No ActivityPartSaveLoader assigned. Not loading activity part save data..."));
     EXPECT_EQ(launcher->GameplayFlowController(), flow);
     EXPECT_TRUE(flow->Running());
     world.StepSeconds(0.5, 0.05);
@@ -146,7 +156,8 @@ TEST_F(LauncherTest, PartWithoutAControllerIsAFatalError) {
     world.Step(3);
     ASSERT_TRUE(DocentraConfiguration::ErrorMessage);
     EXPECT_TRUE(DocentraConfiguration::ErrorMessage->starts_with(
-        "Error trying to find JobHandler appropriate for DocentraLaunchMode 'Train' and Activity Part 'Part1'. Error: "));
+        "Error trying to find JobHandler appropriate for DocentraLaunchMode 'Train' and Activity Part "
+        "'Part1'. Error: "));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Launch");
 }
 
@@ -200,7 +211,8 @@ protected:
 };
 
 TEST_F(CertificationTest, TheStartConfirmationNamesTheActivityStrategyAndAllowedTime) {
-    const std::string intro = "You are about to start a Certification Activity for <b>Pump service</b> of type <i>";
+    const std::string intro =
+        "You are about to start a Certification Activity for <b>Pump service</b> of type <i>";
     const std::string outro = " to finish this activity.\n\nPress <b>Start</b> when you are ready to begin.";
     struct Case {
         const char* name;
@@ -209,9 +221,11 @@ TEST_F(CertificationTest, TheStartConfirmationNamesTheActivityStrategyAndAllowed
         std::string text;  // of the start confirmation, or of the fatal-error panel
         const char* scene;
     } cases[] = {
-        {"90 seconds, assessed", Portal::Xapi::Json{{"allowedTime", 90}}, DocentraLaunchStrategy::AssessedPerformance,
+        {"90 seconds, assessed", Portal::Xapi::Json{{"allowedTime", 90}},
+         DocentraLaunchStrategy::AssessedPerformance,
          intro + "AssessedPerformance</i>. You have <u>1min 30sec</u>" + outro, "Part1Assessed"},
-        {"no allowed time, completed", Portal::Xapi::Json::object(), DocentraLaunchStrategy::CompletedPerformance,
+        {"no allowed time, completed", Portal::Xapi::Json::object(),
+         DocentraLaunchStrategy::CompletedPerformance,
          intro + "CompletedPerformance</i>. You have <u>0min 30sec</u>" + outro, "Part1Scene"},
         {"a session the portal does not know", std::nullopt, DocentraLaunchStrategy::AssessedPerformance,
          "Failed to retrieve certification parameters. Error in request.", nullptr},

@@ -46,11 +46,13 @@ TEST_F(MessageTest, TooltipLineRunsUpFromTheTopOfTheObject) {
         Engine::SceneObject& blueprint = Engine::SceneObject::CreateBlueprint("ToolTip");
         auto& tip = blueprint.AddComponent<ToolTip>();
         tip._lineRenderer = &blueprint.AddComponent<Engine::LineRenderer>();
-        manager = &world.Create("Tips").AddComponent<ToolTipManager>([&](ToolTipManager& m) { m._toolTipBlueprint = &tip; });
+        manager = &world.Create("Tips").AddComponent<ToolTipManager>(
+            [&](ToolTipManager& m) { m._toolTipBlueprint = &tip; });
         box = &world.Create("Box");
         box->GetTransform().SetPosition({0, 1, 0});
         box->GetTransform().SetLocalScale({1, 2, 1});
-        box->AddComponent<Engine::MeshFilter>().SetSharedMesh(&Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
+        box->AddComponent<Engine::MeshFilter>().SetSharedMesh(
+            &Engine::Assets::Create<Engine::Mesh>(Engine::Mesh::CreateCube()));
         box->AddComponent<Engine::MeshRenderer>();
     });
     manager->AddToolTip(*box, "Pump");

@@ -55,7 +55,8 @@ TEST_F(PortalScene, AFailedActivityRequestShowsTheErrorPanel) {
     world.Step(3);
     EXPECT_EQ(screen->_headerText->GetText(), "Warning");
     EXPECT_EQ(screen->_messageText->GetText(),
-              "You have reached the end of your training.\nDue to an error we could not load your other activities. "
+              "You have reached the end of your training.\nDue to an error we could not load your other "
+              "activities. "
               "You can return to the lobby to try again.");
     EXPECT_EQ(world.Console().Count(Engine::LogType::Exception, "ClassNotFoundException"), 2u);
 }

@@ -59,7 +59,7 @@ struct Leaf {
 
 // Every stored value of a record, in stored order, pointing into the record.
 class Leaves : public SaveDataVisitor {
-  public:
+public:
     static std::vector<Leaf> Of(ZyvoComponentSaveData& record) {
         Leaves leaves;
         record.VisitMembers(leaves);
@@ -87,7 +87,7 @@ class Leaves : public SaveDataVisitor {
         _prefix = outer;
     }
 
-  private:
+private:
     template <class T>
     void Add(const char* name, T value) {
         _leaves.push_back({_owner, _prefix + name, value});
@@ -157,16 +157,14 @@ void ExpectSame(ZyvoComponentSaveData& expected, ZyvoComponentSaveData& actual,
                     EXPECT_NEAR(*v, g, 1e-5f * std::max(1.0f, std::fabs(*v))) << path;
                 },
                 [&](EnumLeaf e) { EXPECT_EQ(*e.value, *std::get<EnumLeaf>(got[k].value).value) << path; },
-                [&](auto* v) {
-                    EXPECT_EQ(*v, *std::get<decltype(v)>(got[k].value)) << path;
-                },
+                [&](auto* v) { EXPECT_EQ(*v, *std::get<decltype(v)>(got[k].value)) << path; },
             },
             want[k].value);
     }
 }
 
 class RecordRoundTripTest : public Testing::TrainingTest {
-  protected:
+protected:
     // Enters the component in the structure the records refer through.
     std::string Hold(Component& component) {
         std::string guid = "held-" + std::to_string(++_held);
@@ -184,7 +182,7 @@ class RecordRoundTripTest : public Testing::TrainingTest {
     ActivityPartSaveData& data = Engine::Assets::Create<ActivityPartSaveData>("Save");
     ObjectReferenceStructure structure;
 
-  private:
+private:
     int _held = 0;
 };
 

@@ -145,7 +145,8 @@ TEST_F(RegistryTest, RefusedRenameKeepsTheObjectInItsOldList) {
     MakeObject("Other", "b");
     DocentraSDKObject::GetDocentraSDKObjects("b")->emplace_back(object);
     object.ChangeDocentraSDKID("b");
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Trying to rename a DocentraSDKObject with ID a to b"));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "Trying to rename a DocentraSDKObject with ID a to b"));
     EXPECT_EQ(object.ID(), "a");
     ASSERT_TRUE(DocentraSDKObject::IsDocentraIDPresent("a"));
     EXPECT_EQ(DocentraSDKObject::GetDocentraSDKObjects("a")->front().Get(), &object);
@@ -178,7 +179,8 @@ TEST_F(RegistryTest, DisposeAllEmptySweepsListsOfDestroyedObjects) {
     DocentraSDKObject::DisposeAllEmptyDocentraSDKObjects();
     EXPECT_FALSE(DocentraSDKObject::IsDocentraIDPresent("swept"));
     EXPECT_TRUE(world.Console().Contains(
-        LogType::Error, "Disposing DocentraSDKObject ID 'swept' because all its DocentraSDKObjects were null!"));
+        LogType::Error,
+        "Disposing DocentraSDKObject ID 'swept' because all its DocentraSDKObjects were null!"));
 }
 
 TEST_F(RegistryTest, RandomUnusedIdsAreTenCapitalLetters) {
@@ -199,7 +201,9 @@ TEST_F(RegistryTest, MissingIdsAreLoggedAndComponentLookupsFailWithTheirTexts) {
         DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<FakePlayerHead>("head");
         FAIL();
     } catch (const ArgumentOutOfRangeException& error) {
-        EXPECT_STREQ(error.what(), "No component of type FakePlayerHead exists on DocentraSDKObjects found with the ID: head");
+        EXPECT_STREQ(
+            error.what(),
+            "No component of type FakePlayerHead exists on DocentraSDKObjects found with the ID: head");
     }
     EXPECT_THROW(DocentraSDKObject::GetSpecificComponentOnDocentraSDKObject<FakePlayerHead>("absent"),
                  ArgumentOutOfRangeException);
@@ -212,7 +216,8 @@ TEST_F(RegistryTest, RegistrationOfAnObjectAlreadyListedIsRefused) {
     object.Initialize("x");
     EXPECT_FALSE(object.Initialized());
     EXPECT_TRUE(world.Console().Contains(
-        LogType::Error, "Trying to add a DocentraSDKObject with ID x but that same object is already in the list."));
+        LogType::Error,
+        "Trying to add a DocentraSDKObject with ID x but that same object is already in the list."));
 }
 
 }  // namespace

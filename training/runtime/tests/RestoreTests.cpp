@@ -42,7 +42,8 @@ void MapOnto(const SceneObjectReferenceStructure& node, SceneObject& object, Obj
         into._componentsIDDictionary.Add(guid, Engine::Ref<Engine::Component>(object.GetComponentAt(next++)));
     }
     for (std::size_t i = 0; i < node.ChildrenReferenceStructureList().size(); ++i) {
-        MapOnto(*node.ChildrenReferenceStructureList()[i], object.GetTransform().GetChild(i).GetSceneObject(), into);
+        MapOnto(*node.ChildrenReferenceStructureList()[i], object.GetTransform().GetChild(i).GetSceneObject(),
+                into);
     }
 }
 
@@ -75,9 +76,10 @@ TEST_F(RestoreTest, CapturedStateIsRestoredOntoTheSceneAsBuilt) {
         auto& data = Engine::Assets::Create<ActivityPartSaveData>("Part1Save");
         data.CreateFromObjectReferenceStructure({&pump}, asBuilt);
         // The as-built structure cannot name the new parent; the captured structure then does.
-        EXPECT_EQ(world.Console().Messages(LogType::Error),
-                  std::vector<std::string>{"Trying to save parent of Grip but we could not find its id in the "
-                                           "dictionary. Saving as empty..."});
+        EXPECT_EQ(
+            world.Console().Messages(LogType::Error),
+            std::vector<std::string>{"Trying to save parent of Grip but we could not find its id in the "
+                                     "dictionary. Saving as empty..."});
         data.ToSaveableData();
         captured.xml = data._xmlComponents;
         captured.roots = data._referenceStructureList;
@@ -99,11 +101,13 @@ TEST_F(RestoreTest, CapturedStateIsRestoredOntoTheSceneAsBuilt) {
     data._referenceStructureList = captured.roots;
     data._destroyedSceneObjectIDList = captured.destroyedObjects;
     data._destroyedComponentIDList = captured.destroyedComponents;
-    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part), Engine::Ref<ActivityPartSaveData>(data));
+    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part),
+                                             Engine::Ref<ActivityPartSaveData>(data));
 
     loader->LoadObjects(&part);
     second.Step();
-    EXPECT_TRUE(second.Console().Contains(LogType::Log, "<color=green>Succesfully </color>loaded activity part."));
+    EXPECT_TRUE(
+        second.Console().Contains(LogType::Log, "<color=green>Succesfully </color>loaded activity part."));
     EXPECT_EQ(pump.GetComponent<Engine::BoxCollider>()->Size(), Engine::Vector3(2, 3, 4));
     ASSERT_EQ(pump.GetTransform().ChildCount(), 1u);
     Engine::Transform& handle = pump.GetTransform().GetChild(0);
@@ -113,7 +117,8 @@ TEST_F(RestoreTest, CapturedStateIsRestoredOntoTheSceneAsBuilt) {
     EXPECT_EQ(grip.GetSceneObject().Name(), "Grip");
     EXPECT_NEAR(grip.Position().y, 1.5f, 1e-5f);
     ASSERT_TRUE(DocentraSDKObject::IsDocentraIDPresent("grip"));
-    EXPECT_EQ(&DocentraSDKObject::GetDocentraSDKObjects("grip")->front()->GetSceneObject(), &grip.GetSceneObject());
+    EXPECT_EQ(&DocentraSDKObject::GetDocentraSDKObjects("grip")->front()->GetSceneObject(),
+              &grip.GetSceneObject());
 }
 
 TEST_F(RestoreTest, PartsWithoutDataAndUnknownKindsAreReported) {
@@ -121,7 +126,8 @@ TEST_F(RestoreTest, PartsWithoutDataAndUnknownKindsAreReported) {
     world.Build([&] { loader = &world.Create("Loader").AddComponent<ActivityPartSaveLoader>(); });
     auto& part = Engine::Assets::Create<DocentraActivityPart>("Lonely");
     loader->LoadObjects(&part);
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "No saved data for activity part: Lonely, not loading anything."));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error,
+                                         "No saved data for activity part: Lonely, not loading anything."));
 
     auto& data = Engine::Assets::Create<ActivityPartSaveData>("Bad");
     auto record = std::make_shared<SceneBehaviourSaveData>();
@@ -135,7 +141,8 @@ TEST_F(RestoreTest, PartsWithoutDataAndUnknownKindsAreReported) {
     node->_isActive = true;
     node->_componentGUIDList = {"c1"};
     data._referenceStructureList = {node};
-    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part), Engine::Ref<ActivityPartSaveData>(data));
+    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part),
+                                             Engine::Ref<ActivityPartSaveData>(data));
     EXPECT_THROW(loader->LoadObjects(&part), FormatException);
 }
 
@@ -149,10 +156,13 @@ TEST_F(RestoreTest, DispatchPicksTheRecordByKind) {
     auto& data = Engine::Assets::Create<ActivityPartSaveData>("Save");
     ObjectReferenceStructure structure;
     std::shared_ptr<ZyvoComponentSaveData> record;
-    DocentraSDKExtensionMethods::SaveData(*object->GetComponent<Testing::FakePlayerHead>(), data, structure, "", "", record);
+    DocentraSDKExtensionMethods::SaveData(*object->GetComponent<Testing::FakePlayerHead>(), data, structure,
+                                          "", "", record);
     EXPECT_EQ(record->ClassName(), "SceneBehaviourSaveData");
-    EXPECT_EQ(record->AssemblyQualifiedName(), object->GetComponent<Testing::FakePlayerHead>()->GetType().FullName());
-    DocentraSDKExtensionMethods::SaveData(*object->GetComponent<DocentraSDKObject>(), data, structure, "", "", record);
+    EXPECT_EQ(record->AssemblyQualifiedName(),
+              object->GetComponent<Testing::FakePlayerHead>()->GetType().FullName());
+    DocentraSDKExtensionMethods::SaveData(*object->GetComponent<DocentraSDKObject>(), data, structure, "", "",
+                                          record);
     auto saved = std::dynamic_pointer_cast<ZyvoDocentraSDKObjectSaveData>(record);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->_ID, "thing");
@@ -162,7 +172,8 @@ TEST_F(RestoreTest, DispatchPicksTheRecordByKind) {
     EXPECT_TRUE(DocentraSDKObject::IsDocentraIDPresent("renamed"));
     EXPECT_FALSE(DocentraSDKObject::IsDocentraIDPresent("thing"));
     EXPECT_TRUE(object->GetComponent<DocentraSDKObject>()->Active());
-    DocentraSDKExtensionMethods::LoadData(object->GetComponent<DocentraSDKObject>(), nullptr, data, structure);
+    DocentraSDKExtensionMethods::LoadData(object->GetComponent<DocentraSDKObject>(), nullptr, data,
+                                          structure);
     DocentraSDKExtensionMethods::LoadData(nullptr, saved, data, structure);
     EXPECT_EQ(world.Console().Count(LogType::Error, "Tried loading data from Component which was null"), 1u);
 }
@@ -198,14 +209,15 @@ TEST_F(RestoreTest, BodyAndJointRecordsAreAppliedToTheSolver) {
     });
     auto& data = Engine::Assets::Create<ActivityPartSaveData>("Save");
     ObjectReferenceStructure structure;
-    for (auto* component : std::vector<Engine::Component*>{source->GetComponent<Engine::Rigidbody>(),
-                                                          source->GetComponent<Engine::ConfigurableJoint>()}) {
+    for (auto* component : std::vector<Engine::Component*>{
+             source->GetComponent<Engine::Rigidbody>(), source->GetComponent<Engine::ConfigurableJoint>()}) {
         std::shared_ptr<ZyvoComponentSaveData> record;
         DocentraSDKExtensionMethods::SaveData(*component, data, structure, "", "", record);
         ASSERT_TRUE(record);
-        Engine::Component* onto = component == source->GetComponent<Engine::Rigidbody>()
-                                      ? static_cast<Engine::Component*>(target->GetComponent<Engine::Rigidbody>())
-                                      : target->GetComponent<Engine::ConfigurableJoint>();
+        Engine::Component* onto =
+            component == source->GetComponent<Engine::Rigidbody>()
+                ? static_cast<Engine::Component*>(target->GetComponent<Engine::Rigidbody>())
+                : target->GetComponent<Engine::ConfigurableJoint>();
         DocentraSDKExtensionMethods::LoadData(onto, record, data, structure);
     }
     auto* body = target->GetComponent<Engine::Rigidbody>();
@@ -218,7 +230,8 @@ TEST_F(RestoreTest, BodyAndJointRecordsAreAppliedToTheSolver) {
     world.StepSeconds(3);
     // Driven 0.3 m along x, through the wall it no longer meets, and not turned.
     EXPECT_NEAR(target->GetTransform().Position().x, 5.3f, 0.01f);
-    EXPECT_NEAR(Engine::Quaternion::Angle(target->GetTransform().Rotation(), Engine::Quaternion::Identity()), 0, 0.01f);
+    EXPECT_NEAR(Engine::Quaternion::Angle(target->GetTransform().Rotation(), Engine::Quaternion::Identity()),
+                0, 0.01f);
 }
 
 // Saves that do not fit the scene are refused whole, before any scene object is touched.
@@ -246,7 +259,8 @@ TEST_F(RestoreTest, SavesThatDoNotFitAreRefusedBeforeTheSceneChanges) {
         return record;
     };
     const Case cases[] = {
-        {"a record of another kind", "is a 'Zyvo.Engine.BoxCollider' but its saved record is a ZyvoTransformSaveData",
+        {"a record of another kind",
+         "is a 'Zyvo.Engine.BoxCollider' but its saved record is a ZyvoTransformSaveData",
          [&](ActivityPartSaveData& data, SceneObjectReferenceStructure& pumpNode) {
              pumpNode._componentGUIDList = {"box"};
              data._componentDictionary->Add("box", transformRecord(1));
@@ -265,7 +279,8 @@ TEST_F(RestoreTest, SavesThatDoNotFitAreRefusedBeforeTheSceneChanges) {
              pumpNode._componentGUIDList = {"c1"};
              data._componentDictionary->Add("c1", record);
          }},
-        {"an object that is not in the scene", "The scene object 'Ghost' (GUID 'ghost') is not in this scene.",
+        {"an object that is not in the scene",
+         "The scene object 'Ghost' (GUID 'ghost') is not in this scene.",
          [&](ActivityPartSaveData& data, SceneObjectReferenceStructure&) {
              data._referenceStructureList.push_back(node("ghost", "Ghost", false));
          }},
@@ -276,7 +291,9 @@ TEST_F(RestoreTest, SavesThatDoNotFitAreRefusedBeforeTheSceneChanges) {
              data._referenceStructureList.push_back(made);
          }},
         {"a held component without a record", "has no entry in the saved records",
-         [&](ActivityPartSaveData&, SceneObjectReferenceStructure& pumpNode) { pumpNode._componentGUIDList = {"box"}; }},
+         [&](ActivityPartSaveData&, SceneObjectReferenceStructure& pumpNode) {
+             pumpNode._componentGUIDList = {"box"};
+         }},
         {"a number that is not finite", "that is not a finite number: NaN",
          [&](ActivityPartSaveData& data, SceneObjectReferenceStructure& pumpNode) {
              pumpNode._componentGUIDList = {"transform"};
@@ -292,8 +309,10 @@ TEST_F(RestoreTest, SavesThatDoNotFitAreRefusedBeforeTheSceneChanges) {
         world.Build([&] { loader = &world.Create("Loader").AddComponent<ActivityPartSaveLoader>(); });
         ObjectReferenceStructure& structure = *loader->_objectReferenceStructure;
         structure._sceneObjectsIDDictionary.Add("pump", Engine::Ref<SceneObject>(pump));
-        structure._componentsIDDictionary.Add("box", Engine::Ref<Engine::Component>(pump.GetComponent<Engine::BoxCollider>()));
-        structure._componentsIDDictionary.Add("transform", Engine::Ref<Engine::Component>(&pump.GetTransform()));
+        structure._componentsIDDictionary.Add(
+            "box", Engine::Ref<Engine::Component>(pump.GetComponent<Engine::BoxCollider>()));
+        structure._componentsIDDictionary.Add("transform",
+                                              Engine::Ref<Engine::Component>(&pump.GetTransform()));
         auto& part = Engine::Assets::Create<DocentraActivityPart>("Part");
         auto& data = Engine::Assets::Create<ActivityPartSaveData>("Save");
         auto pumpNode = node("pump", "Pump", false);
@@ -302,7 +321,8 @@ TEST_F(RestoreTest, SavesThatDoNotFitAreRefusedBeforeTheSceneChanges) {
         data._referenceStructureList = {pumpNode, node("made", "Made", true)};
         c.edit(data, *pumpNode);
         data.ToSaveableData();
-        loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part), Engine::Ref<ActivityPartSaveData>(data));
+        loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part),
+                                                 Engine::Ref<ActivityPartSaveData>(data));
         try {
             loader->LoadObjects(&part);
             ADD_FAILURE() << "the save was restored";

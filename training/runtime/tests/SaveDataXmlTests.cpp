@@ -30,14 +30,30 @@ private:
     void Add(const char* name) { classes.back().emplace_back(name); }
 };
 
-const std::vector<std::string> RecordClasses{
-    "SceneBehaviourSaveData", "ZyvoDocentraSDKObjectSaveData", "ZyvoMarkableAreaSaveData",
-    "ZyvoFoldingRulerSnapZoneSaveData", "ZyvoToolcaseSaveData", "ZyvoHologramSnapzoneSaveData",
-    "ZyvoGrabbableSaveData", "ZyvoTurnableJointSaveData", "ZyvoTransformSaveData", "ZyvoRigidbodySaveData",
-    "ZyvoAudioSourceSaveData", "ZyvoColliderSaveData", "ZyvoBoxColliderSaveData", "ZyvoCapsuleColliderSaveData",
-    "ZyvoMeshColliderSaveData", "ZyvoSphereColliderSaveData", "ZyvoMeshFilterSaveData", "ZyvoMeshRendererSaveData",
-    "ZyvoJointSaveData", "ZyvoCharacterJointSaveData", "ZyvoConfigurableJointSaveData", "ZyvoHingeJointSaveData",
-    "ZyvoSpringJointSaveData", "ZyvoLightSaveData"};
+const std::vector<std::string> RecordClasses{"SceneBehaviourSaveData",
+                                             "ZyvoDocentraSDKObjectSaveData",
+                                             "ZyvoMarkableAreaSaveData",
+                                             "ZyvoFoldingRulerSnapZoneSaveData",
+                                             "ZyvoToolcaseSaveData",
+                                             "ZyvoHologramSnapzoneSaveData",
+                                             "ZyvoGrabbableSaveData",
+                                             "ZyvoTurnableJointSaveData",
+                                             "ZyvoTransformSaveData",
+                                             "ZyvoRigidbodySaveData",
+                                             "ZyvoAudioSourceSaveData",
+                                             "ZyvoColliderSaveData",
+                                             "ZyvoBoxColliderSaveData",
+                                             "ZyvoCapsuleColliderSaveData",
+                                             "ZyvoMeshColliderSaveData",
+                                             "ZyvoSphereColliderSaveData",
+                                             "ZyvoMeshFilterSaveData",
+                                             "ZyvoMeshRendererSaveData",
+                                             "ZyvoJointSaveData",
+                                             "ZyvoCharacterJointSaveData",
+                                             "ZyvoConfigurableJointSaveData",
+                                             "ZyvoHingeJointSaveData",
+                                             "ZyvoSpringJointSaveData",
+                                             "ZyvoLightSaveData"};
 
 TEST(SaveDataXml, EveryRecordClassIsKnownAndKeepsItsMembersInOrdinalOrder) {
     for (const std::string& name : RecordClasses) {
@@ -74,10 +90,12 @@ std::shared_ptr<ComponentRecordDictionary> Sample() {
 TEST(SaveDataXml, WritesTheDataContractForm) {
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"utf-16\"?>"
-        "<ArrayOfKeyValuePairOfstringZyvoComponentSaveDataDQRayQDc xmlns=\"http://schemas.datacontract.org/2004/07/Zyvo\" "
+        "<ArrayOfKeyValuePairOfstringZyvoComponentSaveDataDQRayQDc "
+        "xmlns=\"http://schemas.datacontract.org/2004/07/Zyvo\" "
         "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">"
         "<KeyValuePairOfstringZyvoComponentSaveDataDQRayQDc><_key>0a1b2c3d-0000-4000-8000-000000000001</_key>"
-        "<_value i:type=\"d3p1:ZyvoTransformSaveData\" xmlns:d3p1=\"http://schemas.datacontract.org/2004/07/\">"
+        "<_value i:type=\"d3p1:ZyvoTransformSaveData\" "
+        "xmlns:d3p1=\"http://schemas.datacontract.org/2004/07/\">"
         "<d3p1:_assemblyQualifiedTypeName>Zyvo.Engine.Transform</d3p1:_assemblyQualifiedTypeName>"
         "<d3p1:_isNew>false</d3p1:_isNew><d3p1:_parentID i:nil=\"true\" />"
         "<d3p1:_position xmlns:d4p1=\"http://schemas.datacontract.org/2004/07/Zyvo.Engine\">"
@@ -91,7 +109,8 @@ TEST(SaveDataXml, WritesTheDataContractForm) {
         "<KeyValuePairOfstringZyvoComponentSaveDataDQRayQDc><_key>0a1b2c3d-0000-4000-8000-000000000002</_key>"
         "<_value i:nil=\"true\" /></KeyValuePairOfstringZyvoComponentSaveDataDQRayQDc>"
         "<KeyValuePairOfstringZyvoComponentSaveDataDQRayQDc><_key>0a1b2c3d-0000-4000-8000-000000000003</_key>"
-        "<_value i:type=\"d3p1:ZyvoMeshRendererSaveData\" xmlns:d3p1=\"http://schemas.datacontract.org/2004/07/\">"
+        "<_value i:type=\"d3p1:ZyvoMeshRendererSaveData\" "
+        "xmlns:d3p1=\"http://schemas.datacontract.org/2004/07/\">"
         "<d3p1:_assemblyQualifiedTypeName>Zyvo.Engine.MeshRenderer</d3p1:_assemblyQualifiedTypeName>"
         "<d3p1:_isNew>true</d3p1:_isNew><d3p1:_enabled>true</d3p1:_enabled>"
         "<d3p1:_sharedMaterialIDs xmlns:d4p1=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\">"
@@ -107,14 +126,17 @@ TEST(SaveDataXml, RoundTripKeepsPairsOrderNullsAndValues) {
     auto read = SaveDataXml::Read(text);
     ASSERT_EQ(read->Keys(), original->Keys());
     EXPECT_EQ(read->Get("0a1b2c3d-0000-4000-8000-000000000002"), nullptr);
-    auto transform = std::dynamic_pointer_cast<ZyvoTransformSaveData>(read->Get("0a1b2c3d-0000-4000-8000-000000000001"));
+    auto transform =
+        std::dynamic_pointer_cast<ZyvoTransformSaveData>(read->Get("0a1b2c3d-0000-4000-8000-000000000001"));
     ASSERT_TRUE(transform);
     EXPECT_FALSE(transform->_parentID.has_value());
     EXPECT_FLOAT_EQ(transform->_position.y, 2.5f);
-    auto renderer = std::dynamic_pointer_cast<ZyvoMeshRendererSaveData>(read->Get("0a1b2c3d-0000-4000-8000-000000000003"));
+    auto renderer = std::dynamic_pointer_cast<ZyvoMeshRendererSaveData>(
+        read->Get("0a1b2c3d-0000-4000-8000-000000000003"));
     ASSERT_TRUE(renderer);
     EXPECT_TRUE(renderer->IsNew());
-    EXPECT_EQ(renderer->_sharedMaterialIDs, (std::vector<std::optional<std::string>>{"m1", std::nullopt, ""}));
+    EXPECT_EQ(renderer->_sharedMaterialIDs,
+              (std::vector<std::optional<std::string>>{"m1", std::nullopt, ""}));
     EXPECT_EQ(SaveDataXml::Write(*read), text);
 }
 
@@ -131,12 +153,15 @@ TEST(SaveDataXml, EveryRecordKindSurvivesARoundTrip) {
 
 TEST(SaveDataXml, MissingMembersKeepTheRecordsDefaults) {
     std::string text = SaveDataXml::Write(*Sample());
-    auto read = SaveDataXml::Read(
-        "<ArrayOf" + SaveDataXml::PairContractName() + " xmlns=\"http://schemas.datacontract.org/2004/07/Zyvo\" "
-        "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><" + SaveDataXml::PairContractName() +
-        "><_key>g</_key><_value i:type=\"a:SceneBehaviourSaveData\" xmlns:a=\"http://schemas.datacontract.org/2004/07/\">"
-        "<a:_isNew>true</a:_isNew></_value></" + SaveDataXml::PairContractName() + "></ArrayOf" +
-        SaveDataXml::PairContractName() + ">");
+    auto read = SaveDataXml::Read("<ArrayOf" + SaveDataXml::PairContractName() +
+                                  " xmlns=\"http://schemas.datacontract.org/2004/07/Zyvo\" "
+                                  "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><" +
+                                  SaveDataXml::PairContractName() +
+                                  "><_key>g</_key><_value i:type=\"a:SceneBehaviourSaveData\" "
+                                  "xmlns:a=\"http://schemas.datacontract.org/2004/07/\">"
+                                  "<a:_isNew>true</a:_isNew></_value></" +
+                                  SaveDataXml::PairContractName() + "></ArrayOf" +
+                                  SaveDataXml::PairContractName() + ">");
     auto record = std::dynamic_pointer_cast<SceneBehaviourSaveData>(read->Get("g"));
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->IsNew());
@@ -170,7 +195,8 @@ TEST(SaveDataXml, BadTextIsRefusedWithAClearError) {
             EXPECT_NE(std::string(error.what()).find(c.part), std::string::npos) << error.what();
         }
     }
-    std::string twice = replaced("0a1b2c3d-0000-4000-8000-000000000002", "0a1b2c3d-0000-4000-8000-000000000001");
+    std::string twice =
+        replaced("0a1b2c3d-0000-4000-8000-000000000002", "0a1b2c3d-0000-4000-8000-000000000001");
     try {
         SaveDataXml::Read(twice);
         FAIL();
@@ -181,7 +207,7 @@ TEST(SaveDataXml, BadTextIsRefusedWithAClearError) {
 
 // The stored form of a record: the classes it walks, then one line per own value with its path and text form.
 class StoredForm : public SaveDataVisitor {
-  public:
+public:
     explicit StoredForm(std::string record) : _record(std::move(record)) {}
     std::string classes;
     std::vector<std::string> lines;
@@ -210,7 +236,7 @@ class StoredForm : public SaveDataVisitor {
         _prefix = outer;
     }
 
-  private:
+private:
     void Add(const char* name, const std::string& form) {
         if (_class == _record) lines.push_back(_prefix + name + "\t" + form);
     }

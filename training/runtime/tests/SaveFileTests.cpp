@@ -44,7 +44,9 @@ protected:
         tool.SetPosition({1, 2, 3});
         tool.GetSceneObject().SetActive(false);
         Engine::Object::DestroyImmediate(&bench.GetTransform().GetChild(1).GetSceneObject());
-        world.Build([&] { world.Create("Marker", &bench.GetTransform()).GetTransform().SetLocalPosition({0, 4, 0}); });
+        world.Build([&] {
+            world.Create("Marker", &bench.GetTransform()).GetTransform().SetLocalPosition({0, 4, 0});
+        });
         auto& data = Engine::Assets::Create<ActivityPartSaveData>("FirstRunSave");
         data.CreateFromObjectReferenceStructure({&bench}, asBuilt);
         data.ToSaveableData();
@@ -70,7 +72,8 @@ TEST_F(SaveFileTest, TheStoredStateRestoresOntoAFreshSceneAsAnotherProcessBuilds
     auto& part = Engine::Assets::Create<DocentraActivityPart>("Part");
     auto& data = Engine::Assets::Create<ActivityPartSaveData>("SecondRunSave");
     ActivityPartSaveFile::Read(stored, {&bench}, *loader->_objectReferenceStructure, data);
-    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part), Engine::Ref<ActivityPartSaveData>(data));
+    loader->_savedActivityPartDictionary.Add(Engine::Ref<DocentraActivityPart>(part),
+                                             Engine::Ref<ActivityPartSaveData>(data));
     loader->LoadObjects(&part);
     world.Step();
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "loaded activity part."));
@@ -114,8 +117,10 @@ TEST_F(SaveFileTest, FilesThatDoNotFitAreRefusedAndChangeNothing) {
          edited([](Json& j) { j["structure"][0]["children"][0]["name"] = "Hammer"; })},
         {"one GUID twice", "maps one GUID or object twice",
          edited([](Json& j) { j["structure"][0]["children"][1]["guid"] = j["structure"][0]["guid"]; })},
-        {"a name too long", "too long", edited([](Json& j) { j["save"]["nodes"][0]["name"] = std::string(5000, 'x'); })},
-        {"a flag of another type", "not true or false", edited([](Json& j) { j["save"]["nodes"][0]["active"] = "yes"; })},
+        {"a name too long", "too long",
+         edited([](Json& j) { j["save"]["nodes"][0]["name"] = std::string(5000, 'x'); })},
+        {"a flag of another type", "not true or false",
+         edited([](Json& j) { j["save"]["nodes"][0]["active"] = "yes"; })},
         {"an unknown asset", "refers to the asset 'Nowhere'", edited([](Json& j) {
              j["save"]["referencedObjects"] = Json::array({{{"guid", "g"}, {"resource", "Nowhere"}}});
          })},

@@ -46,7 +46,8 @@ TEST_F(StageLogTest, TimePrefixReadsTheInstalledContextsSimulatedTime) {
     auto environment = StageSimLogEnvironment::CreateEnvironment(factory);
     environment->SetLogTime(true);
     context.Engine()->SetIncludeRenderUpdates(false);
-    context.Engine()->ScheduleJobAt(std::make_shared<Engine::ActionJob>(&context, [&] { environment->Log("x"); }), 12.5);
+    context.Engine()->ScheduleJobAt(
+        std::make_shared<Engine::ActionJob>(&context, [&] { environment->Log("x"); }), 12.5);
     context.Run();
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "12.5:   x"));
 }

@@ -34,7 +34,8 @@ protected:
 TEST_F(TranslationTest, CsvRowsBecomeEntriesWithTheHeadersLanguages) {
     auto table = std::make_shared<InstructionJSON>();
     CSVConverter& converter = Converter(
-        "key;default;English;Deutsch\r\nignored;line\r\nk1;Hello;Hello;Hallo\r\nk2;Only default\r\n;skipped;x\r\n"
+        "key;default;English;Deutsch\r\nignored;line\r\nk1;Hello;Hello;Hallo\r\nk2;Only "
+        "default\r\n;skipped;x\r\n"
         "k3;;\r\nk1;Again;Again;Wieder\r\nbroken\r\n",
         table);
     converter.ConvertAndAddCSV();
@@ -52,7 +53,8 @@ TEST_F(TranslationTest, CsvRowsBecomeEntriesWithTheHeadersLanguages) {
     EXPECT_EQ(table->_DataList[2]->_DefaultText, "");
     ASSERT_EQ(table->_DataList[2]->_Translations.size(), 1u);
     EXPECT_EQ(table->_DataList[2]->_Translations[0]._Translation, "");
-    EXPECT_EQ(world.Console().Count(LogType::Error, "Key k1 already exists! Duplicate will not be added!"), 1u);
+    EXPECT_EQ(world.Console().Count(LogType::Error, "Key k1 already exists! Duplicate will not be added!"),
+              1u);
     EXPECT_EQ(world.Console().Count(LogType::Error, "has no default text! Skipping..."), 1u);
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Finished converting from csv"));
 }
@@ -69,7 +71,8 @@ TEST_F(TranslationTest, MergeKeepsPicturesAndPositionsAndAppendsNewKeysAndLangua
         entry->_ImageString = std::string("picture of ") + key;
         table->_DataList.push_back(entry);
     }
-    Converter("key;default;English;Français\n-\nk1;One;One;Un\nk9;Nine;Nine;Neuf\n", table).ConvertAndAddCSV();
+    Converter("key;default;English;Français\n-\nk1;One;One;Un\nk9;Nine;Nine;Neuf\n", table)
+        .ConvertAndAddCSV();
     ASSERT_EQ(table->_Languages.size(), 2u);
     EXPECT_EQ(table->_Languages[0]->_LanguageISOCode, "en");
     EXPECT_EQ(table->_Languages[1]->_LanguageISOCode, "");
@@ -106,8 +109,9 @@ TEST_F(TranslationTest, TableJsonRoundTripsAndInitializeKeepsTheFirstEntryOfAKey
     ASSERT_EQ(table->_InstructionDictionary.size(), 2u);
     EXPECT_EQ(table->_InstructionDictionary.at("k1")->_DefaultText, "Default");
     EXPECT_EQ(table->_InstructionDictionary.at("k1")->_TranslationsDic.at("English"), "Hi");
-    EXPECT_TRUE(world.Console().Contains(
-        LogType::Error, "ERROR: key with name 'k1' already present in dictionary! Skipping this data with 1 translations..."));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error,
+                                         "ERROR: key with name 'k1' already present in dictionary! Skipping "
+                                         "this data with 1 translations..."));
     EXPECT_TRUE(world.Console().Contains(LogType::Log, "Initialized Instruction Dictionary with 2 keys!"));
 
     EXPECT_EQ(table->GetTranslatedValue("k1"), "k1");
@@ -115,11 +119,13 @@ TEST_F(TranslationTest, TableJsonRoundTripsAndInitializeKeepsTheFirstEntryOfAKey
     DocentraConfiguration::_Language = table->_Languages[0];
     EXPECT_EQ(table->GetTranslatedValue("k1"), "Hi");
     EXPECT_EQ(table->GetTranslatedValue("Title"), "Title");
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Could not find translation for key Title and language English."));
+    EXPECT_TRUE(world.Console().Contains(LogType::Error,
+                                         "Could not find translation for key Title and language English."));
     auto stranger = std::make_shared<LanguageInfo>(*table->_Languages[0]);
     DocentraConfiguration::_Language = stranger;
     EXPECT_EQ(table->GetTranslatedValue("k1"), "k1");
-    EXPECT_TRUE(world.Console().Contains(LogType::Error, "Could not find language English. Using key instead..."));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Error, "Could not find language English. Using key instead..."));
 }
 
 TEST_F(TranslationTest, MalformedTablesAreRefusedWithTheirPlace) {
@@ -184,7 +190,8 @@ TEST_F(ViewerTest, InstructionsSlideInOneAfterAnotherAndOnlyTheLastWaitingOneFol
     EXPECT_TRUE(viewer->IsSliding());
     viewer->ShowInstruction("B");
     viewer->ShowInstruction("C");
-    EXPECT_TRUE(world.Console().Contains(LogType::Log, "<color=red>Key 'B' was not present in the dictionary."));
+    EXPECT_TRUE(
+        world.Console().Contains(LogType::Log, "<color=red>Key 'B' was not present in the dictionary."));
     world.StepSeconds(1.2, 0.1);
     EXPECT_EQ(Shown(viewer->CurrentUIInstruction()), "Default one");
     world.StepSeconds(1.3, 0.1);

@@ -16,7 +16,8 @@ void IoThreads::Start() {
                     _io.run();
                     return;
                 } catch (const std::exception& failure) {
-                    Zyvo::Simulator::KernelLog::ErrorLog(std::string("comm handler failed ") + failure.what());
+                    Zyvo::Simulator::KernelLog::ErrorLog(std::string("comm handler failed ") +
+                                                         failure.what());
                 } catch (...) {
                     Zyvo::Simulator::KernelLog::ErrorLog("comm handler failed");
                 }

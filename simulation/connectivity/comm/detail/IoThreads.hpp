@@ -14,7 +14,7 @@ namespace Zyvo::Util::Comm::detail {
 //
 // Stop must not be called from one of the threads (an endpoint is not destroyed from its own handlers).
 class IoThreads {
-  public:
+public:
     explicit IoThreads(int count) : _count(count) {}
     ~IoThreads() { Stop(); }
     IoThreads(const IoThreads&) = delete;
@@ -24,7 +24,7 @@ class IoThreads {
     void Start();
     void Stop();
 
-  private:
+private:
     asio::io_context _io;
     int _count;
     std::mutex _lock;

@@ -15,13 +15,13 @@ namespace Zyvo::Util::Comm::detail {
 
 // A failure of the transport: the connection is gone or cannot be made.
 class SocketError : public Zyvo::IOException {
-  public:
+public:
     explicit SocketError(const std::string& message) : IOException(message) {}
 };
 
 // A stream that was closed is used again.
 class ClosedError : public Zyvo::ObjectDisposedException {
-  public:
+public:
     ClosedError() : ObjectDisposedException("Cannot access a closed stream.") {}
 };
 
@@ -37,7 +37,7 @@ std::vector<std::string> LocalIPv4Addresses();
 // A listening TCP socket, with address reuse, that keeps at most one accept waiting. Its operations may
 // be called from any thread; it is held by std::shared_ptr.
 class Listener : public std::enable_shared_from_this<Listener> {
-  public:
+public:
     // Binds and listens; a SocketError when the address cannot be had.
     Listener(asio::io_context& io, const std::string& address, int port);
 
@@ -49,9 +49,9 @@ class Listener : public std::enable_shared_from_this<Listener> {
         std::lock_guard guard(_lock);
         if (_closed || _accepting) return;
         _accepting = true;
-        _acceptor.async_accept(asio::bind_executor(
-            _strand, [self = shared_from_this(), handler = std::move(handler)](std::error_code error,
-                                                                                 asio::ip::tcp::socket peer) mutable {
+        _acceptor.async_accept(
+            asio::bind_executor(_strand, [self = shared_from_this(), handler = std::move(handler)](
+                                             std::error_code error, asio::ip::tcp::socket peer) mutable {
                 {
                     std::lock_guard done(self->_lock);
                     self->_accepting = false;
@@ -63,7 +63,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
     void Close();
     bool IsClosed() const;
 
-  private:
+private:
     mutable std::mutex _lock;
     asio::strand<asio::io_context::executor_type> _strand;
     asio::ip::tcp::acceptor _acceptor;

@@ -10,7 +10,7 @@ namespace Zyvo::Util::Comm::detail {
 // The stream of one connection of an endpoint, once it has one, and whether the endpoint has stopped it:
 // a stopped connection reports nothing more. Its operations may be called from any thread.
 class StreamSlot {
-  public:
+public:
     std::shared_ptr<TcpStream> Stream() {
         std::lock_guard guard(_lock);
         return _stream;
@@ -37,7 +37,7 @@ class StreamSlot {
         if (stream) stream->Close(true);
     }
 
-  private:
+private:
     std::mutex _lock;
     bool _stopped = false;
     std::shared_ptr<TcpStream> _stream;

@@ -5,7 +5,9 @@
 namespace Zyvo::Util::Comm::detail {
 
 TcpStream::TcpStream(asio::ip::tcp::socket socket, std::size_t maxQueuedBytes)
-    : _socket(std::move(socket)), _strand(asio::make_strand(_socket.get_executor())), _maxQueuedBytes(maxQueuedBytes) {
+    : _socket(std::move(socket)),
+      _strand(asio::make_strand(_socket.get_executor())),
+      _maxQueuedBytes(maxQueuedBytes) {
     std::error_code error;
     asio::ip::tcp::endpoint remote = _socket.remote_endpoint(error);
     if (!error) _remote = EndPointOf(remote);
@@ -33,11 +35,11 @@ void TcpStream::ReadNext() {
         Finish();
         return;
     }
-    _socket.async_read_some(asio::buffer(_readBuffer),
-                            asio::bind_executor(_strand, [self = shared_from_this()](std::error_code error,
-                                                                                     std::size_t count) {
-                                self->OnRead(error, count);
-                            }));
+    _socket.async_read_some(
+        asio::buffer(_readBuffer),
+        asio::bind_executor(_strand, [self = shared_from_this()](std::error_code error, std::size_t count) {
+            self->OnRead(error, count);
+        }));
 }
 
 void TcpStream::OnRead(const std::error_code& error, std::size_t count) {
@@ -97,10 +99,11 @@ void TcpStream::WriteNext() {
     std::vector<asio::const_buffer> buffers;
     buffers.reserve(_batch.size());
     for (const auto& bytes : _batch) buffers.push_back(asio::buffer(bytes));
-    asio::async_write(_socket, buffers,
-                      asio::bind_executor(_strand, [self = shared_from_this()](std::error_code error, std::size_t) {
-                          self->OnWrite(error);
-                      }));
+    asio::async_write(
+        _socket, buffers,
+        asio::bind_executor(_strand, [self = shared_from_this()](std::error_code error, std::size_t) {
+            self->OnWrite(error);
+        }));
 }
 
 void TcpStream::OnWrite(const std::error_code& error) {

@@ -24,7 +24,7 @@ namespace Zyvo::Util::Comm::detail {
 // strand. The handlers given to Start run on the strand, never with a lock of the stream held, so they may
 // call Send and Close. Held by std::shared_ptr.
 class TcpStream : public std::enable_shared_from_this<TcpStream> {
-  public:
+public:
     // Why the stream ended: the first failure of a read or a write, or Close.
     struct End {
         std::error_code error;
@@ -52,7 +52,7 @@ class TcpStream : public std::enable_shared_from_this<TcpStream> {
     std::size_t QueuedBytes() const;
     std::size_t MaxQueuedBytes() const { return _maxQueuedBytes; }
 
-  private:
+private:
     void ReadNext();
     void OnRead(const std::error_code& error, std::size_t count);
     void WriteNext();
