@@ -311,6 +311,11 @@ TEST(RoomServer, HostileRoomsThatOneConnectionCreatesAreCapped) {
 }
 
 TEST(RoomServer, HostileConnectionFloodsThatExhaustDescriptorsMakeAcceptPauseNotSpin) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers' runtimes open descriptors of their own while the server runs (a pipe for each check of
+    // a dynamic type, for one), which fail once none is left and are then reported as faults of the program.
+    GTEST_SKIP() << "needs a process whose descriptors are all its own";
+#endif
     std::mutex logLock;
     std::vector<std::string> lines;
     std::vector<std::chrono::steady_clock::time_point> failures;
