@@ -51,7 +51,14 @@ int Lobby(const std::vector<std::string>& commandLine, const std::string& applic
 
 int Launched(const std::vector<std::string>& commandLine) {
     const char* output = std::getenv("ZYVO_STUB_OUTPUT");
-    if (!output) return 2;
+    if (!output) {
+        std::fprintf(
+            stderr,
+            "zyvo_portal_launch_stub: without --launch it is a launched application, which writes what "
+            "it received to the file ZYVO_STUB_OUTPUT names, and none is named\n"
+            "usage: zyvo_portal_launch_stub --launch <application ID> --payload <file> [--apps <folder>]\n");
+        return 2;
+    }
     std::string folder = std::string(output) + ".stub";
     Zyvo::Engine::RuntimeOptions options;
     options.commandLine = commandLine;
