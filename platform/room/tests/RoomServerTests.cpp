@@ -387,6 +387,10 @@ TEST(RoomServer, HostileBufferLargerThanTheSlowReceiverCapStillReachesALateJoine
         ASSERT_TRUE(sender.client.RaiseEvent(3, Value(ByteArray(20000, std::uint8_t(i))),
                                              EventReceivers::Others, EventCache::AddToRoomCache));
     }
+    // The room takes a member's events in order: once the sender hears its own marker, all 40 are kept, and
+    // the late joiner gets them as its join replay, not as live traffic that counts against its cap.
+    ASSERT_TRUE(sender.client.RaiseEvent(4, Value(0), EventReceivers::All, EventCache::None));
+    ASSERT_TRUE(WaitFor([&] { return sender.events == 1; }, &sender.client));
     Member late(server.Port());
     ASSERT_TRUE(WaitFor([&] { return late.client.IsConnectedAndReady(); }, &late.client));
     ASSERT_TRUE(late.client.JoinOrCreateRoom("R"));
