@@ -248,7 +248,7 @@ ARStepProperty StepData::MovieOrNone() {
 }
 
 std::string StepData::FindObjectUIDInMaterialSpecification(const std::string& prefix) {
-    // An identifier that another begins with ("MS1" beside "MS10") names its own specification.
+    // An identifier that another begins with ("MS1" beside "MS10") names its own MaterialSpecification entry.
     if (!Isa95::B2MML::v0600::FindMaterialSpecification(_workDirectiveType, prefix))
         throw KeyNotFoundException("Could not find materialSpecification with ID: " + prefix);
     auto found = Isa95::B2MML::v0600::PartObjectId(_workDirectiveType, prefix);

@@ -106,8 +106,8 @@ std::optional<double> ParseSettingNumber(std::string_view text);
 // ID.Value begins with it; none for an empty identifier.
 const OpMaterialSpecificationType* FindMaterialSpecification(const WorkDirectiveType& directive,
                                                              std::string_view specificationId);
-// The identifier of the scene object of a part: MaterialDefinitionID[0].Value of its material specification
-// from the first "uID" on. An error naming the specification when there is no specification, no material
+// The identifier of the scene object of a part: MaterialDefinitionID[0].Value of its MaterialSpecification
+// entry from the first "uID" on. An error naming the entry's id when there is no such entry, no material
 // definition or no "uID" in it.
 std::expected<std::string, std::string> PartObjectId(const WorkDirectiveType& directive,
                                                      std::string_view specificationId);

@@ -140,7 +140,7 @@ TEST_F(StepTemplateTest, PartsAreFoundThroughTheirMaterialSpecification) {
          {"Part", {"MS10"}, {{"strategy", {"StaticAnimation"}}}}});
     ASSERT_TRUE(step->partIDs.has_value());
     ASSERT_EQ(step->partIDs->size(), 2u);
-    // "MS1" is its own specification, not "MS10" listed before it, which begins with it.
+    // "MS1" is its own MaterialSpecification entry, not "MS10" listed before it, which begins with it.
     EXPECT_EQ(step->partIDs->at(0).partID, "uID1");
     EXPECT_EQ(step->partIDs->at(1).partID, "uID10");
     EXPECT_EQ(step->partIDs->at(0).arPartStrategy, AR_PartStrategy::MovingAnimation);
@@ -159,7 +159,7 @@ TEST_F(StepTemplateTest, PartsAreFoundThroughTheirMaterialSpecification) {
     };
     for (const Broken& b : std::vector<Broken>{
              {"no parts", {}, "Step doesn't contain parts"},
-             {"no specification",
+             {"no material entry",
               {{"Part", {"MS7"}, {{"strategy", {"0"}}}}},
               "Could not find materialSpecification with ID: MS7"},
              {"no children", {{"Part", {"MS1"}}}, "has no child properties"},

@@ -15,6 +15,7 @@
 #include "portal/UrlText.hpp"
 #include "testing/backends/XapiValidator.hpp"
 #include "testing/road/RoadProcess.hpp"
+#include "testing/road/tests/TrainingLaunch.hpp"
 
 namespace Zyvo::Testing {
 namespace {
@@ -89,37 +90,7 @@ protected:
 
     // The launch argument a lobby passes for the session.
     std::string LaunchArgument(const std::string& session) const {
-        const std::string base = "http://127.0.0.1:";
-        Json statement = {
-            {"id", "6690e6c9-3ef0-4ed3-8b37-7f3964730bee"},
-            {"actor", {{"objectType", "Agent"}, {"name", "Ann Example"}, {"mbox", "mailto:ann@example.com"}}},
-            {"verb",
-             {{"id", "http://adlnet.gov/expapi/verbs/launched"}, {"display", {{"en-US", "launched"}}}}},
-            {"object",
-             {{"objectType", "Activity"},
-              {"id", base + std::to_string(portalPort) + "/trekora/api/v1/activities/a1"},
-              {"definition",
-               {{"name", {{"en-US", "Pump service"}}},
-                {"type", "http://adlnet.gov/expapi/activities/lesson"}}}}},
-            {"context",
-             {{"registration", "ec531277-b57b-4c15-8d91-d292c5b2b8f7"},
-              {"contextActivities",
-               {{"other",
-                 {{{"id", "https://portal.zyvo.example/apps/com.zyvo.training"},
-                   {"definition",
-                    {{"name", {{"en-US", "Trainer"}}},
-                     {"type", "http://activitystrea.ms/schema/1.0/application"}}}}}}}},
-              {"extensions",
-               {{"https://vocab.zyvo.example/xapi/extensions/lrs-url",
-                 base + std::to_string(storePort) + "/trekora/api/v1/statements"}}}}},
-            {"timestamp", "2024-03-05T14:07:09.120+01:00"}};
-        Json payload = {{"LobbyApplicationID", "com.zyvo.lobby"},
-                        {"SessionID", session},
-                        {"DeviceID", "device-x"},
-                        {"ActivityStatement", statement.dump()}};
-        const std::string token = Portal::JsonWebToken::EncodeHs256(
-            payload, std::span(reinterpret_cast<const std::uint8_t*>(kSecret.data()), kSecret.size()));
-        return "ZyvoArgs" + Portal::EscapeDataString(token);
+        return TrainingLaunchArgument(portalPort, storePort, session, "device-x", kSecret);
     }
     std::filesystem::path Script(const std::string& name, const std::string& text) const {
         std::filesystem::path path = folder / name;
