@@ -97,9 +97,9 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
         "start)\n"
         "  ZyvoArgs<token>   the launch token a lobby passes (URL-encoded): the run is that portal session, "
         "which\n"
-        "                    lasts until the application quits (SIGINT, SIGTERM, or the session's own end) "
-        "and is\n"
-        "                    paced in real time, unless --frames is given; the token is verified with the\n"
+        "                    lasts until the application quits (SIGINT, SIGTERM, the session's own end, or "
+        "the\n"
+        "                    end of --frames N) and is paced in real time; the token is verified with the\n"
         "                    secret in ZYVO_JWT_SECRET (or the stored setting ZyvoJwtSecret)\n"
         "At the end of the run the portal session ends and its statements are given up to 15 s to reach the\n"
         "learning record store; what it has not taken is kept for the next start.\n",

@@ -2,8 +2,9 @@
 //   zyvo-reference-backend lrs [--port N] [--data FILE]
 //   zyvo-reference-backend portal [--port N] [--config FILE]
 //   zyvo-reference-backend work [--port N] [--jobs FILE] [--broker HOST:PORT --broker-ca FILE]
-// It prints "listening <port>" once it serves, then "request <method> <path> <status>" for every request it
-// has answered. Commands on standard input, one a line, each answered "ok" (or "error <text>"):
+// Without --port, or with --port 0, it takes a free port. It prints "listening <port>" once it serves, then
+// "request <method> <path> <status>" for every request it has answered. Commands on standard input, one a
+// line, each answered "ok" (or "error <text>"):
 //   fault status <code> [times]             answer with this status
 //   fault redirect <code> <location> [times] answer with this 3xx status and a Location
 //   fault delay <milliseconds> [times]      wait, then answer normally (a client's time-out)
@@ -51,11 +52,13 @@ void Say(const std::string& line) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: zyvo-reference-backend lrs [--port N] [--data FILE]\n"
-                 "       zyvo-reference-backend portal [--port N] [--config FILE]\n"
-                 "       zyvo-reference-backend work [--port N] [--jobs FILE] [--broker HOST:PORT "
-                 "--broker-ca FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: zyvo-reference-backend lrs [--port N] [--data FILE]\n"
+        "       zyvo-reference-backend portal [--port N] [--config FILE]\n"
+        "       zyvo-reference-backend work [--port N] [--jobs FILE] [--broker HOST:PORT "
+        "--broker-ca FILE]\n"
+        "Without --port, or with --port 0, it takes a free port and prints it as \"listening <port>\".\n");
     return 2;
 }
 
@@ -171,7 +174,7 @@ int main(int argc, char** argv) {
         std::string value = i + 1 < argc ? argv[i + 1] : "";
         if (arg == "--port" && i + 1 < argc) {
             auto n = Number(value);
-            if (!n || *n < 1 || *n > 65535) return Usage();
+            if (!n || *n < 0 || *n > 65535) return Usage();
             port = *n;
         } else if (arg == "--data" && kind == "lrs" && i + 1 < argc) {
             data = value;
