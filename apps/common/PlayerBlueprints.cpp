@@ -1,5 +1,7 @@
 #include "apps/common/PlayerBlueprints.hpp"
 
+#include <vector>
+
 #include "app/collaboration/CollabPointerBehaviour.hpp"
 #include "app/collaboration/PointerBehaviour.hpp"
 #include "app/shell/CollabHandsController.hpp"
@@ -9,7 +11,10 @@
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/SceneContent.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/graphics/Animator.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "platform/room/NetworkView.hpp"
 
@@ -37,19 +42,54 @@ Collaboration::PointerBehaviour& PointerBeamBlueprint() {
     });
 }
 
-// The avatar: pivot with the head mesh, two hands and two spectator points behind and beside it.
+// A hand of the avatar on its controller's pose: the palm with the animator the hand's controller poses, and
+// the pointing finger, shown while the hand points, whose tip touches what it points at (rays pass through
+// it). Adds palm and finger to the renderers that take the player's colour.
+void AddHandModel(SceneObject& hand, Shell::HandSide side,
+                  std::vector<Engine::Ref<Engine::Renderer>>& coloured) {
+    SceneObject& model = Under("Hand model", hand, true);
+    Engine::MeshRenderer& palm = AddBody(model, "Palm", {0.07f, 0.025f, 0.1f}, false, true);
+    palm.GetTransform().SetLocalPosition({0, 0, -0.02f});
+    auto& animator = model.AddComponent<Engine::Animator>([](Engine::Animator& a) {
+        using Type = Engine::AnimatorControllerParameterType;
+        for (const char* pose : {"Fist", "Pointer", "Pen", "DisableInput"}) a.AddParameter(pose, Type::Bool);
+        a.AddParameter("FistGrab", Type::Float);
+    });
+    SceneObject& finger = Under("Finger", model, true);
+    finger.GetTransform().SetLocalPosition({0, 0, 0.055f});
+    Engine::MeshRenderer& fingerMesh = AddBody(finger, "Finger mesh", {0.015f, 0.015f, 0.07f}, false, true);
+    SceneObject& tip = Under("Finger tip", finger, true);
+    tip.GetTransform().SetLocalPosition({0, 0, 0.035f});
+    tip.SetLayer(Engine::Physics::IgnoreRaycastLayer);
+    auto& touch = tip.AddComponent<Engine::SphereCollider>();
+    touch.SetRadius(0.01f);
+    touch.SetIsTrigger(true);
+    finger.SetActive(false);
+    hand.AddComponent<Shell::CollabHandsController>([&](Shell::CollabHandsController& h) {
+        h._HandSide = side;
+        h._handAnimation = &animator;
+        h._pointerCollider = &finger;
+    });
+    coloured.emplace_back(&palm);
+    coloured.emplace_back(&fingerMesh);
+}
+
+// The avatar: pivot with the head mesh, two hands and two spectator points behind and beside it; head and
+// palms take the player's colour.
 SceneObject& VRPlayerBlueprint() {
     SceneObject* pivot = nullptr;
     SceneObject& player = PlayerBlueprint("VRPlayer", pivot);
     SceneObject& headMesh = Under("HeadMesh", *pivot, true);
+    std::vector<Engine::Ref<Engine::Renderer>> coloured{
+        &AddBody(headMesh, "Head", {0.2f, 0.24f, 0.22f}, true, true)};
     SceneObject& left = Under("LeftHand", player, true);
     SceneObject& right = Under("RightHand", player, true);
     FollowOwner(left);
     FollowOwner(right);
-    auto& leftHand = left.AddComponent<Shell::CollabHandsController>(
-        [](Shell::CollabHandsController& h) { h._HandSide = Shell::HandSide::Left; });
-    auto& rightHand = right.AddComponent<Shell::CollabHandsController>(
-        [](Shell::CollabHandsController& h) { h._HandSide = Shell::HandSide::Right; });
+    AddHandModel(left, Shell::HandSide::Left, coloured);
+    AddHandModel(right, Shell::HandSide::Right, coloured);
+    auto* leftHand = left.GetComponent<Shell::CollabHandsController>();
+    auto* rightHand = right.GetComponent<Shell::CollabHandsController>();
     SceneObject& behind = Under("Spectator behind", player, true);
     SceneObject& beside = Under("Spectator beside", player, true);
     behind.GetTransform().SetLocalPosition({0, 2, -3});
@@ -72,9 +112,10 @@ SceneObject& VRPlayerBlueprint() {
         p._headMeshObject = &headMesh;
         p._leftControllerObject = &left;
         p._rightControllerObject = &right;
-        p._leftHandsController = &leftHand;
-        p._rightHandsController = &rightHand;
+        p._leftHandsController = leftHand;
+        p._rightHandsController = rightHand;
         p._spectatorPoints = {&behind.GetTransform(), &beside.GetTransform()};
+        p._playerColorRendererList = coloured;
     });
     // The right hand points: the trigger selects what its ray hits, trigger and grip pull it closer.
     Collaboration::PointerBehaviour& beam = PointerBeamBlueprint();
@@ -82,6 +123,8 @@ SceneObject& VRPlayerBlueprint() {
         [&](Collaboration::CollabPointerBehaviour& p) {
             p._pointerBlueprint = &beam;
             p._directionPointerTransform = &right.GetTransform();
+            // Through the own finger and the hands' reach.
+            p._pointerLayerMask = Engine::Physics::DefaultRaycastLayers;
             p._normalColor = {0.85f, 0.88f, 0.95f, 1};
             p._hitColor = {0.35f, 0.75f, 0.95f, 1};
         });
@@ -96,9 +139,12 @@ SceneObject& HololensPlayerBlueprint() {
     SceneObject* pivot = nullptr;
     SceneObject& player = PlayerBlueprint("HololensPlayer", pivot);
     SceneObject& headMesh = Under("HeadMesh", *pivot, true);
+    // The others see the wearer's head in its colour.
+    Engine::MeshRenderer& head = AddBody(headMesh, "Head", {0.2f, 0.24f, 0.22f}, true, true);
     player.AddComponent<Shell::CollabHololensPlayer>([&](Shell::CollabHololensPlayer& p) {
         p._pivotTransform = &pivot->GetTransform();
         p._headMeshObject = &headMesh;
+        p._playerColorRendererList = {&head};
     });
     RegisterBlueprint(player);
     return player;

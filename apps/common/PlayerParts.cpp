@@ -5,6 +5,7 @@
 #include "app/shell/menus/ObjectMenuButtons.hpp"
 #include "app/shell/menus/SessionButtons.hpp"
 #include "apps/common/Highlighting.hpp"
+#include "apps/common/SceneContent.hpp"
 #include "engine/Assets.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -153,9 +154,12 @@ SceneObject& StandalonePlayerBlueprint(std::string name) {
     // The player object follows the camera itself: its pivot is its own place.
     SceneObject& player = PlayerBlueprint(std::move(name), pivot, 0);
     SceneObject& model = Under("Model", player, true);
+    // A head in the player's colour round the camera, inside the camera's near plane for the own view.
+    Engine::MeshRenderer& head = AddBody(model, "Head", {0.22f, 0.22f, 0.22f}, true, true);
     player.AddComponent<Shell::CollabStandalonePlayer>([&](Shell::CollabStandalonePlayer& p) {
         p._pivotTransform = &pivot->GetTransform();
         p._model = &model;
+        p._playerColorRendererList = {&head};
     });
     RegisterBlueprint(player);
     return player;

@@ -83,7 +83,9 @@ std::string SelectionLine(const RoomClient& client) {
     const Shell::InteractionManager* manager = Shell::InteractionManager::INSTANCE();
     if (!manager) return "no interaction manager";
     const Engine::SceneObject* object = Shell::SceneObjectOf(manager->SelectedObject());
-    std::string line = "selected " + (object ? Quoted(object->Name()) : std::string("nothing"));
+    std::string line =
+        "selected " + (object ? Quoted(object->Name()) + " at " + Place(object->GetTransform().Position())
+                              : std::string("nothing"));
     if (const Shell::CollabConnectedEntityBase* player = manager->SelectedPlayer()) {
         line += ", player " + std::to_string(player->_ID) + " " + Quoted(Nickname(client, player->_ID));
     }

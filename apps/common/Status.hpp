@@ -40,7 +40,7 @@ int PlayersInRoom();
 // starting with "<program>: ":
 //   <n> frames; in room "<name>" as actor <n>[ (on this device[, <why>])]     or   <n> frames; not in a room:
 //   <why> position (<x>, <y>, <z>), facing <yaw>°                                   the player's view
-//   selected <object or nothing>[, player <actor> "<nickname>"]
+//   selected "<object>" at (<x>, <y>, <z>) or nothing[, player <actor> "<nickname>"]
 //   menu "<root menu>" shown[, panel "<open panel>"]   or   menu "<root menu>" hidden   or   no menu
 //   spectating player <actor> "<nickname>" (first|third person)             while a standalone player
 //   spectates player <actor> "<nickname>" <kind> colour <r> <g> <b> at (<x>, <y>, <z>)  each player of the

@@ -248,6 +248,73 @@ TEST(VrFrontEnd, ATriggerSelectsWhatThePointerHitsAndTheViewHighlightsIt) {
     EXPECT_EQ(std::tuple(sky.r, sky.g, sky.b), std::tuple(skyBefore.r, skyBefore.g, skyBefore.b));
 }
 
+// The VR player's own hands show in its view in the colour the room gave it: the right hand held up before
+// the eyes shows its palm, and the trigger points its finger, which was not there before.
+TEST(VrFrontEnd, TheHandsShowInThePlayersColourAndTheTriggerPointsTheFinger) {
+    const fs::path folder = Folder();
+    const Finished run = RunToEnd({Program("vr"), "--headless", "--offline", "--script", Script("hand"),
+                                   "--snapshot", (folder / "open.png").string(), "--at", "290", "--snapshot",
+                                   (folder / "point.png").string()});
+    ASSERT_EQ(run.code, 0) << run.All();
+    EXPECT_NE(run.Out("zyvo-vr: player 1 \"Anonymous user\" VRPlayer colour 0.90 0.30 0.24"), "")
+        << run.All();
+    EXPECT_TRUE(ErrorLines(run).empty()) << run.All();
+    const auto open = Engine::detail::DecodeImage(ReadFile(folder / "open.png"));
+    const auto pointing = Engine::detail::DecodeImage(ReadFile(folder / "point.png"));
+    ASSERT_TRUE(open && pointing);
+    // Rows count from the bottom of the picture.
+    auto at = [](const auto& image, int x, int y) {
+        return image->pixels[static_cast<std::size_t>(y * image->width + x)];
+    };
+    auto playerRed = [](auto pixel) {
+        return pixel.r > 150 && pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80;
+    };
+    for (const auto* image : {&open, &pointing}) {
+        const auto palm = at(*image, 640, 100);
+        EXPECT_TRUE(playerRed(palm)) << "the palm " << int(palm.r) << " " << int(palm.g) << " "
+                                     << int(palm.b);
+    }
+    const auto finger = at(pointing, 640, 190), before = at(open, 640, 190);
+    EXPECT_TRUE(playerRed(finger)) << "the finger " << int(finger.r) << " " << int(finger.g) << " "
+                                   << int(finger.b);
+    EXPECT_FALSE(playerRed(before)) << "no finger before the trigger";
+}
+
+// The places of the selected object in a run's status reports, in order.
+std::vector<Engine::Vector3> SelectedPlaces(const Finished& run, const std::string& program) {
+    std::vector<Engine::Vector3> places;
+    for (const std::string& line : run.Starting(program + ": selected \"")) {
+        Engine::Vector3 p;
+        const auto at = line.find(" at (");
+        if (at == std::string::npos ||
+            std::sscanf(line.c_str() + at, " at (%f, %f, %f)", &p.x, &p.y, &p.z) != 3)
+            ADD_FAILURE() << line;
+        places.push_back(p);
+    }
+    return places;
+}
+
+// The grip with the trigger held on the selected pump housing pulls it on the pointer's beam: the hand turns
+// to the left and the housing swings round with it at the same distance; the stick pulled back draws it
+// closer; let go, it stays where the beam left it and its menu opens again.
+TEST(VrFrontEnd, TheGripPullsThePointedObjectAlongThePointer) {
+    const Finished run = RunToEnd({Program("vr"), "--headless", "--offline", "--script", Script("tractor")});
+    ASSERT_EQ(run.code, 0) << run.All();
+    EXPECT_TRUE(ErrorLines(run).empty()) << run.All();
+    const std::vector<Engine::Vector3> places = SelectedPlaces(run, "zyvo-vr");
+    ASSERT_EQ(places.size(), 4u) << run.All();
+    const Engine::Vector3 start = places[0], swung = places[1], pulled = places[2], left = places[3];
+    const Engine::Vector3 eye = ViewOf(run);
+    EXPECT_LT(Engine::Vector3::Distance(start, {0, 0.45f, 0}), 0.01f) << run.All();
+    // The player faces -x: its left is -z.
+    EXPECT_LT(swung.z, start.z - 1) << run.All();
+    EXPECT_NEAR(Engine::Vector3::Distance(swung, eye), Engine::Vector3::Distance(start, eye), 0.3f)
+        << run.All();
+    EXPECT_LT(Engine::Vector3::Distance(pulled, eye), Engine::Vector3::Distance(swung, eye) - 1) << run.All();
+    EXPECT_LT(Engine::Vector3::Distance(left, pulled), 0.01f) << run.All();
+    EXPECT_NE(run.Out("zyvo-vr: menu \"Wrist menu\" shown, panel \"Object menu\""), "") << run.All();
+}
+
 // The status says why the run is not in a room; paced on the clock, the run finds the server is down, falls
 // back to the room on this device and says that too.
 TEST(DesktopFrontEnd, AServerThatIsDownIsNamedInTheStatus) {

@@ -1,15 +1,19 @@
 #include "apps/vr/VRScenes.hpp"
 
+#include "app/shell/ControllerMeshHandler.hpp"
 #include "app/shell/VRInteractionManager.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
+#include "app/shell/ZyvoHandController.hpp"
 #include "app/shell/ui/VR_UIController.hpp"
 #include "apps/common/Devices.hpp"
 #include "apps/common/Highlighting.hpp"
 #include "apps/common/PlayerBlueprints.hpp"
 #include "apps/common/PlayerParts.hpp"
+#include "apps/common/SceneContent.hpp"
 #include "apps/common/UiInput.hpp"
 #include "apps/vr/LaserInputModule.hpp"
 #include "engine/Assets.hpp"
+#include "engine/graphics/Animator.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
@@ -89,6 +93,22 @@ Interactions::ZyvoGrabber& AddGrabber(SceneObject& controller, ControllerHand ha
     return grabber;
 }
 
+// The controller in the hand: its model (hidden until shown) and the hand pose its input gives, which holds
+// the controller while the model shows.
+void AddControllerModel(SceneObject& controller) {
+    SceneObject& model = Under(controller.Name() + " model", controller);
+    FrontEnd::AddBody(model, "Body", {0.04f, 0.04f, 0.12f}, false, false);
+    auto& meshes = controller.AddComponent<Shell::ControllerMeshHandler>(
+        [&](Shell::ControllerMeshHandler& m) { m._oculusController.MeshRoot = &model; });
+    controller.AddComponent<Engine::Animator>([](Engine::Animator& a) {
+        using Type = Engine::AnimatorControllerParameterType;
+        a.AddParameter("Pose", Type::Int);
+        for (const char* pose : {"ThumbBtn", "ThumbGrip", "ThumbJoystick"}) a.AddParameter(pose, Type::Bool);
+    });
+    controller.AddComponent<Shell::ZyvoHandController>(
+        [&](Shell::ZyvoHandController& h) { h.controllerMeshHandler = &meshes; });
+}
+
 // The left controller's teleport aim, held with the thumbstick's click: the arc, drawn by a spline, and its
 // cursor.
 void AddTeleportAim(SceneObject& controller, Interactions::ZyvoTeleporter& teleporter) {
@@ -120,11 +140,15 @@ struct Rig {
 Rig BuildTrackedRig() {
     auto& playArea = SceneObject::Create("PlayArea");
     auto& head = Tracked("Head", playArea, TrackedPoseSource::Head);
-    FrontEnd::AddHighlighting(head.AddComponent<Engine::Camera>());
+    // The hands come close to the eyes.
+    FrontEnd::AddHighlighting(
+        head.AddComponent<Engine::Camera>([](Engine::Camera& c) { c.nearClipPlane = 0.05f; }));
     auto& left = Tracked("LeftController", playArea, TrackedPoseSource::LeftHand);
     auto& right = Tracked("RightController", playArea, TrackedPoseSource::RightHand);
     auto& leftGrabber = AddGrabber(left, ControllerHand::Left);
     auto& rightGrabber = AddGrabber(right, ControllerHand::Right);
+    AddControllerModel(left);
+    AddControllerModel(right);
     auto& teleporter =
         playArea.AddComponent<Interactions::ZyvoTeleporter>([&](Interactions::ZyvoTeleporter& t) {
             t._player = &playArea.GetTransform();

@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "app/shell/CollabConnectedEntityBase.hpp"
+#include "app/shell/CollabVRPlayer.hpp"
+#include "app/shell/ControllerMeshHandler.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
+#include "app/shell/ZyvoHandController.hpp"
 #include "apps/common/InputScript.hpp"
 #include "apps/common/StartupScene.hpp"
 #include "apps/vr/VRScenes.hpp"
 #include "core/Exceptions.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/graphics/Animator.hpp"
+#include "engine/graphics/MeshRenderer.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/testing/World.hpp"
@@ -168,6 +173,53 @@ TEST(VrPlayerInput, AHandMovedOntoAPartTakesItWithTheGripAndCarriesIt) {
     EXPECT_GT(part->GetTransform().Position().y, at.y + 0.3f) << "carried up with the hand";
     player.RunTo(script, 60);
     EXPECT_FALSE(part->IsHeld());
+}
+
+// The avatar's hands follow the controllers with a palm in the player's colour; the trigger points the
+// finger (shown, its tip touching) and the grip closes the fist with its strength, each on its own hand. The
+// rig's controllers carry their hidden models and the hand pose of their input.
+TEST(VrPlayerInput, TheAvatarsHandsShowThePlayersColourAndPointAndCloseWithTheControllers) {
+    VrPlayer player;
+    ASSERT_TRUE(player.Ready());
+    auto* avatar =
+        dynamic_cast<Shell::CollabVRPlayer*>(Shell::CollabConnectedEntityBase::_LOCALPLAYERINSTANCE());
+    ASSERT_NE(avatar, nullptr);
+    Shell::CollabHandsController& left = *avatar->LeftHandsController();
+    Shell::CollabHandsController& right = *avatar->RightHandsController();
+    ASSERT_NE(right.Animator(), nullptr);
+    ASSERT_NE(right.PointerCollider(), nullptr);
+    auto* palm = right.GetComponentInChildren<Engine::MeshRenderer>();
+    ASSERT_NE(palm, nullptr);
+    EXPECT_EQ(palm->GetMaterial()->GetColor("_BaseColor"), avatar->GetPlayerColor());
+    EXPECT_FALSE(right.PointerCollider()->ActiveSelf());
+
+    const InputScript script = ScriptOf(
+        "0 pose right 0.1 1.3 0.4\n"
+        "2 trigger right down\n"
+        "4 grip left down\n"
+        "8 trigger right up\n"
+        "8 grip left up\n");
+    player.RunTo(script, 6);
+    ExpectNear(right.GetTransform().Position(), player.Controller(false).Position());
+    EXPECT_TRUE(right.Animator()->GetBool("Pointer"));
+    EXPECT_TRUE(right.PointerCollider()->ActiveSelf());
+    EXPECT_TRUE(left.Animator()->GetBool("Fist"));
+    EXPECT_FLOAT_EQ(left.Animator()->GetFloat("FistGrab"), 1);
+    EXPECT_FALSE(left.Animator()->GetBool("Pointer"));
+    EXPECT_FALSE(right.Animator()->GetBool("Fist"));
+    player.RunTo(script, 9);
+    EXPECT_FALSE(right.PointerCollider()->ActiveSelf());
+    EXPECT_FALSE(left.Animator()->GetBool("Fist"));
+
+    for (bool hand : {true, false}) {
+        Engine::Transform& controller = player.Controller(hand);
+        auto* meshes = controller.GetComponent<Shell::ControllerMeshHandler>();
+        ASSERT_NE(meshes, nullptr);
+        EXPECT_FALSE(meshes->IsVisible()) << "the controller model starts hidden";
+        EXPECT_EQ(meshes->Handside(),
+                  hand ? Platform::Vr::ControllerHand::Left : Platform::Vr::ControllerHand::Right);
+        EXPECT_NE(controller.GetComponent<Shell::ZyvoHandController>(), nullptr);
+    }
 }
 
 // Held on the left thumbstick's click, the aim's arc lands on the showroom's floor ahead; letting go puts the
