@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/work/PlayerRoles.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
 
@@ -18,13 +19,9 @@ public:
     static constexpr int PressesNeeded = 5;
 
     BecomeTheMaster() = default;
-    BecomeTheMaster(const BecomeTheMaster& other)
-        : NetworkBehaviour(other),
-          hostRoles(other.hostRoles),
-          anyMemberMayBecomeMaster(other.anyMemberMayBecomeMaster) {}
 
-    // Presses of Y in the current counting window.
-    int counter = 0;
+    // Presses of Y in the current counting window; a copy counts afresh.
+    NotCopied<int> counter;
     // The roles that may take the master role (any one of them), read from the member's "PlayerRoles"
     // property.
     Work::PlayerRoles hostRoles = Work::PlayerRoles::Teacher | Work::PlayerRoles::Organizer |

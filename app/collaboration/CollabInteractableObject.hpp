@@ -2,6 +2,7 @@
 
 #include "app/collaboration/CollabInteractableObjectBase.hpp"
 #include "app/collaboration/RoomInteractable.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Vector3.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -16,18 +17,18 @@ class CollabInteractableObject : public CollabInteractableObjectBase, public IRo
     ZYVO_COMPONENT(CollabInteractableObject, CollabInteractableObjectBase)
 public:
     CollabInteractableObject() = default;
-    CollabInteractableObject(const CollabInteractableObject& other)
-        : CollabInteractableObjectBase(other), RelayView(other.RelayView) {}
 
-    // The view id under which the room manager holds the object; -1 while unregistered.
-    int _relayID = -1;
-    Engine::Ref<Engine::Rigidbody> Rigidbody;
+    // The view id under which the room manager holds the object; -1 while unregistered (a copy is).
+    NotCopied<int, -1> _relayID;
+    // Found in Awake; a copy finds its own.
+    NotCopied<Engine::Ref<Engine::Rigidbody>> Rigidbody;
     Engine::Ref<Platform::Room::NetworkView> RelayView;
-    // Reset targets: world position, local rotation, local scale; on other members the master's values.
-    Engine::Vector3 StartPosition;
-    Engine::Quaternion StartRotation = Engine::Quaternion::Identity();
-    Engine::Vector3 StartScale = Engine::Vector3::One();
-    Engine::Vector3 StartLocalPosition;
+    // Reset targets: world position, local rotation, local scale; on other members the master's values. Taken
+    // at start-up, so a copy takes its own.
+    NotCopied<Engine::Vector3> StartPosition;
+    NotCopied<Engine::Quaternion> StartRotation;
+    NotCopied<Engine::Vector3, 1.0f, 1.0f, 1.0f> StartScale;
+    NotCopied<Engine::Vector3> StartLocalPosition;
 
     void OnInteractableObjectGrabbed() override;
     void OnInteractableObjectUngrabbed() override;

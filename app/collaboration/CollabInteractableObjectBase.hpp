@@ -44,8 +44,7 @@ public:
 
 protected:
     CollabInteractableObjectBase() = default;
-    CollabInteractableObjectBase(const CollabInteractableObjectBase& other)
-        : NetworkBehaviour(other), _InteractableObject(other._InteractableObject) {}
+    CollabInteractableObjectBase(const CollabInteractableObjectBase&) = default;
 
     // Takes the grab component of the object when none is wired; false when there is none.
     bool FindGrabComponent();

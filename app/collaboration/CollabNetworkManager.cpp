@@ -45,17 +45,6 @@ void Log(std::string_view message, const Engine::Object* context) { Engine::Cons
 
 }  // namespace
 
-CollabNetworkManager::CollabNetworkManager(const CollabNetworkManager& other)
-    : NetworkBehaviour(other),
-      Loglevel(other.Loglevel),
-      _nameplateHeight(other._nameplateHeight),
-      _nameplateBlueprint(other._nameplateBlueprint),
-      _playerColors(other._playerColors),
-      _teleportRadialDistance(other._teleportRadialDistance),
-      _teleportRadialAngle(other._teleportRadialAngle),
-      _connectionSettings(other._connectionSettings),
-      _voiceManager(other._voiceManager) {}
-
 CollabNetworkManager* CollabNetworkManager::ForClient(const RoomClient& client) {
     for (const auto& ref : AllManagers()) {
         if (CollabNetworkManager* manager = ref.Get(); manager && &manager->Client() == &client)

@@ -7,6 +7,7 @@
 #include "app/collaboration/RoomInteractable.hpp"
 #include "app/shell/CollaborationServices.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Color.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
@@ -42,7 +43,6 @@ public:
     static constexpr std::string_view PlayerRolesProperty = "PlayerRoles";
 
     CollabNetworkManager() = default;
-    CollabNetworkManager(const CollabNetworkManager& other);
 
     // The first instance created.
     static CollabNetworkManager* INSTANCE() { return _instance.Get(); }
@@ -143,17 +143,18 @@ private:
 
     inline static Engine::StaticInstance<CollabNetworkManager> _instance;
 
-    bool _isConnectedToMaster = false;
+    // The connection, the players and the interactables of a room; a copy starts outside one.
+    NotCopied<bool> _isConnectedToMaster;
     // The join under way: a later ConnectToRoom (the fall-back to this device) replaces it.
-    Engine::CoroutineHandle _joinRoutine;
-    bool _isApplicationQuitting = false;
-    Platform::Room::RoomClient* _subscribed = nullptr;
-    std::map<int, Engine::Ref<Shell::CollabConnectedEntityBase>> _connectedEntities;
-    std::map<int, Engine::Color> _playerColorDictionary;
+    NotCopied<Engine::CoroutineHandle> _joinRoutine;
+    NotCopied<bool> _isApplicationQuitting;
+    NotCopied<Platform::Room::RoomClient*> _subscribed;
+    NotCopied<std::map<int, Engine::Ref<Shell::CollabConnectedEntityBase>>> _connectedEntities;
+    NotCopied<std::map<int, Engine::Color>> _playerColorDictionary;
     // The top of the stack is the back.
-    std::vector<Engine::Color> _availablePlayerColors;
-    std::map<int, Engine::Ref<IRoomInteractable>> _interactableObjectDictionary;
-    Engine::Ref<Shell::CollabConnectedEntityBase> _localPlayer;
+    NotCopied<std::vector<Engine::Color>> _availablePlayerColors;
+    NotCopied<std::map<int, Engine::Ref<IRoomInteractable>>> _interactableObjectDictionary;
+    NotCopied<Engine::Ref<Shell::CollabConnectedEntityBase>> _localPlayer;
 };
 
 }  // namespace Zyvo::Collaboration

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/NotCopied.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Vector3.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
@@ -25,12 +26,10 @@ public:
     static constexpr int BufferSize = 20;
 
     CollabNetworkTransform() = default;
-    CollabNetworkTransform(const CollabNetworkTransform& other)
-        : NetworkBehaviour(other), InterpolationDelay(other.InterpolationDelay) {}
 
-    // Newest first.
-    std::array<State, BufferSize> m_BufferedState{};
-    int m_TimestampCount = 0;
+    // The received states, newest first; a copy has received none.
+    NotCopied<std::array<State, BufferSize>> m_BufferedState;
+    NotCopied<int> m_TimestampCount;
     double InterpolationDelay = 0.15;
 
     void OnSerializeView(Platform::Room::ViewStream& stream,

@@ -4,6 +4,7 @@
 
 #include "app/collaboration/PointerBehaviour.hpp"
 #include "app/shell/CollaborationServices.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Layers.hpp"
 #include "engine/physics/RaycastHit.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
@@ -20,13 +21,6 @@ public:
     static constexpr float MaxRayLength = 100;
 
     CollabPointerBehaviour() = default;
-    CollabPointerBehaviour(const CollabPointerBehaviour& other)
-        : NetworkBehaviour(other),
-          _pointerBlueprint(other._pointerBlueprint),
-          _directionPointerTransform(other._directionPointerTransform),
-          _pointerLayerMask(other._pointerLayerMask),
-          _normalColor(other._normalColor),
-          _hitColor(other._hitColor) {}
 
     // Set in the scene.
     Engine::Ref<PointerBehaviour> _pointerBlueprint;
@@ -35,16 +29,16 @@ public:
     Engine::Color _normalColor{1, 1, 1, 1};
     Engine::Color _hitColor{0, 1, 0, 1};
 
-    // Kept at run time.
-    Engine::Ref<PointerBehaviour> _pointer;
-    std::vector<Engine::Ref<Engine::MeshRenderer>> _pointerRenderers;
-    bool _showPointer = false;
-    Engine::Ref<Engine::SceneObject> _lastPointedObject;
-    bool _isHit = false;
-    Engine::RaycastHit _raycastHit;
-    Shell::HighlightInteractionFlags _showPointerFlags = Shell::HighlightInteractionFlags::None;
-    Engine::Color _currentColor;
-    float _currentLength = 0;
+    // Kept at run time; a copy starts without a beam.
+    NotCopied<Engine::Ref<PointerBehaviour>> _pointer;
+    NotCopied<std::vector<Engine::Ref<Engine::MeshRenderer>>> _pointerRenderers;
+    NotCopied<bool> _showPointer;
+    NotCopied<Engine::Ref<Engine::SceneObject>> _lastPointedObject;
+    NotCopied<bool> _isHit;
+    NotCopied<Engine::RaycastHit> _raycastHit;
+    NotCopied<Shell::HighlightInteractionFlags, Shell::HighlightInteractionFlags::None> _showPointerFlags;
+    NotCopied<Engine::Color> _currentColor;
+    NotCopied<float> _currentLength;
 
     Engine::Transform* DirectionPointerTransform() const override { return _directionPointerTransform.Get(); }
     Engine::Transform* GetDirectionTransform() const { return _directionPointerTransform.Get(); }

@@ -32,18 +32,6 @@ void SetInteractable(Engine::Selectable* control, bool interactable) {
 
 }  // namespace
 
-MeetingUsersList::MeetingUsersList(const MeetingUsersList& other)
-    : SceneBehaviour(other),
-      _userElementsParent(other._userElementsParent),
-      _nextPageButton(other._nextPageButton),
-      _previousPageButton(other._previousPageButton),
-      _pageText(other._pageText),
-      _vrPlayerSprite(other._vrPlayerSprite),
-      _hololensPlayerSprite(other._hololensPlayerSprite),
-      _spectatorSprite(other._spectatorSprite),
-      _networkManager(other._networkManager),
-      _voiceManager(other._voiceManager) {}
-
 CollabNetworkManager* MeetingUsersList::NetworkManager() const {
     if (CollabNetworkManager* manager = _networkManager.Get()) return manager;
     return CollabNetworkManager::INSTANCE();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/collaboration/UserUIElement.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/Transform.hpp"
@@ -24,7 +25,6 @@ class MeetingUsersList : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(MeetingUsersList, Engine::SceneBehaviour)
 public:
     MeetingUsersList() = default;
-    MeetingUsersList(const MeetingUsersList& other);
 
     Engine::Ref<Engine::Transform> _userElementsParent;
     Engine::Ref<Engine::Button> _nextPageButton;
@@ -70,15 +70,16 @@ private:
     void FillRow(UserUIElement& row, Shell::CollabConnectedEntityBase& player, int actor);
     static void ClearRowActions(UserUIElement& row);
 
-    std::vector<Engine::Ref<UserUIElement>> _userUIElements;
-    int _usersPerPage = 0;
-    int _amountOfPages = 0;
-    int _currentPage = 1;
+    // The rows and pages shown; a copy builds its own.
+    NotCopied<std::vector<Engine::Ref<UserUIElement>>> _userUIElements;
+    NotCopied<int> _usersPerPage;
+    NotCopied<int> _amountOfPages;
+    NotCopied<int, 1> _currentPage;
     // What Start bound, so that OnDestroy unbinds exactly that.
-    Engine::Ref<CollabNetworkManager> _boundNetworkManager;
-    Engine::Ref<RelayVoiceManager> _boundVoiceManager;
-    Engine::Ref<Engine::Object> _boundMobileController;
-    Engine::Ref<Engine::Object> _boundInteractionManager;
+    NotCopied<Engine::Ref<CollabNetworkManager>> _boundNetworkManager;
+    NotCopied<Engine::Ref<RelayVoiceManager>> _boundVoiceManager;
+    NotCopied<Engine::Ref<Engine::Object>> _boundMobileController;
+    NotCopied<Engine::Ref<Engine::Object>> _boundInteractionManager;
 };
 
 }  // namespace Zyvo::Collaboration

@@ -76,8 +76,9 @@ private:
     void SendForPart(std::string_view method, Platform::Room::CallTarget target, int32_t objectID,
                      const Args&... args);
 
-    Engine::Ref<Engine::Rigidbody> _rigidbody;
-    std::vector<Engine::Ref<Engine::Collider>> _colliderList;
+    // Taken at start-up; a copy takes its own.
+    NotCopied<Engine::Ref<Engine::Rigidbody>> _rigidbody;
+    NotCopied<std::vector<Engine::Ref<Engine::Collider>>> _colliderList;
 };
 
 }  // namespace Zyvo::Collaboration

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "app/collaboration/NestedInteractableObjectInformation.hpp"
+#include "core/NotCopied.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
 
 namespace Zyvo::Platform::Room {
@@ -31,11 +32,10 @@ public:
     using InformationPtr = std::shared_ptr<NestedInteractableObjectInformation>;
 
     NestedObjectRoot() = default;
-    // A copy starts with an empty table: records belong to the parts of one model.
-    NestedObjectRoot(const NestedObjectRoot& other) : NetworkBehaviour(other), _RootID(other._RootID) {}
 
     int32_t _RootID = 0;
-    int32_t _IdIndex = 0;
+    // The next part id to try; a copy starts numbering afresh, as its table starts empty.
+    NotCopied<int32_t> _IdIndex;
 
     const std::map<int32_t, InformationPtr>& NestedObjectsDic() const { return _nestedObjectsDic; }
     // The part's record, or null when no part has that id.
@@ -101,11 +101,12 @@ private:
     static NestedInteractableObject* PartOf(const Information* info);
     Platform::Room::RoomClient* Client() const;
 
-    std::map<int32_t, InformationPtr> _nestedObjectsDic;
-    bool _initialized = false;
+    // A copy starts with an empty table: records belong to the parts of one model.
+    NotCopied<std::map<int32_t, InformationPtr>> _nestedObjectsDic;
+    NotCopied<bool> _initialized;
     // The client whose events and members this root follows (its view's, taken when enabled).
-    Platform::Room::RoomClient* _eventClient = nullptr;
-    Platform::Room::RoomClient* _resyncClient = nullptr;
+    NotCopied<Platform::Room::RoomClient*> _eventClient;
+    NotCopied<Platform::Room::RoomClient*> _resyncClient;
 };
 
 }  // namespace Zyvo::Collaboration

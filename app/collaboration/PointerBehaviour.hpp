@@ -14,10 +14,6 @@ namespace Zyvo::Collaboration {
 class PointerBehaviour : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(PointerBehaviour, Engine::SceneBehaviour)
 public:
-    PointerBehaviour() = default;
-    PointerBehaviour(const PointerBehaviour& other)
-        : SceneBehaviour(other), _line(other._line), _point(other._point), _renderers(other._renderers) {}
-
     Engine::Ref<Engine::Transform> _line;
     Engine::Ref<Engine::Transform> _point;
     // The renderers that take the beam colour.

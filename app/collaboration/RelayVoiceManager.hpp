@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/StaticInstance.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
@@ -18,7 +19,6 @@ class RelayVoiceManager : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(RelayVoiceManager, Platform::Room::NetworkBehaviour)
 public:
     RelayVoiceManager() = default;
-    RelayVoiceManager(const RelayVoiceManager& other) : NetworkBehaviour(other), _recorder(other._recorder) {}
 
     // Set in the scene.
     Engine::Ref<Platform::Room::VoiceRecorder> _recorder;
@@ -64,11 +64,12 @@ private:
 
     inline static Engine::StaticInstance<RelayVoiceManager> _instance;
 
-    bool _hostEnableVoice = true;
-    bool _enableVoice = false;
-    bool _allParticipantsMuted = false;
-    std::set<int> _mutedParticipants;
-    bool _boundToSettings = false;
+    // The voice state of the room; a copy starts with the microphone off and the host's permission.
+    NotCopied<bool, true> _hostEnableVoice;
+    NotCopied<bool> _enableVoice;
+    NotCopied<bool> _allParticipantsMuted;
+    NotCopied<std::set<int>> _mutedParticipants;
+    NotCopied<bool> _boundToSettings;
 };
 
 }  // namespace Zyvo::Collaboration

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/menus/MenuToggleBase.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 
 namespace Zyvo::Collaboration {
@@ -13,8 +14,6 @@ class ToggleMicrophoneOthers : public Shell::MenuToggleBase {
     ZYVO_COMPONENT(ToggleMicrophoneOthers, Shell::MenuToggleBase)
 public:
     ToggleMicrophoneOthers() = default;
-    ToggleMicrophoneOthers(const ToggleMicrophoneOthers& other)
-        : MenuToggleBase(other), _voiceManager(other._voiceManager) {}
 
     // The scene's voice manager; the first one created when unset.
     Engine::Ref<RelayVoiceManager> _voiceManager;
@@ -29,7 +28,8 @@ public:
 private:
     RelayVoiceManager* VoiceManager() const;
 
-    Engine::Ref<RelayVoiceManager> _bound;
+    // The voice manager Awake subscribed to; a copy subscribes its own.
+    NotCopied<Engine::Ref<RelayVoiceManager>> _bound;
 };
 
 }  // namespace Zyvo::Collaboration

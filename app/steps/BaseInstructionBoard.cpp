@@ -14,15 +14,6 @@ void ShowImage(const Engine::Ref<Engine::Image>& image, bool show) {
 
 }  // namespace
 
-BaseInstructionBoard::BaseInstructionBoard(const BaseInstructionBoard& other)
-    : SceneBehaviour(other),
-      _docentraSDKObj(other._docentraSDKObj),
-      _instructionText(other._instructionText),
-      _infoImage(other._infoImage),
-      _warningImage(other._warningImage),
-      _criticalImage(other._criticalImage),
-      _confirmationButton(other._confirmationButton) {}
-
 void BaseInstructionBoard::StartUp() {
     if (Engine::Button* button = _confirmationButton.Get()) {
         button->onClick.Add(this, "confirm", [this] { Confirm(); });

@@ -46,7 +46,7 @@ public:
 
 protected:
     BaseInstructionBoard() = default;
-    BaseInstructionBoard(const BaseInstructionBoard& other);
+    BaseInstructionBoard(const BaseInstructionBoard&) = default;
     virtual void StartUp();
 
 private:

@@ -10,14 +10,6 @@
 
 namespace Zyvo::Work {
 
-DocentraSDKObject::DocentraSDKObject(const DocentraSDKObject& other)
-    : SceneBehaviour(other),
-      _id(other._id),
-      _initializeOnCreation(other._initializeOnCreation),
-      defaultValue(other.defaultValue),
-      UpdateValue(other.UpdateValue),
-      _value(other._value) {}
-
 DocentraSDKObject::Registry& DocentraSDKObject::Objects() {
     static Registry registry;
     return registry;

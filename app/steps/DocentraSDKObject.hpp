@@ -11,6 +11,7 @@
 
 #include "app/steps/NestedWorkPart.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "simulation/kernel/InteractJob.hpp"
@@ -26,7 +27,6 @@ public:
     using ObjectList = std::vector<Engine::Ref<DocentraSDKObject>>;
 
     DocentraSDKObject() = default;
-    DocentraSDKObject(const DocentraSDKObject& other);
 
     // Set on the component.
     std::string _id;
@@ -94,10 +94,11 @@ private:
     void HookPart();
     void UnhookPart();
 
-    std::weak_ptr<Simulator::Engine::InteractJob> _job;
+    // A copy keeps the value but binds no job, is inactive and finds its own part.
+    NotCopied<std::weak_ptr<Simulator::Engine::InteractJob>> _job;
     std::any _value;
-    bool _active = false;
-    Engine::Ref<INestedWorkPart> _part;
+    NotCopied<bool> _active;
+    NotCopied<Engine::Ref<INestedWorkPart>> _part;
 };
 
 }  // namespace Zyvo::Work

@@ -20,8 +20,6 @@ public:
     };
 
     DocentraSDKObjectManager() = default;
-    DocentraSDKObjectManager(const DocentraSDKObjectManager& other)
-        : SceneBehaviour(other), _docentraSDKObjects(other._docentraSDKObjects) {}
 
     // The first one created.
     static DocentraSDKObjectManager* INSTANCE() { return _instance.Get(); }

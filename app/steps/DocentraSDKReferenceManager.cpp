@@ -2,15 +2,6 @@
 
 namespace Zyvo::Work {
 
-DocentraSDKReferenceManager::DocentraSDKReferenceManager(const DocentraSDKReferenceManager& other)
-    : SceneBehaviour(other),
-      _leftControllerEvents(other._leftControllerEvents),
-      _rightControllerEvents(other._rightControllerEvents),
-      _leftPointerCollider(other._leftPointerCollider),
-      _rightPointerCollider(other._rightPointerCollider),
-      _headTransform(other._headTransform),
-      _highlightShader(other._highlightShader) {}
-
 void DocentraSDKReferenceManager::Awake() {
     _instance.TryClaim(this);
     if (ControllerEvents* left = _leftControllerEvents.Get()) Relay(*left);

@@ -19,7 +19,6 @@ public:
     using ControllerEvent = Platform::Vr::Toolkit::ControllerEvent;
 
     DocentraSDKReferenceManager() = default;
-    DocentraSDKReferenceManager(const DocentraSDKReferenceManager& other);
 
     // The first one created.
     static DocentraSDKReferenceManager* INSTANCE() { return _instance.Get(); }

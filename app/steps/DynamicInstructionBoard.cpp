@@ -8,12 +8,6 @@
 
 namespace Zyvo::Work {
 
-DynamicInstructionBoard::DynamicInstructionBoard(const DynamicInstructionBoard& other)
-    : BaseInstructionBoard(other),
-      _followSpeed(other._followSpeed),
-      _target(other._target),
-      _relativePosition(other._relativePosition) {}
-
 void DynamicInstructionBoard::ToggleInstruction(bool show) { GetSceneObject().SetActive(show); }
 
 void DynamicInstructionBoard::SetPositionInObject(Engine::Transform* target, Engine::Vector3 offset) {

@@ -11,7 +11,6 @@ class DynamicInstructionBoard : public BaseInstructionBoard {
     ZYVO_COMPONENT(DynamicInstructionBoard, BaseInstructionBoard)
 public:
     DynamicInstructionBoard() = default;
-    DynamicInstructionBoard(const DynamicInstructionBoard& other);
 
     float _followSpeed = 10;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/StaticInstance.hpp"
@@ -22,11 +23,6 @@ public:
     };
 
     HardcodedDocentraSDKObjectSetter() = default;
-    HardcodedDocentraSDKObjectSetter(const HardcodedDocentraSDKObjectSetter& other)
-        : SceneBehaviour(other),
-          _pairings(other._pairings),
-          _customerPairings(other._customerPairings),
-          _customerPrefix(other._customerPrefix) {}
 
     // The last one created.
     static HardcodedDocentraSDKObjectSetter* INSTANCE() { return _instance.Get(); }
@@ -48,8 +44,9 @@ public:
     void OnDestroy() override { _instance.ClearIf(this); }
 
 private:
-    std::vector<NamePairing> _usedPairings;
-    std::size_t index = 0;
+    // The pairings handed out so far; a copy starts from the first.
+    NotCopied<std::vector<NamePairing>> _usedPairings;
+    NotCopied<std::size_t> index;
     inline static Engine::StaticInstance<HardcodedDocentraSDKObjectSetter> _instance;
 };
 

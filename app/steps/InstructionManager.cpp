@@ -9,14 +9,6 @@ namespace Zyvo::Work {
 using Simulator::Engine::ActionJob;
 using Simulator::Engine::CombinedJobController;
 
-InstructionManager::InstructionManager(const InstructionManager& other)
-    : SceneBehaviour(other),
-      _staticInstructionBoard(other._staticInstructionBoard),
-      _dynamicInstructionBoard(other._dynamicInstructionBoard),
-      _fakeMarker(other._fakeMarker),
-      _videoPlayer(other._videoPlayer),
-      _completeStepButton(other._completeStepButton) {}
-
 void InstructionManager::Awake() {
     _instance.Set(this);
     if (DocentraSDKObject* marker = _fakeMarker.Get()) marker->Initialize(FakeMarkerID);

@@ -9,6 +9,7 @@
 #include "app/steps/StepProperties.hpp"
 #include "app/work/JobRequestManager.hpp"
 #include "app/work/NotifyLevel.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/StaticInstance.hpp"
 #include "engine/media/VideoPlayer.hpp"
 #include "engine/ui/Button.hpp"
@@ -24,7 +25,6 @@ public:
     static inline const std::string FakeMarkerID = "FakeMarker";
 
     InstructionManager() = default;
-    InstructionManager(const InstructionManager& other);
 
     // The last one created.
     static InstructionManager* INSTANCE() { return _instance.Get(); }
@@ -59,7 +59,8 @@ private:
     void SubscribeToSteps();
     void ShowCompleteStepButton(bool show);
 
-    Engine::Ref<JobRequestManager> _jobs;
+    // The job requests Start subscribed to; a copy subscribes its own.
+    NotCopied<Engine::Ref<JobRequestManager>> _jobs;
     inline static Engine::StaticInstance<InstructionManager> _instance;
 };
 

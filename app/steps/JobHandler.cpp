@@ -255,7 +255,7 @@ void JobHandler::OnJobFinished(const std::shared_ptr<IJob>& job) {
 }
 
 void JobHandler::ReleaseOpenInteractJobs() {
-    auto open = std::move(_openInteractJobs);
+    std::vector<std::weak_ptr<Simulator::Engine::InteractJob>> open = std::move(_openInteractJobs);
     _openInteractJobs.clear();
     for (const auto& entry : open) {
         auto job = entry.lock();

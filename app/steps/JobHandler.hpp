@@ -11,6 +11,7 @@
 #include "app/steps/StepProperties.hpp"
 #include "app/work/JobRequestManager.hpp"
 #include "app/work/NotifyLevel.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/StaticInstance.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
@@ -51,8 +52,6 @@ public:
     };
 
     JobHandler() = default;
-    JobHandler(const JobHandler& other)
-        : NetworkBehaviour(other), _hologramAnimationMovementSpeed(other._hologramAnimationMovementSpeed) {}
     ~JobHandler() override;
 
     // The last one created.
@@ -129,24 +128,25 @@ private:
     void ReleaseOpenInteractJobs();
     void Unsubscribe();
 
-    std::unique_ptr<Simulator::Engine::SimContext> _ownedContext;
-    Simulator::Engine::SimContext* _context = nullptr;
-    std::shared_ptr<Simulator::Engine::ISimEngine> _engine;
-    std::unique_ptr<Simulator::Model::SimModel> _ownedModel;
-    Simulator::Model::ISimModel* _theModel = nullptr;
-    StepData* _currentStepData = nullptr;
-    CombinedJob _currentJob;
+    // The simulation and the step under way; a copy starts without a run.
+    NotCopied<std::unique_ptr<Simulator::Engine::SimContext>> _ownedContext;
+    NotCopied<Simulator::Engine::SimContext*> _context;
+    NotCopied<std::shared_ptr<Simulator::Engine::ISimEngine>> _engine;
+    NotCopied<std::unique_ptr<Simulator::Model::SimModel>> _ownedModel;
+    NotCopied<Simulator::Model::ISimModel*> _theModel;
+    NotCopied<StepData*> _currentStepData;
+    NotCopied<CombinedJob> _currentJob;
     // Top jobs of earlier steps: a tree's jobs may still be on the call stack when the next step replaces it.
-    std::vector<std::weak_ptr<Simulator::Engine::InteractJob>> _openInteractJobs;
-    Engine::CoroutineHandle _scheduling;
+    NotCopied<std::vector<std::weak_ptr<Simulator::Engine::InteractJob>>> _openInteractJobs;
+    NotCopied<Engine::CoroutineHandle> _scheduling;
     // The id of the last step received and whether it could not be turned into a template.
-    std::optional<std::string> _lastStepId;
-    bool _lastStepFailed = false;
+    NotCopied<std::optional<std::string>> _lastStepId;
+    NotCopied<bool> _lastStepFailed;
     // A room call asked for the current step; the running step ends when another step or the flow's end
     // comes.
-    bool _finishOnNextStep = false;
-    bool _flowEndSent = false;
-    Engine::Ref<JobRequestManager> _jobs;
+    NotCopied<bool> _finishOnNextStep;
+    NotCopied<bool> _flowEndSent;
+    NotCopied<Engine::Ref<JobRequestManager>> _jobs;
     inline static Engine::StaticInstance<JobHandler> _instance;
 };
 

@@ -11,8 +11,6 @@ class JobOriginPositioner : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(JobOriginPositioner, Engine::SceneBehaviour)
 public:
     JobOriginPositioner() = default;
-    JobOriginPositioner(const JobOriginPositioner& other)
-        : SceneBehaviour(other), _markerBlueprint(other._markerBlueprint), _markerScale(other._markerScale) {}
 
     Engine::Ref<Engine::SceneObject> _markerBlueprint;
     float _markerScale = 1;

@@ -4,6 +4,7 @@
 
 #include "app/collaboration/NestedInteractableObject.hpp"
 #include "app/steps/NestedWorkPart.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 
@@ -16,7 +17,6 @@ class NestedPartLink : public Engine::SceneBehaviour, public INestedWorkPart {
     ZYVO_COMPONENT(NestedPartLink, Engine::SceneBehaviour)
 public:
     NestedPartLink() = default;
-    NestedPartLink(const NestedPartLink& other) : SceneBehaviour(other) {}
 
     Collaboration::NestedInteractableObject* Part() const;
 
@@ -45,7 +45,8 @@ private:
     Zyvo::Event<> _onOwnerChanged;
     // Events of a part that has gone: nothing raises them.
     Zyvo::Event<> _noPartEvent;
-    std::weak_ptr<Collaboration::NestedInteractableObjectInformation> _followed;
+    // A copy follows its own part's record.
+    NotCopied<std::weak_ptr<Collaboration::NestedInteractableObjectInformation>> _followed;
 };
 
 }  // namespace Zyvo::Work

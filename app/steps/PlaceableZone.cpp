@@ -9,14 +9,6 @@
 
 namespace Zyvo::Work {
 
-PlaceableZone::PlaceableZone(const PlaceableZone& other)
-    : DocentraSDKObject(other),
-      _placeObjectsAnchor(other._placeObjectsAnchor),
-      _label(other._label),
-      _targetuID(other._targetuID),
-      _destroyWhenPlaced(other._destroyWhenPlaced),
-      _forceRelease(other._forceRelease) {}
-
 void PlaceableZone::InitializeZone(Engine::Transform* anchor, std::string targetID, const std::string& zoneID,
                                    bool destroyWhenPlaced, bool forceRelease) {
     _placeObjectsAnchor = anchor;
@@ -58,7 +50,7 @@ void PlaceableZone::Update() {
     std::erase_if(_docentraSDKObjectsInZone,
                   [](const Engine::Ref<DocentraSDKObject>& object) { return !object; });
     // A copy: placing takes the object off the list, and the scan goes on with the one after it.
-    auto waiting = _docentraSDKObjectsInZone;
+    std::vector<Engine::Ref<DocentraSDKObject>> waiting = _docentraSDKObjectsInZone;
     for (const auto& entry : waiting) {
         DocentraSDKObject* object = entry.Get();
         if (!object) continue;

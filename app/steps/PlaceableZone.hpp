@@ -16,7 +16,6 @@ class PlaceableZone : public DocentraSDKObject {
     ZYVO_COMPONENT(PlaceableZone, DocentraSDKObject)
 public:
     PlaceableZone() = default;
-    PlaceableZone(const PlaceableZone& other);
 
     // Set in the scene.
     Engine::Ref<Engine::Transform> _placeObjectsAnchor;
@@ -46,7 +45,8 @@ private:
     }
     void Forget(const DocentraSDKObject& object);
 
-    std::vector<Engine::Ref<DocentraSDKObject>> _docentraSDKObjectsInZone;
+    // What is inside now; a copy starts empty.
+    NotCopied<std::vector<Engine::Ref<DocentraSDKObject>>> _docentraSDKObjectsInZone;
 };
 
 }  // namespace Zyvo::Work

@@ -2,6 +2,7 @@
 
 #include "app/shell/WorkSessionServices.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
@@ -22,10 +23,6 @@ public:
     static constexpr float FadeDelaySeconds = 2;
 
     SessionInitializer() = default;
-    SessionInitializer(const SessionInitializer& other)
-        : SceneBehaviour(other),
-          _jobSystemBlueprint(other._jobSystemBlueprint),
-          _fadeOutTime(other._fadeOutTime) {}
 
     // The first one created; later ones stay passive.
     static SessionInitializer* INSTANCE() { return _instance.Get(); }
@@ -49,8 +46,9 @@ private:
     void Connect();
     Zyvo::Event<>* LeftRoomEvent() const;
 
-    Engine::Ref<Engine::SceneObject> _jobSystem;
-    Engine::CoroutineHandle _fade;
+    // What this one set up; a copy sets up its own.
+    NotCopied<Engine::Ref<Engine::SceneObject>> _jobSystem;
+    NotCopied<Engine::CoroutineHandle> _fade;
     inline static Engine::StaticInstance<SessionInitializer> _instance;
 };
 

@@ -13,15 +13,6 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool show) {
 
 }  // namespace
 
-StaticInstructionBoard::StaticInstructionBoard(const StaticInstructionBoard& other)
-    : BaseInstructionBoard(other),
-      _instructionPanel(other._instructionPanel),
-      _mainPanel(other._mainPanel),
-      _quitPanel(other._quitPanel),
-      _quitToggle(other._quitToggle),
-      _yesQuitButton(other._yesQuitButton),
-      _noQuitButton(other._noQuitButton) {}
-
 void StaticInstructionBoard::StartUp() {
     BaseInstructionBoard::StartUp();
     if (Engine::Text* text = _instructionText.Get()) text->SetText(NoInstructionText);

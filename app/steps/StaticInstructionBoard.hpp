@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/steps/BaseInstructionBoard.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/ui/Toggle.hpp"
 
 namespace Zyvo::Work {
@@ -12,7 +13,6 @@ public:
     static inline const std::string NoInstructionText = "No instruction received yet.";
 
     StaticInstructionBoard() = default;
-    StaticInstructionBoard(const StaticInstructionBoard& other);
 
     Engine::Ref<Engine::SceneObject> _instructionPanel;
     Engine::Ref<Engine::SceneObject> _mainPanel;
@@ -33,7 +33,8 @@ protected:
     void StartUp() override;
 
 private:
-    bool _quitPessed = false;
+    // A copy has not quit.
+    NotCopied<bool> _quitPessed;
 };
 
 }  // namespace Zyvo::Work

@@ -52,7 +52,7 @@ void PumpServiceTraining::OnDestroy() {
 
 void PumpServiceTraining::Confirm() {
     if (!_pendingConfirm) return;
-    auto job = std::move(_pendingConfirm);
+    std::shared_ptr<Simulator::Engine::ConfirmJob> job = std::move(_pendingConfirm);
     job->Confirm(true);
 }
 

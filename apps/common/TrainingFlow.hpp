@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/NotCopied.hpp"
 #include "simulation/kernel/ConfirmJob.hpp"
 #include "training/interactions/ZyvoGrabbable.hpp"
 #include "training/runtime/JobHandlerBase.hpp"
@@ -15,8 +16,6 @@ class PumpServiceTraining : public Training::JobHandlerBase {
     ZYVO_COMPONENT(PumpServiceTraining, Training::JobHandlerBase)
 public:
     PumpServiceTraining() = default;
-    PumpServiceTraining(const PumpServiceTraining& other)
-        : Training::JobHandlerBase(other), _confirmButton(other._confirmButton) {}
 
     // Pressed (grabbed) to answer the confirm step.
     Engine::Ref<Interactions::ZyvoGrabbable> _confirmButton;
@@ -34,8 +33,9 @@ public:
 private:
     void Confirm();
 
-    std::shared_ptr<Simulator::Engine::ConfirmJob> _pendingConfirm;
-    std::string _lastInstruction;
+    // The run's state; a copy starts before the first step.
+    NotCopied<std::shared_ptr<Simulator::Engine::ConfirmJob>> _pendingConfirm;
+    NotCopied<std::string> _lastInstruction;
 };
 
 // The training's translation table (English and German), as its authoring tool writes it.

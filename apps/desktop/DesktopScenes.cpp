@@ -38,7 +38,6 @@ class DesktopUIController : public Shell::UIController {
     ZYVO_COMPONENT(DesktopUIController, Shell::UIController)
 public:
     DesktopUIController() = default;
-    DesktopUIController(const DesktopUIController& other) : UIController(other) {}
     void Initialize() override {
         BindJoinHandler("SetDesktopMenuAsRoot", [this] {
             SetDesktopMenuAsRoot();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -14,14 +15,14 @@ class AirTap : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(AirTap, Engine::SceneBehaviour)
 public:
     AirTap() = default;
-    AirTap(const AirTap& other) : SceneBehaviour(other), _camera(other._camera) {}
 
     Engine::Ref<Engine::Camera> _camera;
 
     void Update() override;
 
 private:
-    Engine::Ref<Platform::Vr::MixedReality::ObjectManipulator> _manipulated;
+    // The manipulation under way; a copy starts without one.
+    NotCopied<Engine::Ref<Platform::Vr::MixedReality::ObjectManipulator>> _manipulated;
 };
 
 }  // namespace Zyvo::Hololens

@@ -15,8 +15,6 @@ class JoystickInput : public Engine::SceneBehaviour,
     ZYVO_COMPONENT(JoystickInput, Engine::SceneBehaviour)
 public:
     JoystickInput() = default;
-    JoystickInput(const JoystickInput& other)
-        : SceneBehaviour(other), _joystick(other._joystick), _knob(other._knob) {}
 
     Engine::Ref<Shell::TouchJoystick> _joystick;
     // Follows the finger on the pad.

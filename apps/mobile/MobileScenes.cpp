@@ -23,7 +23,6 @@ class MobileUIController : public Shell::UIController {
     ZYVO_COMPONENT(MobileUIController, Shell::UIController)
 public:
     MobileUIController() = default;
-    MobileUIController(const MobileUIController& other) : UIController(other) {}
     void Initialize() override {
         UIController::Initialize();
         BindJoinHandler(FrontEnd::ShowRootMenuTag, [this] { FrontEnd::ShowRootMenuOnThisDevice(*this); });

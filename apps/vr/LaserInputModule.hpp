@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/ui/InputModules.hpp"
@@ -13,7 +14,6 @@ class LaserInputModule : public Engine::StandaloneInputModule {
     ZYVO_COMPONENT(LaserInputModule, Engine::StandaloneInputModule)
 public:
     LaserInputModule() = default;
-    LaserInputModule(const LaserInputModule& other) : StandaloneInputModule(other) {}
 
     void Awake() override;
 
@@ -21,8 +21,9 @@ protected:
     MouseState& GetMousePointerEventData(int id) override;
 
 private:
-    Engine::Ref<Engine::Camera> _caster;
-    bool _wasPressed = false;
+    // Made in Awake; a copy makes its own.
+    NotCopied<Engine::Ref<Engine::Camera>> _caster;
+    NotCopied<bool> _wasPressed;
 };
 
 }  // namespace Zyvo::Vr

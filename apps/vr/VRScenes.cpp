@@ -46,7 +46,6 @@ class FrontEndVRUIController : public Shell::VR_UIController {
     ZYVO_COMPONENT(FrontEndVRUIController, Shell::VR_UIController)
 public:
     FrontEndVRUIController() = default;
-    FrontEndVRUIController(const FrontEndVRUIController& other) : VR_UIController(other) {}
     void Initialize() override {
         VR_UIController::Initialize();
         BindJoinHandler(FrontEnd::ShowRootMenuTag, [this] { FrontEnd::ShowRootMenuOnThisDevice(*this); });

@@ -2,6 +2,7 @@
 
 #include "app/collaboration/CollabNetworkTransform.hpp"
 #include "app/collaboration/tests/CollabTestSupport.hpp"
+#include "core/NotCopied.hpp"
 
 using namespace Zyvo::Collaboration;
 using namespace Zyvo::Collaboration::Testing;
@@ -23,8 +24,7 @@ class ClockedTransform : public CollabNetworkTransform {
     ZYVO_COMPONENT(ClockedTransform, CollabNetworkTransform)
 public:
     ClockedTransform() = default;
-    ClockedTransform(const ClockedTransform& other) : CollabNetworkTransform(other) {}
-    double now = 0;
+    Zyvo::NotCopied<double> now;
 
 protected:
     double RoomTime() const override { return now; }

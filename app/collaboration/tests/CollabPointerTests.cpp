@@ -24,7 +24,6 @@ class Target : public CollabInteractableObjectBase {
     ZYVO_COMPONENT(Target, CollabInteractableObjectBase)
 public:
     Target() = default;
-    Target(const Target& other) : CollabInteractableObjectBase(other) {}
     void OnInteractableObjectGrabbed() override {}
     void OnInteractableObjectUngrabbed() override {}
     void ResetTransform() override {}

@@ -49,7 +49,6 @@ class FakeInteractionManager : public Shell::InteractionManager {
     ZYVO_COMPONENT(FakeInteractionManager, Shell::InteractionManager)
 public:
     FakeInteractionManager() = default;
-    FakeInteractionManager(const FakeInteractionManager& other) : InteractionManager(other) {}
     int releases = 0;
     void Awake() override { SetInstance(this); }
     void InitializeInteractions() override {}

@@ -11,6 +11,7 @@
 #include "app/shell/InteractionManager.hpp"
 #include "app/work/SessionInfo.hpp"
 #include "app/work/TrekorerSessionManager.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Assets.hpp"
 #include "engine/Transform.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
@@ -22,7 +23,6 @@ class TestPlayer : public Shell::CollabConnectedEntityBase {
     ZYVO_COMPONENT(TestPlayer, Shell::CollabConnectedEntityBase)
 public:
     TestPlayer() = default;
-    TestPlayer(const TestPlayer& other) : CollabConnectedEntityBase(other) {}
 
     void TeleportToPlayer(Shell::CollabConnectedEntityBase& target, Engine::Vector3 offset) override {
         teleportedTo = target._ID;
@@ -37,9 +37,10 @@ public:
             room->OnPlayerCreated(*this);
     }
 
-    int teleportedTo = 0;
-    int teleports = 0;
-    Engine::Vector3 teleportOffset;
+    // What this player was asked; a copy was asked nothing.
+    NotCopied<int> teleportedTo;
+    NotCopied<int> teleports;
+    NotCopied<Engine::Vector3> teleportOffset;
 };
 
 class TestInteractions : public Shell::InteractionManager {

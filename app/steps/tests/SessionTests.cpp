@@ -25,32 +25,37 @@
 #include "portal/WebRequest.hpp"
 #include "testing/backends/ReferenceWorkServer.hpp"
 
-namespace Zyvo::Work {
-namespace {
+// Outside the application's namespaces, which the clone check walks.
+namespace SessionFakes {
 
-using Testing::Directive;
-using Zyvo::Testing::ReferenceWorkServer;
-
-class TestUIController : public Shell::BaseUIController {
-    ZYVO_COMPONENT(TestUIController, Shell::BaseUIController)
+class TestUIController : public Zyvo::Shell::BaseUIController {
+    ZYVO_COMPONENT(TestUIController, Zyvo::Shell::BaseUIController)
 public:
     TestUIController() = default;
-    TestUIController(const TestUIController& other) : BaseUIController(other) {}
     void Initialize() override { ++initialized; }
     int initialized = 0;
 };
 
-class TestInteractionManager : public Shell::InteractionManager {
-    ZYVO_COMPONENT(TestInteractionManager, Shell::InteractionManager)
+class TestInteractionManager : public Zyvo::Shell::InteractionManager {
+    ZYVO_COMPONENT(TestInteractionManager, Zyvo::Shell::InteractionManager)
 public:
     TestInteractionManager() = default;
-    TestInteractionManager(const TestInteractionManager& other) : InteractionManager(other) {}
     void Awake() override { SetInstance(this); }
     void InitializeInteractions() override {}
     void EnableInput() override {}
     void DisableInput() override {}
     void ReleaseObject() override {}
 };
+
+}  // namespace SessionFakes
+
+namespace Zyvo::Work {
+namespace {
+
+using SessionFakes::TestInteractionManager;
+using SessionFakes::TestUIController;
+using Testing::Directive;
+using Zyvo::Testing::ReferenceWorkServer;
 
 // A start-up scene with the session manager and an initializer, and a player scene (build index 1) with a UI
 // controller and, unless told otherwise, an interaction manager.

@@ -13,6 +13,7 @@
 #include "app/steps/NestedWorkPart.hpp"
 #include "app/steps/StaticInstructionBoard.hpp"
 #include "app/steps/WorkStepHooks.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/testing/World.hpp"
 #include "isa95/b2mml/generated/WorkDefinition.hpp"
@@ -24,18 +25,14 @@ class FakeNestedPart : public Engine::SceneBehaviour, public INestedWorkPart {
     ZYVO_COMPONENT(FakeNestedPart, Engine::SceneBehaviour)
 public:
     FakeNestedPart() = default;
-    FakeNestedPart(const FakeNestedPart& other)
-        : SceneBehaviour(other),
-          id(other.id),
-          active(other.active),
-          startLocalPosition(other.startLocalPosition) {}
 
     int id = 0;
     bool active = true;
-    bool held = false;
-    FakeNestedPart* parent = nullptr;
     Engine::Vector3 startLocalPosition = Engine::Vector3::Zero();
-    std::vector<std::string> requests;
+    // What the test did and saw; a copy starts in no hand, without a parent or requests.
+    NotCopied<bool> held;
+    NotCopied<FakeNestedPart*> parent;
+    NotCopied<std::vector<std::string>> requests;
     Zyvo::Event<> grabbed, ungrabbed, ownerChanged;
 
     void Grab() {

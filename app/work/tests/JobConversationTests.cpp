@@ -25,7 +25,6 @@ class TestUIController : public Shell::BaseUIController {
     ZYVO_COMPONENT(TestUIController, Shell::BaseUIController)
 public:
     TestUIController() = default;
-    TestUIController(const TestUIController& other) : BaseUIController(other) {}
     void Initialize() override {}
 };
 
