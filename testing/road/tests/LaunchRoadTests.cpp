@@ -14,6 +14,7 @@
 
 #include "testing/backends/XapiValidator.hpp"
 #include "testing/road/RoadProcess.hpp"
+#include "testing/road/tests/BackEndRoad.hpp"
 
 namespace Zyvo::Testing {
 namespace {
@@ -54,26 +55,17 @@ Json LaunchStatement(const std::string& activityIri, const std::string& storeUrl
     return statement;
 }
 
-class LaunchRoad : public ::testing::Test {
+class LaunchRoad : public BackEndRoad {
 protected:
     void SetUp() override {
-        // A back end that died must not take the test along when it is told something.
-        ::signal(SIGPIPE, SIG_IGN);
         RoadProcess::AdoptOrphans();
-        folder = std::filesystem::temp_directory_path() / ("zyvo-launch-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "Apps");
-        std::filesystem::create_directories(folder / "tmp");
+        MakeFolder("zyvo-launch-road", kSecret);
         // The lobby starts the front end from its applications folder, under the application's ID.
+        std::filesystem::create_directories(folder / "Apps");
         std::filesystem::copy_file(ZYVO_DESKTOP, folder / "Apps" / kApplication);
-        environment = {
-            {"ZYVO_JWT_SECRET", kSecret},
-            {"XDG_CONFIG_HOME", (folder / "config").string()},
-            {"XDG_DATA_HOME", (folder / "data").string()},
-            {"TMPDIR", (folder / "tmp").string()},
-            // Launched without options, the front end runs headless only where no display is named.
-            {"DISPLAY", ""},
-            {"WAYLAND_DISPLAY", ""}};
+        // Launched without options, the front end runs headless only where no display is named.
+        environment["DISPLAY"] = "";
+        environment["WAYLAND_DISPLAY"] = "";
     }
     void TearDown() override {
         for (pid_t pid : frontEnds) {
@@ -81,9 +73,7 @@ protected:
             RoadProcess::WaitForChild(pid, kWithin);
         }
         lobbies.clear();
-        store.reset();
-        portal.reset();
-        std::filesystem::remove_all(folder);
+        BackEndRoad::TearDown();
     }
 
     void StartPortal() {
@@ -93,20 +83,7 @@ protected:
                 {{"activity", "a1"},
                  {"session", session},
                  {"parameters", {{"session_active_timeout", 1}, {"session_allowStreaming", false}}}});
-        std::ofstream(folder / "portal.json") << config.dump();
-        portal = std::make_unique<RoadProcess>(std::vector<std::string>{
-            ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()});
-        auto listening = portal->WaitForLine("listening ", kWithin);
-        ASSERT_TRUE(listening);
-        portalPort = std::stoi(portal->Output()[*listening].substr(10));
-    }
-    // The store on its fixed port and data file; a start after a stop is the store restarted.
-    void StartStore() {
-        store = std::make_unique<RoadProcess>(
-            std::vector<std::string>{ZYVO_REFERENCE_BACKEND, "lrs", "--port", std::to_string(storePort),
-                                     "--data", (folder / "store.json").string()});
-        ASSERT_TRUE(store->WaitForLine("listening " + std::to_string(storePort), kWithin))
-            << Text(store->Output());
+        ASSERT_NO_FATAL_FAILURE(BackEndRoad::StartPortal(config));
     }
     void StopStore() {
         store->Kill();
@@ -163,13 +140,6 @@ protected:
         frontEnds.pop_back();
     }
 
-    std::vector<Json> Stored() const {
-        std::ifstream in(folder / "store.json");
-        if (!in) return {};
-        Json all = Json::parse(in, nullptr, false);
-        if (!all.is_array()) return {};
-        return std::vector<Json>(all.begin(), all.end());
-    }
     bool WaitStored(const std::function<bool(const std::vector<Json>&)>& done) {
         auto deadline = RoadProcess::Clock::now() + kWithin;
         while (!done(Stored())) {
@@ -183,10 +153,6 @@ protected:
             }
         }
         return true;
-    }
-    static std::string Verb(const Json& statement) {
-        std::string id = statement["verb"]["id"];
-        return id.substr(id.rfind('/') + 1);
     }
     static std::string Session(const Json& statement) {
         return statement["context"]["extensions"]["https://w3id.org/xapi/cmi5/context/extensions/sessionid"];
@@ -206,20 +172,9 @@ protected:
                 ids.push_back(line.substr(at + marker.size(), 36));
         return ids;
     }
-    static std::string Text(const RoadProcess::Lines& lines) {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        return text;
-    }
 
-    std::filesystem::path folder;
-    std::map<std::string, std::string> environment;
-    std::unique_ptr<RoadProcess> portal;
-    std::unique_ptr<RoadProcess> store;
     std::vector<std::unique_ptr<RoadProcess>> lobbies;
     std::vector<pid_t> frontEnds;
-    int portalPort = 0;
-    int storePort = RoadProcess::FreeFixedPort();
 };
 
 TEST_F(LaunchRoad, EveryStatementReachesAFailingStoreOnceAndInOrder) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "testing/road/RoadProcess.hpp"
+#include "testing/road/tests/BackEndRoad.hpp"
 
 namespace Zyvo::Testing {
 namespace {
@@ -89,12 +90,6 @@ std::optional<Three> AllThree(const Report& report) {
     auto m = report.Player(3, Mobile);
     if (!d || !v || !m) return std::nullopt;
     return Three{*d, *v, *m};
-}
-
-std::string Text(const RoadProcess::Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
 }
 
 // A status report every half second from `from` on, for as long as a test may wait.

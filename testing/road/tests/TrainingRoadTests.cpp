@@ -4,17 +4,15 @@
 // workbench and ends on the portal scene; a second process restores the workbench. A certification asks for
 // its start first; a store or portal that is down, or a start without the lobby, ends with a clear line.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "portal/JsonWebToken.hpp"
-#include "portal/UrlText.hpp"
 #include "testing/backends/XapiValidator.hpp"
 #include "testing/road/RoadProcess.hpp"
+#include "testing/road/tests/BackEndRoad.hpp"
 #include "testing/road/tests/TrainingLaunch.hpp"
 
 namespace Zyvo::Testing {
@@ -37,24 +35,9 @@ const std::vector<std::string> kGermanSteps = {
     "Training abgeschlossen!",
 };
 
-class TrainingRoad : public ::testing::Test {
+class TrainingRoad : public BackEndRoad {
 protected:
-    void SetUp() override {
-        ::signal(SIGPIPE, SIG_IGN);
-        folder =
-            std::filesystem::temp_directory_path() / ("zyvo-training-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "tmp");
-        environment = {{"ZYVO_JWT_SECRET", kSecret},
-                       {"XDG_CONFIG_HOME", (folder / "config").string()},
-                       {"XDG_DATA_HOME", (folder / "data").string()},
-                       {"TMPDIR", (folder / "tmp").string()}};
-    }
-    void TearDown() override {
-        store.reset();
-        portal.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override { MakeFolder("zyvo-training-road", kSecret); }
 
     // The portal with its sessions: exercises in German, certifications with 90 s allowed.
     void StartPortal() {
@@ -72,30 +55,14 @@ protected:
                 {{"activity", "a1"}, {"session", session}, {"parameters", certify}});
             config["certification"].push_back({{"session", session}, {"parameters", {{"allowedTime", 90}}}});
         }
-        std::ofstream(folder / "portal.json") << config.dump();
-        portal = std::make_unique<RoadProcess>(std::vector<std::string>{
-            ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()});
-        auto listening = portal->WaitForLine("listening ", kWithin);
-        ASSERT_TRUE(listening);
-        portalPort = std::stoi(portal->Output()[*listening].substr(10));
+        ASSERT_NO_FATAL_FAILURE(BackEndRoad::StartPortal(config));
         // Certification parameters are asked of the portal the device reports.
         environment["ZYVO_PORTAL_URL"] = "http://127.0.0.1:" + std::to_string(portalPort) + "/trekora/";
-    }
-    void StartStore() {
-        store = std::make_unique<RoadProcess>(
-            std::vector<std::string>{ZYVO_REFERENCE_BACKEND, "lrs", "--port", std::to_string(storePort),
-                                     "--data", (folder / "store.json").string()});
-        ASSERT_TRUE(store->WaitForLine("listening " + std::to_string(storePort), kWithin));
     }
 
     // The launch argument a lobby passes for the session.
     std::string LaunchArgument(const std::string& session) const {
         return TrainingLaunchArgument(portalPort, storePort, session, "device-x", kSecret);
-    }
-    std::filesystem::path Script(const std::string& name, const std::string& text) const {
-        std::filesystem::path path = folder / name;
-        std::ofstream(path) << text;
-        return path;
     }
     // One run of the training to its end; its exit code.
     int Run(const std::filesystem::path& script, const std::string& launchArgument,
@@ -108,34 +75,6 @@ protected:
         output = run.Output();
         return code.value_or(-2);
     }
-
-    std::vector<Json> Stored() const {
-        std::ifstream in(folder / "store.json");
-        if (!in) return {};
-        Json all = Json::parse(in, nullptr, false);
-        return all.is_array() ? std::vector<Json>(all.begin(), all.end()) : std::vector<Json>{};
-    }
-    static std::string Verb(const Json& statement) {
-        std::string id = statement["verb"]["id"];
-        return id.substr(id.rfind('/') + 1);
-    }
-    static bool Has(const RoadProcess::Lines& lines, const std::string& text) {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static std::string Text(const RoadProcess::Lines& lines) {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        return text;
-    }
-
-    std::filesystem::path folder;
-    std::map<std::string, std::string> environment;
-    std::unique_ptr<RoadProcess> portal;
-    std::unique_ptr<RoadProcess> store;
-    int portalPort = 0;
-    int storePort = RoadProcess::FreeFixedPort();
 };
 
 TEST_F(TrainingRoad, AnExerciseRunsToThePortalSceneAndItsSaveRestoresInANewProcess) {

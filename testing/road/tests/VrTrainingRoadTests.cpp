@@ -3,17 +3,15 @@
 // head on the VR script, the statements at the reference learning record store, the saved workbench and the
 // portal scene at the end; a second process restores the workbench.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "portal/JsonWebToken.hpp"
-#include "portal/UrlText.hpp"
 #include "testing/backends/XapiValidator.hpp"
 #include "testing/road/RoadProcess.hpp"
+#include "testing/road/tests/BackEndRoad.hpp"
 #include "testing/road/tests/TrainingLaunch.hpp"
 
 namespace Zyvo::Testing {
@@ -25,24 +23,9 @@ using namespace std::chrono_literals;
 constexpr auto kWithin = 240s;
 const std::string kSecret = "road-secret-of-the-vr-training-test";
 
-class VrTrainingRoad : public ::testing::Test {
+class VrTrainingRoad : public BackEndRoad {
 protected:
-    void SetUp() override {
-        ::signal(SIGPIPE, SIG_IGN);
-        folder =
-            std::filesystem::temp_directory_path() / ("zyvo-vr-training-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "tmp");
-        environment = {{"ZYVO_JWT_SECRET", kSecret},
-                       {"XDG_CONFIG_HOME", (folder / "config").string()},
-                       {"XDG_DATA_HOME", (folder / "data").string()},
-                       {"TMPDIR", (folder / "tmp").string()}};
-    }
-    void TearDown() override {
-        store.reset();
-        portal.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override { MakeFolder("zyvo-vr-training-road", kSecret); }
 
     // Two exercise sessions, in English.
     void StartBackEnds() {
@@ -53,17 +36,9 @@ protected:
                  {"session", session},
                  {"parameters",
                   {{"zyvo.launchMode", "Exercise"}, {"Language", "en"}, {"activity_part", "pump-service"}}}});
-        std::ofstream(folder / "portal.json") << config.dump();
-        portal = std::make_unique<RoadProcess>(std::vector<std::string>{
-            ZYVO_REFERENCE_BACKEND, "portal", "--config", (folder / "portal.json").string()});
-        auto listening = portal->WaitForLine("listening ", kWithin);
-        ASSERT_TRUE(listening);
-        portalPort = std::stoi(portal->Output()[*listening].substr(10));
+        ASSERT_NO_FATAL_FAILURE(StartPortal(config));
         environment["ZYVO_PORTAL_URL"] = "http://127.0.0.1:" + std::to_string(portalPort) + "/trekora/";
-        store = std::make_unique<RoadProcess>(
-            std::vector<std::string>{ZYVO_REFERENCE_BACKEND, "lrs", "--port", std::to_string(storePort),
-                                     "--data", (folder / "store.json").string()});
-        ASSERT_TRUE(store->WaitForLine("listening " + std::to_string(storePort), kWithin));
+        ASSERT_NO_FATAL_FAILURE(StartStore());
     }
 
     // The launch argument a lobby passes for the session.
@@ -79,30 +54,6 @@ protected:
         output = run.Output();
         return code.value_or(-2);
     }
-
-    std::vector<Json> Stored() const {
-        std::ifstream in(folder / "store.json");
-        if (!in) return {};
-        Json all = Json::parse(in, nullptr, false);
-        return all.is_array() ? std::vector<Json>(all.begin(), all.end()) : std::vector<Json>{};
-    }
-    static bool Has(const RoadProcess::Lines& lines, const std::string& text) {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static std::string Text(const RoadProcess::Lines& lines) {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        return text;
-    }
-
-    std::filesystem::path folder;
-    std::map<std::string, std::string> environment;
-    std::unique_ptr<RoadProcess> portal;
-    std::unique_ptr<RoadProcess> store;
-    int portalPort = 0;
-    int storePort = RoadProcess::FreeFixedPort();
 };
 
 // The hands take the wrench into its holder and pull the lever up, the head turns to the gauge and a hand
@@ -120,8 +71,7 @@ TEST_F(VrTrainingRoad, HandsAndHeadPlayTheTrainingToThePortalSceneAndItsSaveRest
     std::vector<std::string> verbs, steps;
     const std::vector<Json> stored = Stored();
     for (const Json& statement : stored) {
-        const std::string verb = statement["verb"]["id"];
-        verbs.push_back(verb.substr(verb.rfind('/') + 1));
+        verbs.push_back(Verb(statement));
         if (verbs.back() == "experienced")
             steps.push_back(statement["object"]["definition"]["name"].value("en", ""));
     }
@@ -140,10 +90,8 @@ TEST_F(VrTrainingRoad, HandsAndHeadPlayTheTrainingToThePortalSceneAndItsSaveRest
 
     const std::filesystem::path save = folder / "data" / "com.zyvo.app" / "training" / "pump-service.json";
     ASSERT_TRUE(std::filesystem::exists(save)) << Text(first);
-    const std::filesystem::path quit = folder / "quit.script";
-    std::ofstream(quit) << "30 quit\n";
     RoadProcess::Lines second;
-    ASSERT_EQ(Run(quit, "s2", second), 0) << Text(second);
+    ASSERT_EQ(Run(Script("quit.script", "30 quit\n"), "s2", second), 0) << Text(second);
     EXPECT_TRUE(Has(second, "Restoring the workbench from " + save.string())) << Text(second);
     EXPECT_TRUE(Has(second, "zyvo-vr: wrench at (0.20, 1.00, 0.50), in its holder; lever at "))
         << Text(second);

@@ -16,6 +16,7 @@
 
 #include "testing/backends/MqttBroker.hpp"
 #include "testing/road/RoadProcess.hpp"
+#include "testing/road/tests/BackEndRoad.hpp"
 
 namespace Zyvo::Testing {
 namespace {
@@ -88,18 +89,6 @@ Json LaunchStatement(const std::string& nickName, const std::string& activityIri
              ["https://vocab.zyvo.example/xapi/extensions/nickName"] = nickName;
     statement["context"]["extensions"]["https://vocab.zyvo.example/xapi/extensions/lrs-url"] = storeUrl;
     return statement;
-}
-
-std::string Text(const RoadProcess::Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-std::size_t Count(const RoadProcess::Lines& lines, const std::string& text, std::size_t from = 0) {
-    std::size_t n = 0;
-    for (std::size_t i = from; i < lines.size(); ++i) n += lines[i].find(text) != std::string::npos;
-    return n;
 }
 
 // The steps a member received, in order, each once however often it came.
