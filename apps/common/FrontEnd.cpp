@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "apps/common/LaunchSession.hpp"
+#include "apps/common/MenuTexts.hpp"
 #include "apps/common/Snapshot.hpp"
 #include "apps/common/StartupScene.hpp"
 #include "apps/common/Status.hpp"
@@ -35,7 +36,7 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
         out,
         "%s [--headless] [--frames N] [--fps F] [--realtime] [--script FILE] [--room HOST:PORT] [--offline]\n"
         "    [--mqtt HOST:PORT] [--mqtt-ca FILE] [--mqtt-crl FILE] [--snapshot FILE.png [--at FRAME]]...\n"
-        "    [--window-snapshot FILE.png [--at FRAME]]... [--training] [ZyvoArgs<token>]\n"
+        "    [--window-snapshot FILE.png [--at FRAME]]... [--language CODE] [--training] [ZyvoArgs<token>]\n"
         "  --headless        no window: the frames are drawn only for snapshots. The desktop front end opens "
         "a\n"
         "                    window on the display DISPLAY or WAYLAND_DISPLAY names (and runs headless when "
@@ -81,6 +82,7 @@ void Usage(const std::string& program, std::FILE* out = stdout) {
         "                    may be given several times\n"
         "  --window-snapshot FILE  writes what the window shows, read back from the X11 display, as "
         "--snapshot does\n"
+        "  --language CODE   the menus' language: nl (Dutch), fr (French) or en (English, the default)\n"
         "  --training        run the training that ships with the front end (\"Pump service\") instead of a\n"
         "                    collaborative session: the launch scene opens the portal session of the launch\n"
         "                    token, which picks the mode (exercise, training, or certification: Return "
@@ -141,6 +143,7 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
     Snapshots windowShots;
     Snapshots* lastShots = nullptr;  // the one --at gives the frame of
     bool headless = false;
+    LanguageSwitcher::TextLanguageEnum language = LanguageSwitcher::TextLanguageEnum::english;
     std::vector<std::string> commandLine{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -175,6 +178,10 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
             if (!address) return fail("--room takes HOST:PORT");
             options.roomHost = address->first;
             options.roomPort = static_cast<std::uint16_t>(address->second);
+        } else if (arg == "--language") {
+            const auto chosen = LanguageOfCode(value());
+            if (!chosen) return fail("--language takes nl, fr or en");
+            language = *chosen;
         } else if (arg == "--training") {
             if (!kind.trainingRig) return fail("this front end has no training");
             training = true;
@@ -263,6 +270,11 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
         return fail("input script line " + std::to_string(step->line) +
                     ": this front end has no controllers");
     }
+    if (const InputStep* step = script.FirstPressStep(); step && controllers && controllers->handsOnly) {
+        runtime.Shutdown();
+        return fail("input script line " + std::to_string(step->line) +
+                    ": this front end's hands have no controls to press; a script only poses them");
+    }
     for (const auto& [at, step] : script.Steps()) {
         if (!controllers || step.kind != InputStep::Kind::Pose || step.tracked != InputStep::Tracked::Head)
             continue;
@@ -271,6 +283,8 @@ int Run(int argc, char** argv, const FrontEndKind& kind) {
         return fail("input script line " + std::to_string(step.line) +
                     ": this front end has no headset to pose");
     }
+    // Before the scenes, so that every label starts in it.
+    LanguageSwitcher::TextLanguage::UpdateLanguage(language);
     if (training) {
         RegisterTrainingScenes(kind.trainingRig);
     } else {

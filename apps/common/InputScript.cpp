@@ -271,6 +271,13 @@ const InputStep* InputScript::FirstControllerStep() const {
     return nullptr;
 }
 
+const InputStep* InputScript::FirstPressStep() const {
+    for (const auto& [frame, step] : _steps) {
+        if (IsControllerStep(step) && step.kind != InputStep::Kind::Pose) return &step;
+    }
+    return nullptr;
+}
+
 DevicePose InputScript::PoseAt(InputStep::Tracked tracked, int frame, DevicePose rest) const {
     // Each pose step starts from where the one before it has brought the device by the frame before its own.
     DevicePose start = rest;

@@ -67,6 +67,8 @@ struct Controllers {
     // The headset a head pose step moves (invalid where there is none), and where each device rests before
     // the script first poses it.
     Platform::Xr::InputDevice head = {};
+    // Tracked hands without controllers: a script poses them and presses nothing.
+    bool handsOnly = false;
     DevicePose leftRest, rightRest, headRest;
 };
 
@@ -103,6 +105,8 @@ public:
     bool StatusAt(int frame) const;
     // The first step that presses, pushes or poses a controller or the headset, or null.
     const InputStep* FirstControllerStep() const;
+    // The first step that presses or pushes a controller (a trigger, grip, button or thumbstick), or null.
+    const InputStep* FirstPressStep() const;
     // Where the script has put the device by that frame (`rest` before its first pose step).
     DevicePose PoseAt(InputStep::Tracked tracked, int frame, DevicePose rest) const;
     const std::multimap<int, InputStep>& Steps() const { return _steps; }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/collaboration/UserUIElement.hpp"
+#include "app/shell/menus/ImageGallery.hpp"
 #include "app/shell/menus/MenuBase.hpp"
+#include "apps/common/MenuTexts.hpp"
 #include "apps/common/UiInput.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/ui/BaseRaycaster.hpp"
@@ -261,7 +263,8 @@ void LayOutControl(SceneObject& control, Vector2 position, Vector2 size) {
         if (auto* text = child.GetComponent<Engine::Text>(); text && child.GetTransform().ChildCount() == 0) {
             Fill(child);
             StyleText(*text, Engine::TextAnchor::MiddleCenter);
-            labelled = labelled || !text->GetText().empty();
+            // Also a text still empty, which the control fills (a drop-down's option).
+            labelled = true;
         } else if (auto* icon = child.GetComponent<Engine::Graphic>();
                    icon && child.GetTransform().ChildCount() == 0) {
             // An icon of the control, at its right end.
@@ -278,13 +281,16 @@ void LayOutControl(SceneObject& control, Vector2 position, Vector2 size) {
             below += LayOutElement(child, Rect(control).SizeDelta().x, below, true) + Gap;
         }
     }
-    if (!labelled && !control.GetComponent<Engine::Text>()) {
+    // A gallery's element shows its picture.
+    if (!labelled && !control.GetComponent<Engine::Text>() &&
+        !control.GetComponent<Shell::GalleryElement>()) {
         SceneObject& label = Child("Label", control);
         Fill(label);
         auto& text = label.AddComponent<Engine::Text>();
         StyleText(text, Engine::TextAnchor::MiddleCenter);
         text.raycastTarget = false;
         text.SetText(control.Name());
+        LocaliseLabel(text, control.Name());
     }
 }
 

@@ -23,7 +23,8 @@ Engine::Canvas& MakeCanvas(Engine::SceneObject& object, const MenuCanvas& canvas
 // Gives a built root menu its look and places: the row of sub-menu toggles along the bottom, each panel as a
 // box (over the right of the screen, or in the middle of a world canvas; a panel inside a panel beside its
 // parent), the panels' contents as a list from the top, and every control a background and, unless it has a
-// text of its own, a label with its name. Safe to call on a blueprint.
+// text of its own or is a gallery's picture, a label with its name, shown in the selected language (see
+// MenuTexts.hpp). Safe to call on a blueprint.
 void LayOutMenu(Engine::SceneObject& root);
 
 // Places and colours a control at `position` from its parent's centre, `size` canvas units, with its label.

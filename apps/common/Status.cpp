@@ -18,6 +18,7 @@
 #include "engine/Transform.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace Zyvo::FrontEnd {
 namespace {
@@ -119,6 +120,19 @@ std::string MenuLine() {
     return line;
 }
 
+// What the root menu's row reads, toggle by toggle; empty while the menu is hidden.
+std::string RowLine() {
+    const Shell::BaseUIController* ui = Shell::BaseUIController::INSTANCE();
+    const Shell::RootMenuBase* menu = ui ? ui->RootMenu() : nullptr;
+    if (!menu || !Shown(menu->GetSceneObject())) return {};
+    std::string line = "menu row";
+    for (const auto& toggle : menu->SubMenuToggles()) {
+        const Engine::Text* label = toggle ? toggle->GetComponentInChildren<Engine::Text>(true) : nullptr;
+        if (label) line += " " + Quoted(label->GetText());
+    }
+    return line;
+}
+
 // The VR player a standalone player watches, and from where; empty when it flies freely.
 std::string SpectatingLine(const RoomClient& client) {
     const auto* local = dynamic_cast<const Shell::CollabStandalonePlayer*>(
@@ -190,6 +204,7 @@ std::vector<std::string> StatusLines(const std::string& program, int frames, con
         room += "not in a room: " + (why.empty() ? std::string("the local player is missing") : why);
     }
     std::vector<std::string> lines{room, PositionLine(), SelectionLine(client), MenuLine()};
+    if (const std::string row = RowLine(); !row.empty()) lines.push_back(row);
     if (const std::string spectating = SpectatingLine(client); !spectating.empty())
         lines.push_back(spectating);
     if (const Collaboration::CollabNetworkManager* manager = Collaboration::CollabNetworkManager::INSTANCE();

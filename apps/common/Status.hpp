@@ -42,6 +42,7 @@ int PlayersInRoom();
 //   <why> position (<x>, <y>, <z>), facing <yaw>°                                   the player's view
 //   selected "<object>" at (<x>, <y>, <z>) or nothing[, player <actor> "<nickname>"]
 //   menu "<root menu>" shown[, panel "<open panel>"]   or   menu "<root menu>" hidden   or   no menu
+//   menu row "<label>" "<label>" ...                        while the menu shows: its row's labels as shown
 //   spectating player <actor> "<nickname>" (first|third person)             while a standalone player
 //   spectates player <actor> "<nickname>" <kind> colour <r> <g> <b> at (<x>, <y>, <z>)  each player of the
 //   room, its head

@@ -1,6 +1,6 @@
 // The HoloLens front end: the engine on the HoloLens platform with the start-up scene and the HoloLens player
-// scene over a simulated headset, run headless for a frame budget with scripted input. Every console line
-// goes to standard output.
+// scene over a simulated headset and two tracked hands, run headless for a frame budget with scripted input.
+// Every console line goes to standard output.
 #include "apps/common/FrontEnd.hpp"
 #include "apps/hololens/HololensScenes.hpp"
 
@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
                                {.program = "zyvo-hololens",
                                 .platform = Zyvo::Engine::RuntimePlatform::WSAPlayerARM,
                                 .buildPlayer = Zyvo::Hololens::BuildPlayerScene,
-                                .connectDevices = Zyvo::Hololens::ConnectDevices});
+                                .connectControllers = Zyvo::Hololens::ConnectDevices});
 }

@@ -97,6 +97,8 @@ TEST(FrontEndCommandLine, RefusesWhatItDoesNotKnowWithTheUsage) {
         {{"--at", "3"}, "--at follows the --snapshot it gives the frame of"},
         {{"--snapshot", "a.png", "--at", "-1"}, "--at takes a frame number of at least 0"},
         {{"--script", "/nonexistent/run.script"}, "cannot read the input script /nonexistent/run.script"},
+        {{"--language", "de"}, "--language takes nl, fr or en"},
+        {{"--language"}, "--language takes nl, fr or en"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv{Program("desktop"), "--headless"};
@@ -127,7 +129,8 @@ TEST(FrontEndScripts, AScriptThatCannotRunIsRefusedNamingItsLine) {
         {"vr", "bad-wait",
          "input script line 2 (\"3 wait players 0\"): a wait waits for players <n>, n at least 1"},
         {"desktop", "controllers", "this front end has no controllers"},
-        {"hololens", "controllers", "this front end has no controllers"},
+        {"hololens", "controllers",
+         "input script line 2: this front end's hands have no controls to press; a script only poses them"},
         {"desktop", "teleport", "input script line 2: this front end has no controllers"},
     };
     for (const Case& c : cases) {
@@ -195,6 +198,97 @@ TEST(FrontEndTouches, TheStickMovesTheMobilePlayerAndAnAirTapSelects) {
     const Finished tapped = RunToEnd({Program("hololens"), "--offline", "--script", Script("airtap")});
     ASSERT_EQ(tapped.code, 0) << tapped.All();
     EXPECT_NE(tapped.Out("zyvo-hololens: selected \"Pump housing\""), "") << tapped.All();
+}
+
+// Chosen on the command line, the menus' language shows in every front end's row, and in the picture: the
+// row's strip of the Dutch picture differs from the English one, the scene above it does not. No label
+// lacks its text in the language.
+TEST(FrontEndLanguages, TheMenusReadInTheLanguageTheCommandLineChooses) {
+    struct Case {
+        const char* program;
+        const char* code;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"desktop", "nl",
+         "\"Naar objectmenu\" \"Naar notities\" \"Naar personen\" \"Naar instellingen\" \"Naar "
+         "sessie\" \"Naar camera\" \"Naar weergaven\" \"Naar doorsneden\""},
+        {"mobile", "fr", "\"Vers le menu objet\" \"Vers les notes\""},
+        {"vr", "fr", "\"Vers les r\u00e9glages\""},
+        {"hololens", "nl", "\"Naar instellingen\""},
+        {"hololens", "en", "\"To settings\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.code);
+        const Finished run = RunToEnd(
+            {Program(c.program), "--headless", "--offline", "--frames", "300", "--language", c.code});
+        EXPECT_EQ(run.code, 0) << run.All();
+        const std::string row = run.Out(std::string("zyvo-") + c.program + ": menu row ");
+        EXPECT_NE(row.find(c.row), std::string::npos) << run.All();
+        EXPECT_EQ(run.Out("No Language variation"), "") << run.All();
+    }
+
+    const fs::path folder = Folder();
+    for (const char* code : {"en", "nl"}) {
+        const Finished run =
+            RunToEnd({Program("desktop"), "--headless", "--offline", "--frames", "300", "--language", code,
+                      "--snapshot", (folder / (std::string(code) + ".png")).string()});
+        ASSERT_EQ(run.code, 0) << run.All();
+    }
+    const auto english = Engine::detail::DecodeImage(ReadFile(folder / "en.png"));
+    const auto dutch = Engine::detail::DecodeImage(ReadFile(folder / "nl.png"));
+    ASSERT_TRUE(english && dutch);
+    ASSERT_EQ(english->pixels.size(), dutch->pixels.size());
+    // Rows count from the bottom; the menu's row stands in the bottom 60.
+    auto differing = [&](int from, int to) {
+        int count = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < english->width; ++x) {
+                const auto i = static_cast<std::size_t>(y * english->width + x);
+                const auto a = english->pixels[i], b = dutch->pixels[i];
+                count += std::tuple(a.r, a.g, a.b) != std::tuple(b.r, b.g, b.b);
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(differing(0, 60), 100) << "the row's labels";
+    EXPECT_EQ(differing(100, english->height), 0) << "the scene over the row";
+}
+
+// A HoloLens hand's index fingertip brought to the menu panel, pushed through it and drawn back presses the
+// row's button under it: "To settings" left of the middle, "To session" right of it. A fingertip that only
+// comes near, and one that pushes beside the panel, presses nothing.
+TEST(HololensFrontEnd, AFingertipPushedThroughTheMenuPanelPressesTheButtonThere) {
+    struct Case {
+        const char* name;
+        float x, y;
+        float pushedTo;  // how far into the room the finger goes; the panel is at 1.4
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"settings", -0.05f, 1.494f, 1.43f, "Settings"},
+        {"session", 0.05f, 1.494f, 1.43f, "Session"},
+        {"near", -0.05f, 1.494f, 1.37f, nullptr},
+        {"beside", 0.6f, 1.494f, 1.43f, nullptr},
+    };
+    const fs::path folder = Folder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path script = folder / (std::string(c.name) + ".script");
+        std::ofstream(script) << "300 pose right " << c.x << " " << c.y << " 1.34 over 10\n"
+                              << "312 pose right " << c.x << " " << c.y << " " << c.pushedTo << " over 6\n"
+                              << "320 pose right " << c.x << " " << c.y << " 1.34 over 6\n"
+                              << "330 quit\n";
+        const Finished run = RunToEnd({Program("hololens"), "--offline", "--script", script.string()});
+        ASSERT_EQ(run.code, 0) << run.All();
+        const std::string menu = run.Out("zyvo-hololens: menu \"Hololens menu\" shown");
+        ASSERT_NE(menu, "") << run.All();
+        if (c.panel) {
+            EXPECT_NE(menu.find(std::string(", panel \"") + c.panel + "\""), std::string::npos) << menu;
+        } else {
+            EXPECT_EQ(menu.find(", panel"), std::string::npos) << menu;
+        }
+    }
 }
 
 // The player's view "position (x, y, z)" of a run's status.

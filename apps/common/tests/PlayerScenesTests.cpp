@@ -24,6 +24,8 @@
 #include "app/shell/menus/SettingsMenu.hpp"
 #include "app/shell/menus/ViewModeButtons.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "app/shell/ui/TLS_LettersetField.hpp"
+#include "app/shell/ui/TextLanguage.hpp"
 #include "app/shell/util/Permission.hpp"
 #include "app/shell/util/SettingsManager.hpp"
 #include "apps/common/StartupScene.hpp"
@@ -34,6 +36,7 @@
 #include "engine/SceneManager.hpp"
 #include "engine/media/Microphone.hpp"
 #include "engine/testing/World.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
 #include "platform/room/RoomClient.hpp"
 #include "platform/room/server/RoomServer.hpp"
@@ -72,7 +75,7 @@ const FrontEndCase MobileCase{.name = "Mobile",
 const FrontEndCase HololensCase{.name = "Hololens",
                                 .platform = RuntimePlatform::WSAPlayerARM,
                                 .buildPlayer = Hololens::BuildPlayerScene,
-                                .connectDevices = Hololens::ConnectDevices};
+                                .connectDevices = [] { Hololens::ConnectDevices(); }};
 
 // A front end's start-up and player scenes joined to a room of a server of the test's own, with one
 // microphone on the device and the permission to record granted.
@@ -205,6 +208,52 @@ TEST_P(PlayerScenes, TheRootMenuHoldsTheSessionPanelsAndTheSettingsOpenFromItsRo
     // Another panel from the row closes the settings.
     scene.Switch("To views");
     EXPECT_FALSE(Shown(*settings));
+}
+
+// Every label of the menu (the controls' names) has its Dutch, French and English text and follows the
+// interface language: switched while the scene runs, the row and the panels' buttons read in the new
+// language at once, also where a panel is hidden.
+TEST_P(PlayerScenes, EveryMenuLabelHasItsThreeLanguagesAndFollowsTheChosenOne) {
+    using LanguageSwitcher::TextLanguage;
+    using LanguageSwitcher::TextLanguageEnum;
+    struct English {
+        ~English() { TextLanguage::UpdateLanguage(TextLanguageEnum::english); }
+    } restore;
+    PlayerScene scene(GetParam());
+    ASSERT_TRUE(scene.Joined());
+
+    std::vector<std::string> untranslated;
+    int labels = 0;
+    for (Engine::Selectable* control : scene.Menu().GetComponentsInChildren<Engine::Selectable>(true)) {
+        for (std::size_t i = 0; i < control->GetTransform().ChildCount(); ++i) {
+            SceneObject& child = control->GetTransform().GetChild(i).GetSceneObject();
+            if (child.Name() != "Label" || !child.GetComponent<Engine::Text>()) continue;
+            ++labels;
+            const auto* field = child.GetComponent<Shell::TLS_LettersetTextField>();
+            if (!field || field->_context.size() != 3)
+                untranslated.push_back(control->GetSceneObject().Name());
+        }
+    }
+    EXPECT_GT(labels, 40);
+    EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
+
+    auto label = [&](const std::string& control) {
+        const auto* object = scene.Find<Engine::Selectable>(control);
+        const auto* text = object ? object->GetComponentInChildren<Engine::Text>(true) : nullptr;
+        return text ? text->GetText() : "(no label on " + control + ")";
+    };
+    // A hidden panel's labels take the language when it first opens, and follow it from then on.
+    TextLanguage::UpdateLanguage(TextLanguageEnum::dutch);
+    EXPECT_EQ(label("To settings"), "Naar instellingen");
+    scene.Switch("To cross-sections");
+    EXPECT_EQ(label("Remove all"), "Alles verwijderen");
+    scene.Switch("To cross-sections");
+    TextLanguage::UpdateLanguage(TextLanguageEnum::french);
+    EXPECT_EQ(label("To settings"), "Vers les r\u00e9glages");
+    EXPECT_EQ(label("Remove all"), "Tout retirer") << "while the panel is hidden";
+    TextLanguage::UpdateLanguage(TextLanguageEnum::english);
+    EXPECT_EQ(label("To settings"), "To settings");
+    EXPECT_EQ(label("Remove all"), "Remove all");
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnds, PlayerScenes,
