@@ -332,18 +332,23 @@ std::shared_ptr<FullActivityData> ActivityHelper::ParseFullActivityData(const St
 
 bool ActivityHelper::LaunchActivityApplication(const FullActivityData& data) {
     LogInfo("Attempting to start activity");
+    auto fail = [](const Error& error) {
+        LogException(error);
+        return false;
+    };
     try {
-        if (!data.ActivityStatement) throw InvalidOperationException("The activity has no statement.");
+        if (!data.ActivityStatement)
+            return fail(Error(ErrorKind::InvalidInput, "The activity has no statement."));
         std::optional<std::string> id = XapiExtensions::GetApplicaionID(*data.ActivityStatement);
-        if (!id) throw InvalidOperationException("The activity's statement names no application.");
+        if (!id)
+            return fail(Error(ErrorKind::InvalidInput, "The activity's statement names no application."));
         LogInfo("Attempting to launch app: " + *id);
         if (ZyvoAppLauncher::LaunchAppEncoded(*id + AndroidBuildTargetManager::GetBuildSuffix(),
                                               data.ToJObject()))
             return true;
         return ZyvoAppLauncher::LaunchAppEncoded(*id, data.ToJObject());
     } catch (const std::exception& error) {
-        LogException(error);
-        return false;
+        return fail(Error(error.what(), std::current_exception()));
     }
 }
 
@@ -352,13 +357,19 @@ void ActivityHelper::SendSessionLaunchedStatement(const FullActivityData& data,
     auto done = [callback] {
         if (callback) callback();
     };
+    auto fail = [&done](const Error& error) {
+        LogError("Failed to create Launched Statement. Exception below:");
+        LogException(error);
+        done();
+    };
     std::string url;
     Statement statement;
     try {
-        if (!data.ActivityStatement) throw InvalidOperationException("No ActivityStatement found!");
-        if (!data.SessionID) throw InvalidOperationException("No SessionID found!");
+        if (!data.ActivityStatement)
+            return fail(Error(ErrorKind::InvalidInput, "No ActivityStatement found!"));
+        if (!data.SessionID) return fail(Error(ErrorKind::InvalidInput, "No SessionID found!"));
         std::optional<std::string> device = AppManagement::Device::GetDeviceUUID();
-        if (!device) throw InvalidOperationException("No DeviceInfo found!");
+        if (!device) return fail(Error(ErrorKind::NotFound, "No DeviceInfo found!"));
         const Statement& launch = *data.ActivityStatement;
         statement.id = Guid::NewGuid();
         statement.actor = launch.actor;
@@ -371,9 +382,7 @@ void ActivityHelper::SendSessionLaunchedStatement(const FullActivityData& data,
         statement.timestamp = XapiStatementFactory::Now();
         url = SafeStatementsUrl(launch);
     } catch (const std::exception& error) {
-        LogError("Failed to create Launched Statement. Exception below:");
-        LogException(error);
-        return done();
+        return fail(Error(error.what(), std::current_exception()));
     }
     // Through the outbox, so a store that is down loses nothing; the launch goes on after a bounded wait.
     if (SessionManager::QueueStatement(statement, url, done)) return;
@@ -396,10 +405,15 @@ void ActivityHelper::SendConsentMessageRejected(const ConsentMessageData& consen
 
 void ActivityHelper::SendConsentStatement(const ConsentMessageData& consent, const std::string& response,
                                           const FullActivityData& data) {
+    auto fail = [](const Error& error) {
+        LogError("Failed to create consent Statement");
+        LogException(error);
+    };
     Statement statement;
     std::string url;
     try {
-        if (!data.ActivityStatement) throw InvalidOperationException("No ActivityStatement found!");
+        if (!data.ActivityStatement)
+            return fail(Error(ErrorKind::InvalidInput, "No ActivityStatement found!"));
         statement.id = Guid::NewGuid();
         statement.actor = consent.Actor;
         statement.verb = XapiStatementFactory::CreateXapiVerb("answered");
@@ -415,9 +429,7 @@ void ActivityHelper::SendConsentStatement(const ConsentMessageData& consent, con
         statement.timestamp = XapiStatementFactory::Now();
         url = SafeStatementsUrl(*data.ActivityStatement);
     } catch (const std::exception& error) {
-        LogError("Failed to create consent Statement");
-        LogException(error);
-        return;
+        return fail(Error(error.what(), std::current_exception()));
     }
     if (SessionManager::QueueStatement(statement, url)) return;
     RestCallHelper::SendPostRequest(url, statement.ToJsonArrayText(), [](const WebRequest& request) {

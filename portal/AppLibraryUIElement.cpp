@@ -26,12 +26,12 @@ void AppLibraryUIElement::ClearState() {
 }
 
 void AppLibraryUIElement::LoadAppInfo(const std::string& appName, Engine::Texture* thumbnail) {
+    Engine::Text* name = _appNameField.Get();
+    Engine::RawImage* image = _backgroundImage.Get();
+    if (!name || !image)
+        return LogException(
+            Error(ErrorKind::State, "The tile " + GetSceneObject().Name() + " lacks its name or image."));
     try {
-        Engine::Text* name = _appNameField.Get();
-        Engine::RawImage* image = _backgroundImage.Get();
-        if (!name || !image)
-            throw InvalidOperationException("The tile " + GetSceneObject().Name() +
-                                            " lacks its name or image.");
         name->SetText(appName);
         image->SetTexture(thumbnail);
         image->SetEnabled(thumbnail != nullptr);

@@ -93,8 +93,11 @@ std::shared_ptr<FullActivityData> FullActivityData::FromJson(std::string_view te
 }
 
 std::shared_ptr<FullActivityData> FullActivityData::FromJObject(const Json& json) {
+    if (!json.is_object()) {
+        LogException(Error(ErrorKind::InvalidInput, "Activity data is not a JSON object."));
+        return std::make_shared<FullActivityData>();
+    }
     try {
-        if (!json.is_object()) throw FormatException("Activity data is not a JSON object.");
         auto statementText = ReadIdentity(json, ActivityDataKeys::ActivityStatement);
         std::optional<Xapi::Statement> statement;
         if (statementText) statement = Xapi::Statement::FromJsonText(*statementText);

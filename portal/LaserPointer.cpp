@@ -1,5 +1,6 @@
 #include "portal/LaserPointer.hpp"
 
+#include "core/Error.hpp"
 #include "core/TextForm.hpp"
 #include "engine/Console.hpp"
 #include "engine/physics/Physics.hpp"
@@ -92,14 +93,19 @@ bool LaserPointer::ReceivePluginMessage(std::string_view method, std::string_vie
 }
 
 void LaserPointer::ReceivePointerData(std::string_view pointerData) {
+    auto fail = [this](const Error& error) {
+        Engine::Console::LogError("Laser pointer data could not be read: " + error.Message, this);
+    };
     try {
         Json json = Json::parse(pointerData);
-        if (!json.is_object()) throw FormatException("The pointer data is no JSON object.");
+        if (!json.is_object())
+            return fail(Error(ErrorKind::InvalidInput, "The pointer data is no JSON object."));
         float x = Number(json, "x");
         float y = Number(json, "y");
         Number(json, "a");
         auto color = json.find("c");
-        if (color == json.end()) throw FormatException("The pointer data has no \"c\".");
+        if (color == json.end())
+            return fail(Error(ErrorKind::InvalidInput, "The pointer data has no \"c\"."));
         // The colour is read but the mark is always drawn opaque red.
         if (color->is_string()) ParseHtmlColor(color->get<std::string>());
         if (Engine::Renderer* renderer = _pointerRenderer.Get())
@@ -108,7 +114,7 @@ void LaserPointer::ReceivePointerData(std::string_view pointerData) {
         // The message counts y from the top of the picture, the viewport from the bottom.
         _viewportPointerCoords = Engine::Vector3(x, 1 - y, 0);
     } catch (const std::exception& error) {
-        Engine::Console::LogError(std::string("Laser pointer data could not be read: ") + error.what(), this);
+        fail(Error(error.what(), std::current_exception()));
     }
 }
 

@@ -156,6 +156,7 @@ void LogException(const std::exception& error) { PortalHost().Log(LogLevel::Exce
 void LogException(const std::exception_ptr& error) {
     if (error) PortalHost().Log(LogLevel::Exception, ExceptionText(error));
 }
+void LogException(const Error& error) { PortalHost().Log(LogLevel::Exception, error.Message); }
 
 std::string ExceptionText(const std::exception_ptr& error) {
     if (!error) return {};

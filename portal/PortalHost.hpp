@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Error.hpp"
+
 namespace Zyvo::Portal {
 
 enum class LogLevel { Info, Warning, Error, Exception };
@@ -77,6 +79,8 @@ void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 void LogException(const std::exception& error);
 void LogException(const std::exception_ptr& error);
+// An error record at the exception level: its text, as LogException writes an exception's.
+void LogException(const Error& error);
 // The message of a stored exception, "" for none.
 std::string ExceptionText(const std::exception_ptr& error);
 

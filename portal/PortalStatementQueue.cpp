@@ -260,6 +260,22 @@ void PortalStatementQueue::Save() {
     }
 }
 
+std::expected<PortalStatementQueue::Entry, Error> PortalStatementQueue::ReadEntry(const Json& item) {
+    try {
+        if (!item.is_object() || !item.contains("url") || !item["url"].is_string() ||
+            !item.contains("statement"))
+            return Fail(ErrorKind::InvalidInput, "no address and statement");
+        std::string url = item["url"].get<std::string>();
+        if (!IsSafeTransport(url))
+            return Fail(ErrorKind::InvalidInput, "the address is not https (or this machine)");
+        Entry entry{url, Xapi::Statement::FromJson(item["statement"]), item["statement"].dump(), nullptr};
+        if (!entry.statement.id) return Fail(ErrorKind::InvalidInput, "the statement has no id");
+        return entry;
+    } catch (const std::exception& error) {
+        return Fail(ErrorKind::InvalidInput, error.what(), std::current_exception());
+    }
+}
+
 void PortalStatementQueue::Load() {
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) return;
@@ -286,20 +302,15 @@ void PortalStatementQueue::Load() {
     std::size_t skipped = 0;
     std::size_t index = 0;
     for (const Json& item : json["statements"]) {
-        try {
-            if (!item.is_object() || !item.contains("url") || !item["url"].is_string() ||
-                !item.contains("statement"))
-                throw FormatException("no address and statement");
-            std::string url = item["url"].get<std::string>();
-            if (!IsSafeTransport(url)) throw FormatException("the address is not https (or this machine)");
-            Entry entry{url, Xapi::Statement::FromJson(item["statement"]), item["statement"].dump(), nullptr};
-            if (!entry.statement.id) throw FormatException("the statement has no id");
-            if (_StatementgQueue.size() >= MaxStatements) throw FormatException("the outbox is full");
-            _bytes += entry.text.size();
-            _StatementgQueue.push_back(std::move(entry));
-        } catch (const std::exception& failure) {
+        std::expected<Entry, Error> entry = ReadEntry(item);
+        if (entry && _StatementgQueue.size() >= MaxStatements)
+            entry = Fail(ErrorKind::InvalidInput, "the outbox is full");
+        if (entry) {
+            _bytes += entry->text.size();
+            _StatementgQueue.push_back(std::move(*entry));
+        } else {
             LogError("Skipping statement " + std::to_string(index) +
-                     " of the statement outbox: " + failure.what());
+                     " of the statement outbox: " + entry.error().Message);
             ++skipped;
         }
         ++index;

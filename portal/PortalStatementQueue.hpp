@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Error.hpp"
 #include "portal/WebRequest.hpp"
 #include "portal/xapi/Statement.hpp"
 
@@ -80,6 +82,8 @@ private:
     };
 
     void Load();
+    // One statement of the kept file; what is wrong with it otherwise.
+    static std::expected<Entry, Error> ReadEntry(const Xapi::Json& item);
     void Save();
     void RetryLater();
     // Removes the head and reports it; the lock is held.

@@ -64,16 +64,18 @@ private:
     // False when the call has ended.
     bool StartAttempt() {
         ++_attempt;
-        try {
-            if (!_maker) throw ArgumentNullException::For("requestMaker");
-            _request = _maker();
-            if (!_request) throw InvalidOperationException("The request maker gave no request.");
-        } catch (const std::exception& error) {
+        auto fail = [this](const Error& error) {
             LogException(error);
-            auto failed =
-                WebRequest::Failed("", "", std::string("Could not build the request: ") + error.what());
+            auto failed = WebRequest::Failed("", "", "Could not build the request: " + error.Message);
             Call(_callback, *failed);
             return false;
+        };
+        try {
+            if (!_maker) return fail(Error::Of(ErrorKind::State, ArgumentNullException::For("requestMaker")));
+            _request = _maker();
+            if (!_request) return fail(Error(ErrorKind::State, "The request maker gave no request."));
+        } catch (const std::exception& error) {
+            return fail(Error(error.what(), std::current_exception()));
         }
         _request->SetTimeout(_timeout);
         LogInfo(Format("{0} webrequest attempt {1} to: {2}",

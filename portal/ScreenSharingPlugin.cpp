@@ -61,7 +61,8 @@ void ScreenSharingPlugin::SetStreamInfo(std::string_view playerName, std::string
 void ScreenSharingPlugin::PushFrame(std::span<const std::uint8_t> frameData) {
     try {
         JavaObjectPtr plugin = PluginInstance();
-        if (!plugin) throw InvalidOperationException("The screen-sharing plug-in is not available.");
+        if (!plugin)
+            return LogException(Error(ErrorKind::State, "The screen-sharing plug-in is not available."));
         if (!_methodID) _methodID = plugin->FindMethod("pushFrame");
         // The Android side takes signed bytes of the same bits; the buffer is reused from frame to frame.
         _frame.resize(frameData.size());

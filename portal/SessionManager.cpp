@@ -121,6 +121,21 @@ Json ParseJson(const std::string& text) {
     return json;
 }
 
+// The launch parameters of the session's reply. The reply is outside input: what its reader throws is the
+// cause of a refused reply.
+std::expected<ParameterMap, Error> ReadLaunchParameters(const std::string& text) {
+    const std::string failed = "Could not parse launch parameters.";
+    try {
+        Json reply = ParseJson(text);
+        if (!reply.is_object() || !reply.contains("launchParameters"))
+            return Fail(ErrorKind::InvalidInput, failed,
+                        Cause(FormatException("The reply has no launchParameters.")));
+        return ReadFlatObject(reply["launchParameters"]);
+    } catch (...) {
+        return Fail(ErrorKind::InvalidInput, failed, std::current_exception());
+    }
+}
+
 // Why the address may not be used, or none when it may.
 std::optional<InvalidOperationException> UnsafeAddress(const std::string& url, const char* what) {
     if (IsSafeTransport(url)) return std::nullopt;
@@ -231,7 +246,7 @@ void SessionManager::OnDestroy() {
 }
 
 void SessionManager::ParseActivityDataFromStartupArguments() {
-    auto fail = [](const std::exception& error) {
+    auto fail = [](const Error& error) {
         LogError("Error parsing activity data from startup arguments. Exception below: ");
         LogException(error);
     };
@@ -243,21 +258,21 @@ void SessionManager::ParseActivityDataFromStartupArguments() {
             return;
         }
         if (arguments.status == StartupArguments::Status::Rejected)
-            throw InvalidOperationException("launch token rejected: " + arguments.reason);
+            return fail(Error(ErrorKind::Refused, "launch token rejected: " + arguments.reason));
         SetActivityData(FullActivityData::FromJson(arguments.payload));
     } catch (const std::exception& error) {
-        fail(error);
-        return;
+        return fail(Error(error.what(), std::current_exception()));
     }
     try {
         auto data = ActivityData();
         if (!data->ActivityStatement) return;
         const Xapi::Activity* activity = XapiExtensions::GetMainActivity(*data->ActivityStatement);
-        if (!activity) throw InvalidOperationException("The activity statement's object is no activity.");
+        if (!activity)
+            return fail(Error(ErrorKind::InvalidInput, "The activity statement's object is no activity."));
         LogInfo("ActivityURL:" + activity->id);
         LogInfo("RegistrationID:" + XapiExtensions::GetRegistrationGUID(*data->ActivityStatement).ToString());
     } catch (const std::exception& error) {
-        fail(error);
+        fail(Error(error.what(), std::current_exception()));
     }
 }
 
@@ -295,17 +310,11 @@ void SessionManager::InitializePortalSession(ErrorCallback callback) {
         if (request.Outcome() != WebRequestOutcome::Success)
             return Call(callback,
                         RequestFailed(request, "Failed to retrieve launch parameters. Error in request."));
-        // The reply is outside input: what its parser throws is the cause of a refused reply.
-        try {
-            Json reply = ParseJson(request.Text());
-            if (!reply.is_object() || !reply.contains("launchParameters"))
-                throw FormatException("The reply has no launchParameters.");
-            ParameterMap parameters = ReadFlatObject(reply["launchParameters"]);
+        std::expected<ParameterMap, Error> parameters = ReadLaunchParameters(request.Text());
+        if (!parameters) return Call(callback, Fail(std::move(parameters.error())));
+        {
             std::lock_guard guard(State().mutex);
-            State().launchParameters = std::move(parameters);
-        } catch (...) {
-            return Call(callback, Fail(ErrorKind::InvalidInput, "Could not parse launch parameters.",
-                                       std::current_exception()));
+            State().launchParameters = std::move(*parameters);
         }
         const std::string failed = "Failed to initialize portal session.";
         if (!self.Get())
@@ -551,12 +560,14 @@ void SessionManager::TerminatePortalSession(std::function<void()> callback) {
     // Built now, so it carries the moment of termination.
     SessionManager* self = Engine::MainThread::IsMainThread() ? Instance() : nullptr;
     std::optional<Xapi::Statement> terminated;
-    try {
-        if (!self || !self->_xapiFactory)
-            throw InvalidOperationException("There is no live session manager.");
-        terminated = self->_xapiFactory->CreateTerminatedStatement();
-    } catch (const std::exception& error) {
-        LogException(error);
+    if (!self || !self->_xapiFactory) {
+        LogException(Error(ErrorKind::State, "There is no live session manager."));
+    } else {
+        try {
+            terminated = self->_xapiFactory->CreateTerminatedStatement();
+        } catch (const std::exception& error) {
+            LogException(error);
+        }
     }
     CancelPingLoop();
     if (StreamingAllowed()) {

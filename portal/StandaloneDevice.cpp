@@ -34,7 +34,10 @@ std::optional<std::string> StandaloneDevice::GetDeviceStatus() {
     try {
         if (!std::filesystem::exists(path)) return DefaultDeviceStatus;
         std::ifstream in(path, std::ios::binary);
-        if (!in) throw IOException("Cannot open " + path.string());
+        if (!in) {
+            LogException(Error(ErrorKind::IO, "Cannot open " + path.string()));
+            return DefaultDeviceStatus;
+        }
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -55,7 +58,7 @@ void StandaloneDevice::SetDeviceStatus(const std::string& info) {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out << info;
             out.close();
-            if (!out) throw IOException("Cannot write " + temporary.string());
+            if (!out) return LogException(Error(ErrorKind::IO, "Cannot write " + temporary.string()));
         }
         std::filesystem::rename(temporary, path);
     } catch (const std::exception& error) {

@@ -92,21 +92,25 @@ bool ZyvoAppLauncher::LaunchApp(std::string_view applicationID, std::string_view
 
 bool ZyvoAppLauncher::LaunchAppAndroid(std::string_view packageId, std::string_view launchArgs) {
     LogInfo("Attempting to launch android app " + std::string(packageId));
+    auto fail = [packageId](const Error& error) {
+        LogError("Failed to launch app " + std::string(packageId) + ", exception below: ");
+        LogException(error);
+        return false;
+    };
     try {
         JavaObjectPtr activity = CurrentActivity();
         JavaObjectPtr manager = activity->Call<JavaObjectPtr>("getPackageManager");
         if (!manager)
-            throw Platform::Android::JavaException("java.lang.NullPointerException: no package manager");
+            return fail(Error(ErrorKind::NotFound, "java.lang.NullPointerException: no package manager"));
         JavaObjectPtr intent = manager->Call<JavaObjectPtr>("getLaunchIntentForPackage", packageId);
         if (!intent)
-            throw Platform::Android::JavaException(
-                "android.content.ActivityNotFoundException: no launch intent for " + std::string(packageId));
+            return fail(Error(
+                ErrorKind::NotFound,
+                "android.content.ActivityNotFoundException: no launch intent for " + std::string(packageId)));
         intent->Call<JavaObjectPtr>("putExtra", AndroidArgumentsExtra, launchArgs);
         activity->Call("startActivity", intent);
     } catch (const std::exception& error) {
-        LogError("Failed to launch app " + std::string(packageId) + ", exception below: ");
-        LogException(error);
-        return false;
+        return fail(Error(error.what(), std::current_exception()));
     }
     PortalHost().Quit();
     return true;
