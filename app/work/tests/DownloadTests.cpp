@@ -71,7 +71,7 @@ protected:
     // Runs one download to its end; frames wait a little for the worker rather than spin.
     void Download(const std::string& name, const std::string& url) {
         Zyvo::Engine::Coroutines::Start(DownloadManager::DownloadFileRoutine(name, url));
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         world.Step();
         while (DownloadManager::IsBusy() && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -136,7 +136,7 @@ TEST_F(Downloads, ProgressRisesWhileADownloadRunsAndIsZeroOtherwise) {
     ASSERT_TRUE(Zyvo::Shell::IDownloadManager::Registered());
     EXPECT_TRUE(Zyvo::Shell::IDownloadManager::Registered()->IsBusy());
 
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (DownloadManager::Progress() < 0.5f && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         world.Step();

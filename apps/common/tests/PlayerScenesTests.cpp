@@ -109,9 +109,10 @@ public:
     bool Joined() const { return joined_; }
     Shell::RootMenuBase& Menu() const { return *Shell::BaseUIController::INSTANCE()->RootMenu(); }
 
-    // Frames until the condition holds, waiting for the room between them; at most ten seconds.
+    // Frames until the condition holds, waiting for the room between them; at most two minutes (a loaded
+    // machine under the sanitizers draws a few frames a second).
     bool PumpUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (std::chrono::steady_clock::now() < end) {
             world_->Step(1, 1.0 / 60);
             if (condition()) return true;

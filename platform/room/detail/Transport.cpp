@@ -189,9 +189,15 @@ public:
         Frame f{static_cast<Opcode>((*frame)[4]),
                 std::vector<std::uint8_t>(frame->begin() + 5, frame->end())};
         switch (f.op) {
-            case Opcode::Hello:
+            case Opcode::Hello: {
+                // Application id and version, then the nickname the members of the room will see.
+                Fields fields(f.op, f.body);
+                fields.String();
+                fields.String();
+                _nickname = fields.String();
                 _sink->Push(MakeFrame(Opcode::Welcome, {Value(_clock())}));
                 return;
+            }
             case Opcode::Ping: {
                 Fields fields(f.op, f.body);
                 _sink->Push(MakeFrame(Opcode::Pong, {Value(fields.Double()), Value(_clock())}));

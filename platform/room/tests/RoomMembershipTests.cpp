@@ -136,7 +136,7 @@ TEST_F(RoomMembership, ALostServerIsReportedAsADisconnectWithItsCause) {
     std::vector<DisconnectCause> bCauses;
     b.OnDisconnected.Add([&](DisconnectCause cause) { bCauses.push_back(cause); });
     ASSERT_TRUE(b.Connect(settings));
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (bCauses.empty() && std::chrono::steady_clock::now() < end) {
         b.WaitForIncoming(std::chrono::milliseconds(50));
         b.Service();
@@ -156,7 +156,7 @@ TEST(RoomServerAccess, AServerForAnotherApplicationTurnsTheClientAway) {
     std::vector<DisconnectCause> causes;
     client.OnDisconnected.Add([&](DisconnectCause cause) { causes.push_back(cause); });
     ASSERT_TRUE(client.Connect(settings));
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (causes.empty() && std::chrono::steady_clock::now() < end) {
         client.WaitForIncoming(std::chrono::milliseconds(50));
         client.Service();

@@ -218,6 +218,8 @@ TEST_F(RoomObjects, OfflineModeRunsTheSameApiInALocalRoom) {
     client.OnConnected.Add([&] { ++connected; });
     client.OnJoinedRoom.Add([&] { ++joined; });
     client.OnLeftRoom.Add([&] { ++left; });
+    // Named before going offline, as after a lost server: the local room knows the name.
+    client.SetNickname("Ann");
     client.SetOfflineMode(true);
     world.Step();
     EXPECT_EQ(connected, 1);
@@ -228,6 +230,8 @@ TEST_F(RoomObjects, OfflineModeRunsTheSameApiInALocalRoom) {
     EXPECT_EQ(client.RoomName(), "Local Room");
     EXPECT_EQ(client.LocalActorNumber(), 1);
     EXPECT_TRUE(client.IsMasterClient());
+    ASSERT_NE(client.LocalMember(), nullptr);
+    EXPECT_EQ(client.LocalMember()->nickname, "Ann");
 
     SceneObject* made = client.Instantiate("Puck", Vector3(), Quaternion::Identity());
     ASSERT_NE(made, nullptr);

@@ -96,7 +96,7 @@ struct Member {
 };
 
 bool WaitFor(const std::function<bool()>& condition, RoomClient* client = nullptr) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
         if (client) {

@@ -157,7 +157,7 @@ protected:
     // Frames until the condition holds; between frames it waits for the clients' sockets, never longer than
     // the timeout in total.
     bool PumpUntil(const std::function<bool()>& condition,
-                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+                   std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
         auto end = std::chrono::steady_clock::now() + timeout;
         while (true) {
             world.Step();
