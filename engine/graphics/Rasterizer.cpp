@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/graphics/RenderTexture.hpp"
 #include "engine/graphics/detail/Bands.hpp"
@@ -372,6 +373,8 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
     constexpr bool kAdded = (Kind & Added) != 0;
     constexpr bool kPerspective = kVarying || kTextured;
     constexpr int kAttributes = (kVarying ? 4 : 0) + (kTextured ? 2 : 0);
+    // Where u and v sit among the attributes.
+    constexpr int kU = kVarying ? 4 : 0;
 
     const Color flat = t.flat;
     const Color32 flat32{ToByte(flat.r), ToByte(flat.g), ToByte(flat.b), ToByte(flat.a)};
@@ -387,6 +390,39 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
     for (int k = 0; k < kAttributes; ++k) attrStep[k] = static_cast<float>(t.attrx[k]);
     double inverse[3];
     for (int i = 0; i < 3; ++i) inverse[i] = t.edgeX[i] != 0 ? 1.0 / static_cast<double>(t.edgeX[i]) : 0;
+
+    // The colour of a pixel from its texel (when textured) and its colour over w times 1/w (when varying).
+    auto shade = [&](Color32 s, Float4 colour) {
+        Color32 out;
+        if constexpr (!kPerspective) {
+            out = flat32;
+        } else if constexpr (kTextured) {
+            if constexpr (kVarying) {
+                out = ToBytes(colour * Float4{float(s.r), float(s.g), float(s.b), float(s.a)} *
+                              (1.0f / 255.0f));
+            } else if (white) {
+                out = s;
+            } else {
+                out = {Modulate(s.r, flat32.r), Modulate(s.g, flat32.g), Modulate(s.b, flat32.b),
+                       Modulate(s.a, flat32.a)};
+            }
+            if constexpr (kAdded) {
+                out.r = static_cast<std::uint8_t>(std::min(255, out.r + add32.r));
+                out.g = static_cast<std::uint8_t>(std::min(255, out.g + add32.g));
+                out.b = static_cast<std::uint8_t>(std::min(255, out.b + add32.b));
+            }
+        } else {
+            out = ToBytes(colour);
+        }
+        return out;
+    };
+    auto put = [&](Color32& pixel, Color32 out) {
+        if constexpr (kBlended) {
+            pixel = BlendOver(out, pixel);
+        } else {
+            pixel = out;
+        }
+    };
 
     for (int y = rowMin; y <= rowMax; ++y) {
         // The run of pixel centres inside all three edges: edgeX * x + r >= 0 for each, solved in floating
@@ -415,60 +451,80 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
         }
         if (empty) continue;
         const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+        // The values at the run's first pixel centre; pixel x - x0 along adds that many steps.
         const double px = x0 + 0.5, py = y + 0.5;
-        float z = static_cast<float>(t.z0 + t.zx * px + t.zy * py);
-        float w = 0;
-        float attr[6];
+        const float z0 = static_cast<float>(t.z0 + t.zx * px + t.zy * py);
+        float w0 = 0;
+        float attr0[6];
         if constexpr (kPerspective) {
-            w = static_cast<float>(t.w0 + t.wx * px + t.wy * py);
+            w0 = static_cast<float>(t.w0 + t.wx * px + t.wy * py);
             for (int k = 0; k < kAttributes; ++k)
-                attr[k] = static_cast<float>(t.attr0[k] + t.attrx[k] * px + t.attry[k] * py);
+                attr0[k] = static_cast<float>(t.attr0[k] + t.attrx[k] * px + t.attry[k] * py);
         }
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
         Color32* colorRow = _color + row;
         float* depthRow = _depth + row;
-        for (int x = x0; x <= x1; ++x) {
-            if (!depthTest || z <= depthRow[x]) {
-                Color32 out;
-                if constexpr (!kPerspective) {
-                    out = flat32;
-                } else {
-                    const float invW = 1.0f / w;
-                    Float4 colour;
-                    if constexpr (kVarying) colour = Float4{attr[0], attr[1], attr[2], attr[3]} * invW;
-                    if constexpr (kTextured) {
-                        constexpr int k = kVarying ? 4 : 0;
-                        Color32 s = sampler.Sample(attr[k] * invW, attr[k + 1] * invW);
-                        if constexpr (kVarying) {
-                            out = ToBytes(colour * Float4{float(s.r), float(s.g), float(s.b), float(s.a)} *
-                                          (1.0f / 255.0f));
-                        } else if (white) {
-                            out = s;
+
+        // Four pixels at a time: the depth test, then 1/w and the texels' positions worked out together.
+        if constexpr (kTextured) {
+            if (!_plainSpans) {
+                const Float4 lane = {0, 1, 2, 3};
+                for (int x = x0; x <= x1; x += 4) {
+                    const int n = std::min(4, x1 - x + 1);
+                    const Float4 steps = static_cast<float>(x - x0) + lane;
+                    const Float4 zs = z0 + steps * zStep;
+                    unsigned lanes = (1u << n) - 1;
+                    if (depthTest) {
+                        if (n == 4) {
+                            Float4 depths;
+                            std::memcpy(&depths, depthRow + x, sizeof depths);
+                            const Int4 pass = zs <= depths;
+                            lanes = static_cast<unsigned>((pass[0] & 1) | (pass[1] & 2) | (pass[2] & 4) |
+                                                          (pass[3] & 8));
                         } else {
-                            out = {Modulate(s.r, flat32.r), Modulate(s.g, flat32.g), Modulate(s.b, flat32.b),
-                                   Modulate(s.a, flat32.a)};
+                            for (int i = 0; i < n; ++i) {
+                                if (!(zs[i] <= depthRow[x + i])) lanes &= ~(1u << i);
+                            }
                         }
-                        if constexpr (kAdded) {
-                            out.r = static_cast<std::uint8_t>(std::min(255, out.r + add32.r));
-                            out.g = static_cast<std::uint8_t>(std::min(255, out.g + add32.g));
-                            out.b = static_cast<std::uint8_t>(std::min(255, out.b + add32.b));
-                        }
-                    } else {
-                        out = ToBytes(colour);
+                        if (lanes == 0) continue;
+                    }
+                    const Float4 invW = 1.0f / (w0 + steps * wStep);
+                    Color32 samples[4];
+                    sampler.Sample4((attr0[kU] + steps * attrStep[kU]) * invW,
+                                    (attr0[kU + 1] + steps * attrStep[kU + 1]) * invW, lanes, samples);
+                    Float4 colours[4];
+                    if constexpr (kVarying) {
+                        for (int c = 0; c < 4; ++c) colours[c] = (attr0[c] + steps * attrStep[c]) * invW;
+                    }
+                    for (int i = 0; i < n; ++i) {
+                        if (!(lanes >> i & 1)) continue;
+                        Float4 colour{};
+                        if constexpr (kVarying)
+                            colour = Float4{colours[0][i], colours[1][i], colours[2][i], colours[3][i]};
+                        put(colorRow[x + i], shade(samples[i], colour));
+                        if (depthWrite) depthRow[x + i] = zs[i];
                     }
                 }
-                if constexpr (kBlended) {
-                    colorRow[x] = BlendOver(out, colorRow[x]);
-                } else {
-                    colorRow[x] = out;
-                }
-                if (depthWrite) depthRow[x] = z;
+                continue;
             }
-            z += zStep;
+        }
+
+        for (int x = x0; x <= x1; ++x) {
+            const float steps = static_cast<float>(x - x0);
+            const float z = z0 + steps * zStep;
+            if (depthTest && !(z <= depthRow[x])) continue;
+            Color32 s{};
+            Float4 colour{};
             if constexpr (kPerspective) {
-                w += wStep;
-                for (int k = 0; k < kAttributes; ++k) attr[k] += attrStep[k];
+                const float invW = 1.0f / (w0 + steps * wStep);
+                float attr[6];
+                for (int k = 0; k < kAttributes; ++k) attr[k] = attr0[k] + steps * attrStep[k];
+                if constexpr (kVarying)
+                    colour = Float4{attr[0] * invW, attr[1] * invW, attr[2] * invW, attr[3] * invW};
+                if constexpr (kTextured) s = sampler.Sample(attr[kU] * invW, attr[kU + 1] * invW);
             }
+            put(colorRow[x], shade(s, colour));
+            if (depthWrite) depthRow[x] = z;
         }
     }
 }

@@ -70,6 +70,9 @@ public:
     // Fills the deferred triangles.
     void Flush();
 
+    // Fills pixel by pixel, without the fast span loops (which tests check against this).
+    void SetPlainSpans(bool plain) { _plainSpans = plain; }
+
     // Triangles drawn (after culling and clipping) since construction.
     std::uint64_t TrianglesDrawn() const { return _triangles; }
 
@@ -116,6 +119,7 @@ private:
     float _guard;
     std::uint64_t _triangles = 0;
     bool _deferred = false;
+    bool _plainSpans = false;
     std::vector<Setup> _pending;
 };
 

@@ -308,3 +308,88 @@ TEST(Rasterizer, QuadsCoverTheirPixelsOnce) {
         }
     }
 }
+
+// The textured spans taken four pixels at a time against the plain per-pixel loop: the same bytes and
+// depths for triangles in perspective, small and large (runs of every length, so the last four of a run are
+// often partial), over each texture the four-wide sampler reads itself or hands over, with flat, white and
+// varying colours, added colour, blending, the depth test or write off, and triangles drawn over themselves.
+TEST(Rasterizer, FourPixelTexturedSpansMatchThePlainLoop) {
+    constexpr int W = 160, H = 120;
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> unit(-1, 1), tone(0, 1), coordinate(-2, 3), size(0.02f, 0.6f);
+    std::uniform_int_distribution<int> byte(0, 255), colours(0, 2);
+    struct Case {
+        int width, height;
+        TextureWrapMode wrap;
+        FilterMode filter;
+    };
+    const Case cases[] = {{256, 256, TextureWrapMode::Repeat, FilterMode::Bilinear},
+                          {64, 32, TextureWrapMode::Clamp, FilterMode::Bilinear},
+                          {48, 40, TextureWrapMode::Clamp, FilterMode::Bilinear},
+                          {48, 40, TextureWrapMode::Repeat, FilterMode::Bilinear},
+                          {32, 32, TextureWrapMode::Mirror, FilterMode::Bilinear},
+                          {16, 16, TextureWrapMode::Repeat, FilterMode::Point}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " wrap " << static_cast<int>(c.wrap));
+        Texture2D texture(c.width, c.height);
+        std::vector<Color32> texels(static_cast<std::size_t>(c.width * c.height));
+        for (Color32& p : texels) {
+            p = {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                 static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random))};
+        }
+        texture.SetPixels32(texels);
+        texture.SetWrapMode(c.wrap);
+        texture.SetFilterMode(c.filter);
+        std::vector<RasterState> states(5);
+        for (RasterState& s : states) {
+            s.texture = &texture;
+            s.cull = CullMode::Off;
+            s.textureTransform = {1.5f, 0.75f, 0.1f, -0.2f};
+        }
+        states[1].blend = true;
+        states[1].depthWrite = false;
+        states[2].add = Color(0.3f, 0.1f, 0.5f, 0);
+        states[3].depthTest = false;
+        states[4].add = Color(0.2f, 0.2f, 0, 0);
+        states[4].blend = true;
+        Target plain(W, H), fast(W, H);
+        Rasterizer slow(plain.color.data(), plain.depth.data(), W, H, {0, 0, W, H});
+        Rasterizer quick(fast.color.data(), fast.depth.data(), W, H, {0, 0, W, H});
+        slow.SetPlainSpans(true);
+        quick.SetDeferred(true);
+        for (int n = 0; n < 600; ++n) {
+            const float extent = size(random);
+            const Vector4 centre{unit(random), unit(random), unit(random) * 0.9f, 0};
+            const int scheme = colours(random);
+            const Color flat(tone(random), tone(random), tone(random), tone(random));
+            RasterVertex corner[3];
+            for (RasterVertex& v : corner) {
+                const float w = 1 + tone(random) * 3;
+                v.position = Vector4{centre.x + unit(random) * extent, centre.y + unit(random) * extent,
+                                     centre.z + unit(random) * 0.1f, 1} *
+                             w;
+                v.color = scheme == 0   ? Color::White()
+                          : scheme == 1 ? flat
+                                        : Color(tone(random), tone(random), tone(random), tone(random));
+                v.u = coordinate(random);
+                v.v = coordinate(random);
+            }
+            const RasterState& state = states[static_cast<std::size_t>(n) % states.size()];
+            slow.DrawTriangle(corner[0], corner[1], corner[2], state);
+            quick.DrawTriangle(corner[0], corner[1], corner[2], state);
+            // Again over itself, where the depths are equal and pass.
+            if (n % 8 == 0) {
+                RasterState again = states[static_cast<std::size_t>(n + 1) % states.size()];
+                again.textureTransform = {-1, 2, 0.5f, 0};
+                slow.DrawTriangle(corner[0], corner[1], corner[2], again);
+                quick.DrawTriangle(corner[0], corner[1], corner[2], again);
+            }
+        }
+        quick.Flush();
+        EXPECT_GT(quick.TrianglesDrawn(), 500u);
+        EXPECT_EQ(slow.TrianglesDrawn(), quick.TrianglesDrawn());
+        ASSERT_TRUE(plain.color == fast.color);
+        ASSERT_TRUE(plain.depth == fast.depth);
+    }
+}

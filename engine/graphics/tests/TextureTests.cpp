@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <utility>
 
 #include "core/Exceptions.hpp"
 #include "engine/graphics/Texture2D.hpp"
+#include "engine/graphics/detail/Sampler.hpp"
 
 using namespace Zyvo::Engine;
 
@@ -135,6 +137,60 @@ TEST(Texture2D, SamplingAgreesWithAPlainFilter) {
                 ASSERT_EQ(point, texel(static_cast<int>(std::floor(u * static_cast<float>(w))),
                                        static_cast<int>(std::floor(v * static_cast<float>(h)))))
                     << u << "," << v;
+            }
+        }
+    }
+}
+
+// Four samples at once give the very bytes of one at a time, where the four-wide path applies (bilinear,
+// clamped or repeating by a power of two) and where it hands over: every filter and wrap mode, coordinates
+// anywhere, on texel centres and edges and a hair either side, far outside, not numbers.
+TEST(Texture2D, FourSamplesAtOnceMatchOneAtATime) {
+    std::mt19937 random(21);
+    std::uniform_real_distribution<float> anywhere(-3, 4);
+    std::uniform_int_distribution<int> byte(0, 255), lanes(1, 15), pick(0, 1 << 20);
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+    for (auto [w, h] : {std::pair{256, 256}, std::pair{64, 16}, std::pair{1, 1}, std::pair{2, 8},
+                        std::pair{48, 40}, std::pair{7, 5}}) {
+        Texture2D texture(w, h);
+        std::vector<Color32> pixels(static_cast<std::size_t>(w * h));
+        for (Color32& p : pixels) {
+            p = {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                 static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random))};
+        }
+        texture.SetPixels32(pixels);
+        // Texel centres and edges, each a hair either side, and where a position in 1/256ths of a texel
+        // is a hair off a whole number.
+        std::vector<float> along;
+        for (int k = -2 * w; k <= 2 * w; ++k) {
+            for (float f :
+                 {k * 0.5f / static_cast<float>(w), (k * 0.5f + 0.5f + 3.0f / 256) / static_cast<float>(w)}) {
+                along.insert(along.end(), {f, std::nextafter(f, -inf), std::nextafter(f, inf)});
+            }
+        }
+        for (int i = 0; i < 2000; ++i) along.push_back(anywhere(random));
+        along.insert(along.end(), {0.0f, -0.0f, 1e-9f, -1e-9f, 1e7f, -1e7f, 3e38f, -3e38f, inf, -inf, nan});
+        for (TextureWrapMode wrap :
+             {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror}) {
+            for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
+                SCOPED_TRACE(testing::Message() << w << "x" << h << " wrap " << static_cast<int>(wrap)
+                                                << " filter " << static_cast<int>(filter));
+                texture.SetWrapMode(wrap);
+                detail::Sampler sampler(texture, filter);
+                for (int n = 0; n < 3000; ++n) {
+                    detail::Float4 u, v;
+                    for (int i = 0; i < 4; ++i) {
+                        u[i] = along[static_cast<std::size_t>(pick(random)) % along.size()];
+                        v[i] = along[static_cast<std::size_t>(pick(random)) % along.size()];
+                    }
+                    const unsigned mask = n % 2 ? 15u : static_cast<unsigned>(lanes(random));
+                    Color32 four[4];
+                    sampler.Sample4(u, v, mask, four);
+                    for (int i = 0; i < 4; ++i) {
+                        if (!(mask >> i & 1)) continue;
+                        ASSERT_EQ(four[i], sampler.Sample(u[i], v[i])) << u[i] << "," << v[i];
+                    }
+                }
             }
         }
     }
