@@ -10,6 +10,7 @@
 #include "app/shell/menus/WristMenu.hpp"
 #include "apps/common/PlayerParts.hpp"
 #include "apps/common/SceneContent.hpp"
+#include "apps/common/WristParts.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/graphics/Animator.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -97,9 +98,17 @@ SceneObject& VRPlayerBlueprint() {
     // The wrist menu rides on the left hand, a panel in the world the laser points at (its collider is what
     // the pointer's ray finds); the VR UI controller takes the local player's one on a join, another
     // player's copy hides it.
+    // It holds the keyboard and the placement editor's controls too.
+    WristParts wristParts;
     auto& wrist = AddRootMenu<Shell::WristMenu>(
         "Wrist menu", &left, true,
-        {.canvas = {.mode = Engine::RenderMode::WorldSpace, .size = WristSize, .unit = 0.0004f}});
+        {.canvas = {.mode = Engine::RenderMode::WorldSpace, .size = WristSize, .unit = 0.0004f}},
+        [&](Shell::WristMenu& menu, const RootMenuParts& parts) {
+            // The menu's object, which carries its fade group.
+            wristParts = WristParts::Create(parts.group->GetSceneObject());
+            wristParts.AssignTo(menu);
+        });
+    wristParts.LayOut();
     SceneObject& wristObject = wrist.GetSceneObject();
     wristObject.GetTransform().SetLocalPosition({0.15f, 0.25f, 0.25f});
     wristObject.AddComponent<Engine::BoxCollider>().SetSize({WristSize.x, WristSize.y, 10});

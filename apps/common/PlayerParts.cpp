@@ -1,11 +1,13 @@
 #include "apps/common/PlayerParts.hpp"
 
 #include "app/collaboration/CollabNetworkTransform.hpp"
+#include "app/review/FinalizeIssueMenu.hpp"
 #include "app/shell/CollabStandalonePlayer.hpp"
 #include "app/shell/menus/ObjectMenuButtons.hpp"
 #include "app/shell/menus/SessionButtons.hpp"
 #include "apps/common/Highlighting.hpp"
 #include "apps/common/SceneContent.hpp"
+#include "apps/common/WristParts.hpp"
 #include "engine/Assets.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -70,9 +72,9 @@ void AddObjectActions(Shell::ObjectSubMenu& menu, bool blueprint) {
     MenuControl<Shell::GrabButton>("Grab", menu, blueprint);
     auto& removeCut = MenuControl<Shell::RemoveSelectedCullObject>("Remove cross-section", menu, blueprint);
     MenuControl<Shell::ShowHideObjectToggle>("Hide", menu, blueprint);
-    auto& createNote = Under("Create note", menu.GetSceneObject(), blueprint).AddComponent<Engine::Button>();
+    auto& createNote = MenuControl<Tools::OpenCreateNoteMenuButton>("Create note", menu, blueprint);
     menu._selectedObjectText = &text;
-    menu._openCreateNoteMenuButton = &createNote;
+    menu._openCreateNoteMenuButton = createNote.GetComponent<Engine::Button>();
     menu._resetObjectButton = &reset.GetSceneObject();
     menu._removeSelectedCullObject = &removeCut.GetSceneObject();
 }
@@ -90,6 +92,7 @@ RootMenuParts RootMenuParts::Create(SceneObject& menu, bool blueprint, const Men
     parts.participants = &Panel("Participants", parts.people->GetSceneObject(), blueprint);
     parts.participantsList = &AddParticipantsList(*parts.people, *parts.participants, blueprint);
     parts.createNote = &Panel("Create note", menu, blueprint);
+    AddNoteText(*parts.createNote, blueprint, kind.canvas.mode == Engine::RenderMode::WorldSpace);
     parts.settings = &SettingsPanel(menu, blueprint);
     parts.session = &SessionPanel(menu, blueprint, kind);
     parts.camera = &CameraPanel(menu, blueprint);

@@ -1,5 +1,10 @@
 #include "apps/common/StartupScene.hpp"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "app/collaboration/CollabInteractableObject.hpp"
 #include "app/collaboration/CollabNetworkManager.hpp"
 #include "app/collaboration/CollabTypeSerializer.hpp"
@@ -11,6 +16,8 @@
 #include "app/showroom/AssetBundleManager.hpp"
 #include "app/showroom/CollabInteractionManager.hpp"
 #include "app/showroom/EnvironmentManager.hpp"
+#include "app/showroom/IngameEditorMgr.hpp"
+#include "app/showroom/PlacableObject.hpp"
 #include "app/showroom/TrekorerEnvironment.hpp"
 #include "app/showroom/ZyvoReplayManager.hpp"
 #include "app/steps/JobHandler.hpp"
@@ -46,6 +53,7 @@ constexpr int VoiceManagerViewId = 3;
 constexpr int ToolsManagerViewId = 4;
 constexpr int InteractionManagerViewId = 5;
 constexpr int EnvironmentManagerViewId = 6;
+constexpr int PlacementEditorViewId = 7;
 constexpr int FirstShowpieceViewId = 20;
 
 // The built-in environments, each a floor that is also the area players stand in.
@@ -98,6 +106,37 @@ SceneObject& CameraToolBlueprint() {
     });
     RegisterBlueprint(tool);
     return tool;
+}
+
+// A stand the placement editor places in the room by its name: its body of boxes (size and centre each) and
+// the select handle over it, which edit mode shows.
+void PlaceableBlueprint(std::string_view name,
+                        std::initializer_list<std::pair<Engine::Vector3, Engine::Vector3>> boxes, float top) {
+    SceneObject& blueprint = SceneObject::CreateBlueprint(std::string(name));
+    blueprint.AddComponent<Platform::Room::NetworkView>();
+    int part = 0;
+    for (const auto& [size, centre] : boxes) {
+        AddBody(blueprint, "Body " + std::to_string(++part), size, false, true)
+            .GetTransform()
+            .SetLocalPosition(centre);
+    }
+    Engine::MeshRenderer& select = AddBody(blueprint, "Select", {0.15f, 0.15f, 0.15f}, true, true);
+    select.GetTransform().SetLocalPosition({0, top + 0.15f, 0});
+    select.GetSceneObject().SetActive(false);
+    blueprint.AddComponent<Collaboration::PlacableObject>(
+        [&](Collaboration::PlacableObject& p) { p._selectNode = &select.GetSceneObject(); });
+    Engine::Resources::Register(std::string(name), blueprint);
+}
+
+// The placement editor, which the wrist menu's controls drive: a pedestal and a video panel on its post.
+void BuildPlacementEditor() {
+    using Editor = Collaboration::IngameEditorMgr;
+    PlaceableBlueprint(Editor::PedestalBlueprint, {{{0.6f, 1, 0.6f}, {0, 0.5f, 0}}}, 1);
+    PlaceableBlueprint(Editor::ScreenBlueprint,
+                       {{{0.08f, 1.0f, 0.08f}, {0, 0.5f, 0}}, {{1.6f, 0.9f, 0.05f}, {0, 1.4f, 0}}}, 1.85f);
+    auto& editor = SceneObject::Create("Placement editor");
+    AddView(editor, PlacementEditorViewId);
+    editor.AddComponent<Editor>();
 }
 
 // The review tools of the session: cross-sections, the camera tool, photos and saved views.
@@ -183,6 +222,7 @@ void BuildStartup(const RoomOptions& options) {
     interactions.AddComponent<Collaboration::CollabInteractionManager>(
         [&](Collaboration::CollabInteractionManager& m) { m._teleportParticleBlueprint = &particles; });
     BuildReviewTools();
+    BuildPlacementEditor();
     BuildShowpieces(FirstShowpieceViewId);
 
     SceneObject::Create("Replay").AddComponent<ZyvoReplay::ZyvoReplayManager>(

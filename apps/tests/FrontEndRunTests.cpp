@@ -374,6 +374,28 @@ TEST(VrFrontEnd, TheHandsShowInThePlayersColourAndTheTriggerPointsTheFinger) {
     EXPECT_FALSE(playerRed(before)) << "no finger before the trigger";
 }
 
+// The laser on the wrist menu's "Place pedestal" places a pedestal three metres before the player, where the
+// pump housing was seen.
+TEST(VrFrontEnd, TheLaserOnTheWristMenuPlacesAPedestal) {
+    const fs::path folder = Folder();
+    const Finished run = RunToEnd({Program("vr"), "--headless", "--offline", "--script", Script("place"),
+                                   "--snapshot", (folder / "before.png").string(), "--at", "300",
+                                   "--snapshot", (folder / "placed.png").string()});
+    ASSERT_EQ(run.code, 0) << run.All();
+    EXPECT_TRUE(ErrorLines(run).empty()) << run.All();
+    const auto before = Engine::detail::DecodeImage(ReadFile(folder / "before.png"));
+    const auto placed = Engine::detail::DecodeImage(ReadFile(folder / "placed.png"));
+    ASSERT_TRUE(before && placed);
+    // Rows count from the bottom of the picture.
+    const auto housing = before->pixels[150 * before->width + 640];
+    const auto pedestal = placed->pixels[150 * placed->width + 640];
+    EXPECT_GT(housing.b, housing.r + 40) << "the housing's blue";
+    EXPECT_LT(std::max({pedestal.r, pedestal.g, pedestal.b}) - std::min({pedestal.r, pedestal.g, pedestal.b}),
+              25)
+        << "the pedestal's grey " << int(pedestal.r) << " " << int(pedestal.g) << " " << int(pedestal.b);
+    EXPECT_GT(pedestal.r, 80);
+}
+
 // The places of the selected object in a run's status reports, in order.
 std::vector<Engine::Vector3> SelectedPlaces(const Finished& run, const std::string& program) {
     std::vector<Engine::Vector3> places;

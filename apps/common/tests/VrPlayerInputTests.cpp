@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,16 +11,25 @@
 #include "app/shell/ControllerMeshHandler.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
 #include "app/shell/ZyvoHandController.hpp"
+#include "app/shell/menus/WristMenu.hpp"
+#include "app/shell/ui/BaseUIController.hpp"
+#include "app/showroom/IngameEditorMgr.hpp"
+#include "app/showroom/PlacableObject.hpp"
+#include "app/tools/IssueTextSubMenu.hpp"
 #include "apps/common/InputScript.hpp"
 #include "apps/common/StartupScene.hpp"
+#include "apps/common/Status.hpp"
 #include "apps/vr/VRScenes.hpp"
 #include "core/Exceptions.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/graphics/Animator.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/testing/World.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "platform/room/RoomClient.hpp"
 #include "platform/vr/ControllerInput.hpp"
 #include "training/interactions/ZyvoGrabbable.hpp"
@@ -79,6 +89,8 @@ public:
     Interactions::ZyvoGrabber& Hand(bool left) const {
         return *Interactions::ZyvoGrabber::From(left ? Rig().LeftGrabber() : Rig().RightGrabber());
     }
+
+    int Frame() const { return frame_; }
 
     // Frames up to and including `last` of the script, from where the last call stopped.
     void RunTo(const InputScript& script, int last) {
@@ -220,6 +232,97 @@ TEST(VrPlayerInput, TheAvatarsHandsShowThePlayersColourAndPointAndCloseWithTheCo
                   hand ? Platform::Vr::ControllerHand::Left : Platform::Vr::ControllerHand::Right);
         EXPECT_NE(controller.GetComponent<Shell::ZyvoHandController>(), nullptr);
     }
+}
+
+// The laser on a control of the wrist menu, from the next frame on: the right hand 15 cm before its middle
+// pointing straight at it (the left hand rests unturned), a trigger press and its release there.
+void PressWithLaser(VrPlayer& player, const Engine::Component& control) {
+    const Engine::Transform& area = *player.Rig().PlayArea();
+    const auto& rect = dynamic_cast<const Engine::RectTransform&>(control.GetTransform());
+    const Engine::Rect r = rect.GetRect();
+    const Vector3 middle = rect.TransformPoint({(r.XMin() + r.XMax()) / 2, (r.YMin() + r.YMax()) / 2, 0});
+    const Vector3 at = area.InverseTransformPoint(middle) - Vector3(0, 0, 0.15f);
+    const int f = player.Frame();
+    char steps[160];
+    std::snprintf(steps, sizeof steps,
+                  "%d pose right %.4f %.4f %.4f turn 0 0 0\n%d trigger right down\n%d trigger right up\n", f,
+                  at.x, at.y, at.z, f + 2, f + 4);
+    player.RunTo(ScriptOf(steps), f + 6);
+}
+
+// The wrist menu once the loading screen in front of it is gone.
+Shell::WristMenu& WristMenu(VrPlayer& player) {
+    EXPECT_TRUE(player.World().StepUntil([] { return !LoadingScreenShown(); }, 5000));
+    return *Shell::BaseUIController::INSTANCE()->GetWristMenu<Shell::WristMenu>();
+}
+
+// In the create-note panel the laser switches the note text's keyboard on, which shows the wrist keyboard;
+// its keys type the note, the first letter and the one after a full stop and a space capital, backspace takes
+// the last letter back, and the field shows the text; the toggle switched off hides the keyboard again.
+TEST(VrPlayerInput, TheLaserWritesANotesTextOnTheWristKeyboard) {
+    VrPlayer player;
+    ASSERT_TRUE(player.Ready());
+    Shell::WristMenu& wrist = WristMenu(player);
+    ASSERT_TRUE(wrist.GetSceneObject().ActiveInHierarchy());
+    // As the object menu's create-note button does for a model part.
+    wrist.OpenCreateNoteMenu();
+    auto* note = wrist.GetComponentInChildren<Tools::IssueTextSubMenu>();
+    ASSERT_NE(note, nullptr);
+    Shell::VRKeyboard& keyboard = *wrist.Keyboard();
+    Engine::SceneObject& panel = keyboard.GetTransform().Parent()->GetSceneObject();
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+
+    PressWithLaser(player, *note->_keyboardToggle);
+    ASSERT_TRUE(note->_keyboardToggle->IsOn());
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    auto key = [&](const std::string& name) -> Engine::Component& {
+        for (Engine::Button* button : panel.GetComponentsInChildren<Engine::Button>()) {
+            if (button->GetSceneObject().Name() == name) return *button;
+        }
+        ADD_FAILURE() << "no key " << name;
+        return keyboard;
+    };
+    for (const char* name : {"Key h", "Key i", "Key .", "Space", "Key o", "Key k", "Key k", "Backspace"})
+        PressWithLaser(player, key(name));
+    EXPECT_EQ(note->Text(), "Hi. Ok");
+    EXPECT_EQ(note->_noteInputField->GetText(), "Hi. Ok");
+    EXPECT_EQ(*keyboard.StringBuilder(), "Hi. Ok") << "the keyboard writes into the note itself";
+
+    PressWithLaser(player, *note->_keyboardToggle);
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+    EXPECT_TRUE(wrist.CreateNoteMenuShown());
+}
+
+// The placement controls along the wrist menu's top: the pedestal and video-panel buttons place their stands
+// three metres before the head, on the floor, each selected for editing; the edit-mode toggle, shown to the
+// room's master, switches the editor's edit mode, which shows every stand's select handle.
+TEST(VrPlayerInput, TheLaserPlacesStandsAndSwitchesEditModeFromTheWristMenu) {
+    VrPlayer player;
+    ASSERT_TRUE(player.Ready());
+    Shell::WristMenu& wrist = WristMenu(player);
+    auto* editor = Collaboration::IngameEditorMgr::S_Instance();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(wrist._menuToggle->GetSceneObject().ActiveInHierarchy()) << "the master's control";
+    const Engine::Transform& head = *player.Rig().HeadTransform();
+    const Vector3 ahead = head.Position() + head.Forward() * 3;
+
+    PressWithLaser(player, *wrist._pedestalBtn);
+    ASSERT_EQ(editor->PlacableObjects().size(), 1u);
+    Collaboration::PlacableObject& pedestal = *editor->PlacableObjects()[0];
+    EXPECT_EQ(pedestal.GetSceneObject().Name(), "PedestalPlaceableBlueprint(Clone)");
+    ExpectNear(pedestal.GetTransform().Position(), {ahead.x, 0, ahead.z}, 0.05f);
+    PressWithLaser(player, *wrist._videoPanelBtn);
+    ASSERT_EQ(editor->PlacableObjects().size(), 2u);
+    EXPECT_EQ(editor->PlacableObjects()[1]->GetSceneObject().Name(), "ScreenPlaceableBlueprint(Clone)");
+
+    PressWithLaser(player, *wrist._menuToggle);
+    EXPECT_TRUE(wrist._menuToggle->IsOn());
+    EXPECT_TRUE(editor->InEditMode());
+    for (Collaboration::PlacableObject* stand : editor->PlacableObjects())
+        EXPECT_TRUE(stand->_selectNode->ActiveSelf()) << stand->GetSceneObject().Name();
+    PressWithLaser(player, *wrist._menuToggle);
+    EXPECT_FALSE(editor->InEditMode());
+    EXPECT_FALSE(pedestal._selectNode->ActiveSelf());
 }
 
 // Held on the left thumbstick's click, the aim's arc lands on the showroom's floor ahead; letting go puts the
