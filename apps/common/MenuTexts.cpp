@@ -83,6 +83,18 @@ constexpr Row Rows[] = {
     {"Backward", "Achteruit", "Reculer"},
     {"Up", "Omhoog", "Monter"},
     {"Down", "Omlaag", "Descendre"},
+    // The note text and the wrist keyboard's special keys.
+    {"Keyboard", "Toetsenbord", "Clavier"},
+    {"Clear", "Wissen", "Effacer"},
+    {"Remove last word", "Laatste woord verwijderen", "Retirer le dernier mot"},
+    {"Shift", "Shift", "Maj"},
+    {"Backspace", "Backspace", "Retour arrière"},
+    {"Space", "Spatie", "Espace"},
+    {"New line", "Nieuwe regel", "Nouvelle ligne"},
+    // The wrist menu's placement controls.
+    {"Edit mode", "Bewerkmodus", "Mode édition"},
+    {"Place pedestal", "Sokkel plaatsen", "Placer un socle"},
+    {"Place video panel", "Videoscherm plaatsen", "Placer un écran vidéo"},
     // The reconnect panel and the phone's AR button.
     {"Reconnect", "Opnieuw verbinden", "Se reconnecter"},
     {"AR", "AR", "RA"},

@@ -23,8 +23,9 @@ const char* const KeyRows[] = {"qwertyuiop", "asdfghjkl.", "zxcvbnm,"};
 constexpr float KeySize = 44, KeyGap = 4, KeysLeft = 12, FirstRowY = 200;
 constexpr float PlacementY = 330, PlacementWidth = 150, PlacementHeight = 34;
 
-Engine::Text& Label(SceneObject& control, const std::string& text, bool blueprint) {
-    auto& label = Under("Label", control, blueprint).AddComponent<Engine::Text>();
+// A label that is not a menu text: a key's character, a field's placeholder.
+Engine::Text& Label(SceneObject& control, std::string name, const std::string& text, bool blueprint) {
+    auto& label = Under(std::move(name), control, blueprint).AddComponent<Engine::Text>();
     label.SetText(text);
     label.raycastTarget = false;
     return label;
@@ -55,7 +56,7 @@ WristParts WristParts::Create(SceneObject& menu) {
             const std::string key(1, *c);
             SceneObject& button = Under("Key " + key, keys, true);
             button.AddComponent<Engine::Button>();
-            Label(button, key, true);
+            Label(button, "Key label", key, true);
         }
     }
     // The special keys lie outside the letter keys, whose labels are typed.
@@ -128,7 +129,7 @@ Tools::IssueTextSubMenu& AddNoteText(Shell::VRMenu& createNote, bool blueprint, 
     SceneObject& field = Under("Note", object, blueprint);
     auto& text = Under("Text", field, blueprint).AddComponent<Engine::Text>();
     text.raycastTarget = false;
-    Engine::Text& placeholder = Label(field, "The note's text", blueprint);
+    Engine::Text& placeholder = Label(field, "Placeholder", "The note's text", blueprint);
     placeholder.color = {0.6f, 0.62f, 0.66f, 1};
     auto& input = field.AddComponent<Engine::InputField>([&](Engine::InputField& f) {
         f.textComponent = &text;
