@@ -19,14 +19,6 @@ std::string ColorText(Engine::Color c) {
 
 }  // namespace
 
-CollabConnectedEntityBase::CollabConnectedEntityBase(const CollabConnectedEntityBase& other)
-    : NetworkBehaviour(other),
-      _pivotTransform(other._pivotTransform),
-      _nameplate(other._nameplate),
-      _nameplateTMP(other._nameplateTMP),
-      _playerColorRendererList(other._playerColorRendererList),
-      _playerColor(other._playerColor) {}
-
 bool CollabConnectedEntityBase::IsLocalUsers() const { return IsMine(); }
 
 bool CollabConnectedEntityBase::IsLocalOrOffline() const {

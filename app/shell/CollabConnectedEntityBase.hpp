@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/shell/ReviewToolServices.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Color.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneObject.hpp"
@@ -21,7 +22,7 @@ class CollabConnectedEntityBase : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(CollabConnectedEntityBase, Platform::Room::NetworkBehaviour)
 public:
     // The owner's actor number, written when the room registers the player.
-    int _ID = 0;
+    NotCopied<int> _ID;
     Engine::Ref<Engine::Transform> _pivotTransform;
     Engine::Ref<Engine::SceneObject> _nameplate;
     Engine::Ref<Engine::TextMesh> _nameplateTMP;
@@ -50,7 +51,6 @@ public:
 
 protected:
     CollabConnectedEntityBase() = default;
-    CollabConnectedEntityBase(const CollabConnectedEntityBase& other);
 
     // The player's view is the local user's.
     bool IsLocalUsers() const;

@@ -16,11 +16,6 @@ class CollabHandsController : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(CollabHandsController, Platform::Room::NetworkBehaviour)
 public:
     CollabHandsController() = default;
-    CollabHandsController(const CollabHandsController& other)
-        : NetworkBehaviour(other),
-          _handAnimation(other._handAnimation),
-          _pointerCollider(other._pointerCollider),
-          _HandSide(other._HandSide) {}
 
     Engine::Ref<Engine::Animator> _handAnimation;
     Engine::Ref<Engine::SceneObject> _pointerCollider;

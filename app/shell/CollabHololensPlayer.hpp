@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/CollabConnectedEntityBase.hpp"
+#include "core/NotCopied.hpp"
 
 namespace Zyvo::Shell {
 
@@ -9,8 +10,6 @@ class CollabHololensPlayer : public CollabConnectedEntityBase {
     ZYVO_COMPONENT(CollabHololensPlayer, CollabConnectedEntityBase)
 public:
     CollabHololensPlayer() = default;
-    CollabHololensPlayer(const CollabHololensPlayer& other)
-        : CollabConnectedEntityBase(other), _headMeshObject(other._headMeshObject) {}
 
     Engine::Ref<Engine::SceneObject> _headMeshObject;
 
@@ -23,7 +22,7 @@ public:
     void Update() override;
 
 private:
-    Engine::Ref<Engine::Transform> _headTransform;
+    NotCopied<Engine::Ref<Engine::Transform>> _headTransform;
 };
 
 }  // namespace Zyvo::Shell

@@ -13,9 +13,6 @@ using Engine::Vector3;
 
 }  // namespace
 
-CollabStandalonePlayer::CollabStandalonePlayer(const CollabStandalonePlayer& other)
-    : CollabConnectedEntityBase(other), _model(other._model) {}
-
 void CollabStandalonePlayer::Awake() {
     CollabConnectedEntityBase::Awake();
     if (Platform::Room::NetworkView* view = View()) {

@@ -4,6 +4,7 @@
 #include "app/shell/CollabVRPlayer.hpp"
 #include "app/shell/SpectatorMode.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 
 namespace Zyvo::Shell {
 
@@ -15,7 +16,6 @@ class CollabStandalonePlayer : public CollabConnectedEntityBase {
     ZYVO_COMPONENT(CollabStandalonePlayer, CollabConnectedEntityBase)
 public:
     CollabStandalonePlayer() = default;
-    CollabStandalonePlayer(const CollabStandalonePlayer& other);
 
     // Raised after every mode change.
     SpectatorModeSwitchedDel OnSpectatorModeSwitched;
@@ -47,11 +47,11 @@ public:
 private:
     void SetSpectatedHeadActive(bool active);
 
-    Engine::Ref<Engine::Transform> _cameraPivot;
-    Engine::Ref<Engine::Transform> _cameraTransform;
-    SpectatorMode _spectatorMode = SpectatorMode::Free;
-    int _currentSpecatorPointIndex = 0;
-    Engine::Ref<CollabVRPlayer> _currentSpectatedPlayer;
+    NotCopied<Engine::Ref<Engine::Transform>> _cameraPivot;
+    NotCopied<Engine::Ref<Engine::Transform>> _cameraTransform;
+    NotCopied<SpectatorMode, SpectatorMode::Free> _spectatorMode;
+    NotCopied<int> _currentSpecatorPointIndex;
+    NotCopied<Engine::Ref<CollabVRPlayer>> _currentSpectatedPlayer;
 };
 
 }  // namespace Zyvo::Shell

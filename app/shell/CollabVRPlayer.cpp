@@ -30,16 +30,6 @@ std::optional<bool> SameIdentity(const Agent& a, const Agent& b) {
 
 }  // namespace
 
-CollabVRPlayer::CollabVRPlayer(const CollabVRPlayer& other)
-    : CollabConnectedEntityBase(other),
-      _headMeshObject(other._headMeshObject),
-      _leftControllerObject(other._leftControllerObject),
-      _rightControllerObject(other._rightControllerObject),
-      _leftHandsController(other._leftHandsController),
-      _rightHandsController(other._rightHandsController),
-      _wristMenu(other._wristMenu),
-      _spectatorPoints(other._spectatorPoints) {}
-
 void CollabVRPlayer::SetWristMenuActive(bool active) {
     if (Engine::Component* menu = _wristMenu.Get()) menu->GetSceneObject().SetActive(active);
 }

@@ -4,6 +4,7 @@
 
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/CollabHandsController.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Vector3.hpp"
 
@@ -16,7 +17,6 @@ class CollabVRPlayer : public CollabConnectedEntityBase {
     ZYVO_COMPONENT(CollabVRPlayer, CollabConnectedEntityBase)
 public:
     CollabVRPlayer() = default;
-    CollabVRPlayer(const CollabVRPlayer& other);
 
     Engine::Ref<Engine::SceneObject> _headMeshObject;
     Engine::Ref<Engine::SceneObject> _leftControllerObject;
@@ -60,9 +60,9 @@ private:
     // The local user is the session's instructor: the launch statement's actor is its context instructor.
     static bool LocalUserIsInstructor();
 
-    Engine::Ref<Engine::Transform> _leftControllerTransform;
-    Engine::Ref<Engine::Transform> _rightControllerTransform;
-    Engine::Ref<Engine::Transform> _headTransform;
+    NotCopied<Engine::Ref<Engine::Transform>> _leftControllerTransform;
+    NotCopied<Engine::Ref<Engine::Transform>> _rightControllerTransform;
+    NotCopied<Engine::Ref<Engine::Transform>> _headTransform;
 };
 
 }  // namespace Zyvo::Shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/InteractionManager.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/graphics/Texture.hpp"
 
@@ -15,10 +16,6 @@ class DesktopInteractionManager : public InteractionManager {
     ZYVO_COMPONENT(DesktopInteractionManager, InteractionManager)
 public:
     DesktopInteractionManager() = default;
-    DesktopInteractionManager(const DesktopInteractionManager& other)
-        : InteractionManager(other),
-          _clickableItem(other._clickableItem),
-          _cursorOffset(other._cursorOffset) {}
 
     // The cursor over a pointer target and its hot spot; set in the scene.
     Engine::Ref<Engine::Texture> _clickableItem;
@@ -41,9 +38,9 @@ public:
     void Update() override;
 
 private:
-    Engine::Ref<CollabStandalonePlayer> _spectatorBehaviour;
-    bool _inputEnabled = false;
-    bool _clickedSelectedObj = false;
+    NotCopied<Engine::Ref<CollabStandalonePlayer>> _spectatorBehaviour;
+    NotCopied<bool> _inputEnabled;
+    NotCopied<bool> _clickedSelectedObj;
 };
 
 }  // namespace Zyvo::Shell

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/SceneObject.hpp"
@@ -14,7 +15,6 @@ class HandGrabCollisionTrigger : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(HandGrabCollisionTrigger, Engine::SceneBehaviour)
 public:
     HandGrabCollisionTrigger() = default;
-    HandGrabCollisionTrigger(const HandGrabCollisionTrigger& other) : SceneBehaviour(other) {}
 
     // The interactable touched last, or null.
     Engine::Ref<Engine::SceneObject> lastTouchedObj;
@@ -31,7 +31,7 @@ private:
         Engine::Ref<Engine::SceneObject> object;
         int colliders = 0;
     };
-    std::vector<Touch> _touched;
+    NotCopied<std::vector<Touch>> _touched;
 };
 
 }  // namespace Zyvo::Shell

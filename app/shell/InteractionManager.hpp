@@ -2,6 +2,7 @@
 
 #include "app/shell/CollaborationServices.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/StaticInstance.hpp"
@@ -89,8 +90,6 @@ public:
 
 protected:
     InteractionManager() = default;
-    InteractionManager(const InteractionManager& other)
-        : SceneBehaviour(other), _relayPlayerBlueprint(other._relayPlayerBlueprint) {}
 
     // The root menu's operations; each is skipped, with a warning, while no root menu is assigned.
     static void TryOpenObjectMenu();
@@ -101,11 +100,11 @@ private:
     inline static Engine::StaticInstance<InteractionManager> _instance;
 
     Engine::Ref<Engine::SceneObject> _relayPlayerBlueprint;
-    Engine::Ref<ICollabInteractableObject> _selectedObject;
+    NotCopied<Engine::Ref<ICollabInteractableObject>> _selectedObject;
     // Whether an object was selected and not yet deselected: tells a destroyed selection from none.
-    bool _holdsSelection = false;
-    Engine::Ref<Engine::Component> _selectedPlayer;
-    Engine::RaycastHit _selectedObjectHit;
+    NotCopied<bool> _holdsSelection;
+    NotCopied<Engine::Ref<Engine::Component>> _selectedPlayer;
+    NotCopied<Engine::RaycastHit> _selectedObjectHit;
 };
 
 }  // namespace Zyvo::Shell

@@ -23,15 +23,6 @@ bool OverUi(int fingerId) {
 
 }  // namespace
 
-MobileController::MobileController(const MobileController& other)
-    : NonXRController(other),
-      _arSession(other._arSession),
-      _arCamera(other._arCamera),
-      _useARButton(other._useARButton),
-      _playerRotationMultiplier(other._playerRotationMultiplier),
-      _playerMoveMultiplier(other._playerMoveMultiplier),
-      _movementJoystick(other._movementJoystick) {}
-
 void MobileController::Awake() {
     if (XRDevice::isPresent() || Engine::Application::Platform() != Engine::RuntimePlatform::Android) {
         SetEnabled(false);

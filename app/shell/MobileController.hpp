@@ -4,6 +4,7 @@
 #include "app/shell/NonXRController.hpp"
 #include "app/shell/TouchJoystick.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "platform/xr/ArSession.hpp"
 #include "platform/xr/Touch.hpp"
@@ -17,7 +18,6 @@ class MobileController : public NonXRController {
     ZYVO_COMPONENT(MobileController, NonXRController)
 public:
     MobileController() = default;
-    MobileController(const MobileController& other);
 
     // Its object is the AR rig's root, its transform the AR rig's pivot.
     Engine::Ref<Platform::Xr::ArSession> _arSession;
@@ -55,9 +55,9 @@ private:
     Engine::Coroutine ShowLoading(bool on);
     void SetArButtonActive(bool active);
 
-    Platform::Xr::Touch _currentNonUiTouch{};
-    bool _useAR = false;
-    Engine::CoroutineHandle _loading;
+    NotCopied<Platform::Xr::Touch> _currentNonUiTouch;
+    NotCopied<bool> _useAR;
+    NotCopied<Engine::CoroutineHandle> _loading;
 };
 
 }  // namespace Zyvo::Shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/InteractionManager.hpp"
+#include "core/NotCopied.hpp"
 
 namespace Zyvo::Shell {
 
@@ -13,7 +14,6 @@ class MobileInteractionManager : public InteractionManager {
     ZYVO_COMPONENT(MobileInteractionManager, InteractionManager)
 public:
     MobileInteractionManager() = default;
-    MobileInteractionManager(const MobileInteractionManager& other) : InteractionManager(other) {}
 
     void InitializeInteractions() override;
     void EnableInput() override { _inputEnabled = true; }
@@ -33,12 +33,12 @@ public:
     void Update() override;
 
 private:
-    Engine::Ref<CollabStandalonePlayer> _spectatorBehaviour;
-    bool _inputEnabled = false;
-    int _dragObjectfingerID = -1;
-    bool _wasPointerOverEventSystemObject = false;
+    NotCopied<Engine::Ref<CollabStandalonePlayer>> _spectatorBehaviour;
+    NotCopied<bool> _inputEnabled;
+    NotCopied<int, -1> _dragObjectfingerID;
+    NotCopied<bool> _wasPointerOverEventSystemObject;
     // A second finger touched since the screen was last free of fingers.
-    bool _multiFingerGesture = false;
+    NotCopied<bool> _multiFingerGesture;
 };
 
 }  // namespace Zyvo::Shell

@@ -15,12 +15,6 @@ using Engine::Quaternion;
 using Engine::Vector3;
 }  // namespace
 
-NonXRController::NonXRController(const NonXRController& other)
-    : SceneBehaviour(other),
-      _cameraRigRoot(other._cameraRigRoot),
-      _cameraPivot(other._cameraPivot),
-      _camera(other._camera) {}
-
 Engine::Transform* NonXRController::CameraTransform() const {
     Engine::Camera* camera = _nonVRPlayerCamera.Get();
     return camera ? &camera->GetTransform() : nullptr;
@@ -98,7 +92,7 @@ void NonXRController::FollowSpectatedHead(const Engine::Transform& spectatedPivo
         _timeSinceSpectatedPlayerRotationUpdate =
             std::clamp(_timeSinceSpectatedPlayerRotationUpdate + step, 0.0f, 1.0f);
     } else {
-        _lastSpectatedPlayerRotation = _mostRecentSpectatedPlayerRotation;
+        _lastSpectatedPlayerRotation = _mostRecentSpectatedPlayerRotation.Unwrapped();
         _mostRecentSpectatedPlayerRotation = rotation;
         _timeSinceSpectatedPlayerRotationUpdate = 0;
     }
@@ -106,7 +100,7 @@ void NonXRController::FollowSpectatedHead(const Engine::Transform& spectatedPivo
         _timeSinceSpectatedPlayerPositionUpdate =
             std::clamp(_timeSinceSpectatedPlayerPositionUpdate + step, 0.0f, 1.0f);
     } else {
-        _lastSpectatedPlayerPosition = _mostRecentSpectatedPlayerPosition;
+        _lastSpectatedPlayerPosition = _mostRecentSpectatedPlayerPosition.Unwrapped();
         _mostRecentSpectatedPlayerPosition = position;
         _timeSinceSpectatedPlayerPositionUpdate = 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/SpectatorMode.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
@@ -62,7 +63,6 @@ public:
 
 protected:
     NonXRController() = default;
-    NonXRController(const NonXRController& other);
 
     // Sets INSTANCE.
     void TakeInstance() { _instance.Set(this); }
@@ -70,15 +70,16 @@ protected:
 private:
     void FollowSpectatedHead(const Engine::Transform& pivot);
 
-    Engine::Ref<CollabStandalonePlayer> _spectatorBehaviour;
-    Engine::Vector3 _lastSpectatedPlayerPosition, _mostRecentSpectatedPlayerPosition;
-    Engine::Quaternion _lastSpectatedPlayerRotation = Engine::Quaternion::Identity();
-    Engine::Quaternion _mostRecentSpectatedPlayerRotation = Engine::Quaternion::Identity();
-    float _timeSinceSpectatedPlayerRotationUpdate = 0;
-    float _timeSinceSpectatedPlayerPositionUpdate = 0;
-    Engine::Ref<Engine::Camera> _nonVRPlayerCamera;
-    Engine::Ref<Engine::Transform> _activePivot;
-    Engine::Ref<Engine::SceneObject> _rigRoot;
+    NotCopied<Engine::Ref<CollabStandalonePlayer>> _spectatorBehaviour;
+    NotCopied<Engine::Vector3> _lastSpectatedPlayerPosition;
+    NotCopied<Engine::Vector3> _mostRecentSpectatedPlayerPosition;
+    NotCopied<Engine::Quaternion> _lastSpectatedPlayerRotation;
+    NotCopied<Engine::Quaternion> _mostRecentSpectatedPlayerRotation;
+    NotCopied<float> _timeSinceSpectatedPlayerRotationUpdate;
+    NotCopied<float> _timeSinceSpectatedPlayerPositionUpdate;
+    NotCopied<Engine::Ref<Engine::Camera>> _nonVRPlayerCamera;
+    NotCopied<Engine::Ref<Engine::Transform>> _activePivot;
+    NotCopied<Engine::Ref<Engine::SceneObject>> _rigRoot;
 
     inline static Engine::StaticInstance<NonXRController> _instance;
 };

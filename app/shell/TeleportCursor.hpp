@@ -25,8 +25,6 @@ class CustomStraightPointerRenderer : public Platform::Vr::Toolkit::StraightPoin
     ZYVO_COMPONENT(CustomStraightPointerRenderer, Platform::Vr::Toolkit::StraightPointerRenderer)
 public:
     CustomStraightPointerRenderer() = default;
-    CustomStraightPointerRenderer(const CustomStraightPointerRenderer& other)
-        : StraightPointerRenderer(other), _customCursor(other._customCursor) {}
 
     Engine::Ref<TeleportCursor> _customCursor;
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/InteractionManager.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "platform/vr/Grabber.hpp"
 #include "platform/vr/toolkit/ControllerEvents.hpp"
 
@@ -17,7 +18,6 @@ class VRInteractionManager : public InteractionManager {
     ZYVO_COMPONENT(VRInteractionManager, InteractionManager)
 public:
     VRInteractionManager() = default;
-    VRInteractionManager(const VRInteractionManager& other) : InteractionManager(other) {}
 
     static constexpr float AxisDown = 0.5f;
     static constexpr float HapticPulseSeconds = 0.05f;
@@ -61,14 +61,14 @@ public:
 private:
     void RaiseInputEvents();
 
-    Engine::Ref<Platform::Vr::Grabber> _leftGrabber;
-    Engine::Ref<Platform::Vr::Grabber> _rightGrabber;
-    Engine::Ref<ICollabPointer> _playerPointer;
-    bool _inputEnabled = false;
-    Platform::Vr::Toolkit::ControllerReference _controllerReference;
-    bool _leftGripWasDown = false;
-    bool _rightGripWasDown = false;
-    bool _startButtonWasDown = false;
+    NotCopied<Engine::Ref<Platform::Vr::Grabber>> _leftGrabber;
+    NotCopied<Engine::Ref<Platform::Vr::Grabber>> _rightGrabber;
+    NotCopied<Engine::Ref<ICollabPointer>> _playerPointer;
+    NotCopied<bool> _inputEnabled;
+    NotCopied<Platform::Vr::Toolkit::ControllerReference> _controllerReference;
+    NotCopied<bool> _leftGripWasDown;
+    NotCopied<bool> _rightGripWasDown;
+    NotCopied<bool> _startButtonWasDown;
 };
 
 }  // namespace Zyvo::Shell

@@ -13,16 +13,6 @@ void DestroyIfPresent(Engine::SceneObject& object) {
 }
 }  // namespace
 
-VRReferenceAssigner::VRReferenceAssigner(const VRReferenceAssigner& other)
-    : SceneBehaviour(other),
-      _leftController(other._leftController),
-      _rightController(other._rightController),
-      _playArea(other._playArea),
-      _headTransform(other._headTransform),
-      _leftGrabber(other._leftGrabber),
-      _rightGrabber(other._rightGrabber),
-      _teleporter(other._teleporter) {}
-
 Engine::Transform* VRReferenceAssigner::PlayArea() const {
     Engine::SceneObject* area = _playArea.Get();
     return area ? &area->GetTransform() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/ReviewToolServices.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/SceneObject.hpp"
@@ -18,7 +19,6 @@ class VRReferenceAssigner : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(VRReferenceAssigner, Engine::SceneBehaviour)
 public:
     VRReferenceAssigner() = default;
-    VRReferenceAssigner(const VRReferenceAssigner& other);
 
     Engine::Ref<Engine::SceneObject> _leftController;
     Engine::Ref<Engine::SceneObject> _rightController;
@@ -47,7 +47,7 @@ private:
     void OnModelFileLoaded();
 
     // The importer the handler was added to; taken off it again at destruction while it is still registered.
-    IModelImporter* _importer = nullptr;
+    NotCopied<IModelImporter*> _importer;
 
     inline static Engine::StaticInstance<VRReferenceAssigner> _instance;
 };

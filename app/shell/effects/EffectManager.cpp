@@ -71,13 +71,6 @@ struct Temporaries {
 
 }  // namespace
 
-EffectManager::EffectManager(const EffectManager& other)
-    : SceneBehaviour(other),
-      IRenderImageHandler(other),
-      _effectLayerID(other._effectLayerID),
-      _useSinglePass(other._useSinglePass),
-      _cameraEffectList(other._cameraEffectList) {}
-
 void EffectManager::Awake() { _INSTANCE.TryClaim(this); }
 
 void EffectManager::Start() {

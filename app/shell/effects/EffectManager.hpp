@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shell/effects/Effect.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/StaticInstance.hpp"
@@ -20,7 +21,6 @@ class EffectManager : public Engine::SceneBehaviour, public Engine::IRenderImage
     ZYVO_COMPONENT(EffectManager, Engine::SceneBehaviour)
 public:
     EffectManager() = default;
-    EffectManager(const EffectManager& other);
 
     int _effectLayerID = 30;
     bool _useSinglePass = true;
@@ -52,12 +52,12 @@ private:
     // Entries of destroyed objects go; a type whose list empties goes with them.
     void DropDestroyed();
 
-    Engine::Ref<Engine::Material> _highlight_material;
-    Engine::Ref<Engine::Camera> _attachedCam;
-    Engine::Ref<Engine::Camera> _effectCam;
-    std::map<EffectType, std::vector<EffectInfo>> _effectDictionary;
-    std::vector<Engine::Ref<Effect>> _layerEffectList;
-    std::vector<Engine::Ref<Effect>> _screenEffectList;
+    NotCopied<Engine::Ref<Engine::Material>> _highlight_material;
+    NotCopied<Engine::Ref<Engine::Camera>> _attachedCam;
+    NotCopied<Engine::Ref<Engine::Camera>> _effectCam;
+    NotCopied<std::map<EffectType, std::vector<EffectInfo>>> _effectDictionary;
+    NotCopied<std::vector<Engine::Ref<Effect>>> _layerEffectList;
+    NotCopied<std::vector<Engine::Ref<Effect>>> _screenEffectList;
 
     inline static Engine::StaticInstance<EffectManager> _INSTANCE;
 };

@@ -7,15 +7,6 @@
 
 namespace Zyvo::Shell {
 
-OutlineEffect::OutlineEffect(const OutlineEffect& other)
-    : Effect(other),
-      _Outline_MultiPass(other._Outline_MultiPass),
-      _Outline_SinglePass_FirstPass(other._Outline_SinglePass_FirstPass),
-      _Outline_SinglePass_SecondPass(other._Outline_SinglePass_SecondPass),
-      _DrawSimple(other._DrawSimple),
-      _outlineSize(other._outlineSize),
-      _type(other._type) {}
-
 void OutlineEffect::Start() {
     EffectManager* manager = EffectManager::GetInstance();
     if (manager && manager->UseSinglePass()) {

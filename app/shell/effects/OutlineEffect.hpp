@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/effects/Effect.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Shader.hpp"
 
@@ -12,7 +13,6 @@ class OutlineEffect : public Effect {
     ZYVO_COMPONENT(OutlineEffect, Effect)
 public:
     OutlineEffect() = default;
-    OutlineEffect(const OutlineEffect& other);
 
     Engine::Ref<Engine::Shader> _Outline_MultiPass;
     Engine::Ref<Engine::Shader> _Outline_SinglePass_FirstPass;
@@ -33,9 +33,9 @@ public:
                                             const EffectInfo* info) override;
 
 private:
-    Engine::Ref<Engine::Material> _postMatMultiPass;
-    Engine::Ref<Engine::Material> _postMatSinglePassFirstPass;
-    Engine::Ref<Engine::Material> _postMatSinglePassSecondPass;
+    NotCopied<Engine::Ref<Engine::Material>> _postMatMultiPass;
+    NotCopied<Engine::Ref<Engine::Material>> _postMatSinglePassFirstPass;
+    NotCopied<Engine::Ref<Engine::Material>> _postMatSinglePassSecondPass;
 };
 
 }  // namespace Zyvo::Shell

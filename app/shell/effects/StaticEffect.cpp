@@ -6,13 +6,6 @@
 
 namespace Zyvo::Shell {
 
-StaticEffect::StaticEffect(const StaticEffect& other)
-    : Effect(other),
-      _StaticOverlay(other._StaticOverlay),
-      _DrawSimple(other._DrawSimple),
-      _StaticTex(other._StaticTex),
-      _type(other._type) {}
-
 void StaticEffect::Start() { _staticMat = &Engine::Assets::Create<Engine::Material>(_StaticOverlay.Get()); }
 
 void StaticEffect::OnDestroy() { Object::Destroy(_staticMat.Get()); }

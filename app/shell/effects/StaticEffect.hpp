@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/effects/Effect.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Shader.hpp"
 #include "engine/graphics/Texture.hpp"
@@ -12,7 +13,6 @@ class StaticEffect : public Effect {
     ZYVO_COMPONENT(StaticEffect, Effect)
 public:
     StaticEffect() = default;
-    StaticEffect(const StaticEffect& other);
 
     Engine::Ref<Engine::Shader> _StaticOverlay;
     Engine::Ref<Engine::Shader> _DrawSimple;
@@ -29,7 +29,7 @@ public:
                                             const EffectInfo* info) override;
 
 private:
-    Engine::Ref<Engine::Material> _staticMat;
+    NotCopied<Engine::Ref<Engine::Material>> _staticMat;
 };
 
 }  // namespace Zyvo::Shell

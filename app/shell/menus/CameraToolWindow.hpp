@@ -12,14 +12,6 @@ class CameraToolWindow : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(CameraToolWindow, Engine::SceneBehaviour)
 public:
     CameraToolWindow() = default;
-    CameraToolWindow(const CameraToolWindow& other)
-        : SceneBehaviour(other),
-          _openGalleryButton(other._openGalleryButton),
-          _closeGalleryButton(other._closeGalleryButton),
-          _cameraWindow(other._cameraWindow),
-          _galleryWindow(other._galleryWindow),
-          _galleryButtonImage(other._galleryButtonImage),
-          _galleryButtonIcon(other._galleryButtonIcon) {}
 
     Engine::Ref<MenuButtonBase> _openGalleryButton;
     Engine::Ref<MenuButtonBase> _closeGalleryButton;

@@ -2,6 +2,7 @@
 
 #include "app/shell/menus/ImageGallery.hpp"
 #include "app/shell/menus/MenuButtonBase.hpp"
+#include "core/NotCopied.hpp"
 
 namespace Zyvo::Shell {
 
@@ -10,7 +11,6 @@ class CreateViewButton : public MenuButtonBase {
     ZYVO_COMPONENT(CreateViewButton, MenuButtonBase)
 public:
     CreateViewButton() = default;
-    CreateViewButton(const CreateViewButton& other) : MenuButtonBase(other), _gallery(other._gallery) {}
 
     Engine::Ref<ImageGallery> _gallery;
 
@@ -24,7 +24,7 @@ private:
 
     // Views asked for and not yet created: a second press before the first view exists still refreshes
     // for both.
-    int _pendingViews = 0;
+    NotCopied<int> _pendingViews;
 };
 
 }  // namespace Zyvo::Shell

@@ -48,8 +48,6 @@ class CSSphereButton : public CrossSectionSlotButton {
     ZYVO_COMPONENT(CSSphereButton, CrossSectionSlotButton)
 public:
     CSSphereButton() = default;
-    CSSphereButton(const CSSphereButton& other)
-        : CrossSectionSlotButton(other), _buttonSphereIndex(other._buttonSphereIndex) {}
     int _buttonSphereIndex = 0;
 
 protected:
@@ -63,8 +61,6 @@ class RemoveCullPlaneButton : public CrossSectionSlotButton {
     ZYVO_COMPONENT(RemoveCullPlaneButton, CrossSectionSlotButton)
 public:
     RemoveCullPlaneButton() = default;
-    RemoveCullPlaneButton(const RemoveCullPlaneButton& other)
-        : CrossSectionSlotButton(other), _buttonPlaneIndex(other._buttonPlaneIndex) {}
     int _buttonPlaneIndex = 0;
 
 protected:
@@ -78,8 +74,6 @@ class RemoveCullSphereButton : public CrossSectionSlotButton {
     ZYVO_COMPONENT(RemoveCullSphereButton, CrossSectionSlotButton)
 public:
     RemoveCullSphereButton() = default;
-    RemoveCullSphereButton(const RemoveCullSphereButton& other)
-        : CrossSectionSlotButton(other), _buttonSphereIndex(other._buttonSphereIndex) {}
     int _buttonSphereIndex = 0;
 
 protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -16,13 +17,6 @@ class CustomDropdown : public Engine::Toggle {
     ZYVO_COMPONENT(CustomDropdown, Engine::Toggle)
 public:
     CustomDropdown() = default;
-    CustomDropdown(const CustomDropdown& other)
-        : Toggle(other),
-          _graphics(other._graphics),
-          _label(other._label),
-          _itemsParent(other._itemsParent),
-          _item(other._item),
-          _dropdownBlocker(other._dropdownBlocker) {}
 
     std::vector<Engine::Ref<Engine::Graphic>> _graphics;
     Engine::Ref<Engine::Text> _label;
@@ -31,11 +25,11 @@ public:
     Engine::Ref<Engine::Toggle> _item;
     // Covers the canvas while the list is open.
     Engine::Ref<Engine::RectTransform> _dropdownBlocker;
-    int _optionsCount = 0;
-    std::vector<Engine::Ref<Engine::Toggle>> _internalList;
-    std::string _originalLabelText;
+    NotCopied<int> _optionsCount;
+    NotCopied<std::vector<Engine::Ref<Engine::Toggle>>> _internalList;
+    NotCopied<std::string> _originalLabelText;
     Zyvo::Event<int> onSelectedValueChanged;
-    std::vector<std::string> options;
+    NotCopied<std::vector<std::string>> options;
 
     Engine::Text* Label() const { return _label.Get(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/SpectatorMode.hpp"
 #include "app/shell/menus/SessionRootMenu.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Zyvo::Shell {
@@ -14,16 +15,12 @@ class DesktopMenu : public SessionRootMenu {
     ZYVO_COMPONENT(DesktopMenu, SessionRootMenu)
 public:
     DesktopMenu() = default;
-    DesktopMenu(const DesktopMenu& other)
-        : SessionRootMenu(other),
-          _spectatorUI(other._spectatorUI),
-          _currentlySpectatedPlayer(other._currentlySpectatedPlayer) {}
 
     // The spectator panel and the spectated player's name on it.
     Engine::Ref<Engine::SceneObject> _spectatorUI;
     Engine::Ref<Engine::Text> _currentlySpectatedPlayer;
     // The local player, when it is a standalone player.
-    Engine::Ref<CollabStandalonePlayer> _localSpectator;
+    NotCopied<Engine::Ref<CollabStandalonePlayer>> _localSpectator;
 
     // Binds the local standalone player; otherwise the spectator panel stays as it is.
     void SetLocalSpectator();

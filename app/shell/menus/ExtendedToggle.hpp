@@ -13,12 +13,6 @@ class ExtendedToggle : public Engine::Toggle {
     ZYVO_COMPONENT(ExtendedToggle, Engine::Toggle)
 public:
     ExtendedToggle() = default;
-    ExtendedToggle(const ExtendedToggle& other)
-        : Toggle(other),
-          _graphics(other._graphics),
-          _border(other._border),
-          _isOnGraphics(other._isOnGraphics),
-          _isOffGraphics(other._isOffGraphics) {}
 
     std::vector<Engine::Ref<Engine::Graphic>> _graphics;
     Engine::Ref<Engine::Image> _border;

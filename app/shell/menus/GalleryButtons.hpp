@@ -10,8 +10,6 @@ class EnlargedImageButton : public MenuButtonBase {
     ZYVO_COMPONENT(EnlargedImageButton, MenuButtonBase)
 public:
     EnlargedImageButton() = default;
-    EnlargedImageButton(const EnlargedImageButton& other)
-        : MenuButtonBase(other), _image(other._image), _gallery(other._gallery) {}
 
     Engine::Ref<Engine::RawImage> _image;
     Engine::Ref<ImageGallery> _gallery;
@@ -35,8 +33,6 @@ class ImagePreviewButton : public VRMenuButton, public Engine::IPointerExitHandl
     ZYVO_COMPONENT(ImagePreviewButton, VRMenuButton)
 public:
     ImagePreviewButton() = default;
-    ImagePreviewButton(const ImagePreviewButton& other)
-        : VRMenuButton(other), _rawImage(other._rawImage), _removeImage(other._removeImage) {}
 
     Engine::Ref<Engine::RawImage> _rawImage;
     Engine::Ref<Engine::Graphic> _removeImage;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
@@ -14,18 +15,13 @@ class HiddenObjectsList : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(HiddenObjectsList, Engine::SceneBehaviour)
 public:
     HiddenObjectsList() = default;
-    HiddenObjectsList(const HiddenObjectsList& other)
-        : SceneBehaviour(other),
-          _buttonPoolSize(other._buttonPoolSize),
-          _buttonBlueprint(other._buttonBlueprint),
-          _buttonParent(other._buttonParent) {}
 
     int _buttonPoolSize = 0;
     Engine::Ref<Engine::RectTransform> _buttonBlueprint;
     Engine::Ref<Engine::Transform> _buttonParent;
-    std::vector<Engine::Ref<Engine::RectTransform>> _buttonPool;
+    NotCopied<std::vector<Engine::Ref<Engine::RectTransform>>> _buttonPool;
     // The template's height.
-    float _buttonHeight = 0;
+    NotCopied<float> _buttonHeight;
 
     // Changes nothing.
     void SetList() {}

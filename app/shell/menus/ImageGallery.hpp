@@ -6,6 +6,7 @@
 #include "app/shell/ReviewToolServices.hpp"
 #include "app/shell/menus/MenuButtonBase.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/ui/Image.hpp"
 
@@ -16,11 +17,6 @@ class GalleryElement : public MenuButtonBase, public Engine::IPointerExitHandler
     ZYVO_COMPONENT(GalleryElement, MenuButtonBase)
 public:
     GalleryElement() = default;
-    GalleryElement(const GalleryElement& other)
-        : MenuButtonBase(other),
-          Index(other.Index),
-          rawImage(other.rawImage),
-          _overlayImage(other._overlayImage) {}
 
     // Its position in the gallery's source list.
     int Index = 0;
@@ -45,18 +41,13 @@ public:
     enum class GalleryType { Pictures = 0, Views = 1 };
 
     ImageGallery() = default;
-    ImageGallery(const ImageGallery& other)
-        : SceneBehaviour(other),
-          _galleryType(other._galleryType),
-          _content(other._content),
-          _galleryElement(other._galleryElement) {}
 
     GalleryType _galleryType = GalleryType::Pictures;
     // Holds the elements.
     Engine::Ref<Engine::Transform> _content;
     // The template, which is also the first element.
     Engine::Ref<GalleryElement> _galleryElement;
-    std::vector<Engine::Ref<GalleryElement>> _galleryElements;
+    NotCopied<std::vector<Engine::Ref<GalleryElement>>> _galleryElements;
     Zyvo::Event<int> ImageSelectedEvent;
 
     // The tools' own list, shared: textures added later show at the next refresh. Null for none.
@@ -72,7 +63,7 @@ public:
     void OnEnable() override;
 
 private:
-    std::shared_ptr<TextureList> _sourceImages;
+    NotCopied<std::shared_ptr<TextureList>> _sourceImages;
 };
 
 }  // namespace Zyvo::Shell

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/ui/InputField.hpp"
 #include "platform/xr/KeyCode.hpp"
@@ -19,15 +20,13 @@ public:
     static constexpr const char* NotBoundText = "Not bound";
 
     KeyInputField();
-    KeyInputField(const KeyInputField& other)
-        : SceneBehaviour(other), keyCodes(other.keyCodes), _inputField(other._inputField) {}
 
     // Every key code, ascending.
     std::vector<KeyCode> keyCodes;
     Engine::Ref<Engine::InputField> _inputField;
-    bool _shouldDetect = false;
-    KeyCode _selectedKeyCode = KeyCode::None;
-    std::string _selectedKeyText;
+    NotCopied<bool> _shouldDetect;
+    NotCopied<KeyCode, KeyCode::None> _selectedKeyCode;
+    NotCopied<std::string> _selectedKeyText;
     Zyvo::Event<KeyCode> KeyCodeChanged;
 
     void StartDetecting(const std::string& text);

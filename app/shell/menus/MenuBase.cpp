@@ -9,16 +9,6 @@
 
 namespace Zyvo::Shell {
 
-MenuBase::MenuBase(const MenuBase& other)
-    : NetworkBehaviour(other),
-      _canvasGroup(other._canvasGroup),
-      _submenuTogglesParent(other._submenuTogglesParent),
-      _extraMenuElements(other._extraMenuElements),
-      _defaultSelectedSubmenuToggle(other._defaultSelectedSubmenuToggle),
-      _lastSelectedSubmenuToggle(other._lastSelectedSubmenuToggle),
-      _openCloseAnimationTime(other._openCloseAnimationTime),
-      ParentMenu(other.ParentMenu) {}
-
 void MenuBase::AddElement(MenuElementBase& element) {
     element.Initialize(this);
     if (auto* toggle = dynamic_cast<MenuToggleSubMenu*>(&element)) {
@@ -123,7 +113,7 @@ void MenuBase::SetAlpha(float alpha) {
 
 void MenuBase::PlayOpenCloseAnimation(bool open) {
     if (_openCloseAnimation.IsRunning()) StopCoroutine(_openCloseAnimation);
-    _openCloseAnimation = {};
+    _openCloseAnimation.Unwrapped() = {};
     if (open) {
         GetSceneObject().SetActive(true);
     } else if (!GetSceneObject().ActiveInHierarchy()) {

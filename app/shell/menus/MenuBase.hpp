@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -28,9 +29,9 @@ public:
     Engine::Ref<MenuToggleSubMenu> _lastSelectedSubmenuToggle;
     // Seconds; 0 changes at once.
     float _openCloseAnimationTime = 0;
-    std::vector<Engine::Ref<MenuToggleSubMenu>> _subMenuToggleList;
+    NotCopied<std::vector<Engine::Ref<MenuToggleSubMenu>>> _subMenuToggleList;
 
-    bool AnySubMenuOpened = false;
+    NotCopied<bool> AnySubMenuOpened;
     // The menu whose toggle shows this panel; null at a root.
     Engine::Ref<MenuBase> ParentMenu;
 
@@ -58,7 +59,6 @@ public:
 
 protected:
     MenuBase() = default;
-    MenuBase(const MenuBase& other);
 
     Engine::Coroutine OpenCloseAnimation(bool open);
     // Steps 1 and 3 of the radio rule, without the interactable changes (the root menus' rule).
@@ -69,7 +69,7 @@ protected:
 private:
     void AddElement(MenuElementBase& element);
 
-    Engine::CoroutineHandle _openCloseAnimation;
+    NotCopied<Engine::CoroutineHandle> _openCloseAnimation;
 };
 
 }  // namespace Zyvo::Shell

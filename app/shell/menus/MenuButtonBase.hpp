@@ -34,8 +34,6 @@ public:
 
 protected:
     MenuButtonBase() = default;
-    MenuButtonBase(const MenuButtonBase& other)
-        : MenuElementBase(other), Button(other.Button), _parentMenu(other._parentMenu) {}
 
     virtual void OnButtonPressed() = 0;
 

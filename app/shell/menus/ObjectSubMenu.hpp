@@ -4,6 +4,7 @@
 
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/menus/VRMenu.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -14,18 +15,12 @@ class ObjectSubMenu : public VRMenu {
     ZYVO_COMPONENT(ObjectSubMenu, VRMenu)
 public:
     ObjectSubMenu() = default;
-    ObjectSubMenu(const ObjectSubMenu& other)
-        : VRMenu(other),
-          _selectedObjectText(other._selectedObjectText),
-          _openCreateNoteMenuButton(other._openCreateNoteMenuButton),
-          _resetObjectButton(other._resetObjectButton),
-          _removeSelectedCullObject(other._removeSelectedCullObject) {}
 
     Engine::Ref<Engine::Text> _selectedObjectText;
     Engine::Ref<Engine::Button> _openCreateNoteMenuButton;
     Engine::Ref<Engine::SceneObject> _resetObjectButton;
     Engine::Ref<Engine::SceneObject> _removeSelectedCullObject;
-    std::string _currText;
+    NotCopied<std::string> _currText;
 
     Engine::SceneObject* resetObjectButton() const { return _resetObjectButton.Get(); }
     Engine::SceneObject* removeSelectedCullObject() const { return _removeSelectedCullObject.Get(); }

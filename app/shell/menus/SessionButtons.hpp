@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/menus/MenuButtonBase.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/Graphic.hpp"
 
@@ -43,10 +44,6 @@ class ShowRoomButton : public MenuButtonBase {
     ZYVO_COMPONENT(ShowRoomButton, MenuButtonBase)
 public:
     ShowRoomButton() = default;
-    ShowRoomButton(const ShowRoomButton& other)
-        : MenuButtonBase(other),
-          _toShowroomGraphic(other._toShowroomGraphic),
-          _exitShowroomGraphic(other._exitShowroomGraphic) {}
 
     Engine::Ref<Engine::Graphic> _toShowroomGraphic;
     Engine::Ref<Engine::Graphic> _exitShowroomGraphic;
@@ -73,11 +70,10 @@ class QuitButton : public MenuButtonBase {
     ZYVO_COMPONENT(QuitButton, MenuButtonBase)
 public:
     QuitButton() = default;
-    QuitButton(const QuitButton& other) : MenuButtonBase(other), _quitText(other._quitText) {}
 
     // Shown while quitting.
     Engine::Ref<Engine::SceneObject> _quitText;
-    bool _pressedOnce = false;
+    NotCopied<bool> _pressedOnce;
 
 protected:
     void OnButtonPressed() override;

@@ -4,14 +4,6 @@
 
 namespace Zyvo::Shell {
 
-SessionRootMenu::SessionRootMenu(const SessionRootMenu& other)
-    : RootMenuBase(other),
-      _createNoteMenu(other._createNoteMenu),
-      _objectMenuToggle(other._objectMenuToggle),
-      _objectMenu(other._objectMenu),
-      _notesMenuToggle(other._notesMenuToggle),
-      _participantsSubmenu(other._participantsSubmenu) {}
-
 namespace {
 ICollabInteractableObject* Selection() {
     InteractionManager* manager = InteractionManager::INSTANCE();

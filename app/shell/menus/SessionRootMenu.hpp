@@ -35,7 +35,6 @@ public:
 
 protected:
     SessionRootMenu() = default;
-    SessionRootMenu(const SessionRootMenu& other);
 
     // Fade-in, the menu tree with its default sub-menu, and the create-note panel's own tree, hidden.
     void BuildMenu();

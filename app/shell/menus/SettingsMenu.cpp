@@ -9,17 +9,6 @@
 
 namespace Zyvo::Shell {
 
-SettingsMenu::SettingsMenu(const SettingsMenu& other)
-    : VRMenu(other),
-      _microphoneDropdown(other._microphoneDropdown),
-      _environmentDropdown(other._environmentDropdown),
-      _forwardInput(other._forwardInput),
-      _leftInput(other._leftInput),
-      _rightInput(other._rightInput),
-      _backwardInput(other._backwardInput),
-      _upInput(other._upInput),
-      _downInput(other._downInput) {}
-
 void SettingsMenu::Awake() {
     if (_microphoneDropdown) {
         _microphoneDropdown->onSelectedValueChanged.Add(this, "UpdateUsedMicrophone",

@@ -3,6 +3,7 @@
 #include "app/shell/menus/CustomDropdown.hpp"
 #include "app/shell/menus/KeyInputField.hpp"
 #include "app/shell/menus/VRMenu.hpp"
+#include "core/NotCopied.hpp"
 
 namespace Zyvo::Shell {
 
@@ -11,7 +12,6 @@ class SettingsMenu : public VRMenu {
     ZYVO_COMPONENT(SettingsMenu, VRMenu)
 public:
     SettingsMenu() = default;
-    SettingsMenu(const SettingsMenu& other);
 
     Engine::Ref<CustomDropdown> _microphoneDropdown;
     Engine::Ref<CustomDropdown> _environmentDropdown;
@@ -30,7 +30,7 @@ public:
     void OnDestroy() override;
 
 private:
-    Engine::CoroutineHandle _updateMicrophones;
+    NotCopied<Engine::CoroutineHandle> _updateMicrophones;
 };
 
 }  // namespace Zyvo::Shell

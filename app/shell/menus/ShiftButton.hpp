@@ -2,6 +2,7 @@
 
 #include "app/shell/menus/MenuButtonBase.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace Zyvo::Shell {
@@ -13,14 +14,10 @@ public:
     enum class ShiftState { Off = 0, On = 1, Lock = 2 };
 
     ShiftButton() = default;
-    ShiftButton(const ShiftButton& other)
-        : MenuButtonBase(other),
-          _shiftGraphic(other._shiftGraphic),
-          _shiftLockGraphic(other._shiftLockGraphic) {}
 
     Engine::Ref<Engine::Graphic> _shiftGraphic;
     Engine::Ref<Engine::Graphic> _shiftLockGraphic;
-    ShiftState _state = ShiftState::Off;
+    NotCopied<ShiftState, ShiftState::Off> _state;
     Zyvo::Event<ShiftState> StateUpdatedEvent;
 
     ShiftState State() const { return _state; }

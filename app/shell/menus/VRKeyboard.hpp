@@ -6,6 +6,7 @@
 
 #include "app/shell/menus/ShiftButton.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -19,20 +20,11 @@ class VRKeyboard : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(VRKeyboard, Engine::SceneBehaviour)
 public:
     VRKeyboard() { _keysText.reserve(40); }
-    VRKeyboard(const VRKeyboard& other)
-        : SceneBehaviour(other),
-          _buttonsParent(other._buttonsParent),
-          _shiftButton(other._shiftButton),
-          _backspace(other._backspace),
-          _space(other._space),
-          _newLine(other._newLine) {
-        _keysText.reserve(40);
-    }
 
     Engine::Ref<Engine::Transform> _buttonsParent;
     Engine::Ref<ShiftButton> _shiftButton;
     Engine::Ref<Engine::Button> _backspace, _space, _newLine;
-    std::vector<Engine::Ref<Engine::Text>> _keysText;
+    NotCopied<std::vector<Engine::Ref<Engine::Text>>> _keysText;
     // Raised after every change of the text or of the case.
     Zyvo::Event<> KeyPressedEvent;
 
@@ -54,7 +46,7 @@ private:
     void TryTurnOff();
     void TryTurnOn();
 
-    std::shared_ptr<std::string> _stringBuilder;
+    NotCopied<std::shared_ptr<std::string>> _stringBuilder;
 };
 
 }  // namespace Zyvo::Shell

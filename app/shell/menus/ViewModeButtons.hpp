@@ -13,10 +13,6 @@ class SpectatorModeButton : public MenuButtonBase {
     ZYVO_COMPONENT(SpectatorModeButton, MenuButtonBase)
 public:
     SpectatorModeButton() = default;
-    SpectatorModeButton(const SpectatorModeButton& other)
-        : MenuButtonBase(other),
-          _firstPersonGraphic(other._firstPersonGraphic),
-          _thirdPersonGraphic(other._thirdPersonGraphic) {}
 
     Engine::Ref<Engine::Graphic> _firstPersonGraphic;
     Engine::Ref<Engine::Graphic> _thirdPersonGraphic;
@@ -46,11 +42,6 @@ class UseARButton : public MenuButtonBase {
     ZYVO_COMPONENT(UseARButton, MenuButtonBase)
 public:
     UseARButton() = default;
-    UseARButton(const UseARButton& other)
-        : MenuButtonBase(other),
-          _mobileController(other._mobileController),
-          _arGraphic(other._arGraphic),
-          _nonARGraphic(other._nonARGraphic) {}
 
     Engine::Ref<MobileController> _mobileController;
     // Shown while AR is off: pressing starts it.

@@ -9,19 +9,6 @@ namespace Zyvo::Shell {
 
 using Engine::Vector3;
 
-WristMenu::WristMenu(const WristMenu& other)
-    : SessionRootMenu(other),
-      _canvas(other._canvas),
-      _canvasHeightNormal(other._canvasHeightNormal),
-      _canvasHeightSubmenu(other._canvasHeightSubmenu),
-      _playerPointer(other._playerPointer),
-      _idleAlpha(other._idleAlpha),
-      _idleAlphaDistance(other._idleAlphaDistance),
-      _keyboard(other._keyboard),
-      _menuToggle(other._menuToggle),
-      _pedestalBtn(other._pedestalBtn),
-      _videoPanelBtn(other._videoPanelBtn) {}
-
 void WristMenu::Awake() {
     BuildMenu();
     SetAlpha(_idleAlpha);

@@ -4,6 +4,7 @@
 #include "app/shell/menus/SessionRootMenu.hpp"
 #include "app/shell/menus/VRKeyboard.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -17,7 +18,6 @@ class WristMenu : public SessionRootMenu {
     ZYVO_COMPONENT(WristMenu, SessionRootMenu)
 public:
     WristMenu() = default;
-    WristMenu(const WristMenu& other);
 
     Engine::Ref<Engine::Canvas> _canvas;
     float _canvasHeightNormal = 0;
@@ -26,7 +26,7 @@ public:
     Engine::Ref<ICollabPointer> _playerPointer;
     float _idleAlpha = 0.5f;
     float _idleAlphaDistance = 0.2f;
-    Engine::Ref<Engine::RectTransform> _canvasRect;
+    NotCopied<Engine::Ref<Engine::RectTransform>> _canvasRect;
     Engine::Ref<VRKeyboard> _keyboard;
     Engine::Ref<Engine::Toggle> _menuToggle;
     Engine::Ref<Engine::Button> _pedestalBtn;

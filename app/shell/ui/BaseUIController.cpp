@@ -14,21 +14,6 @@
 
 namespace Zyvo::Shell {
 
-BaseUIController::BaseUIController(const BaseUIController& other)
-    : SceneBehaviour(other),
-      _worldCanvas(other._worldCanvas),
-      _mainUIPanel(other._mainUIPanel),
-      _normalButtonCover(other._normalButtonCover),
-      _selectButtonColor(other._selectButtonColor),
-      _loadingScreen(other._loadingScreen),
-      _loadingScreenCanvasGroup(other._loadingScreenCanvasGroup),
-      _loadingText(other._loadingText),
-      _hourglass(other._hourglass),
-      _downloadPanel(other._downloadPanel),
-      _downloadProgressText(other._downloadProgressText),
-      _downloadSlider(other._downloadSlider),
-      _reconnectPanel(other._reconnectPanel) {}
-
 void BaseUIController::Awake() {
     _instance.Set(this);
     if (_downloadPanel) _downloadPanel->SetActive(false);
@@ -72,7 +57,7 @@ void BaseUIController::StartHourglassAnimation() {
 
 void BaseUIController::StopHourglassAnimation() {
     if (_hourglassRoutine.IsRunning()) StopCoroutine(_hourglassRoutine);
-    _hourglassRoutine = {};
+    _hourglassRoutine.Unwrapped() = {};
 }
 
 Engine::Coroutine BaseUIController::HourglassAnimation() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/shell/menus/RootMenuBase.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Color.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/RectTransform.hpp"
@@ -85,7 +86,6 @@ public:
 
 protected:
     BaseUIController() = default;
-    BaseUIController(const BaseUIController& other);
 
     // Adds the join handler (room manager's join event), keyed by this controller; logs when no room manager
     // is registered.
@@ -97,9 +97,9 @@ private:
     Engine::Coroutine UpdateDownloadPanel();
 
     inline static Engine::StaticInstance<BaseUIController> _instance;
-    Engine::CoroutineHandle _hourglassRoutine;
-    Engine::Ref<RootMenuBase> _rootMenu;
-    Engine::Ref<Engine::Component> _wristMenu;
+    NotCopied<Engine::CoroutineHandle> _hourglassRoutine;
+    NotCopied<Engine::Ref<RootMenuBase>> _rootMenu;
+    NotCopied<Engine::Ref<Engine::Component>> _wristMenu;
 };
 
 // The download panel's percentage: progress × 100 rounded, at least two digits, then "%".

@@ -32,9 +32,6 @@ bool InsideRect(const Engine::Canvas& canvas, Engine::Vector3 world, Engine::Vec
 
 }  // namespace
 
-CustomTouchInput::CustomTouchInput(const CustomTouchInput& other)
-    : BaseInputModule(other), _hoverDistance(other._hoverDistance), _canvases(other._canvases) {}
-
 CustomTouchPointer* CustomTouchInput::CurrentPointer() const { return _currentPointer.Get(); }
 
 CustomTouchInput* CustomTouchInput::Instance() {
@@ -180,7 +177,7 @@ void CustomTouchInput::Process() {
     } else {
         PressDown();
     }
-    _lastInputDown = _isPressed;
+    _lastInputDown = _isPressed.Unwrapped();
 }
 
 void CustomTouchInput::PressDown() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -23,7 +24,6 @@ class CustomTouchInput : public Engine::BaseInputModule {
     ZYVO_COMPONENT(CustomTouchInput, Engine::BaseInputModule)
 public:
     CustomTouchInput() = default;
-    CustomTouchInput(const CustomTouchInput& other);
 
     float _hoverDistance = 0.1f;
     std::vector<Engine::Ref<Engine::Canvas>> _canvases;
@@ -71,21 +71,21 @@ private:
     // A pointer that cannot act: no hand or no event camera anchor. Logged once per pointer.
     bool Misconfigured(CustomTouchPointer& pointer);
 
-    Engine::Ref<Engine::SceneObject> _pressingObject;
-    Engine::Ref<Engine::SceneObject> _draggingObject;
-    Engine::Ref<Engine::SceneObject> _releasingObject;
-    Engine::Ref<Engine::Camera> _cameraCaster;
-    Engine::Ref<Engine::SceneObject> _initialPressObject;
-    bool _lastInputDown = false;
-    std::vector<Engine::Ref<CustomTouchPointer>> _touchPointers;
-    Engine::Ref<Engine::Transform> _pointerTransform;
-    Engine::Ref<Engine::Transform> _eventCameraTransform;
-    Platform::Vr::ControllerHand _selectedHand = Platform::Vr::ControllerHand::None;
-    float _currentHoverDistance = 0;
-    Engine::Ref<CustomTouchPointer> _currentPointer;
-    bool _isPressed = false;
-    std::unique_ptr<Engine::PointerEventData> _eventData;
-    std::vector<Engine::Ref<CustomTouchPointer>> _reportedPointers;
+    NotCopied<Engine::Ref<Engine::SceneObject>> _pressingObject;
+    NotCopied<Engine::Ref<Engine::SceneObject>> _draggingObject;
+    NotCopied<Engine::Ref<Engine::SceneObject>> _releasingObject;
+    NotCopied<Engine::Ref<Engine::Camera>> _cameraCaster;
+    NotCopied<Engine::Ref<Engine::SceneObject>> _initialPressObject;
+    NotCopied<bool> _lastInputDown;
+    NotCopied<std::vector<Engine::Ref<CustomTouchPointer>>> _touchPointers;
+    NotCopied<Engine::Ref<Engine::Transform>> _pointerTransform;
+    NotCopied<Engine::Ref<Engine::Transform>> _eventCameraTransform;
+    NotCopied<Platform::Vr::ControllerHand, Platform::Vr::ControllerHand::None> _selectedHand;
+    NotCopied<float> _currentHoverDistance;
+    NotCopied<Engine::Ref<CustomTouchPointer>> _currentPointer;
+    NotCopied<bool> _isPressed;
+    NotCopied<std::unique_ptr<Engine::PointerEventData>> _eventData;
+    NotCopied<std::vector<Engine::Ref<CustomTouchPointer>>> _reportedPointers;
 
     inline static Engine::Ref<CustomTouchInput> _instance;
 };

@@ -6,16 +6,6 @@
 
 namespace Zyvo::Shell {
 
-CustomTouchPointer::CustomTouchPointer(const CustomTouchPointer& other)
-    : SceneBehaviour(other),
-      ControllerSide(other.ControllerSide),
-      _eventCameraTransform(other._eventCameraTransform),
-      _cursor(other._cursor),
-      _cursorImage(other._cursorImage),
-      _normalColor(other._normalColor),
-      _pressedColor(other._pressedColor),
-      _curve(other._curve) {}
-
 void CustomTouchPointer::OnEnable() {
     _inputSystem = CustomTouchInput::Instance();
     if (CustomTouchInput* input = _inputSystem.Get()) input->AddTouchPointer(*this);

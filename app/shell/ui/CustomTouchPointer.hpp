@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/Transform.hpp"
@@ -18,7 +19,6 @@ class CustomTouchPointer : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(CustomTouchPointer, Engine::SceneBehaviour)
 public:
     CustomTouchPointer() = default;
-    CustomTouchPointer(const CustomTouchPointer& other);
 
     Platform::Vr::ControllerHand ControllerSide = Platform::Vr::ControllerHand::Right;
     Engine::Ref<Engine::Transform> _eventCameraTransform;
@@ -37,7 +37,7 @@ public:
     void Update() override;
 
 private:
-    Engine::Ref<CustomTouchInput> _inputSystem;
+    NotCopied<Engine::Ref<CustomTouchInput>> _inputSystem;
 };
 
 }  // namespace Zyvo::Shell

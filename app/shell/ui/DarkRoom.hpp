@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/graphics/Material.hpp"
@@ -14,14 +15,12 @@ class DarkRoom : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(DarkRoom, Engine::SceneBehaviour)
 public:
     DarkRoom() = default;
-    DarkRoom(const DarkRoom& other)
-        : SceneBehaviour(other), _renderer(other._renderer), _colorPropertyName(other._colorPropertyName) {}
 
     Engine::Ref<Engine::MeshRenderer> _renderer;
     // The colour property of its material.
     std::string _colorPropertyName;
     // The renderer's own material instance.
-    Engine::Ref<Engine::Material> _material;
+    NotCopied<Engine::Ref<Engine::Material>> _material;
 
     // Black with that alpha.
     void SetFade(float fade);

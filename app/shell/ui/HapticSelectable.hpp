@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NotCopied.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/ui/EventHandlers.hpp"
 
@@ -15,7 +16,6 @@ class HapticSelectable : public Engine::SceneBehaviour,
     ZYVO_COMPONENT(HapticSelectable, Engine::SceneBehaviour)
 public:
     HapticSelectable() = default;
-    HapticSelectable(const HapticSelectable& other) : SceneBehaviour(other) {}
 
     void OnPointerEnter(Engine::PointerEventData& eventData) override;
     void OnPointerClick(Engine::PointerEventData& eventData) override;
@@ -29,7 +29,7 @@ public:
 private:
     void Pulse(float amplitude, float duration) const;
 
-    bool _pointerDown = false;
+    NotCopied<bool> _pointerDown;
 };
 
 }  // namespace Zyvo::Shell

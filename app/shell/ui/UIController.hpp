@@ -11,8 +11,6 @@ class UIController : public BaseUIController {
     ZYVO_COMPONENT(UIController, BaseUIController)
 public:
     UIController() = default;
-    UIController(const UIController& other)
-        : BaseUIController(other), _desktopMenu(other._desktopMenu), _mobileMenu(other._mobileMenu) {}
 
     Engine::Ref<DesktopMenu> _desktopMenu;
     Engine::Ref<DesktopMenu> _mobileMenu;

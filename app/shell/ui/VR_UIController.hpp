@@ -2,6 +2,7 @@
 
 #include "app/shell/ui/BaseUIController.hpp"
 #include "app/shell/ui/DarkRoom.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Vector3.hpp"
 
 namespace Zyvo::Shell {
@@ -13,18 +14,13 @@ class VR_UIController : public BaseUIController {
     ZYVO_COMPONENT(VR_UIController, BaseUIController)
 public:
     VR_UIController() = default;
-    VR_UIController(const VR_UIController& other)
-        : BaseUIController(other),
-          _vrCanvasParentTransform(other._vrCanvasParentTransform),
-          _vrCanvasPositionOnPlayer(other._vrCanvasPositionOnPlayer),
-          _darkroomBlueprint(other._darkroomBlueprint) {}
 
     Engine::Ref<Engine::Transform> _vrCanvasParentTransform;
     // The canvas offset in the play area's frame.
     Engine::Vector3 _vrCanvasPositionOnPlayer;
     Engine::Ref<DarkRoom> _darkroomBlueprint;
     // Created by Initialize.
-    Engine::Ref<DarkRoom> _darkroom;
+    NotCopied<Engine::Ref<DarkRoom>> _darkroom;
 
     // Binds the join handler, then creates the dark room under the headset with the template's local pose.
     void Initialize() override;

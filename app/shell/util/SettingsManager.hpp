@@ -15,8 +15,6 @@ class SettingsManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(SettingsManager, Engine::SceneBehaviour)
 public:
     SettingsManager() = default;
-    SettingsManager(const SettingsManager& other)
-        : SceneBehaviour(other), _usedMicrophone(other._usedMicrophone) {}
 
     // The last one created.
     static SettingsManager* INSTANCE() { return _instance.Get(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/shell/util/ToolkitPolicyList.hpp"
+#include "core/NotCopied.hpp"
 
 namespace Zyvo::Shell {
 
@@ -18,8 +19,6 @@ public:
         "TypeCheck or only use type 'Flag'.";
 
     VRPolicyList() = default;
-    VRPolicyList(const VRPolicyList& other)
-        : ToolkitPolicyList(other), VRCollabcheckType(other.VRCollabcheckType) {}
 
     VRCheckTypes VRCollabcheckType = VRCheckTypes::Tag;
 
@@ -32,7 +31,7 @@ public:
     virtual bool FlagCheck(Engine::SceneObject& object, bool returnState);
 
 private:
-    bool _reportedUnsupported = false;
+    NotCopied<bool> _reportedUnsupported;
 };
 
 constexpr VRPolicyList::VRCheckTypes operator|(VRPolicyList::VRCheckTypes a, VRPolicyList::VRCheckTypes b) {
