@@ -45,13 +45,6 @@ Vector4 PositionOf(const Transform& transform) {
 
 }  // namespace
 
-ToolsManager::ToolsManager(const ToolsManager& other)
-    : NetworkBehaviour(other),
-      _cullSphereBlueprint(other._cullSphereBlueprint),
-      _cullPlaneBlueprint(other._cullPlaneBlueprint),
-      _maxCullerSpheres(other._maxCullerSpheres),
-      _maxCullerPlanes(other._maxCullerPlanes) {}
-
 void ToolsManager::Awake() {
     if (_instance.TryClaim(this)) Shell::IToolsManager::Register(this);
     Platform::Room::NetworkView* view = View();

@@ -6,6 +6,7 @@
 
 #include "app/shell/ReviewToolServices.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Ref.hpp"
 #include "engine/StaticInstance.hpp"
@@ -33,7 +34,6 @@ class ToolsManager : public Platform::Room::NetworkBehaviour, public Shell::IToo
     ZYVO_COMPONENT(ToolsManager, Platform::Room::NetworkBehaviour)
 public:
     ToolsManager() = default;
-    ToolsManager(const ToolsManager& other);
 
     static ToolsManager* INSTANCE() { return _instance.Get(); }
 
@@ -52,12 +52,12 @@ public:
     std::int32_t _maxCullerSpheres = 2;
     std::int32_t _maxCullerPlanes = 2;
 
-    std::vector<Engine::Ref<Engine::Transform>> _cullSpheres;
-    std::vector<Engine::Vector4> _spherePositions;
-    std::vector<float> _sphereRadiuses;
-    std::vector<Engine::Ref<Collaboration::CollabInteractableObject>> _cullPlanes;
-    std::vector<Engine::Vector4> _planePositions;
-    std::vector<Engine::Vector4> _planeRotations;
+    NotCopied<std::vector<Engine::Ref<Engine::Transform>>> _cullSpheres;
+    NotCopied<std::vector<Engine::Vector4>> _spherePositions;
+    NotCopied<std::vector<float>> _sphereRadiuses;
+    NotCopied<std::vector<Engine::Ref<Collaboration::CollabInteractableObject>>> _cullPlanes;
+    NotCopied<std::vector<Engine::Vector4>> _planePositions;
+    NotCopied<std::vector<Engine::Vector4>> _planeRotations;
 
     bool IsInitialized() const { return _isInitialized; }
     std::int32_t MaxSpheres() const { return _maxCullerSpheres; }
@@ -132,9 +132,9 @@ private:
     // Destroys this member's copies and empties both lists.
     void ClearTools();
 
-    bool _isInitialized = false;
+    NotCopied<bool> _isInitialized;
     Zyvo::Event<> _noViewCreated;
-    Engine::Ref<Collaboration::CollabNetworkManager> _roomManager;
+    NotCopied<Engine::Ref<Collaboration::CollabNetworkManager>> _roomManager;
     inline static Engine::StaticInstance<ToolsManager> _instance;
 };
 

@@ -8,6 +8,7 @@
 #include "app/shell/ReviewToolServices.hpp"
 #include "app/tools/SerializeRoot.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Bounds.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
@@ -33,15 +34,13 @@ class ZyvoEDeserializer : public Engine::SceneBehaviour,
     ZYVO_COMPONENT(ZyvoEDeserializer, Engine::SceneBehaviour)
 public:
     ZyvoEDeserializer() = default;
-    ZyvoEDeserializer(const ZyvoEDeserializer& other)
-        : SceneBehaviour(other), _createdObjectsParent(other._createdObjectsParent), _client(other._client) {}
 
     static ZyvoEDeserializer* INSTANCE() { return _instance.Get(); }
 
     // Set in the scene.
     Engine::Ref<Engine::Transform> _createdObjectsParent;
     // Grown by every import; never reset.
-    Engine::Bounds _createdObjectsBounds;
+    NotCopied<Engine::Bounds> _createdObjectsBounds;
 
     // The room client whose room the imported roots join; the default client unless set before an import.
     void SetClient(Platform::Room::RoomClient& client) { _client = &client; }
@@ -76,7 +75,7 @@ private:
 
     Platform::Room::RoomClient* _client = nullptr;
     // The running import, so that destroying the component mid-way frees the importer.
-    Engine::CoroutineHandle _routine;
+    NotCopied<Engine::CoroutineHandle> _routine;
     Zyvo::Event<> _onFinishedLoadingFile;
     inline static Engine::StaticInstance<ZyvoEDeserializer> _instance;
 };

@@ -17,7 +17,7 @@ public:
     HandGrabCollisionTrigger() = default;
 
     // The interactable touched last, or null.
-    Engine::Ref<Engine::SceneObject> lastTouchedObj;
+    NotCopied<Engine::Ref<Engine::SceneObject>> lastTouchedObj;
 
     // The interactables touched now.
     std::vector<Engine::SceneObject*> TouchedObjects() const;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/AssetBundle.hpp"
 #include "engine/SceneBehaviour.hpp"
 #include "engine/StaticInstance.hpp"
@@ -17,15 +18,14 @@ class AssetBundleManager : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(AssetBundleManager, Engine::SceneBehaviour)
 public:
     AssetBundleManager() = default;
-    AssetBundleManager(const AssetBundleManager& other) : SceneBehaviour(other) {}
 
     // The first instance created; later ones leave it unchanged.
     static AssetBundleManager* INSTANCE() { return _instance.Get(); }
 
-    std::vector<std::shared_ptr<Engine::AssetBundle>> _loadedAssetBundles;
+    NotCopied<std::vector<std::shared_ptr<Engine::AssetBundle>>> _loadedAssetBundles;
     // Every scene path of the loaded bundles with its bundle, in insertion order; a path found in two bundles
     // stays with the first.
-    std::vector<std::pair<std::string, std::shared_ptr<Engine::AssetBundle>>> BundleScenes;
+    NotCopied<std::vector<std::pair<std::string, std::shared_ptr<Engine::AssetBundle>>>> BundleScenes;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneObject.hpp"
@@ -19,18 +20,13 @@ class CloneableGrabObject : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(CloneableGrabObject, Platform::Room::NetworkBehaviour)
 public:
     CloneableGrabObject() = default;
-    CloneableGrabObject(const CloneableGrabObject& other)
-        : NetworkBehaviour(other),
-          _grabbable(other._grabbable),
-          _rigidbody(other._rigidbody),
-          _clone(other._clone) {}
 
     Engine::Ref<Interactions::ZyvoGrabbable> _grabbable;
     Engine::Ref<Engine::Rigidbody> _rigidbody;
     // The template of the copies (with a network view and a grab component), kept hidden.
     Engine::Ref<Engine::SceneObject> _clone;
     // The views of the copies this member holds.
-    std::vector<Engine::Ref<Platform::Room::NetworkView>> _cloneViews;
+    NotCopied<std::vector<Engine::Ref<Platform::Room::NetworkView>>> _cloneViews;
 
     Interactions::ZyvoGrabbable* Grabbable() const { return _grabbable.Get(); }
     Engine::Rigidbody* Rigidbody() const { return _rigidbody.Get(); }

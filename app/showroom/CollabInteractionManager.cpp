@@ -60,13 +60,6 @@ float RightTouchpadY() {
 
 }  // namespace
 
-CollabInteractionManager::CollabInteractionManager(const CollabInteractionManager& other)
-    : NetworkBehaviour(other),
-      _scrollSpeed(other._scrollSpeed),
-      _scrollSleepThreshold(other._scrollSleepThreshold),
-      _teleportParticleBlueprint(other._teleportParticleBlueprint),
-      _scrollMultiplier(other._scrollMultiplier) {}
-
 void CollabInteractionManager::Awake() {
     if (!_instance.TryClaim(this)) return;
     Shell::ICollabInteractionManager::Register(this);
@@ -124,7 +117,7 @@ void CollabInteractionManager::StartTractorBeam(Shell::ICollabInteractableObject
 
 void CollabInteractionManager::StartTractorBeam(CollabInteractableObjectBase& ooi, bool needGrip) {
     if (_tractorBeamRoutine.IsRunning()) StopCoroutine(_tractorBeamRoutine);
-    _tractorBeamRoutine = {};
+    _tractorBeamRoutine.Unwrapped() = {};
     _currentlyGrabbedObject = &ooi;
     Engine::CoroutineHandle handle = Platform::Vr::Toolkit::SdkManager::Instance()
                                          ? StartCoroutine(VRTractorBeam(&ooi, needGrip))
@@ -143,7 +136,7 @@ void CollabInteractionManager::StopTractorBeam() {
         }
     }
     StopCoroutine(_tractorBeamRoutine);
-    _tractorBeamRoutine = {};
+    _tractorBeamRoutine.Unwrapped() = {};
 }
 
 Engine::Coroutine CollabInteractionManager::VRTractorBeam(Engine::Ref<CollabInteractableObjectBase> ooi,
@@ -181,7 +174,7 @@ Engine::Coroutine CollabInteractionManager::VRTractorBeam(Engine::Ref<CollabInte
                                            difference);
         co_await Engine::NextFrame{};
     }
-    _tractorBeamRoutine = {};
+    _tractorBeamRoutine.Unwrapped() = {};
 }
 
 Engine::Coroutine CollabInteractionManager::DesktopTractorBeam(
@@ -219,7 +212,7 @@ Engine::Coroutine CollabInteractionManager::DesktopTractorBeam(
                                            difference);
         co_await Engine::NextFrame{};
     }
-    _tractorBeamRoutine = {};
+    _tractorBeamRoutine.Unwrapped() = {};
 }
 
 // ----- hidden objects -----

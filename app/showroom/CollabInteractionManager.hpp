@@ -8,6 +8,7 @@
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/VRInteractionManager.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/StaticInstance.hpp"
@@ -30,7 +31,6 @@ class CollabInteractionManager : public Platform::Room::NetworkBehaviour,
     ZYVO_COMPONENT(CollabInteractionManager, Platform::Room::NetworkBehaviour)
 public:
     CollabInteractionManager() = default;
-    CollabInteractionManager(const CollabInteractionManager& other);
 
     // The first instance created; a later one leaves it unchanged.
     static CollabInteractionManager* INSTANCE() { return _instance.Get(); }
@@ -40,13 +40,13 @@ public:
     static constexpr float MaxDesktopBeamLength = 50;
     static constexpr float MinTeleportParticleDistance = 1.5f;
 
-    Engine::Ref<CollabInteractableObjectBase> _currentlyGrabbedObject;
+    NotCopied<Engine::Ref<CollabInteractableObjectBase>> _currentlyGrabbedObject;
     float _scrollSpeed = 6;
     float _scrollSleepThreshold = 0.1f;
     Engine::Ref<Engine::ParticleSystem> _teleportParticleBlueprint;
     float _scrollMultiplier = 3;
-    Engine::CoroutineHandle _tractorBeamRoutine;
-    std::vector<Engine::Ref<CollabInteractableObjectBase>> _hiddenObjectsList;
+    NotCopied<Engine::CoroutineHandle> _tractorBeamRoutine;
+    NotCopied<std::vector<Engine::Ref<CollabInteractableObjectBase>>> _hiddenObjectsList;
     Zyvo::Event<Shell::ICollabInteractableObject&> _onObjectVisibilityChanged;
 
     Zyvo::Event<Shell::ICollabInteractableObject&>& OnObjectVisibilityChanged() override {
@@ -89,9 +89,9 @@ private:
 
     inline static Engine::StaticInstance<CollabInteractionManager> _instance;
     // The sources of the handlers this component added, so that it removes them again.
-    Engine::Ref<CollabNetworkManager> _roomManager;
-    Engine::Ref<Shell::VRInteractionManager> _vrInteractionManager;
-    Engine::Ref<Interactions::ZyvoTeleporter> _teleporter;
+    NotCopied<Engine::Ref<CollabNetworkManager>> _roomManager;
+    NotCopied<Engine::Ref<Shell::VRInteractionManager>> _vrInteractionManager;
+    NotCopied<Engine::Ref<Interactions::ZyvoTeleporter>> _teleporter;
 };
 
 }  // namespace Zyvo::Collaboration

@@ -137,7 +137,7 @@ void EnvironmentManager::LoadEnvironment(int environmentIndex) {
     Engine::SceneManager::OnSceneLoaded().Remove(this, LoadedTag);
     Engine::SceneManager::OnSceneLoaded().Add(
         this, LoadedTag, [this](Engine::Scene scene, Engine::LoadSceneMode) { ActivateSceneOnLoad(scene); });
-    _lastActiveEnvironmentIndex = _currentEnvironmentIndex;
+    _lastActiveEnvironmentIndex = _currentEnvironmentIndex.Unwrapped();
     _currentEnvironmentIndex = environmentIndex;
 }
 
@@ -145,7 +145,7 @@ void EnvironmentManager::ActivateSceneOnLoad(Engine::Scene scene) {
     if (scene.Name() != SceneNameAt(_currentEnvironmentIndex)) return;  // another scene's load
     // The load a join asks for keeps the join spot: the player, who follows the rig a frame late, may not
     // have reached it yet, so there is nothing of the player's own to keep or put back.
-    const bool joining = std::exchange(_keepJoinSpot, false);
+    const bool joining = std::exchange(_keepJoinSpot.Unwrapped(), false);
     if (!joining) SavePlayerPosition();
     Engine::SceneManager::OnSceneLoaded().Remove(this, LoadedTag);
     Engine::SceneManager::SetActiveScene(scene);

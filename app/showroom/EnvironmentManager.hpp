@@ -7,6 +7,7 @@
 #include "app/collaboration/RoomSceneServices.hpp"
 #include "app/shell/CollaborationServices.hpp"
 #include "app/shell/ReviewToolServices.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/StaticInstance.hpp"
@@ -24,12 +25,6 @@ class EnvironmentManager : public Platform::Room::NetworkBehaviour,
     ZYVO_COMPONENT(EnvironmentManager, Platform::Room::NetworkBehaviour)
 public:
     EnvironmentManager() = default;
-    EnvironmentManager(const EnvironmentManager& other)
-        : NetworkBehaviour(other),
-          _defaultEnvironments(other._defaultEnvironments),
-          _showroomIndex(other._showroomIndex),
-          _conferenceRoomIndex(other._conferenceRoomIndex),
-          _joinRoomDistanceFromModel(other._joinRoomDistanceFromModel) {}
 
     // The first instance created; later ones do nothing at start.
     static EnvironmentManager* INSTANCE() { return _instance.Get(); }
@@ -42,13 +37,13 @@ public:
     int _showroomIndex = 0;
     int _conferenceRoomIndex = 0;
     int _joinRoomDistanceFromModel = 1;
-    int _lastActiveEnvironmentIndex = 0;
+    NotCopied<int> _lastActiveEnvironmentIndex;
     // Set by a join's load until it has loaded.
-    bool _keepJoinSpot = false;
+    NotCopied<bool> _keepJoinSpot;
     // Per environment index: the built-in scene name or the bundle scene path.
-    std::vector<std::string> _environmentNames;
+    NotCopied<std::vector<std::string>> _environmentNames;
     // The local player's last place per environment, by the environment's scene name.
-    std::map<std::string, Shell::View> _playerPositionsDic;
+    NotCopied<std::map<std::string, Shell::View>> _playerPositionsDic;
 
     std::vector<std::string> EnvironmentPrettyNames() const override { return _environmentPrettyNames; }
     void SetEnvironmentPrettyNames(std::vector<std::string> names) {
@@ -86,8 +81,8 @@ private:
         return environmentIndex >= 0 && environmentIndex < static_cast<int>(_environmentNames.size());
     }
 
-    std::vector<std::string> _environmentPrettyNames;
-    int _currentEnvironmentIndex = 0;
+    NotCopied<std::vector<std::string>> _environmentPrettyNames;
+    NotCopied<int> _currentEnvironmentIndex;
     inline static Engine::StaticInstance<EnvironmentManager> _instance;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NotCopied.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Vector3.hpp"
@@ -15,15 +16,11 @@ class NetworkedGrabbableObject : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(NetworkedGrabbableObject, Platform::Room::NetworkBehaviour)
 public:
     NetworkedGrabbableObject() = default;
-    NetworkedGrabbableObject(const NetworkedGrabbableObject& other)
-        : NetworkBehaviour(other),
-          _grabbable(other._grabbable),
-          _resetPostionOnDrop(other._resetPostionOnDrop) {}
 
     Engine::Ref<Interactions::ZyvoGrabbable> _grabbable;
     bool _resetPostionOnDrop = true;
-    Engine::Vector3 _startPos;
-    Engine::Quaternion _startRot = Engine::Quaternion::Identity();
+    NotCopied<Engine::Vector3> _startPos;
+    NotCopied<Engine::Quaternion> _startRot;
 
     void OnObjectGrab(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);
     void OnObjectDrop(Interactions::ZyvoGrabber* grabber, Interactions::ZyvoGrabbable& grabbedObj);

@@ -28,7 +28,7 @@ void PDFPresentation::OnDestroy() {
 Engine::Coroutine PDFPresentation::Load() {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     co_await SlideDeck::Fetch(_fileName, bytes, this);
-    _deck.deck =
+    _deck =
         SlideDeck::Open(*bytes, _renderer.Get(), _resizeMode, _presentationRoot.Get(), _currentPage, this);
     if (_previousButtonClickTrigger)
         _previousButtonClickTrigger->OnTriggerEnterEvent.Add(
@@ -46,9 +46,9 @@ Engine::Coroutine PDFPresentation::Load() {
 }
 
 void PDFPresentation::ResizePresentation() {
-    if (_deck.deck && _deck.deck->PageCount() > 0 && _presentationRoot) {
+    if (_deck && _deck->PageCount() > 0 && _presentationRoot) {
         // The fit follows the first page whichever page shows.
-        SlideDeck::Fit(_resizeMode, *_presentationRoot, _deck.deck->FirstPageSize());
+        SlideDeck::Fit(_resizeMode, *_presentationRoot, _deck->FirstPageSize());
     }
 }
 
@@ -82,7 +82,7 @@ void PDFPresentation::PreviousPage() { Turn(false); }
 
 void PDFPresentation::Turn(bool next) {
     if (!View()->Client().IsMasterClient() || _isOnCooldown) return;
-    const int pages = _deck.deck ? _deck.deck->PageCount() : 0;
+    const int pages = _deck ? _deck->PageCount() : 0;
     if (pages == 0) return;
     View()->Call(RoomCalls::UpdatePresentation, CallTarget::AllViaServer,
                  static_cast<std::int32_t>(SlideDeck::Turn(_currentPage, pages, next)));
@@ -97,7 +97,7 @@ Engine::Coroutine PDFPresentation::Cooldown() {
 
 void PDFPresentation::UpdatePresentation(std::int32_t pageIndex) {
     _currentPage = pageIndex;
-    if (_deck.deck) _deck.deck->Render(pageIndex);
+    if (_deck) _deck->Render(pageIndex);
 }
 
 void PDFPresentation::RequestUpdate() {

@@ -5,6 +5,7 @@
 
 #include "app/showroom/ShowroomButtonInput.hpp"
 #include "app/showroom/SlideDeck.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/media/AudioClip.hpp"
 #include "engine/media/AudioSource.hpp"
 #include "platform/room/NetworkBehaviour.hpp"
@@ -35,9 +36,9 @@ public:
     int CurrentPage() const { return _currentPage; }
     bool IsOnCooldown() const { return _isOnCooldown; }
     // The load has finished (with or without a document to show).
-    bool IsLoaded() const { return _deck.deck != nullptr; }
+    bool IsLoaded() const { return _deck != nullptr; }
     // The page texture; null until a document with pages has loaded.
-    Engine::Texture2D* Texture() const { return _deck.deck ? _deck.deck->Texture() : nullptr; }
+    Engine::Texture2D* Texture() const { return _deck ? _deck->Texture() : nullptr; }
 
     void NextPage();
     void PreviousPage();
@@ -59,7 +60,8 @@ private:
     void Turn(bool next);
     void Click();
 
-    SlideDeckSlot _deck;
+    // A copy (a blueprint's copy) starts without a loaded deck.
+    NotCopied<std::unique_ptr<SlideDeck>> _deck;
     int _currentPage = 0;
     bool _isOnCooldown = false;
 };

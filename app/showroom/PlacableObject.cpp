@@ -306,7 +306,7 @@ void PlacableObject::TogglePPTCall(const std::string& name) {
 Engine::Coroutine PlacableObject::InitializePPT(std::string fileName) {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     co_await SlideDeck::Fetch(fileName, bytes, this);
-    document.deck =
+    document =
         SlideDeck::Open(*bytes, _pdfRenderer.Get(), _resizeMode, _presentationRoot.Get(), currentPage, this);
     co_await Engine::NextFrame();
     View()->Call(RoomCalls::UpdatePresentation, CallTarget::AllViaServer,
@@ -326,7 +326,7 @@ void PlacableObject::NextPage() { Turn(true); }
 void PlacableObject::PreviousPage() { Turn(false); }
 
 void PlacableObject::Turn(bool next) {
-    const int pages = document.deck ? document.deck->PageCount() : 0;
+    const int pages = document ? document->PageCount() : 0;
     if (isOnCooldown || pages == 0) return;
     View()->Call(RoomCalls::UpdatePresentation, CallTarget::AllViaServer,
                  static_cast<std::int32_t>(SlideDeck::Turn(currentPage, pages, next)));
@@ -341,7 +341,7 @@ Engine::Coroutine PlacableObject::Cooldown() {
 
 void PlacableObject::UpdatePresentation(std::int32_t pageIndex) {
     currentPage = pageIndex;
-    if (document.deck) document.deck->Render(pageIndex);
+    if (document) document->Render(pageIndex);
 }
 
 }  // namespace Zyvo::Collaboration

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/showroom/SlideDeck.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Color.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
@@ -90,7 +91,7 @@ public:
     bool isVideoPlaying = false;
 
     // The deck shown; null before one has loaded.
-    const SlideDeck* Deck() const { return document.deck.get(); }
+    const SlideDeck* Deck() const { return document.get(); }
 
     // Binds the handles and the content buttons; the master deselects. Runs at start.
     virtual void Initizalize();
@@ -144,7 +145,7 @@ private:
 
     std::vector<Engine::Ref<Engine::SceneObject>> _boundHandles;
     std::vector<Engine::Ref<Engine::Button>> _boundButtons;
-    SlideDeckSlot document;
+    NotCopied<std::unique_ptr<SlideDeck>> document;
     bool _videoChosen = false;
 };
 

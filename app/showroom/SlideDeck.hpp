@@ -49,12 +49,4 @@ private:
     Engine::Vector2 _firstPageSize;
 };
 
-// A component's loaded deck; a copied component (a blueprint's copy) starts without one.
-struct SlideDeckSlot {
-    SlideDeckSlot() = default;
-    SlideDeckSlot(const SlideDeckSlot&) {}
-    SlideDeckSlot& operator=(const SlideDeckSlot&) { return *this; }
-    std::unique_ptr<SlideDeck> deck;
-};
-
 }  // namespace Zyvo::Collaboration

@@ -15,11 +15,6 @@ class TrekorerEnvironment : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(TrekorerEnvironment, Engine::SceneBehaviour)
 public:
     TrekorerEnvironment() = default;
-    TrekorerEnvironment(const TrekorerEnvironment& other)
-        : SceneBehaviour(other),
-          _playerBoundsMesh(other._playerBoundsMesh),
-          _modelBoundsMesh(other._modelBoundsMesh),
-          _modelPosition(other._modelPosition) {}
 
     // The one created last.
     static TrekorerEnvironment* Current() { return _current.Get(); }

@@ -16,13 +16,6 @@ constexpr std::string_view kDeselectImage = "DeselectImage";
 
 }  // namespace
 
-IssueAttachmentsList::IssueAttachmentsList(const IssueAttachmentsList& other)
-    : SceneBehaviour(other),
-      _issuePreviewParent(other._issuePreviewParent),
-      _addAttachmentButton(other._addAttachmentButton),
-      _imageGallery(other._imageGallery),
-      _amountOfImagesText(other._amountOfImagesText) {}
-
 void IssueAttachmentsList::Awake() {
     _selectedAttachmentsIndexes.reserve(4);
     _imagePreviewButtons.reserve(4);

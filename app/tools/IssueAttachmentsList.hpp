@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 
@@ -25,7 +26,6 @@ class IssueAttachmentsList : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(IssueAttachmentsList, Engine::SceneBehaviour)
 public:
     IssueAttachmentsList() = default;
-    IssueAttachmentsList(const IssueAttachmentsList& other);
 
     // Set in the scene. The container's children that carry a preview button are the previews, in order.
     Engine::Ref<Engine::Transform> _issuePreviewParent;
@@ -58,8 +58,8 @@ private:
     void ShowAddButton(bool show);
     void ShowCount();
 
-    std::vector<int> _selectedAttachmentsIndexes;
-    std::vector<Engine::Ref<Shell::ImagePreviewButton>> _imagePreviewButtons;
+    NotCopied<std::vector<int>> _selectedAttachmentsIndexes;
+    NotCopied<std::vector<Engine::Ref<Shell::ImagePreviewButton>>> _imagePreviewButtons;
 };
 
 }  // namespace Zyvo::Tools

@@ -41,17 +41,6 @@ void SwitchOff(Engine::Toggle* toggle) {
 
 }  // namespace
 
-IssueTextSubMenu::IssueTextSubMenu(const IssueTextSubMenu& other)
-    : SceneBehaviour(other),
-      _selectedObjectText(other._selectedObjectText),
-      _noteInputField(other._noteInputField),
-      _noteCharacterLimit(other._noteCharacterLimit),
-      _clearNoteTextButton(other._clearNoteTextButton),
-      _removeLastWordButton(other._removeLastWordButton),
-      _enableSpeechToTextToggle(other._enableSpeechToTextToggle),
-      _keyboardToggle(other._keyboardToggle),
-      _checkmarkImage(other._checkmarkImage) {}
-
 void IssueTextSubMenu::Awake() {
     if (_selectedObjectText) _defaultSelectedObjectText = _selectedObjectText->GetText();
 }
@@ -141,20 +130,20 @@ void IssueTextSubMenu::DeselectObject() {
 }
 
 void IssueTextSubMenu::UpdateIssueText(const std::string& text) {
-    if (_noteInputField && _noteInputField->Interactable()) *_stringBuilder = text;
+    if (_noteInputField && _noteInputField->Interactable()) *_note.text = text;
 }
 
 void IssueTextSubMenu::ToggleKeyboard(bool on) {
     Shell::WristMenu* wrist = CurrentWristMenu();
     if (on) {
         SwitchOff(_enableSpeechToTextToggle.Get());
-        if (wrist) wrist->ShowKeyboard(_stringBuilder);
+        if (wrist) wrist->ShowKeyboard(_note.text);
     } else if (wrist) {
         wrist->HideKeyboard();
     }
 }
 
-void IssueTextSubMenu::OnKeyboardKeyPressed() { ShowText(*_stringBuilder); }
+void IssueTextSubMenu::OnKeyboardKeyPressed() { ShowText(*_note.text); }
 
 void IssueTextSubMenu::ToggleSpeechToText(bool enable) {
     SpeechToTextManager* speech = SpeechToTextManager::INSTANCE();
@@ -170,7 +159,7 @@ void IssueTextSubMenu::ToggleSpeechToText(bool enable) {
 }
 
 void IssueTextSubMenu::OnWordsRecognised(SpeechToTextManager&, const WordsRecognisedEventArgs& e) {
-    std::string& note = *_stringBuilder;
+    std::string& note = *_note.text;
     if (static_cast<long long>(note.size() + e.Text.size()) >= _noteCharacterLimit) {
         SwitchOff(_enableSpeechToTextToggle.Get());
         SetInteractable(_enableSpeechToTextToggle.Get(), false);
@@ -194,14 +183,14 @@ void IssueTextSubMenu::OnWordsRecognised(SpeechToTextManager&, const WordsRecogn
 }
 
 void IssueTextSubMenu::ClearNoteText() {
-    if (_stringBuilder->empty()) return;
-    _stringBuilder->clear();
+    if (_note.text->empty()) return;
+    _note.text->clear();
     ShowText({});
     SetInteractable(_enableSpeechToTextToggle.Get(), true);
 }
 
 void IssueTextSubMenu::RemoveLastWordFromNoteText() {
-    std::string& note = *_stringBuilder;
+    std::string& note = *_note.text;
     if (note.empty()) return;
     std::size_t blank = note.rfind(' ');
     if (blank == std::string::npos) {
@@ -223,7 +212,7 @@ void IssueTextSubMenu::EnableTextEditButtons(bool enable) {
 void IssueTextSubMenu::CleanUp() {
     if (_selectedObjectText) _selectedObjectText->SetText(_defaultSelectedObjectText);
     ShowText({});
-    _stringBuilder->clear();
+    _note.text->clear();
 }
 
 // What the field shows never flows back into the note: the field is not interactable while dictating, and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/tools/WordsRecognisedEventArgs.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
 
@@ -29,7 +30,6 @@ class IssueTextSubMenu : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(IssueTextSubMenu, Engine::SceneBehaviour)
 public:
     IssueTextSubMenu() = default;
-    IssueTextSubMenu(const IssueTextSubMenu& other);
 
     // Set in the scene.
     Engine::Ref<Engine::Text> _selectedObjectText;
@@ -42,7 +42,7 @@ public:
     Engine::Ref<Engine::SceneObject> _checkmarkImage;
 
     // The note text.
-    const std::string& Text() const { return *_stringBuilder; }
+    const std::string& Text() const { return *_note.text; }
 
     // A part of a nested model becomes the note's subject; anything else is ignored.
     void UpdateSelectedObject(Shell::ICollabInteractableObject& object);
@@ -66,10 +66,17 @@ public:
 private:
     void ShowText(const std::string& text);
 
-    // Shared with the wrist keyboard, which writes into it directly.
-    std::shared_ptr<std::string> _stringBuilder = std::make_shared<std::string>();
-    std::string _defaultSelectedObjectText;
-    bool _bound = false;
+    // Shared with the wrist keyboard, which writes into it directly; a copy gets a buffer of its own.
+    struct NoteBuffer {
+        NoteBuffer() = default;
+        NoteBuffer(const NoteBuffer&) {}
+        NoteBuffer& operator=(const NoteBuffer&) = delete;
+        std::shared_ptr<std::string> text = std::make_shared<std::string>();
+    };
+
+    NoteBuffer _note;
+    NotCopied<std::string> _defaultSelectedObjectText;
+    NotCopied<bool> _bound;
 };
 
 }  // namespace Zyvo::Tools

@@ -22,16 +22,6 @@ Vector3 UnitOrZero(Vector3 v) { return v.Magnitude() > 1e-5f ? v / v.Magnitude()
 
 }  // namespace
 
-PinchDraw::PinchDraw(const PinchDraw& other)
-    : SceneBehaviour(other),
-      _smoothingDelay(other._smoothingDelay),
-      _drawRadius(other._drawRadius),
-      _drawResolution(other._drawResolution),
-      _minSegmentLength(other._minSegmentLength),
-      _material(other._material),
-      strokes(other.strokes),
-      undoManager(other.undoManager) {}
-
 void PinchDraw::Start() {
     _drawStates.clear();
     _drawStates.push_back(std::make_unique<DrawState>(*this));

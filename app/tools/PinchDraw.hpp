@@ -5,6 +5,7 @@
 
 #include "app/tools/SmoothedVector3.hpp"
 #include "app/tools/UndoManager.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Color.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
@@ -58,7 +59,6 @@ public:
     };
 
     PinchDraw() = default;
-    PinchDraw(const PinchDraw& other);
 
     float _smoothingDelay = 0.01f;
     // Half the brush's cursor size, taken every frame.
@@ -69,7 +69,7 @@ public:
     Engine::Ref<Engine::Material> _material;
     // Gets the collision mesh of the last finished tube.
     Engine::Ref<Engine::SceneObject> strokes;
-    bool firstpointtime = false;
+    NotCopied<bool> firstpointtime;
     // When set, every finished tube becomes a stroke that undo can take back.
     Engine::Ref<UndoManager> undoManager;
 
@@ -85,7 +85,7 @@ public:
     int Resolution() const { return _drawResolution < 3 ? 3 : (_drawResolution > 24 ? 24 : _drawResolution); }
 
 private:
-    std::vector<std::unique_ptr<DrawState>> _drawStates;
+    NotCopied<std::vector<std::unique_ptr<DrawState>>> _drawStates;
 };
 
 }  // namespace Zyvo::Tools

@@ -22,15 +22,6 @@ constexpr std::string_view kRecordingCategory = "ExampleStreaming.RecordingHandl
 
 }  // namespace
 
-SpeechToTextManager::SpeechToTextManager(const SpeechToTextManager& other)
-    : SceneBehaviour(other),
-      _serviceUrl(other._serviceUrl),
-      _iamApikey(other._iamApikey),
-      _recognizeModel(other._recognizeModel),
-      _recordingBufferSize(other._recordingBufferSize),
-      _recordingHZ(other._recordingHZ),
-      serviceFactory(other.serviceFactory) {}
-
 void SpeechToTextManager::Awake() { _instance.Set(this); }
 
 void SpeechToTextManager::Start() {
@@ -126,7 +117,7 @@ void SpeechToTextManager::StopRecording() {
     if (!_recordingRoutine.IsRunning()) return;
     EndMicrophone();
     StopCoroutine(_recordingRoutine);
-    _recordingRoutine = {};
+    _recordingRoutine.Unwrapped() = {};
 }
 
 void SpeechToTextManager::EndMicrophone() {
@@ -145,7 +136,7 @@ Engine::Coroutine SpeechToTextManager::RecordingHandler() {
     co_await Engine::NextFrame{};
     if (!_recording) {
         EndMicrophone();
-        _recordingRoutine = {};
+        _recordingRoutine.Unwrapped() = {};
         co_return;
     }
     const int samples = _recording->Samples();
@@ -158,7 +149,7 @@ Engine::Coroutine SpeechToTextManager::RecordingHandler() {
         if (pos > samples || !Engine::Microphone::IsRecording(device)) {
             Speech::Log::Error(kRecordingCategory, "Microphone disconnected.");
             EndMicrophone();
-            _recordingRoutine = {};
+            _recordingRoutine.Unwrapped() = {};
             co_return;
         }
         if ((first && pos >= half) || (!first && pos < half)) {

@@ -7,6 +7,7 @@
 
 #include "app/tools/WordsRecognisedEventArgs.hpp"
 #include "core/Event.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Coroutine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneBehaviour.hpp"
@@ -34,7 +35,6 @@ public:
     static constexpr const char* ApiKeyVariable = "ZYVO_SPEECH_APIKEY";
 
     SpeechToTextManager() = default;
-    SpeechToTextManager(const SpeechToTextManager& other);
 
     // Set in the scene. Empty: the client's default address.
     std::string _serviceUrl;
@@ -83,11 +83,11 @@ private:
 
     inline static Engine::StaticInstance<SpeechToTextManager> _instance;
 
-    Engine::CoroutineHandle _recordingRoutine;
-    std::optional<std::string> _microphoneName;
-    Engine::Ref<Engine::AudioClip> _recording;
-    std::unique_ptr<Platform::Speech::ISpeechToTextService> _service;
-    bool _wasVoiceEnabled = false;
+    NotCopied<Engine::CoroutineHandle> _recordingRoutine;
+    NotCopied<std::optional<std::string>> _microphoneName;
+    NotCopied<Engine::Ref<Engine::AudioClip>> _recording;
+    NotCopied<std::unique_ptr<Platform::Speech::ISpeechToTextService>> _service;
+    NotCopied<bool> _wasVoiceEnabled;
 };
 
 }  // namespace Zyvo::Tools

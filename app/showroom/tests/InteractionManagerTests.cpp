@@ -146,7 +146,7 @@ TEST_F(InteractionManagerTest, TheControllerVariantDropsPartsMergedIntoAnAssembl
     ASSERT_TRUE(model.initialized);
     ASSERT_TRUE(model.Info(0).ObjectIsActive());  // the child sits merged in its shown parent
     for (bool controllerEvent : {false, true}) {
-        manager._hiddenObjectsList = {model.parts[0], model.parts[1]};
+        manager._hiddenObjectsList.Unwrapped() = {model.parts[0], model.parts[1]};
         if (controllerEvent) {
             manager.UnhideLastObject(nullptr, {});
             EXPECT_TRUE(manager._hiddenObjectsList.empty());  // the child dropped, the parent shown
