@@ -11,10 +11,14 @@
 namespace Zyvo::Engine::Testing {
 
 void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix,
-                                      const std::vector<SettingsProbe>& probes) {
+                                      const std::vector<SettingsProbe>& probes,
+                                      const std::vector<std::string_view>& leftOut) {
     int checked = 0;
     for (const ComponentType* type : ComponentRegistry::All()) {
         if (!type->FullName().starts_with(namespacePrefix) || type->IsAbstract() || !type->CanCopy())
+            continue;
+        if (std::any_of(leftOut.begin(), leftOut.end(),
+                        [&](std::string_view prefix) { return type->FullName().starts_with(prefix); }))
             continue;
         SCOPED_TRACE(type->FullName());
         auto probe = std::find_if(probes.begin(), probes.end(),

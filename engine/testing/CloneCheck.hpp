@@ -25,9 +25,11 @@ struct SettingsProbe {
 // Walks the component registry and, for every concrete type that can be copied and whose full name starts
 // with `namespacePrefix`, puts one on a blueprint, changes its settings (and switches a behaviour off),
 // instantiates the blueprint and expects the clone's settings to read as the original's. A type without a
-// probe fails, so a new component is checked from the day it is registered. Needs a running World.
+// probe fails, so a new component is checked from the day it is registered. Types whose full name starts
+// with one of `leftOut` (a test binary's own doubles) are not walked. Needs a running World.
 void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix,
-                                      const std::vector<SettingsProbe>& probes);
+                                      const std::vector<SettingsProbe>& probes,
+                                      const std::vector<std::string_view>& leftOut = {});
 
 // The probes of the engine's own types (Transform, RectTransform), which every test binary registers.
 std::vector<SettingsProbe> CoreEngineProbes();
