@@ -25,7 +25,7 @@ public:
     TestPlayer() = default;
 
     void TeleportToPlayer(Shell::CollabConnectedEntityBase& target, Engine::Vector3 offset) override {
-        teleportedTo = target._ID;
+        teleportedTo = target._ID.Unwrapped();
         teleportOffset = offset;
         ++teleports;
     }
