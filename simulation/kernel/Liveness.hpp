@@ -9,6 +9,7 @@ namespace Zyvo::Simulator::Engine {
 class Liveness {
 public:
     Liveness() = default;
+    // A copy is another object: it starts alive with a token of its own.
     Liveness(const Liveness&) : Liveness() {}
     Liveness& operator=(const Liveness&) { return *this; }
     ~Liveness() { *_alive = false; }

@@ -12,17 +12,6 @@ namespace Zyvo::Interactions {
 
 using Engine::Vector3;
 
-CleanableArea::CleanableArea(const CleanableArea& other)
-    : DocentraSDKObject(other),
-      _targetUtensils(other._targetUtensils),
-      _areas(other._areas),
-      _distanceToClean(other._distanceToClean),
-      _minCleanDistance(other._minCleanDistance),
-      _cleanSound(other._cleanSound),
-      _requiresDirection(other._requiresDirection),
-      _requiredLocalDirection(other._requiredLocalDirection),
-      _maxDirectionAngleDifference(other._maxDirectionAngleDifference) {}
-
 std::optional<float> CleanableArea::MeasureOf(const TriggerCollisionEventPasser& area) const {
     auto found = _distancePerAreaDic.find(&area);
     if (found == _distancePerAreaDic.end()) return std::nullopt;

@@ -20,7 +20,6 @@ class CleanableArea : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(CleanableArea, Training::DocentraSDKObject)
 public:
     CleanableArea() = default;
-    CleanableArea(const CleanableArea& other);
 
     Zyvo::Event<> OnAllAreasCleaned;
     Zyvo::Event<TriggerCollisionEventPasser&> OnAreaCleaned;
@@ -57,11 +56,12 @@ private:
     void Unsubscribe(TriggerCollisionEventPasser& area);
     void PlayCleanSound(const CleaningUtensil& utensil);
 
-    Engine::Vector3 _previousPosition;
-    Engine::Ref<TriggerCollisionEventPasser> _currentArea;
-    Engine::Ref<CleaningUtensil> _currentUtensil;
-    Engine::Vector3 _contactPoint;
-    std::map<const TriggerCollisionEventPasser*, float> _distancePerAreaDic;
+    // The wipe in progress; a copy starts with none.
+    NotCopied<Engine::Vector3> _previousPosition;
+    NotCopied<Engine::Ref<TriggerCollisionEventPasser>> _currentArea;
+    NotCopied<Engine::Ref<CleaningUtensil>> _currentUtensil;
+    NotCopied<Engine::Vector3> _contactPoint;
+    NotCopied<std::map<const TriggerCollisionEventPasser*, float>> _distancePerAreaDic;
 };
 
 // A cleanable area that takes any cloth in an accepted state.
@@ -69,8 +69,6 @@ class ClothCleanableArea : public CleanableArea {
     ZYVO_COMPONENT(ClothCleanableArea, CleanableArea)
 public:
     ClothCleanableArea() = default;
-    ClothCleanableArea(const ClothCleanableArea& other)
-        : CleanableArea(other), _targetState(other._targetState) {}
 
     // A mask of ClothState flags.
     std::uint32_t _targetState = static_cast<std::uint32_t>(CleaningCloth::ClothState::Clean);

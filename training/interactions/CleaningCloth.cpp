@@ -21,16 +21,6 @@ void CleaningUtensil::Deactivate() {
     DisableHighlight(true);
 }
 
-CleaningCloth::CleaningCloth(const CleaningCloth& other)
-    : CleaningUtensil(other),
-      _cleanMat(other._cleanMat),
-      _ligthlyUsedMat(other._ligthlyUsedMat),
-      _usedMat(other._usedMat),
-      _wetMat(other._wetMat),
-      _meshRenderer(other._meshRenderer),
-      _state(other._state),
-      _dispenser(other._dispenser) {}
-
 ClothDispenser* CleaningCloth::Dispenser() const { return _dispenser.Get(); }
 void CleaningCloth::SetDispenser(ClothDispenser* dispenser) { _dispenser = dispenser; }
 
@@ -94,7 +84,7 @@ void CleaningCloth::OnDisposeInTrash() {
 
 void CleaningCloth::StopDrying() {
     if (_dryClothRoutine.IsRunning()) StopCoroutine(_dryClothRoutine);
-    _dryClothRoutine = {};
+    _dryClothRoutine = Engine::CoroutineHandle{};
 }
 
 void CleaningCloth::StartDrying() {
@@ -119,7 +109,7 @@ Engine::Coroutine CleaningCloth::DryCloth(Platform::Vr::Grabber* releasing) {
         [this](Training::IZyvoGrabber* g, Training::IZyvoGrabbable& object) { DryClothGrabbed(g, object); });
     co_await Engine::WaitForSeconds(DryingTime);
     OnObjectGrab.Remove(this, "DryClothGrabbed");
-    _dryClothRoutine = {};
+    _dryClothRoutine = Engine::CoroutineHandle{};
     SetClothState(ClothState::Clean);
 }
 

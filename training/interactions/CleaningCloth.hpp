@@ -21,8 +21,6 @@ class CleaningUtensil : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(CleaningUtensil, Training::DocentraSDKObject)
 public:
     CleaningUtensil() = default;
-    CleaningUtensil(const CleaningUtensil& other)
-        : DocentraSDKObject(other), _cleanerCollider(other._cleanerCollider) {}
 
     Engine::Ref<Engine::Collider> _cleanerCollider;
 
@@ -44,7 +42,6 @@ public:
     static constexpr float DryingTime = 15;
 
     CleaningCloth() = default;
-    CleaningCloth(const CleaningCloth& other);
 
     Engine::Ref<Engine::Material> _cleanMat;
     Engine::Ref<Engine::Material> _ligthlyUsedMat;
@@ -80,7 +77,7 @@ protected:
 private:
     void StopDrying();
 
-    Engine::CoroutineHandle _dryClothRoutine;
+    NotCopied<Engine::CoroutineHandle> _dryClothRoutine;
     Engine::Ref<ClothDispenser> _dispenser;
 };
 

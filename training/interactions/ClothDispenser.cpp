@@ -30,16 +30,6 @@ std::optional<std::string> Translate(const std::string& key) {
 }
 }  // namespace
 
-ClothDispenser::ClothDispenser(const ClothDispenser& other)
-    : DocentraSDKObject(other),
-      _grabbable(other._grabbable),
-      _clothBlueprint(other._clothBlueprint),
-      _infotext(other._infotext),
-      _spawnPos(other._spawnPos),
-      _maxNumberCloths(other._maxNumberCloths),
-      _overrideTrashType(other._overrideTrashType),
-      _spawnedClothParent(other._spawnedClothParent) {}
-
 std::vector<CleaningCloth*> ClothDispenser::SpawnedCloths() {
     DropDestroyed();
     return LiveTargets(_spawnedCloths);
@@ -150,7 +140,7 @@ Engine::Coroutine ClothDispenser::ShowErrorMessageRoutine(std::string key) {
     }
     SetAlpha(0);
     text->SetEnabled(false);
-    _errorMessageRoutine = {};
+    _errorMessageRoutine = Engine::CoroutineHandle{};
 }
 
 void ClothDispenser::Activate() {

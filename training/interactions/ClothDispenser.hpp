@@ -22,7 +22,6 @@ public:
     static constexpr const char* FallbackText = "Clean up the other cloths first.";
 
     ClothDispenser() = default;
-    ClothDispenser(const ClothDispenser& other);
 
     Engine::Ref<ZyvoGrabbable> _grabbable;
     Engine::Ref<CleaningCloth> _clothBlueprint;
@@ -51,9 +50,10 @@ private:
     void DropDestroyed();
     void SetAlpha(float alpha);
 
-    std::vector<Engine::Ref<CleaningCloth>> _spawnedCloths;
-    Engine::CoroutineHandle _errorMessageRoutine;
-    Engine::Ref<ZyvoGrabbable> _subscribed;
+    // Spawned cloths and the message shown; a copy has spawned none.
+    NotCopied<std::vector<Engine::Ref<CleaningCloth>>> _spawnedCloths;
+    NotCopied<Engine::CoroutineHandle> _errorMessageRoutine;
+    NotCopied<Engine::Ref<ZyvoGrabbable>> _subscribed;
 };
 
 }  // namespace Zyvo::Interactions

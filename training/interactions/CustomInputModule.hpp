@@ -18,6 +18,7 @@ class CustomInputModule : public Engine::StandaloneInputModule {
     ZYVO_COMPONENT(CustomInputModule, Engine::StandaloneInputModule)
 public:
     CustomInputModule() = default;
+    // Hand-written: the virtual pointer reads its own module, so a copy builds one bound to itself.
     CustomInputModule(const CustomInputModule& other)
         : StandaloneInputModule(other), uiTexture(other.uiTexture), m_cursorPos(other.m_cursorPos) {}
 

@@ -8,19 +8,6 @@ namespace Zyvo::Interactions {
 
 using Engine::Vector3;
 
-CylindricalCleanableArea::CylindricalCleanableArea(const CylindricalCleanableArea& other)
-    : DocentraSDKObject(other),
-      _turnableJoint(other._turnableJoint),
-      _targetClothDocentraID(other._targetClothDocentraID),
-      _totalRotationNeeded(other._totalRotationNeeded),
-      _clothCenteOffset(other._clothCenteOffset),
-      _scaleByAxis(other._scaleByAxis),
-      _paperScale(other._paperScale),
-      _paperScaleByAxis(other._paperScaleByAxis),
-      _areaCleaningSide(other._areaCleaningSide),
-      _switchMaterial(other._switchMaterial),
-      _otherMaterial(other._otherMaterial) {}
-
 void CylindricalCleanableArea::Start() {
     ZyvoTurnableJoint* joint = _turnableJoint.Get();
     if (!joint) return;
@@ -111,8 +98,8 @@ void CylindricalCleanableArea::RestoreTarget(ZyvoTurnableJointTarget* target) {
 
 void CylindricalCleanableArea::ToolRotated(float angle) {
     _currentRotation += angle;
-    _rotationMinBounds = std::min(_rotationMinBounds, _currentRotation);
-    _rotationMaxBounds = std::max(_rotationMaxBounds, _currentRotation);
+    _rotationMinBounds = std::min<float>(_rotationMinBounds, _currentRotation);
+    _rotationMaxBounds = std::max<float>(_rotationMaxBounds, _currentRotation);
     // Reported once: later turns of the same span must not count as further cleanings.
     if (_cleaned || _rotationMaxBounds - _rotationMinBounds <= _totalRotationNeeded) return;
     _cleaned = true;

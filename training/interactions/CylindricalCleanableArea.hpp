@@ -19,7 +19,6 @@ class CylindricalCleanableArea : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(CylindricalCleanableArea, Training::DocentraSDKObject)
 public:
     CylindricalCleanableArea() = default;
-    CylindricalCleanableArea(const CylindricalCleanableArea& other);
 
     Zyvo::Event<CylindricalCleanableArea&> AreaCleaned;
 
@@ -50,13 +49,14 @@ public:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Engine::Material> _oldMaterial;
-    float _rotationMinBounds = 0;
-    float _rotationMaxBounds = 0;
-    float _currentRotation = 0;
-    Engine::Ref<CleaningClothCylindrical> _closestCloth;
-    Engine::Vector3 _startLocalrotationAxis;
-    bool _cleaned = false;
+    // Cleaning progress; a copy starts uncleaned.
+    NotCopied<Engine::Ref<Engine::Material>> _oldMaterial;
+    NotCopied<float> _rotationMinBounds;
+    NotCopied<float> _rotationMaxBounds;
+    NotCopied<float> _currentRotation;
+    NotCopied<Engine::Ref<CleaningClothCylindrical>> _closestCloth;
+    NotCopied<Engine::Vector3> _startLocalrotationAxis;
+    NotCopied<bool> _cleaned;
 };
 
 // Completes when every one of its cylindrical areas is clean.
@@ -64,8 +64,6 @@ class CylindricalCleanableAreaGroup : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(CylindricalCleanableAreaGroup, Training::DocentraSDKObject)
 public:
     CylindricalCleanableAreaGroup() = default;
-    CylindricalCleanableAreaGroup(const CylindricalCleanableAreaGroup& other)
-        : DocentraSDKObject(other), _areas(other._areas) {}
 
     std::vector<Engine::Ref<CylindricalCleanableArea>> _areas;
 
@@ -77,7 +75,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::vector<const CylindricalCleanableArea*> _cleanedAreas;
+    NotCopied<std::vector<const CylindricalCleanableArea*>> _cleanedAreas;
 };
 
 }  // namespace Zyvo::Interactions

@@ -31,14 +31,6 @@ float AngleFromStraightDown(Vector3 direction) {
 
 }  // namespace
 
-GrabExtender::GrabExtender(const GrabExtender& other)
-    : SceneBehaviour(other),
-      _maxAngle(other._maxAngle),
-      _maxFloorDistance(other._maxFloorDistance),
-      _collider(other._collider),
-      _playerController(other._playerController),
-      ParentGrabber(other.ParentGrabber) {}
-
 void GrabExtender::SwitchCollider(bool on) {
     if (Collider* collider = _collider.Get(); collider && collider->Enabled() != on) collider->SetEnabled(on);
 }

@@ -21,7 +21,6 @@ public:
     using Offer = KeyValuePair<Engine::Ref<Engine::Collider>, Engine::Ref<Platform::Vr::Grabbable>>;
 
     GrabExtender() = default;
-    GrabExtender(const GrabExtender& other);
 
     float _maxAngle = 50;
     float _maxFloorDistance = 0.4f;
@@ -29,9 +28,9 @@ public:
     // Its height is the floor's.
     Engine::Ref<Platform::Vr::PlayerController> _playerController;
     Engine::Ref<Platform::Vr::GrabReach> ParentGrabber;
-    bool _active = false;
+    NotCopied<bool> _active;
     // What this extender has offered to ParentGrabber, in entry order.
-    std::vector<Offer> _nearbyGrabbablesKVPList;
+    NotCopied<std::vector<Offer>> _nearbyGrabbablesKVPList;
 
     // Withdraws everything it offered.
     void RemoveGrabbables();

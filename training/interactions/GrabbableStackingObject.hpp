@@ -11,8 +11,6 @@ public:
     enum class StackType { None = 0, Cloth = 1, Scraping = 2 };
 
     GrabbableStackingObject() = default;
-    GrabbableStackingObject(const GrabbableStackingObject& other)
-        : SceneBehaviour(other), StackingType(other.StackingType) {}
 
     StackType StackingType = StackType::None;
 };

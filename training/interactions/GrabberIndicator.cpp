@@ -13,18 +13,6 @@ using Engine::Vector3;
 using Platform::Vr::Grabbable;
 using Platform::Vr::GrabPhysics;
 
-GrabberIndicator::GrabberIndicator(const GrabberIndicator& other)
-    : SceneBehaviour(other),
-      sprite(other.sprite),
-      _maxDistance(other._maxDistance),
-      _minDistance(other._minDistance),
-      minScale(other.minScale),
-      maxScale(other.maxScale),
-      _idleColor(other._idleColor),
-      _touchedColor(other._touchedColor),
-      item(other.item),
-      duration(other.duration) {}
-
 void GrabberIndicator::Start() {
     item = Training::ZyvoExtensionMethods::GetComponentInParentsRecursively<Grabbable>(*this, true);
     if (!item) {

@@ -16,7 +16,6 @@ class GrabberIndicator : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(GrabberIndicator, Engine::SceneBehaviour)
 public:
     GrabberIndicator() = default;
-    GrabberIndicator(const GrabberIndicator& other);
 
     Engine::Ref<Engine::SpriteRenderer> sprite;
     float _maxDistance = 2;
@@ -28,8 +27,8 @@ public:
     Engine::Ref<Platform::Vr::Grabbable> item;
     // Seconds of the idle-to-touched transition, and the position in it.
     float duration = 0.25f;
-    float t = 0;
-    float distance = 0;
+    NotCopied<float> t;
+    NotCopied<float> distance;
 
     void Start() override;
     void Update() override;

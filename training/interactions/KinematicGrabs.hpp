@@ -10,7 +10,6 @@ class KinematicInteractGrab : public Platform::Vr::Toolkit::InteractGrab {
     ZYVO_COMPONENT(KinematicInteractGrab, Platform::Vr::Toolkit::InteractGrab)
 public:
     KinematicInteractGrab() = default;
-    KinematicInteractGrab(const KinematicInteractGrab& other) : InteractGrab(other) {}
 
 protected:
     void InitPrimaryGrab(Platform::Vr::Toolkit::InteractableObject& currentGrabbedObject) override;
@@ -21,8 +20,6 @@ class KinematicTrackObjectGrabAttach : public Platform::Vr::Toolkit::TrackObject
     ZYVO_COMPONENT(KinematicTrackObjectGrabAttach, Platform::Vr::Toolkit::TrackObjectGrabAttach)
 public:
     KinematicTrackObjectGrabAttach() = default;
-    KinematicTrackObjectGrabAttach(const KinematicTrackObjectGrabAttach& other)
-        : TrackObjectGrabAttach(other) {}
 
     void ProcessFixedUpdate() override;
     void Initialise() override;

@@ -44,12 +44,6 @@ void Marker::Deactivate() {
     DisableHighlight(true);
 }
 
-MarkableArea::MarkableArea(const MarkableArea& other)
-    : DocentraSDKObject(other),
-      _tmp(other._tmp),
-      _triggerArea(other._triggerArea),
-      _isMarked(other._isMarked) {}
-
 void MarkableArea::SetText(const std::string& text) {
     if (_tmp) _tmp->text = text;
 }

@@ -16,7 +16,6 @@ class Marker : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(Marker, Training::DocentraSDKObject)
 public:
     Marker() = default;
-    Marker(const Marker& other) : DocentraSDKObject(other) {}
 
     void Activate() override;
     void Deactivate() override;
@@ -27,7 +26,6 @@ class MarkableArea : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(MarkableArea, Training::DocentraSDKObject)
 public:
     MarkableArea() = default;
-    MarkableArea(const MarkableArea& other);
 
     Engine::Ref<Engine::TextMesh> _tmp;
     Engine::Ref<Engine::SceneObject> _triggerArea;
@@ -56,8 +54,6 @@ class MarkableLine : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(MarkableLine, Training::DocentraSDKObject)
 public:
     MarkableLine() = default;
-    MarkableLine(const MarkableLine& other)
-        : DocentraSDKObject(other), _line(other._line), _triggerArea(other._triggerArea) {}
 
     Engine::Ref<Engine::SceneObject> _line;
     Engine::Ref<Engine::SceneObject> _triggerArea;

@@ -12,17 +12,6 @@ using Engine::Vector3;
 using Platform::Vr::Toolkit::InteractableObject;
 using Platform::Vr::Toolkit::InteractGrab;
 
-SecondaryGrab_Rescale::SecondaryGrab_Rescale(const SecondaryGrab_Rescale& other)
-    : SecondaryGrabAction(other),
-      ungrabDistance(other.ungrabDistance),
-      lockXAxis(other.lockXAxis),
-      lockYAxis(other.lockYAxis),
-      lockZAxis(other.lockZAxis),
-      uniformScaling(other.uniformScaling),
-      MaxScale(other.MaxScale),
-      MinScale(other.MinScale),
-      scaleTxt(other.scaleTxt) {}
-
 std::string SecondaryGrab_Rescale::ScaleLabel(float scale) {
     char digits[64];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, scale, std::chars_format::fixed, 2);

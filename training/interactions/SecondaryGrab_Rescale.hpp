@@ -15,7 +15,6 @@ class SecondaryGrab_Rescale : public Platform::Vr::Toolkit::SecondaryGrabAction 
     ZYVO_COMPONENT(SecondaryGrab_Rescale, Platform::Vr::Toolkit::SecondaryGrabAction)
 public:
     SecondaryGrab_Rescale() { isActionable = true; }
-    SecondaryGrab_Rescale(const SecondaryGrab_Rescale& other);
 
     float ungrabDistance = 1;
     bool lockXAxis = false;
@@ -24,9 +23,10 @@ public:
     bool uniformScaling = false;
     float MaxScale = 10;
     float MinScale = 0.2f;
-    Engine::Vector3 initialScale;
-    float initalLength = 0;
-    float initialScaleFactor = 0;
+    // Measured at the secondary grab.
+    NotCopied<Engine::Vector3> initialScale;
+    NotCopied<float> initalLength;
+    NotCopied<float> initialScaleFactor;
     // The label; made at the first secondary grab.
     Engine::Ref<Engine::SceneObject> scaleTxt;
 

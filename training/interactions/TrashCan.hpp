@@ -14,8 +14,6 @@ class TrashCan : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(TrashCan, Training::DocentraSDKObject)
 public:
     TrashCan() = default;
-    TrashCan(const TrashCan& other)
-        : DocentraSDKObject(other), _force(other._force), _direction(other._direction) {}
 
     float _force = 5;
     // Where a rejected object is put; it is thrown along this transform's up direction.
@@ -28,7 +26,7 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
-    std::vector<Engine::Ref<DocentraSDKObject>> _objectsInTrashCan;
+    NotCopied<std::vector<Engine::Ref<DocentraSDKObject>>> _objectsInTrashCan;
 };
 
 }  // namespace Zyvo::Interactions

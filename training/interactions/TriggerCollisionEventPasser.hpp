@@ -40,7 +40,7 @@ public:
 
 protected:
     ContactRelay() = default;
-    ContactRelay(const ContactRelay& other) : SceneBehaviour(other) {}
+    ContactRelay(const ContactRelay& other) = default;
 
 private:
     Sender& Self() { return static_cast<Sender&>(*this); }
@@ -53,7 +53,6 @@ class TriggerCollisionEventPasser : public detail::ContactRelay<TriggerCollision
     ZYVO_COMPONENT(TriggerCollisionEventPasser, detail::ContactRelay<TriggerCollisionEventPasser>)
 public:
     TriggerCollisionEventPasser() = default;
-    TriggerCollisionEventPasser(const TriggerCollisionEventPasser& other) : ContactRelay(other) {}
 };
 
 namespace ZyvoTrekorer {
@@ -63,7 +62,6 @@ class TriggerCollisionEventPasser : public detail::ContactRelay<TriggerCollision
     ZYVO_COMPONENT(TriggerCollisionEventPasser, detail::ContactRelay<TriggerCollisionEventPasser>)
 public:
     TriggerCollisionEventPasser() = default;
-    TriggerCollisionEventPasser(const TriggerCollisionEventPasser& other) : ContactRelay(other) {}
 };
 
 }  // namespace ZyvoTrekorer

@@ -31,14 +31,13 @@ class UITouchEventsSimulator : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(UITouchEventsSimulator, Engine::SceneBehaviour)
 public:
     UITouchEventsSimulator() = default;
-    UITouchEventsSimulator(const UITouchEventsSimulator& other)
-        : SceneBehaviour(other), _tapTime(other._tapTime), _scrollSlowDownSpeed(other._scrollSlowDownSpeed) {}
 
-    Engine::Ref<CustomInputModule> _customInputModule;
+    // Found on starting, and the touches in progress; a copy starts with neither.
+    NotCopied<Engine::Ref<CustomInputModule>> _customInputModule;
     // Tracked touches by the touching object. Nothing creates entries yet; an entry follows its finger.
-    std::vector<std::pair<Engine::Ref<Engine::SceneObject>, TapTouchCollisionEvent>>
+    NotCopied<std::vector<std::pair<Engine::Ref<Engine::SceneObject>, TapTouchCollisionEvent>>>
         _tapTouchCollisionEventDictionary;
-    Engine::Vector2 _swipeDelta;
+    NotCopied<Engine::Vector2> _swipeDelta;
     float _tapTime = 0.3f;
     float _scrollSlowDownSpeed = 1;
 

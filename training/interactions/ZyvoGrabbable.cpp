@@ -44,17 +44,6 @@ Transform* TrackerTransform(const Ref<ZyvoGrabber>& hand) {
 
 }  // namespace
 
-ZyvoGrabbable::ZyvoGrabbable(const ZyvoGrabbable& other)
-    : Grabbable(other),
-      IZyvoGrabbable(other),
-      IActivityPartSaveLoadable(other),
-      _automaticallyAddEvents(other._automaticallyAddEvents),
-      _customGrabbableEventsList(other._customGrabbableEventsList),
-      _automaticallyAddHaptics(other._automaticallyAddHaptics),
-      _isKinematicOnDrop(other._isKinematicOnDrop),
-      _useGravityOnDrop(other._useGravityOnDrop),
-      _isSnappedInSnapzoneOrJoint(other._isSnappedInSnapzoneOrJoint) {}
-
 ZyvoGrabbable::~ZyvoGrabbable() = default;
 
 ZyvoGrabbable::GrabDelegate::Handler ZyvoGrabbable::Handler(

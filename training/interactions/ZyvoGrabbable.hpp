@@ -40,7 +40,6 @@ public:
     using Grabbable::DropItem;
 
     ZyvoGrabbable() = default;
-    ZyvoGrabbable(const ZyvoGrabbable& other);
     ~ZyvoGrabbable() override;
 
     // The first hand came within reach; the last hand left it.
@@ -54,21 +53,21 @@ public:
     std::vector<Engine::Ref<ZyvoGrabbableEvents>> _customGrabbableEventsList;
     bool _automaticallyAddHaptics = false;
 
-    // Kept at run time.
-    std::vector<Engine::Ref<ZyvoGrabbableEvents>> _grabbableEventsList;
-    Engine::Ref<Platform::Vr::GrabbableHaptics> _grabbableHaptics;
-    Engine::Ref<GrabbableStackingObject> _stackingObject;
+    // Kept at run time; a copy keeps the drop state (saved with the part) and starts the rest afresh.
+    NotCopied<std::vector<Engine::Ref<ZyvoGrabbableEvents>>> _grabbableEventsList;
+    NotCopied<Engine::Ref<Platform::Vr::GrabbableHaptics>> _grabbableHaptics;
+    NotCopied<Engine::Ref<GrabbableStackingObject>> _stackingObject;
     bool _isKinematicOnDrop = false;
     bool _useGravityOnDrop = false;
     bool _isSnappedInSnapzoneOrJoint = false;
     // The two hands of the last two-hand grab, first holder first; null for a hand of another class.
-    std::vector<Engine::Ref<ZyvoGrabber>> _grabbersBuffer;
+    NotCopied<std::vector<Engine::Ref<ZyvoGrabber>>> _grabbersBuffer;
     // The pivot between the hands of a two-hand grab.
-    Engine::Ref<Engine::Transform> _helperTransform;
-    Engine::Vector3 _previousDirection;
-    Engine::Quaternion _previousRotation{0, 0, 0, 0};
-    Engine::Vector3 _dualGrabPosition;
-    Engine::Quaternion _dualGrabRotation{0, 0, 0, 0};
+    NotCopied<Engine::Ref<Engine::Transform>> _helperTransform;
+    NotCopied<Engine::Vector3> _previousDirection;
+    NotCopied<Engine::Quaternion, 0.f, 0.f, 0.f, 0.f> _previousRotation;
+    NotCopied<Engine::Vector3> _dualGrabPosition;
+    NotCopied<Engine::Quaternion, 0.f, 0.f, 0.f, 0.f> _dualGrabRotation;
 
     bool CanStack() const { return static_cast<bool>(_stackingObject); }
     Engine::Rigidbody* RigidBody() const { return GetRigidbody(); }
@@ -122,7 +121,7 @@ public:
 private:
     // Set by the two-hand grab, cleared once fewer than two hands hold: a later hold of the same two hands
     // that did not pass through GrabWithTwoHands has no pivot offsets of its own.
-    bool _pairHolds = false;
+    NotCopied<bool> _pairHolds;
     // Both hands of the buffer are the current holders, in order, with controller trackers.
     bool HandsReadyToFollow() const;
 };

@@ -18,17 +18,17 @@ public:
     using GrabberDel = Zyvo::Event<Platform::Vr::Grabber*>;
 
     ZyvoGrabbableEvents() = default;
-    ZyvoGrabbableEvents(const ZyvoGrabbableEvents& other) : GrabbableEventsBase(other) {}
 
     GrabberDel OnObjectGrab;
     GrabberDel OnObjectRelease;
     GrabberDel OnTriggerDownEvent;
     GrabberDel OnTriggerUpEvent;
 
-    bool _leftControllerTriggerDown = false;
-    bool _rightControllerTriggerDown = false;
+    // Trigger and grab state; a copy starts released.
+    NotCopied<bool> _leftControllerTriggerDown;
+    NotCopied<bool> _rightControllerTriggerDown;
     // The recorded hands, in grab order.
-    std::vector<Engine::Ref<Platform::Vr::Grabber>> _grabbers;
+    NotCopied<std::vector<Engine::Ref<Platform::Vr::Grabber>>> _grabbers;
 
     void OnGrab(Platform::Vr::Grabber& grabber) override;
     void OnRelease() override;

@@ -13,7 +13,6 @@ class ZyvoGrabber : public Platform::Vr::Grabber, public Training::IZyvoGrabber 
     ZYVO_COMPONENT(ZyvoGrabber, Platform::Vr::Grabber)
 public:
     ZyvoGrabber() = default;
-    ZyvoGrabber(const ZyvoGrabber& other) : Grabber(other), _controllerTracker(other._controllerTracker) {}
 
     Engine::Ref<Platform::Xr::TrackedPoseDriver> _controllerTracker;
 

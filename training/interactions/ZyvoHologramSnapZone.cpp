@@ -25,25 +25,6 @@ constexpr const char* GrabTag = "OnGrabAfterSnap";
 
 }  // namespace
 
-ZyvoHologramSnapZone::ZyvoHologramSnapZone(const ZyvoHologramSnapZone& other)
-    : DocentraSDKObject(other),
-      _targetType(other._targetType),
-      _target(other._target),
-      _targets(other._targets),
-      _linkedSnapZones(other._linkedSnapZones),
-      _cloneMat(other._cloneMat),
-      _cloneTransform(other._cloneTransform),
-      _snapOnStart(other._snapOnStart),
-      _snapableOnStart(other._snapableOnStart),
-      _isGrabbableWhenSnapped(other._isGrabbableWhenSnapped),
-      _hideCloneWhenUnsnapped(other._hideCloneWhenUnsnapped),
-      _inheritCloneScale(other._inheritCloneScale),
-      _parentToClone(other._parentToClone),
-      _disableCollidersOnSnap(other._disableCollidersOnSnap),
-      _setCollidersToTriggers(other._setCollidersToTriggers),
-      _forceSnapOnTriggerEnter(other._forceSnapOnTriggerEnter),
-      _disableUnassignedTargetWarning(other._disableUnassignedTargetWarning) {}
-
 ZyvoHologramSnapZone::~ZyvoHologramSnapZone() = default;
 
 std::vector<Ref<ZyvoHologramSnapZone>>& ZyvoHologramSnapZone::HOLOGRAMSNAPZONES() {

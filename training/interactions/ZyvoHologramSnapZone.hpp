@@ -35,7 +35,6 @@ public:
     using SnapZoneEvent = Zyvo::Event<ZyvoHologramSnapZone&, const ZyvoSnapZoneEventArgs&>;
 
     ZyvoHologramSnapZone() = default;
-    ZyvoHologramSnapZone(const ZyvoHologramSnapZone& other);
     ~ZyvoHologramSnapZone() override;
 
     // Set in the scene.
@@ -57,19 +56,19 @@ public:
     bool _forceSnapOnTriggerEnter = false;
     bool _disableUnassignedTargetWarning = false;
 
-    // Kept at run time.
-    bool _canSnap = false;
-    bool _isSnapped = false;
-    bool _wasKinematic = false;
-    Engine::Ref<Engine::Transform> _previousParent;
-    Engine::Ref<Platform::Vr::Grabber> _previousGrabber;
-    Engine::Ref<ZyvoGrabbable> _snappedObject;
+    // Kept at run time; a copy starts empty.
+    NotCopied<bool> _canSnap;
+    NotCopied<bool> _isSnapped;
+    NotCopied<bool> _wasKinematic;
+    NotCopied<Engine::Ref<Engine::Transform>> _previousParent;
+    NotCopied<Engine::Ref<Platform::Vr::Grabber>> _previousGrabber;
+    NotCopied<Engine::Ref<ZyvoGrabbable>> _snappedObject;
     // The colliders of accepted parts that are inside the trigger.
-    std::vector<Engine::Ref<Engine::Collider>> _collidersInZone;
+    NotCopied<std::vector<Engine::Ref<Engine::Collider>>> _collidersInZone;
     // Pairs in the order recorded.
-    std::vector<std::pair<Engine::Ref<Engine::Collider>, bool>> _colliderWasTriggerDictionary;
-    std::vector<Engine::Ref<Engine::Collider>> _disabledColliderList;
-    std::vector<std::pair<Engine::Ref<Engine::Renderer>, bool>> _rendererWasActiveDictionary;
+    NotCopied<std::vector<std::pair<Engine::Ref<Engine::Collider>, bool>>> _colliderWasTriggerDictionary;
+    NotCopied<std::vector<Engine::Ref<Engine::Collider>>> _disabledColliderList;
+    NotCopied<std::vector<std::pair<Engine::Ref<Engine::Renderer>, bool>>> _rendererWasActiveDictionary;
 
     SnapZoneEvent SnappedEvent;
     SnapZoneEvent GroupSnappedEvent;
@@ -146,9 +145,9 @@ private:
     void RaiseEvent(const SnapZoneEvent& event, ZyvoGrabbable& part, Platform::Vr::Grabber* grabber);
     void StopTracking();
 
-    std::vector<TrackedPart> _partsInZone;
+    NotCopied<std::vector<TrackedPart>> _partsInZone;
     // The parent before the snap was recorded (with _parentToClone) for the part now snapped.
-    bool _previousParentRecorded = false;
+    NotCopied<bool> _previousParentRecorded;
 };
 
 // Passes the contacts of a child trigger of a zone on to whoever the scene wires to it.
@@ -158,7 +157,6 @@ public:
     using OnSnapZoneChild = Zyvo::Event<Engine::Collider&, ZyvoHologramSnapZoneChild&>;
 
     ZyvoHologramSnapZoneChild() = default;
-    ZyvoHologramSnapZoneChild(const ZyvoHologramSnapZoneChild& other) : SceneBehaviour(other) {}
 
     OnSnapZoneChild _OnSnapZoneEnter;
     OnSnapZoneChild _OnSnapZoneExit;
@@ -172,8 +170,6 @@ class ZyvoIgnoreColliders : public Platform::Vr::IgnoreColliders {
     ZYVO_COMPONENT(ZyvoIgnoreColliders, Platform::Vr::IgnoreColliders)
 public:
     ZyvoIgnoreColliders() = default;
-    ZyvoIgnoreColliders(const ZyvoIgnoreColliders& other)
-        : IgnoreColliders(other), _autoFill(other._autoFill), _parent(other._parent) {}
 
     bool _autoFill = false;
     Engine::Ref<Engine::Transform> _parent;

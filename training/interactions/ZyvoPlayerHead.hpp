@@ -32,8 +32,6 @@ public:
     static constexpr float CastLength = 50;
 
     ZyvoPlayerHead() = default;
-    ZyvoPlayerHead(const ZyvoPlayerHead& other)
-        : SceneBehaviour(other), _snapzone(other._snapzone), _sphereCastWidth(other._sphereCastWidth) {}
 
     Engine::Ref<ZyvoSnapzone> _snapzone;
 
@@ -52,7 +50,7 @@ public:
     void OnDestroy() override;
 
 private:
-    bool _isLooking = false;
+    NotCopied<bool> _isLooking;
     float _sphereCastWidth = 0.05f;
 };
 

@@ -21,16 +21,6 @@ constexpr const char* GrabTag = "OnSnappedObjectGrabbed";
 
 }  // namespace
 
-ZyvoSnapzone::ZyvoSnapzone(const ZyvoSnapzone& other)
-    : SceneBehaviour(other),
-      IZyvoSnapzone(other),
-      _IsActive(other._IsActive),
-      _targets(other._targets),
-      _snapTransform(other._snapTransform),
-      _forceSnapOnTriggerEnter(other._forceSnapOnTriggerEnter),
-      _isGrabbableWhenSnapped(other._isGrabbableWhenSnapped),
-      _onRemoveTriggerSleepTime(other._onRemoveTriggerSleepTime) {}
-
 ZyvoSnapzone::~ZyvoSnapzone() = default;
 
 ZyvoSnapzone::Entry* ZyvoSnapzone::Find(const ZyvoGrabbable& part) {

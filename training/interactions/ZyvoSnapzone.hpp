@@ -24,7 +24,6 @@ public:
     using SnapzoneEvent = Zyvo::Event<Training::IZyvoSnapzone&, const Training::ZyvoSnapZoneEventArgs&>;
 
     ZyvoSnapzone() = default;
-    ZyvoSnapzone(const ZyvoSnapzone& other);
     ~ZyvoSnapzone() override;
 
     // SnappedEvent is inherited from IZyvoSnapzone; the sender of both is this zone.
@@ -39,13 +38,13 @@ public:
     bool _isGrabbableWhenSnapped = true;
     float _onRemoveTriggerSleepTime = 3;
 
-    // Kept at run time.
-    bool _wasKinematic = false;
-    bool _usedGravity = false;
-    Engine::Ref<Engine::Transform> _previousParent;
-    bool _triggerSleep = false;
+    // Kept at run time; a copy starts empty.
+    NotCopied<bool> _wasKinematic;
+    NotCopied<bool> _usedGravity;
+    NotCopied<Engine::Ref<Engine::Transform>> _previousParent;
+    NotCopied<bool> _triggerSleep;
     // For each tracked target, its colliders inside the trigger.
-    std::vector<std::pair<Engine::Ref<ZyvoGrabbable>, std::vector<Engine::Ref<Engine::Collider>>>>
+    NotCopied<std::vector<std::pair<Engine::Ref<ZyvoGrabbable>, std::vector<Engine::Ref<Engine::Collider>>>>>
         _collidersPerGrabbableDic;
 
     ZyvoGrabbable* CurrentSnappedObject() const { return _currentSnappedObject.Get(); }
@@ -69,7 +68,7 @@ private:
     Entry* Find(const ZyvoGrabbable& part);
     void Forget(const ZyvoGrabbable& part);
 
-    Engine::Ref<ZyvoGrabbable> _currentSnappedObject;
+    NotCopied<Engine::Ref<ZyvoGrabbable>> _currentSnappedObject;
 };
 
 }  // namespace Zyvo::Interactions

@@ -12,7 +12,6 @@ class ZyvoGrabber : public Platform::Vr::Grabber {
     ZYVO_COMPONENT(ZyvoGrabber, Platform::Vr::Grabber)
 public:
     ZyvoGrabber() = default;
-    ZyvoGrabber(const ZyvoGrabber& other) : Grabber(other), _controllerTracker(other._controllerTracker) {}
 
     Engine::Ref<Platform::Xr::TrackedPoseDriver> _controllerTracker;
 

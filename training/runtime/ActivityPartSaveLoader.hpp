@@ -18,6 +18,7 @@ class ActivityPartSaveLoader : public Engine::SceneBehaviour {
 public:
     ActivityPartSaveLoader() = default;
     // Deliberate: the copy gets its own copy of the reference structure, since a restore grows it.
+    // Hand-written: a copy takes a reference structure of its own, not the original's.
     ActivityPartSaveLoader(const ActivityPartSaveLoader& other);
 
     std::vector<Engine::Ref<Engine::SceneObject>> _objectsToSave;

@@ -92,8 +92,6 @@ class StraightPointerRenderer : public PointerRenderer {
     ZYVO_COMPONENT(StraightPointerRenderer, PointerRenderer)
 public:
     StraightPointerRenderer() = default;
-    StraightPointerRenderer(const StraightPointerRenderer& other)
-        : PointerRenderer(other), customCursor(other.customCursor) {}
     ~StraightPointerRenderer() override;
 
     Engine::Ref<Engine::SceneObject> customCursor;
@@ -105,7 +103,8 @@ protected:
     virtual Engine::SceneObject& CreateCursor();
 
 private:
-    Engine::Ref<Engine::SceneObject> _cursor;
+    // Made on first use; a copy makes its own.
+    NotCopied<Engine::Ref<Engine::SceneObject>> _cursor;
 };
 
 // The older toolkit's UI pointer of a controller (its UI input); kept as a component the rig carries.

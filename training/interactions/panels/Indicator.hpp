@@ -16,7 +16,6 @@ class Indicator : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(Indicator, Engine::SceneBehaviour)
 public:
     Indicator() = default;
-    Indicator(const Indicator& other) : SceneBehaviour(other) {}
 
     virtual void StartIndication() = 0;
     virtual void StopIndication() = 0;

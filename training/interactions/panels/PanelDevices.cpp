@@ -64,16 +64,6 @@ void BaseInteractablePanel::ButtonInteraction::SetLinkedPanel(BaseInteractablePa
     if (_buttonObject) _buttonObject->LinkedPanel = panel;
 }
 
-ButtonObject::ButtonObject(const ButtonObject& other)
-    : SceneBehaviour(other),
-      _minButtonHeight(other._minButtonHeight),
-      _maxButtonHeight(other._maxButtonHeight),
-      _eventPasser(other._eventPasser),
-      _pressObject(other._pressObject),
-      _buttonCollider(other._buttonCollider),
-      _pressDelay(other._pressDelay),
-      LinkedPanel(other.LinkedPanel) {}
-
 void ButtonObject::PlaceAt(float height) {
     // Along its own up axis, in its parent's space.
     if (Engine::Transform* part = _pressObject.Get())
@@ -121,16 +111,6 @@ void ButtonObject::HandleTriggerExit(Engine::Collider&, TriggerCollisionEventPas
     PlaceAt(_maxButtonHeight);
     Engine::Console::Log("Button released", this);
 }
-
-OnOffSwitch::OnOffSwitch(const OnOffSwitch& other)
-    : SceneBehaviour(other),
-      _minAngle(other._minAngle),
-      _maxAngle(other._maxAngle),
-      _localRotationAxis(other._localRotationAxis),
-      _eventPasser(other._eventPasser),
-      _switchDelay(other._switchDelay),
-      _switchStartState(other._switchStartState),
-      _linkedPanel(other._linkedPanel) {}
 
 void OnOffSwitch::ShowState() {
     if (TriggerCollisionEventPasser* lever = _eventPasser.Get()) {

@@ -42,8 +42,7 @@ public:
 
 protected:
     BaseInteractablePanel() = default;
-    BaseInteractablePanel(const BaseInteractablePanel& other)
-        : SceneBehaviour(other), _interactableColliders(other._interactableColliders) {}
+    BaseInteractablePanel(const BaseInteractablePanel& other) = default;
 };
 
 // A push button pressed by a touch from above its relay's origin, debounced after each press.
@@ -51,7 +50,6 @@ class ButtonObject : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ButtonObject, Engine::SceneBehaviour)
 public:
     ButtonObject() = default;
-    ButtonObject(const ButtonObject& other);
 
     Zyvo::Event<> OnButtonPressed;
     Zyvo::Event<> OnButtonReleased;
@@ -75,8 +73,9 @@ public:
 private:
     void PlaceAt(float height);
 
-    bool _pressed = false;
-    float _currentDelay = 0;
+    // The press in progress; a copy starts released.
+    NotCopied<bool> _pressed;
+    NotCopied<float> _currentDelay;
 };
 
 // A two-state lever flipped by a touch from the side its state allows, debounced after each flip.
@@ -84,7 +83,6 @@ class OnOffSwitch : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(OnOffSwitch, Engine::SceneBehaviour)
 public:
     OnOffSwitch() = default;
-    OnOffSwitch(const OnOffSwitch& other);
 
     Zyvo::Event<bool> OnSwitchChange;
 
@@ -108,9 +106,10 @@ public:
 private:
     void ShowState();
 
-    bool _switchState = false;
-    float _currentDelay = 0;
-    Engine::Ref<Engine::BoxCollider> _switchCollider;
+    // The state and the collider found on starting; a copy keeps only the linked panel.
+    NotCopied<bool> _switchState;
+    NotCopied<float> _currentDelay;
+    NotCopied<Engine::Ref<Engine::BoxCollider>> _switchCollider;
     Engine::Ref<BaseInteractablePanel> _linkedPanel;
 };
 

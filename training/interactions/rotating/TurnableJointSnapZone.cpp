@@ -20,20 +20,6 @@ Platform::Vr::Grabbable* TurnableJointSnapObject::Grabbable() {
     return _grabbable.Get();
 }
 
-TurnableJointSnapZone::TurnableJointSnapZone(const TurnableJointSnapZone& other)
-    : SceneBehaviour(other),
-      _objectToSnap(other._objectToSnap),
-      _jointTransform(other._jointTransform),
-      _useLimits(other._useLimits),
-      _minLimit(other._minLimit),
-      _maxLimit(other._maxLimit),
-      _totalRotation(other._totalRotation),
-      _clockwise(other._clockwise),
-      _hasScrew(other._hasScrew),
-      _screwObject(other._screwObject),
-      _screwDelta(other._screwDelta),
-      _destroyScrew(other._destroyScrew) {}
-
 void TurnableJointSnapZone::Start() {
     _joint = GetComponent<Engine::HingeJoint>();
     Engine::HingeJoint* joint = _joint.Get();

@@ -39,7 +39,6 @@ class TurnableJointSnapZone : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(TurnableJointSnapZone, Engine::SceneBehaviour)
 public:
     TurnableJointSnapZone() = default;
-    TurnableJointSnapZone(const TurnableJointSnapZone& other);
 
     TurnableJointSnapZoneDel _OnTotalRotationAchieved;
     TurnableJointSnapZoneDel _OnSnapObjectAttached;
@@ -76,11 +75,12 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
-    Engine::Ref<Engine::HingeJoint> _joint;
-    bool _isAttached = false;
-    float _currentRotation = 0;
-    float _previousRotation = 0;
-    Engine::Vector3 _jointStartPosition;
+    // The joint found on starting and the turn in progress; a copy starts detached.
+    NotCopied<Engine::Ref<Engine::HingeJoint>> _joint;
+    NotCopied<bool> _isAttached;
+    NotCopied<float> _currentRotation;
+    NotCopied<float> _previousRotation;
+    NotCopied<Engine::Vector3> _jointStartPosition;
 };
 
 // Takes over a zone's turning: the part turns one way only, about the world x axis, following the hand that

@@ -12,24 +12,6 @@ namespace Zyvo::Interactions {
 using Engine::Quaternion;
 using Engine::Vector3;
 
-ZyvoLever::ZyvoLever(const ZyvoLever& other)
-    : DocentraSDKObject(other),
-      MinimumXRotation(other.MinimumXRotation),
-      MaximumXRotation(other.MaximumXRotation),
-      InitialXRotation(other.InitialXRotation),
-      SwitchOnSound(other.SwitchOnSound),
-      SwitchOffSound(other.SwitchOffSound),
-      SwitchTolerance(other.SwitchTolerance),
-      UseSmoothLook(other.UseSmoothLook),
-      SmoothLookSpeed(other.SmoothLookSpeed),
-      AllowPhysicsForces(other.AllowPhysicsForces),
-      ReturnToCenter(other.ReturnToCenter),
-      ReturnLookSpeed(other.ReturnLookSpeed),
-      SnapToGrabber(other.SnapToGrabber),
-      DropLeverOnActivation(other.DropLeverOnActivation),
-      LeverPercentage(other.LeverPercentage),
-      ShowEditorGizmos(other.ShowEditorGizmos) {}
-
 void ZyvoLever::Awake() {
     DocentraSDKObject::Awake();
     GetTransform().SetLocalEulerAngles({InitialXRotation, 0, 0});

@@ -20,7 +20,6 @@ class ZyvoLever : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(ZyvoLever, Training::DocentraSDKObject)
 public:
     ZyvoLever() = default;
-    ZyvoLever(const ZyvoLever& other);
 
     float MinimumXRotation = -45;
     float MaximumXRotation = 45;
@@ -54,14 +53,15 @@ public:
     void FixedUpdate() override;
 
 protected:
-    Engine::Ref<Platform::Vr::Grabbable> grab;
-    Engine::Ref<Engine::Rigidbody> rb;
-    Engine::Ref<Engine::AudioSource> audioSource;
-    bool wasInToleranceLastFrame = false;
-    Engine::Ref<Engine::ConfigurableJoint> configJoint;
-    Engine::Ref<Engine::HingeJoint> hingedJoint;
-    Engine::Vector3 _lastLocalAngle;
-    Engine::Quaternion initialOffset = Engine::Quaternion::Identity();
+    // Parts found on waking and the swing in progress; a copy finds its own.
+    NotCopied<Engine::Ref<Platform::Vr::Grabbable>> grab;
+    NotCopied<Engine::Ref<Engine::Rigidbody>> rb;
+    NotCopied<Engine::Ref<Engine::AudioSource>> audioSource;
+    NotCopied<bool> wasInToleranceLastFrame;
+    NotCopied<Engine::Ref<Engine::ConfigurableJoint>> configJoint;
+    NotCopied<Engine::Ref<Engine::HingeJoint>> hingedJoint;
+    NotCopied<Engine::Vector3> _lastLocalAngle;
+    NotCopied<Engine::Quaternion> initialOffset;
 
 private:
     void PlaySwitch(Engine::AudioClip* clip);

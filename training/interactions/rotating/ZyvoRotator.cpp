@@ -16,25 +16,6 @@ using Engine::Quaternion;
 using Engine::Vector3;
 namespace RM = RotationMath;
 
-ZyvoRotator::ZyvoRotator(const ZyvoRotator& other)
-    : DocentraSDKObject(other),
-      _grabbable(other._grabbable),
-      _grabbableAnchor(other._grabbableAnchor),
-      _sourceTransform(other._sourceTransform),
-      _destinationTransform(other._destinationTransform),
-      _rotationTransform(other._rotationTransform),
-      _rotateInOneDirection(other._rotateInOneDirection),
-      _changeGrabbableForceKinematicOnDrop(other._changeGrabbableForceKinematicOnDrop),
-      _rotationType(other._rotationType),
-      _rotationMode(other._rotationMode),
-      _handLocalRotationAxis(other._handLocalRotationAxis),
-      _localRotationAxis(other._localRotationAxis),
-      _degreesToRotate(other._degreesToRotate),
-      _restrictedRotationspeed(other._restrictedRotationspeed),
-      _maxRotationAngle(other._maxRotationAngle),
-      _minRotationAngle(other._minRotationAngle),
-      TotalRotationDifference(other.TotalRotationDifference) {}
-
 std::vector<ZyvoGrabber*> ZyvoRotator::Hands() const { return LiveTargets(_hands); }
 
 void ZyvoRotator::Awake() {

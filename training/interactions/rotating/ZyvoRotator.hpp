@@ -26,7 +26,6 @@ class ZyvoRotator : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(ZyvoRotator, Training::DocentraSDKObject)
 public:
     ZyvoRotator() = default;
-    ZyvoRotator(const ZyvoRotator& other);
 
     Zyvo::Event<float> OnJointRotated;
     Zyvo::Event<float> OnJointRotatedPercentage;
@@ -82,17 +81,18 @@ private:
     Engine::Vector3 HandAxis() const;
     float AngleMeasure(const Engine::Transform& tracker) const;
 
-    bool _canRotate = false;
-    std::vector<Engine::Ref<ZyvoGrabber>> _hands;
-    std::vector<float> _previousAngles;
-    std::vector<Engine::Vector3> _previousDirections;
-    std::vector<Engine::Vector3> _handAnchorPositions;
-    std::vector<Engine::Vector3> _localPositionTracker;
-    Engine::Quaternion _desiredRotation = Engine::Quaternion::Identity();
-    Engine::Quaternion _startLocalRotation = Engine::Quaternion::Identity();
-    Engine::Ref<Engine::Transform> _originalParent;
-    bool _wasKinematic = false;
-    Engine::Ref<ZyvoGrabbable> _subscribed;
+    // Hands and rotation in progress; a copy starts untouched.
+    NotCopied<bool> _canRotate;
+    NotCopied<std::vector<Engine::Ref<ZyvoGrabber>>> _hands;
+    NotCopied<std::vector<float>> _previousAngles;
+    NotCopied<std::vector<Engine::Vector3>> _previousDirections;
+    NotCopied<std::vector<Engine::Vector3>> _handAnchorPositions;
+    NotCopied<std::vector<Engine::Vector3>> _localPositionTracker;
+    NotCopied<Engine::Quaternion> _desiredRotation;
+    NotCopied<Engine::Quaternion> _startLocalRotation;
+    NotCopied<Engine::Ref<Engine::Transform>> _originalParent;
+    NotCopied<bool> _wasKinematic;
+    NotCopied<Engine::Ref<ZyvoGrabbable>> _subscribed;
 };
 
 }  // namespace Zyvo::Interactions

@@ -13,19 +13,6 @@ using Engine::Vector3;
 using Platform::Vr::ControllerHand;
 using Platform::Vr::Grabber;
 
-ZyvoSteeringWheel::ZyvoSteeringWheel(const ZyvoSteeringWheel& other)
-    : ZyvoGrabbableEvents(other),
-      MinAngle(other.MinAngle),
-      MaxAngle(other.MaxAngle),
-      RotatorObject(other.RotatorObject),
-      RotationSpeed(other.RotationSpeed),
-      AllowTwoHanded(other.AllowTwoHanded),
-      ReturnToCenter(other.ReturnToCenter),
-      ReturnToCenterSpeed(other.ReturnToCenterSpeed),
-      ShowEditorGizmos(other.ShowEditorGizmos),
-      angle(other.angle),
-      prevAngle(other.prevAngle) {}
-
 Grabber* ZyvoSteeringWheel::HandOnSide(ControllerHand side) const {
     if (!grab) return nullptr;
     for (const auto& hand : grab->HeldByGrabbers()) {

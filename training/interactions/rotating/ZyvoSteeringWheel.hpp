@@ -14,7 +14,6 @@ class ZyvoSteeringWheel : public ZyvoGrabbableEvents {
     ZYVO_COMPONENT(ZyvoSteeringWheel, ZyvoGrabbableEvents)
 public:
     ZyvoSteeringWheel() = default;
-    ZyvoSteeringWheel(const ZyvoSteeringWheel& other);
 
     // No clamp when either bound is 0.
     float MinAngle = -360;
@@ -50,9 +49,10 @@ public:
     void Update() override;
 
 protected:
-    Engine::Vector3 rotatePosition;
-    Engine::Vector3 previousPrimaryPosition;
-    Engine::Vector3 previousSecondaryPosition;
+    // Hand positions of the turn in progress; a copy starts with none.
+    NotCopied<Engine::Vector3> rotatePosition;
+    NotCopied<Engine::Vector3> previousPrimaryPosition;
+    NotCopied<Engine::Vector3> previousSecondaryPosition;
     float angle = 0;
     float prevAngle = 0;
 

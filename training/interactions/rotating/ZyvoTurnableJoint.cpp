@@ -59,37 +59,6 @@ void ZyvoTurnableJointTarget::SetLocalPositionOnGrabber(Training::IZyvoGrabber* 
 
 // ----- joint -----
 
-ZyvoTurnableJoint::ZyvoTurnableJoint(const ZyvoTurnableJoint& other)
-    : SceneBehaviour(other),
-      CanSnapIn(other.CanSnapIn),
-      CanSnapOut(other.CanSnapOut),
-      CanRotate(other.CanRotate),
-      _changeGrabPhysics(other._changeGrabPhysics),
-      _rotateInOneDirection(other._rotateInOneDirection),
-      _rotateInOneDirectionNegative(other._rotateInOneDirectionNegative),
-      _ignoreNegativeAngles(other._ignoreNegativeAngles),
-      _ignorePositiveAngles(other._ignorePositiveAngles),
-      _needTwoHandsToRotate(other._needTwoHandsToRotate),
-      _snappingDelay(other._snappingDelay),
-      _rotationType(other._rotationType),
-      _handLocalRotationAxis(other._handLocalRotationAxis),
-      _localRotationAxis(other._localRotationAxis),
-      _localRotationAnchor(other._localRotationAnchor),
-      _snappingType(other._snappingType),
-      _maxRotationAngle(other._maxRotationAngle),
-      _minRotationAngle(other._minRotationAngle),
-      _toolClampOffset(other._toolClampOffset),
-      _toolClampAngle(other._toolClampAngle),
-      _localToolStartDirection(other._localToolStartDirection),
-      _target(other._target),
-      _forceSnapOnStart(other._forceSnapOnStart),
-      _snapInRange(other._snapInRange),
-      _snapOutRange(other._snapOutRange),
-      _setTargetCollisionsToHandOnly(other._setTargetCollisionsToHandOnly),
-      _keepTargetParentOnUnsnap(other._keepTargetParentOnUnsnap),
-      _suppressReminder(other._suppressReminder),
-      TotalRotationDifference(other.TotalRotationDifference) {}
-
 std::vector<ZyvoGrabber*> ZyvoTurnableJoint::Hands() const { return LiveTargets(_hands); }
 
 void ZyvoTurnableJoint::Awake() {

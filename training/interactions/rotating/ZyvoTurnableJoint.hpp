@@ -27,10 +27,6 @@ class ZyvoTurnableJointTarget : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoTurnableJointTarget, Engine::SceneBehaviour)
 public:
     ZyvoTurnableJointTarget() = default;
-    ZyvoTurnableJointTarget(const ZyvoTurnableJointTarget& other)
-        : SceneBehaviour(other),
-          _grabbable(other._grabbable),
-          _localPositionOnGraber(other._localPositionOnGraber) {}
 
     Engine::Ref<ZyvoGrabbable> _grabbable;
 
@@ -45,7 +41,7 @@ public:
 
 private:
     Engine::Vector3 _localPositionOnGraber;
-    bool _subscribed = false;
+    NotCopied<bool> _subscribed;
 };
 
 enum class RotationType : std::int32_t { FollowHandRotation = 0, FollowHandPosition = 1 };
@@ -59,7 +55,6 @@ class ZyvoTurnableJoint : public Engine::SceneBehaviour, public Training::IActiv
     ZYVO_COMPONENT(ZyvoTurnableJoint, Engine::SceneBehaviour)
 public:
     ZyvoTurnableJoint() = default;
-    ZyvoTurnableJoint(const ZyvoTurnableJoint& other);
 
     bool CanSnapIn = true;
     bool CanSnapOut = true;
@@ -90,7 +85,7 @@ public:
     bool _suppressReminder = false;
 
     float TotalRotationDifference = 0;
-    bool IsTargetSnapped = false;
+    NotCopied<bool> IsTargetSnapped;
 
     Zyvo::Event<float> OnJointRotated;
     Zyvo::Event<ZyvoTurnableJointTarget*> OnSnappingStarted;
@@ -157,21 +152,22 @@ private:
     void Unsubscribe(ZyvoGrabbable& tool);
     Engine::Vector3 HandAxis() const;
 
-    Engine::Ref<ZyvoGrabbable> _targetGrabbable;
-    std::vector<Engine::Ref<ZyvoGrabber>> _hands;
-    std::vector<Engine::Vector3> _previousDirections;
-    std::vector<Engine::Quaternion> _previousRotations;
-    std::vector<Engine::Vector3> _handAnchorPositions;
-    std::vector<Engine::Vector3> _localPositionTracker;
-    float _lastUnsnappedTime = 0;
-    Engine::Ref<Training::DocentraSDKObject> _docentraSDKObject;
-    Platform::Vr::GrabPhysics _previousGrabPhysics = Platform::Vr::GrabPhysics::Velocity;
-    Platform::Vr::GrabMechanic _previousGrabType = Platform::Vr::GrabMechanic::Snap;
-    Engine::Vector3 _grabbableLossyScale;
-    Engine::Vector3 _grabbableLocalScale = Engine::Vector3::One();
-    Engine::Ref<Engine::Transform> _previousParent;
-    std::vector<std::pair<Engine::Ref<Engine::SceneObject>, int>> _colliderObjectLayerDic;
-    Engine::Ref<ZyvoGrabbable> _subscribedTool;
+    // Snap and rotation state; a copy starts unsnapped.
+    NotCopied<Engine::Ref<ZyvoGrabbable>> _targetGrabbable;
+    NotCopied<std::vector<Engine::Ref<ZyvoGrabber>>> _hands;
+    NotCopied<std::vector<Engine::Vector3>> _previousDirections;
+    NotCopied<std::vector<Engine::Quaternion>> _previousRotations;
+    NotCopied<std::vector<Engine::Vector3>> _handAnchorPositions;
+    NotCopied<std::vector<Engine::Vector3>> _localPositionTracker;
+    NotCopied<float> _lastUnsnappedTime;
+    NotCopied<Engine::Ref<Training::DocentraSDKObject>> _docentraSDKObject;
+    NotCopied<Platform::Vr::GrabPhysics, Platform::Vr::GrabPhysics::Velocity> _previousGrabPhysics;
+    NotCopied<Platform::Vr::GrabMechanic, Platform::Vr::GrabMechanic::Snap> _previousGrabType;
+    NotCopied<Engine::Vector3> _grabbableLossyScale;
+    NotCopied<Engine::Vector3, 1.f, 1.f, 1.f> _grabbableLocalScale;
+    NotCopied<Engine::Ref<Engine::Transform>> _previousParent;
+    NotCopied<std::vector<std::pair<Engine::Ref<Engine::SceneObject>, int>>> _colliderObjectLayerDic;
+    NotCopied<Engine::Ref<ZyvoGrabbable>> _subscribedTool;
 };
 
 }  // namespace Zyvo::Interactions

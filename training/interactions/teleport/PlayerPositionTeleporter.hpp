@@ -13,8 +13,6 @@ class PlayerPositionTeleporter : public Training::DocentraSDKObject {
     ZYVO_COMPONENT(PlayerPositionTeleporter, Training::DocentraSDKObject)
 public:
     PlayerPositionTeleporter() = default;
-    PlayerPositionTeleporter(const PlayerPositionTeleporter& other)
-        : DocentraSDKObject(other), _moveableTransformRoot(other._moveableTransformRoot) {}
 
     // Moved along with the learner; may be absent.
     Engine::Ref<Engine::Transform> _moveableTransformRoot;
@@ -23,7 +21,7 @@ public:
     void TeleportToPoint(const std::string& id);
 
 private:
-    Engine::Ref<Training::DocentraSDKObject> _currentTeleportPoint;
+    NotCopied<Engine::Ref<Training::DocentraSDKObject>> _currentTeleportPoint;
 };
 
 }  // namespace Zyvo::Interactions

@@ -9,25 +9,6 @@ namespace Zyvo::Interactions {
 
 using Engine::Vector3;
 
-ZyvoPlayerTeleport::ZyvoPlayerTeleport(const ZyvoPlayerTeleport& other)
-    : SceneBehaviour(other),
-      _spline(other._spline),
-      _teleporter(other._teleporter),
-      _cursorBlueprint(other._cursorBlueprint),
-      _button(other._button),
-      _teleportSetting(other._teleportSetting),
-      _teleportingAllowed(other._teleportingAllowed),
-      _range(other._range),
-      _minimumElevation(other._minimumElevation),
-      _gravity(other._gravity),
-      _aimVelocity(other._aimVelocity),
-      _splineHandlePercentage(other._splineHandlePercentage),
-      _startColor(other._startColor),
-      _endColorValid(other._endColorValid),
-      _endColorInvalid(other._endColorInvalid),
-      _maxInclineAngle(other._maxInclineAngle),
-      _ignoreLayers(other._ignoreLayers) {}
-
 void ZyvoPlayerTeleport::Awake() {
     if (BezierSpline* spline = _spline.Get()) {
         if (Engine::LineRenderer* line = spline->LineRenderer()) {

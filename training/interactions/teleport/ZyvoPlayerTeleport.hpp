@@ -35,7 +35,6 @@ class ZyvoPlayerTeleport : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoPlayerTeleport, Engine::SceneBehaviour)
 public:
     ZyvoPlayerTeleport() = default;
-    ZyvoPlayerTeleport(const ZyvoPlayerTeleport& other);
 
     // Right after an accepted teleport request on release.
     Zyvo::Event<> OnTeleport;
@@ -95,17 +94,18 @@ private:
     void Disarm();
     void SetLineShown(bool shown);
 
-    std::vector<Engine::Vector3> _points;
-    Engine::Vector3 _currentTeleportPoint;
-    bool _canTeleport = false;
-    bool _isAiming = false;
-    Engine::Ref<ZyvoTeleportPoint> _previousTeleportPoint;
-    Engine::Ref<ZyvoPlayerTeleportCursor> _cursor;
-    std::optional<Engine::RaycastHit> _raycastResult;
+    // The aim in progress and its input; a copy starts unaimed.
+    NotCopied<std::vector<Engine::Vector3>> _points;
+    NotCopied<Engine::Vector3> _currentTeleportPoint;
+    NotCopied<bool> _canTeleport;
+    NotCopied<bool> _isAiming;
+    NotCopied<Engine::Ref<ZyvoTeleportPoint>> _previousTeleportPoint;
+    NotCopied<Engine::Ref<ZyvoPlayerTeleportCursor>> _cursor;
+    NotCopied<std::optional<Engine::RaycastHit>> _raycastResult;
     // The collider under the current destination.
-    Engine::Ref<Engine::Collider> _destinationCollider;
-    bool _markerHandlerArmed = false;
-    std::function<bool()> _inputKeyFunctionOverride;
+    NotCopied<Engine::Ref<Engine::Collider>> _destinationCollider;
+    NotCopied<bool> _markerHandlerArmed;
+    NotCopied<std::function<bool()>> _inputKeyFunctionOverride;
 };
 
 }  // namespace Zyvo::Interactions

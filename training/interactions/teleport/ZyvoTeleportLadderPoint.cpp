@@ -7,13 +7,6 @@ namespace Zyvo::Interactions {
 
 using Engine::Vector3;
 
-ZyvoTeleportLadderPoint::ZyvoTeleportLadderPoint(const ZyvoTeleportLadderPoint& other)
-    : SceneBehaviour(other),
-      _teleportRadius(other._teleportRadius),
-      _iconTransform(other._iconTransform),
-      _connectedPoint(other._connectedPoint),
-      _active(other._active) {}
-
 void ZyvoTeleportLadderPoint::SetActive(bool value) {
     GetSceneObject().SetActive(value);
     _active = value;

@@ -13,7 +13,6 @@ class ZyvoTeleportLadderPoint : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoTeleportLadderPoint, Engine::SceneBehaviour)
 public:
     ZyvoTeleportLadderPoint() = default;
-    ZyvoTeleportLadderPoint(const ZyvoTeleportLadderPoint& other);
 
     Zyvo::Event<> OnPlayerUsedLadder;
 
@@ -34,7 +33,7 @@ public:
 
 private:
     bool _active = true;
-    Engine::Ref<ZyvoTeleporter> _hooked;
+    NotCopied<Engine::Ref<ZyvoTeleporter>> _hooked;
 };
 
 }  // namespace Zyvo::Interactions

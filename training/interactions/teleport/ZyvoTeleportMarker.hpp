@@ -30,8 +30,6 @@ class ZyvoTeleportMarker : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoTeleportMarker, Engine::SceneBehaviour)
 public:
     ZyvoTeleportMarker() = default;
-    ZyvoTeleportMarker(const ZyvoTeleportMarker& other)
-        : SceneBehaviour(other), _markerType(other._markerType) {}
 
     TeleportMarkerType _markerType = TeleportMarkerType::General;
 

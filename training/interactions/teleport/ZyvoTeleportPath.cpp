@@ -13,9 +13,6 @@ std::vector<ZyvoTeleportPathPoint*> Live(const std::vector<Engine::Ref<ZyvoTelep
 }
 }  // namespace
 
-ZyvoTeleportPathPoint::ZyvoTeleportPathPoint(const ZyvoTeleportPathPoint& other)
-    : ZyvoTeleportPoint(other), _nextPoints(other._nextPoints), _path(other._path) {}
-
 std::vector<ZyvoTeleportPathPoint*> ZyvoTeleportPathPoint::NextPoints() const { return Live(_nextPoints); }
 
 std::vector<ZyvoTeleportPathPoint*> ZyvoTeleportPathPoint::ConnectedPoints() const {
@@ -42,14 +39,6 @@ void ZyvoTeleportPathLinkPoint::TeleportToLink(ZyvoTeleporter& teleporter) {
     }
     teleporter.MovePlayerInstantly(link->Position(), link->Rotation(), true, false);
 }
-
-ZyvoTeleportPath::ZyvoTeleportPath(const ZyvoTeleportPath& other)
-    : SceneBehaviour(other),
-      _pathPoints(other._pathPoints),
-      _bothDirections(other._bothDirections),
-      _showOnlyConnectedTeleportPoints(other._showOnlyConnectedTeleportPoints),
-      _nextPathPoints(other._nextPathPoints),
-      _previousPathPoints(other._previousPathPoints) {}
 
 std::vector<ZyvoTeleportPathPoint*> ZyvoTeleportPath::PathPoints() const { return Live(_pathPoints); }
 

@@ -18,7 +18,6 @@ class ZyvoTeleportPathPoint : public ZyvoTeleportPoint {
     ZYVO_COMPONENT(ZyvoTeleportPathPoint, ZyvoTeleportPoint)
 public:
     ZyvoTeleportPathPoint() = default;
-    ZyvoTeleportPathPoint(const ZyvoTeleportPathPoint& other);
 
     std::vector<Engine::Ref<ZyvoTeleportPathPoint>> _nextPoints;
 
@@ -38,7 +37,8 @@ public:
     void Awake() override;
 
 private:
-    std::vector<Engine::Ref<ZyvoTeleportPathPoint>> _previousPoints;
+    // Set by the path on waking; a copy keeps the path but not the links back.
+    NotCopied<std::vector<Engine::Ref<ZyvoTeleportPathPoint>>> _previousPoints;
     Engine::Ref<ZyvoTeleportPath> _path;
 };
 
@@ -59,7 +59,6 @@ class ZyvoTeleportPath : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(ZyvoTeleportPath, Engine::SceneBehaviour)
 public:
     ZyvoTeleportPath() = default;
-    ZyvoTeleportPath(const ZyvoTeleportPath& other);
 
     // Declared for the ends of the path; nothing raises them.
     Zyvo::Event<> OnEndOfPathReached;
@@ -89,7 +88,7 @@ public:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<ZyvoTeleportPathPoint> currentPathPoint;
+    NotCopied<Engine::Ref<ZyvoTeleportPathPoint>> currentPathPoint;
     inline static Engine::Ref<ZyvoTeleportPath> _CURRENTPATH;
 };
 

@@ -11,16 +11,6 @@ namespace Zyvo::Interactions {
 
 using Engine::Vector3;
 
-ZyvoTeleportPoint::ZyvoTeleportPoint(const ZyvoTeleportPoint& other)
-    : SceneBehaviour(other),
-      _renderer(other._renderer),
-      _teleportRadius(other._teleportRadius),
-      _activeColor(other._activeColor),
-      _inactiveColor(other._inactiveColor),
-      _projectOnGround(other._projectOnGround),
-      _projectOnGroundElevationOffset(other._projectOnGroundElevationOffset),
-      _teleportType(other._teleportType) {}
-
 std::vector<ZyvoTeleportPoint*>& ZyvoTeleportPoint::Points() {
     static std::vector<ZyvoTeleportPoint*> points;
     return points;

@@ -29,7 +29,6 @@ class ZyvoTeleportPoint : public Engine::SceneBehaviour, public Training::IZyvoT
     ZYVO_COMPONENT(ZyvoTeleportPoint, Engine::SceneBehaviour)
 public:
     ZyvoTeleportPoint() = default;
-    ZyvoTeleportPoint(const ZyvoTeleportPoint& other);
 
     ZyvoTeleportPointDel OnPlayerTeleportingToPoint;
     ZyvoTeleportPointDel OnPlayerTeleportedOnPoint;
@@ -74,10 +73,11 @@ private:
     static std::vector<ZyvoTeleportPoint*>& Points();
     void Tint(Engine::Color color);
 
-    bool _active = false;
-    bool _registered = false;
+    // Run-time state; a copy starts inactive and unregistered.
+    NotCopied<bool> _active;
+    NotCopied<bool> _registered;
     // Teleporters that still carry this point's handlers.
-    std::vector<Engine::Ref<ZyvoTeleporter>> _followed;
+    NotCopied<std::vector<Engine::Ref<ZyvoTeleporter>>> _followed;
 };
 
 }  // namespace Zyvo::Interactions

@@ -17,15 +17,6 @@ std::vector<Engine::Ref<ZyvoPlayerTeleport>>& Aims() {
 }
 }  // namespace
 
-ZyvoTeleporter::ZyvoTeleporter(const ZyvoTeleporter& other)
-    : SceneBehaviour(other),
-      _player(other._player),
-      _headTransform(other._headTransform),
-      _playerController(other._playerController),
-      _screenFade(other._screenFade),
-      FadeScreenOnTeleport(other.FadeScreenOnTeleport),
-      _fadeTime(other._fadeTime) {}
-
 std::vector<ZyvoPlayerTeleport*> ZyvoTeleporter::PlayerTeleports() {
     std::vector<ZyvoPlayerTeleport*> live;
     for (const auto& aim : Aims()) {
@@ -55,7 +46,7 @@ bool ZyvoTeleporter::Teleport(Vector3 destination, Quaternion rotation, bool rec
 bool ZyvoTeleporter::Request(Vector3 destination, Quaternion rotation, bool rotatePlayer, bool rectify) {
     if (!_CANTELEPORT) return false;
     if (_teleportRoutine.IsRunning()) StopCoroutine(_teleportRoutine);
-    _teleportRoutine = {};
+    _teleportRoutine = Engine::CoroutineHandle{};
     BeforeTeleport.Raise(_playerController.Get(), *this, destination);
     _teleportRoutine =
         StartCoroutine(TeleportRoutine(destination, rotation, rotatePlayer, rectify, ++_request));
@@ -85,7 +76,7 @@ Engine::Coroutine ZyvoTeleporter::TeleportRoutine(Vector3 destination, Quaternio
 }
 
 void ZyvoTeleporter::EndRoutine() {
-    _teleportRoutine = {};
+    _teleportRoutine = Engine::CoroutineHandle{};
     _isTeleporting = false;
 }
 

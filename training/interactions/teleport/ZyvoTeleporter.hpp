@@ -27,7 +27,6 @@ class ZyvoTeleporter : public Engine::SceneBehaviour, public Training::IZyvoTele
     ZYVO_COMPONENT(ZyvoTeleporter, Engine::SceneBehaviour)
 public:
     ZyvoTeleporter() = default;
-    ZyvoTeleporter(const ZyvoTeleporter& other);
 
     TeleportDelegate BeforeTeleport;
     TeleportDelegate AfterTeleport;
@@ -70,9 +69,9 @@ private:
     void PlaceRig(Engine::Vector3 destination, Engine::Quaternion rotation, bool rotatePlayer, bool rectify);
     void EndRoutine();
 
-    Engine::CoroutineHandle _teleportRoutine;
+    NotCopied<Engine::CoroutineHandle> _teleportRoutine;
     // Tells a routine that a handler of its own event has replaced it.
-    unsigned _request = 0;
+    NotCopied<unsigned> _request;
     inline static bool _isTeleporting = false;
 };
 

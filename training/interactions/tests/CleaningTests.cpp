@@ -256,7 +256,7 @@ protected:
     // counts from time 0) is over.
     void GrabAndSnap(ZyvoGrabber& hand) {
         ASSERT_TRUE(rig.GripAt(hand, *cloth->GetComponent<ZyvoGrabbable>()));
-        ASSERT_TRUE(rig.world.StepUntil([&] { return joint->IsTargetSnapped; }, 100));
+        ASSERT_TRUE(rig.world.StepUntil([&]() -> bool { return joint->IsTargetSnapped; }, 100));
     }
 
     CleaningClothCylindrical* cloth = nullptr;

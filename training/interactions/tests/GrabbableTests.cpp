@@ -379,7 +379,7 @@ TEST(Grabbable, GrabSettingsRoundTripThroughTheSavedSceneState) {
         g.customHandPose = 4;
     });
     rig.part->SetIsKinematicOnDrop(true);
-    rig.part->_dualGrabPosition = {1, 2, 3};
+    rig.part->_dualGrabPosition = Vector3{1, 2, 3};
     rig.part->_dualGrabRotation = Quaternion::AngleAxis(40, Vector3::Up());
 
     Training::ActivityPartSaveData parent;

@@ -37,7 +37,6 @@ class Disposable : public DocentraSDKObject {
     ZYVO_COMPONENT(Disposable, DocentraSDKObject)
 public:
     Disposable() = default;
-    Disposable(const Disposable& other) : DocentraSDKObject(other) {}
     int disposed = 0;
     void OnDisposeInTrash() override { ++disposed; }
 };

@@ -25,14 +25,12 @@ class TestPanel : public BaseInteractablePanel {
     ZYVO_COMPONENT(TestPanel, BaseInteractablePanel)
 public:
     TestPanel() = default;
-    TestPanel(const TestPanel& other) : BaseInteractablePanel(other) {}
 };
 
 class CountingIndicator : public Indicator {
     ZYVO_COMPONENT(CountingIndicator, Indicator)
 public:
     CountingIndicator() = default;
-    CountingIndicator(const CountingIndicator& other) : Indicator(other) {}
     int started = 0, stopped = 0;
     void StartIndication() override { ++started; }
     void StopIndication() override { ++stopped; }

@@ -16,7 +16,6 @@ class ManualBlock : public BaseTrainingBlock {
     ZYVO_COMPONENT(ManualBlock, BaseTrainingBlock)
 public:
     ManualBlock() = default;
-    ManualBlock(const ManualBlock& other) : BaseTrainingBlock(other) {}
     bool endAtOnce = true;
     int starts = 0;
     void StartBlockInternal() override {

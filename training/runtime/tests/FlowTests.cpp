@@ -194,7 +194,6 @@ class FaultyObject : public DocentraSDKObject {
     ZYVO_COMPONENT(FaultyObject, DocentraSDKObject)
 public:
     FaultyObject() = default;
-    FaultyObject(const FaultyObject& other) : DocentraSDKObject(other) {}
     void Activate() override {
         DocentraSDKObject::Activate();
         throw std::runtime_error("no renderer");
@@ -205,7 +204,6 @@ class FaultyTraining : public JobHandlerBase {
     ZYVO_COMPONENT(FaultyTraining, JobHandlerBase)
 public:
     FaultyTraining() = default;
-    FaultyTraining(const FaultyTraining& other) : JobHandlerBase(other) {}
     int runs = 0;
     int finishes = 0;
     bool restartInside = false;

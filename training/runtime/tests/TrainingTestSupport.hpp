@@ -20,7 +20,6 @@ class FakeGrabbable : public Engine::SceneBehaviour, public IZyvoGrabbable {
     ZYVO_COMPONENT(FakeGrabbable, Engine::SceneBehaviour)
 public:
     FakeGrabbable() = default;
-    FakeGrabbable(const FakeGrabbable& other) : Engine::SceneBehaviour(other) {}
     bool held = false;
     bool IsHeld() const override { return held; }
     void Grab(IZyvoGrabber* hand = nullptr) {
@@ -38,7 +37,6 @@ class FakeGrabber : public Engine::SceneBehaviour, public IZyvoGrabber {
     ZYVO_COMPONENT(FakeGrabber, Engine::SceneBehaviour)
 public:
     FakeGrabber() = default;
-    FakeGrabber(const FakeGrabber& other) : Engine::SceneBehaviour(other) {}
     IZyvoGrabbable* holding = nullptr;
     IZyvoGrabbable* HeldGrabbable() const override { return holding; }
 };
@@ -47,7 +45,6 @@ class FakeSnapzone : public Engine::SceneBehaviour, public IZyvoSnapzone {
     ZYVO_COMPONENT(FakeSnapzone, Engine::SceneBehaviour)
 public:
     FakeSnapzone() = default;
-    FakeSnapzone(const FakeSnapzone& other) : Engine::SceneBehaviour(other) {}
     void Snap() { SnappedEvent.Raise(*this, ZyvoSnapZoneEventArgs{}); }
 };
 
@@ -55,14 +52,12 @@ class FakeTeleportPoint : public Engine::SceneBehaviour, public IZyvoTeleportPoi
     ZYVO_COMPONENT(FakeTeleportPoint, Engine::SceneBehaviour)
 public:
     FakeTeleportPoint() = default;
-    FakeTeleportPoint(const FakeTeleportPoint& other) : Engine::SceneBehaviour(other) {}
 };
 
 class FakePlayerHead : public Engine::SceneBehaviour, public IZyvoPlayerHead {
     ZYVO_COMPONENT(FakePlayerHead, Engine::SceneBehaviour)
 public:
     FakePlayerHead() = default;
-    FakePlayerHead(const FakePlayerHead& other) : Engine::SceneBehaviour(other) {}
     bool looking = false;
     std::vector<bool> changes;
     bool IsLooking() const override { return looking; }
