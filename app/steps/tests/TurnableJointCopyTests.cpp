@@ -67,7 +67,7 @@ TEST_F(TurnableJointCopyTest, SnapsTurnsAndReportsOnlySnappedOnTheApplicationsRe
     auto& hand = *rig.right;
     ASSERT_TRUE(rig.GripAt(hand, *rig.part));
     rig.Pose(hand, {0.05f, 1, 1.9f});
-    ASSERT_TRUE(rig.world.StepUntil([&] { return joint->IsTargetSnapped; }, 100));
+    ASSERT_TRUE(rig.world.StepUntil([&]() -> bool { return joint->IsTargetSnapped; }, 100));
     EXPECT_EQ(Value(), "SNAPPED");
     EXPECT_FALSE(rig.part->IsSnappedInSnapzoneOrJoint());
     const int handsOnly = Engine::LayerMask::NameToLayer("HandsOnly");
