@@ -28,6 +28,7 @@ void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix,
             continue;
         }
         SceneObject& blueprint = SceneObject::CreateBlueprint("Blueprint");
+        if (probe->prepare) probe->prepare(blueprint);
         Component* original = type->AddTo(blueprint);
         ASSERT_NE(original, nullptr);
         if (probe->set) {

@@ -20,6 +20,8 @@ struct SettingsProbe {
     std::string type;  // the full name ("Zyvo.Engine.AudioSource")
     std::function<void(Component&)> set;
     std::function<std::string(const Component&)> read;
+    // Puts on the blueprint what the type needs beside it (a networked behaviour's view); may be empty.
+    std::function<void(SceneObject&)> prepare = {};
 };
 
 // Walks the component registry and, for every concrete type that can be copied and whose full name starts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -13,6 +15,8 @@
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Shader.hpp"
 #include "engine/graphics/Texture2D.hpp"
+#include "platform/room/NetworkBehaviour.hpp"
+#include "platform/room/NetworkView.hpp"
 
 namespace Zyvo::Shell::Testing {
 
@@ -75,6 +79,16 @@ private:
     inline static CloneTargets* _current = nullptr;
 };
 
+// What a clone check puts beside a T on its blueprint: a networked behaviour gets its view.
+template <class T>
+std::function<void(Engine::SceneObject&)> Surroundings() {
+    if constexpr (std::is_base_of_v<Platform::Room::NetworkBehaviour, T>) {
+        return [](Engine::SceneObject& object) { object.AddComponent<Platform::Room::NetworkView>(); };
+    } else {
+        return {};
+    }
+}
+
 template <class T>
 T* Target() {
     return CloneTargets::Current().Get<T>();
@@ -84,7 +98,9 @@ T* Target() {
 // target.
 inline void Change(bool& v) { v = !v; }
 inline void Change(int& v) { v += 7; }
+inline void Change(std::uint32_t& v) { v ^= 0x5u; }
 inline void Change(float& v) { v += 0.5f; }
+inline void Change(double& v) { v += 0.5; }
 inline void Change(std::string& v) { v += "-changed"; }
 template <class E>
 requires std::is_enum_v<E>
@@ -104,9 +120,13 @@ template <class T>
 void Change(std::vector<Engine::Ref<T>>& v) {
     v.push_back(Target<T>());
 }
+template <class V>
+requires requires(V v) { v.x + v.y; }
+void Change(std::vector<V>& v) { v.emplace_back(); }
 inline void Change(std::vector<std::string>& v) { v.push_back("changed"); }
+inline void Change(std::vector<Engine::Color>& v) { v.push_back(Engine::Color(0.25f, 0.5f, 0.75f, 1)); }
 template <class E>
-requires std::is_enum_v<E>
+requires std::is_enum_v<E> || std::is_arithmetic_v<E>
 void Change(std::vector<E>& v) { v.push_back(static_cast<E>(1)); }
 
 }  // namespace Zyvo::Shell::Testing

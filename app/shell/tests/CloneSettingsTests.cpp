@@ -87,6 +87,7 @@ using namespace Zyvo::Engine;
 using Testing::SettingsProbe;
 using Testing::SettingsText;
 using Zyvo::Shell::Testing::Change;
+using Zyvo::Shell::Testing::Surroundings;
 
 namespace {
 
@@ -710,11 +711,11 @@ std::string Read(const Zyvo::Shell::WristMenu& x) {
 template <class T>
 SettingsProbe Probe() {
     return {T::StaticType().FullName(), [](Component& c) { Set(static_cast<T&>(c)); },
-            [](const Component& c) { return Read(static_cast<const T&>(c)); }};
+            [](const Component& c) { return Read(static_cast<const T&>(c)); }, Surroundings<T>()};
 }
 template <class T>
 SettingsProbe NoSettings() {
-    return {T::StaticType().FullName(), {}, {}};
+    return {T::StaticType().FullName(), {}, {}, Surroundings<T>()};
 }
 
 }  // namespace
