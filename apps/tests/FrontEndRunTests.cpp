@@ -257,28 +257,37 @@ TEST(FrontEndLanguages, TheMenusReadInTheLanguageTheCommandLineChooses) {
 
 // A HoloLens hand's index fingertip brought to the menu panel, pushed through it and drawn back presses the
 // row's button under it: "To settings" left of the middle, "To session" right of it. A fingertip that only
-// comes near, and one that pushes beside the panel, presses nothing.
+// comes near, and one that pushes beside the panel, presses nothing. Once the hand is gone again the cursor's
+// air tap works the panel as before.
 TEST(HololensFrontEnd, AFingertipPushedThroughTheMenuPanelPressesTheButtonThere) {
     struct Case {
         const char* name;
         float x, y;
         float pushedTo;  // how far into the room the finger goes; the panel is at 1.4
         const char* panel;
+        bool thenAirTap = false;  // on "To session", the hand lowered
     };
     const Case cases[] = {
         {"settings", -0.05f, 1.494f, 1.43f, "Settings"},
         {"session", 0.05f, 1.494f, 1.43f, "Session"},
         {"near", -0.05f, 1.494f, 1.37f, nullptr},
         {"beside", 0.6f, 1.494f, 1.43f, nullptr},
+        {"then-air-tap", -0.05f, 1.494f, 1.43f, "Session", true},
     };
     const fs::path folder = Folder();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path script = folder / (std::string(c.name) + ".script");
-        std::ofstream(script) << "300 pose right " << c.x << " " << c.y << " 1.34 over 10\n"
-                              << "312 pose right " << c.x << " " << c.y << " " << c.pushedTo << " over 6\n"
-                              << "320 pose right " << c.x << " " << c.y << " 1.34 over 6\n"
-                              << "330 quit\n";
+        {
+            std::ofstream out(script);
+            out << "300 pose right " << c.x << " " << c.y << " 1.34 over 10\n"
+                << "312 pose right " << c.x << " " << c.y << " " << c.pushedTo << " over 6\n"
+                << "320 pose right " << c.x << " " << c.y << " 1.34 over 6\n";
+            // The cursor where the headset sees "To session".
+            if (c.thenAirTap)
+                out << "326 pose right 0.2 1.1 0.3\n330 move 662 313\n332 mouse 0 down\n334 mouse 0 up\n";
+            out << "340 quit\n";
+        }
         const Finished run = RunToEnd({Program("hololens"), "--offline", "--script", script.string()});
         ASSERT_EQ(run.code, 0) << run.All();
         const std::string menu = run.Out("zyvo-hololens: menu \"Hololens menu\" shown");
