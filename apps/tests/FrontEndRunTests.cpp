@@ -220,8 +220,8 @@ TEST(FrontEndLanguages, TheMenusReadInTheLanguageTheCommandLineChooses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.code);
-        const Finished run = RunToEnd(
-            {Program(c.program), "--headless", "--offline", "--frames", "300", "--language", c.code});
+        const Finished run = RunToEnd({Program(c.program), "--headless", "--offline", "--script",
+                                       Script("joined"), "--language", c.code});
         EXPECT_EQ(run.code, 0) << run.All();
         const std::string row = run.Out(std::string("zyvo-") + c.program + ": menu row ");
         EXPECT_NE(row.find(c.row), std::string::npos) << run.All();
@@ -231,8 +231,8 @@ TEST(FrontEndLanguages, TheMenusReadInTheLanguageTheCommandLineChooses) {
     const fs::path folder = Folder();
     for (const char* code : {"en", "nl"}) {
         const Finished run =
-            RunToEnd({Program("desktop"), "--headless", "--offline", "--frames", "300", "--language", code,
-                      "--snapshot", (folder / (std::string(code) + ".png")).string()});
+            RunToEnd({Program("desktop"), "--headless", "--offline", "--script", Script("joined"),
+                      "--language", code, "--snapshot", (folder / (std::string(code) + ".png")).string()});
         ASSERT_EQ(run.code, 0) << run.All();
     }
     const auto english = Engine::detail::DecodeImage(ReadFile(folder / "en.png"));
@@ -280,13 +280,14 @@ TEST(HololensFrontEnd, AFingertipPushedThroughTheMenuPanelPressesTheButtonThere)
         const fs::path script = folder / (std::string(c.name) + ".script");
         {
             std::ofstream out(script);
-            out << "300 pose right " << c.x << " " << c.y << " 1.34 over 10\n"
-                << "312 pose right " << c.x << " " << c.y << " " << c.pushedTo << " over 6\n"
-                << "320 pose right " << c.x << " " << c.y << " 1.34 over 6\n";
+            out << "1 wait players 1\n"
+                << "5 pose right " << c.x << " " << c.y << " 1.34 over 10\n"
+                << "17 pose right " << c.x << " " << c.y << " " << c.pushedTo << " over 6\n"
+                << "25 pose right " << c.x << " " << c.y << " 1.34 over 6\n";
             // The cursor where the headset sees "To session".
             if (c.thenAirTap)
-                out << "326 pose right 0.2 1.1 0.3\n330 move 662 313\n332 mouse 0 down\n334 mouse 0 up\n";
-            out << "340 quit\n";
+                out << "31 pose right 0.2 1.1 0.3\n35 move 662 313\n37 mouse 0 down\n39 mouse 0 up\n";
+            out << "45 quit\n";
         }
         const Finished run = RunToEnd({Program("hololens"), "--offline", "--script", script.string()});
         ASSERT_EQ(run.code, 0) << run.All();
