@@ -80,6 +80,43 @@ inline Color32 BlendOver(Color32 src, Color32 dst) {
             static_cast<std::uint8_t>(std::min(255, a + (dst.a * ia + 127) / 255))};
 }
 
+// ToBytes of four pixels' colours, one vector per channel, as the pixels' words.
+inline Int4 ToWords(const Float4* channels) {
+    Int4 words{};
+    for (int c = 0; c < 4; ++c) {
+        Float4 v = channels[c] * 255.0f + 0.5f;
+        v = v < 0.0f ? Float4{} : v;
+        v = v > 255.0f ? Float4{} + 255.0f : v;
+        words |= (__builtin_convertvector(v, Int4) & 255) << (8 * c);
+    }
+    return words;
+}
+
+// BlendOver of four pixels, two in each half of 16-bit lanes, where every sum fits: x / 255 is
+// (x + 1 + (x >> 8)) >> 8 for x up to 65534, and the sums stay below 65153.
+inline Int4 BlendOver4(Int4 source, Int4 target) {
+    typedef std::uint16_t Short8 __attribute__((vector_size(16)));
+    typedef std::uint8_t Bytes16 __attribute__((vector_size(16)));
+    const Bytes16 s = std::bit_cast<Bytes16>(source), d = std::bit_cast<Bytes16>(target);
+    auto over = [](Short8 src, Short8 dst) {
+        auto divide = [](Short8 x) -> Short8 { return (x + 1 + (x >> 8)) >> 8; };
+        const Short8 a = __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7), ia = 255 - a;
+        const Short8 colour = divide(src * a + dst * ia + 127);
+        Short8 alpha = a + divide(dst * ia + 127);
+        alpha = alpha > 255 ? Short8{} + 255 : alpha;
+        const Short8 isAlpha = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+        return (colour & ~isAlpha) | (alpha & isAlpha);
+    };
+    const Short8 low =
+        over(__builtin_convertvector(__builtin_shufflevector(s, s, 0, 1, 2, 3, 4, 5, 6, 7), Short8),
+             __builtin_convertvector(__builtin_shufflevector(d, d, 0, 1, 2, 3, 4, 5, 6, 7), Short8));
+    const Short8 high =
+        over(__builtin_convertvector(__builtin_shufflevector(s, s, 8, 9, 10, 11, 12, 13, 14, 15), Short8),
+             __builtin_convertvector(__builtin_shufflevector(d, d, 8, 9, 10, 11, 12, 13, 14, 15), Short8));
+    return std::bit_cast<Int4>(__builtin_convertvector(
+        __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), Bytes16));
+}
+
 inline std::int64_t Snap(float v) {
     return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * SubPixels));
 }
@@ -465,48 +502,77 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
         Color32* colorRow = _color + row;
         float* depthRow = _depth + row;
 
-        // Four pixels at a time: the depth test, then 1/w and the texels' positions worked out together.
-        if constexpr (kTextured) {
-            if (!_plainSpans) {
-                const Float4 lane = {0, 1, 2, 3};
-                for (int x = x0; x <= x1; x += 4) {
-                    const int n = std::min(4, x1 - x + 1);
-                    const Float4 steps = static_cast<float>(x - x0) + lane;
-                    const Float4 zs = z0 + steps * zStep;
-                    unsigned lanes = (1u << n) - 1;
-                    if (depthTest) {
-                        if (n == 4) {
-                            Float4 depths;
-                            std::memcpy(&depths, depthRow + x, sizeof depths);
-                            const Int4 pass = zs <= depths;
-                            lanes = static_cast<unsigned>((pass[0] & 1) | (pass[1] & 2) | (pass[2] & 4) |
-                                                          (pass[3] & 8));
-                        } else {
-                            for (int i = 0; i < n; ++i) {
-                                if (!(zs[i] <= depthRow[x + i])) lanes &= ~(1u << i);
-                            }
+        // Four pixels at a time: the depth test, then 1/w, the colours, the texels and the blend worked out
+        // together, the pixels and depths written at once where all four are drawn.
+        if (!_plainSpans) {
+            const Float4 lane = {0, 1, 2, 3};
+            for (int x = x0; x <= x1; x += 4) {
+                const int n = std::min(4, x1 - x + 1);
+                const Float4 steps = static_cast<float>(x - x0) + lane;
+                const Float4 zs = z0 + steps * zStep;
+                const unsigned all = (1u << n) - 1;
+                unsigned lanes = all;
+                if (depthTest) {
+                    if (n == 4) {
+                        Float4 depths;
+                        std::memcpy(&depths, depthRow + x, sizeof depths);
+                        lanes = detail::LaneMask(zs <= depths);
+                    } else {
+                        for (int i = 0; i < n; ++i) {
+                            if (!(zs[i] <= depthRow[x + i])) lanes &= ~(1u << i);
                         }
-                        if (lanes == 0) continue;
                     }
+                    if (lanes == 0) continue;
+                }
+                Int4 words{};
+                if constexpr (!kPerspective) {
+                    words = Int4{} + std::bit_cast<int>(flat32);
+                } else {
                     const Float4 invW = 1.0f / (w0 + steps * wStep);
-                    Color32 samples[4];
-                    sampler.Sample4((attr0[kU] + steps * attrStep[kU]) * invW,
-                                    (attr0[kU + 1] + steps * attrStep[kU + 1]) * invW, lanes, samples);
                     Float4 colours[4];
                     if constexpr (kVarying) {
                         for (int c = 0; c < 4; ++c) colours[c] = (attr0[c] + steps * attrStep[c]) * invW;
                     }
-                    for (int i = 0; i < n; ++i) {
-                        if (!(lanes >> i & 1)) continue;
-                        Float4 colour{};
-                        if constexpr (kVarying)
-                            colour = Float4{colours[0][i], colours[1][i], colours[2][i], colours[3][i]};
-                        put(colorRow[x + i], shade(samples[i], colour));
-                        if (depthWrite) depthRow[x + i] = zs[i];
+                    if constexpr (kTextured) {
+                        Color32 samples[4];
+                        sampler.Sample4((attr0[kU] + steps * attrStep[kU]) * invW,
+                                        (attr0[kU + 1] + steps * attrStep[kU + 1]) * invW, lanes, samples);
+                        if (!kVarying && !kAdded && white) {
+                            std::memcpy(&words, static_cast<const void*>(samples), sizeof words);
+                        } else {
+                            for (int i = 0; i < n; ++i) {
+                                Float4 colour{};
+                                if constexpr (kVarying)
+                                    colour =
+                                        Float4{colours[0][i], colours[1][i], colours[2][i], colours[3][i]};
+                                words[i] = std::bit_cast<int>(shade(samples[i], colour));
+                            }
+                        }
+                    } else {
+                        words = ToWords(colours);
                     }
                 }
-                continue;
+                if constexpr (kBlended) {
+                    Int4 old{};
+                    if (n == 4) {
+                        std::memcpy(&old, static_cast<const void*>(colorRow + x), sizeof old);
+                    } else {
+                        for (int i = 0; i < n; ++i) old[i] = std::bit_cast<int>(colorRow[x + i]);
+                    }
+                    words = BlendOver4(words, old);
+                }
+                if (lanes == 15) {
+                    std::memcpy(static_cast<void*>(colorRow + x), &words, sizeof words);
+                    if (depthWrite) std::memcpy(depthRow + x, &zs, sizeof zs);
+                    continue;
+                }
+                for (int i = 0; i < n; ++i) {
+                    if (!(lanes >> i & 1)) continue;
+                    colorRow[x + i] = std::bit_cast<Color32>(words[i]);
+                    if (depthWrite) depthRow[x + i] = zs[i];
+                }
             }
+            continue;
         }
 
         for (int x = x0; x <= x1; ++x) {

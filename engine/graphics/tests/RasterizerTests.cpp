@@ -309,11 +309,12 @@ TEST(Rasterizer, QuadsCoverTheirPixelsOnce) {
     }
 }
 
-// The textured spans taken four pixels at a time against the plain per-pixel loop: the same bytes and
-// depths for triangles in perspective, small and large (runs of every length, so the last four of a run are
-// often partial), over each texture the four-wide sampler reads itself or hands over, with flat, white and
-// varying colours, added colour, blending, the depth test or write off, and triangles drawn over themselves.
-TEST(Rasterizer, FourPixelTexturedSpansMatchThePlainLoop) {
+// The spans taken four pixels at a time against the plain per-pixel loop: the same bytes and depths for
+// triangles in perspective, small and large (runs of every length, so the last four of a run are often
+// partial), untextured and over each texture the four-wide sampler reads itself or hands over, with flat,
+// white and varying colours, added colour, blending, the depth test or write off, and triangles drawn over
+// themselves.
+TEST(Rasterizer, FourPixelSpansMatchThePlainLoop) {
     constexpr int W = 160, H = 120;
     std::mt19937 random(17);
     std::uniform_real_distribution<float> unit(-1, 1), tone(0, 1), coordinate(-2, 3), size(0.02f, 0.6f);
@@ -323,7 +324,9 @@ TEST(Rasterizer, FourPixelTexturedSpansMatchThePlainLoop) {
         TextureWrapMode wrap;
         FilterMode filter;
     };
-    const Case cases[] = {{256, 256, TextureWrapMode::Repeat, FilterMode::Bilinear},
+    // Width 0: no texture.
+    const Case cases[] = {{0, 0, TextureWrapMode::Repeat, FilterMode::Bilinear},
+                          {256, 256, TextureWrapMode::Repeat, FilterMode::Bilinear},
                           {64, 32, TextureWrapMode::Clamp, FilterMode::Bilinear},
                           {48, 40, TextureWrapMode::Clamp, FilterMode::Bilinear},
                           {48, 40, TextureWrapMode::Repeat, FilterMode::Bilinear},
@@ -332,8 +335,8 @@ TEST(Rasterizer, FourPixelTexturedSpansMatchThePlainLoop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.width << "x" << c.height << " wrap " << static_cast<int>(c.wrap));
-        Texture2D texture(c.width, c.height);
-        std::vector<Color32> texels(static_cast<std::size_t>(c.width * c.height));
+        Texture2D texture(std::max(c.width, 1), std::max(c.height, 1));
+        std::vector<Color32> texels(static_cast<std::size_t>(texture.Width() * texture.Height()));
         for (Color32& p : texels) {
             p = {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
                  static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random))};
@@ -343,7 +346,7 @@ TEST(Rasterizer, FourPixelTexturedSpansMatchThePlainLoop) {
         texture.SetFilterMode(c.filter);
         std::vector<RasterState> states(5);
         for (RasterState& s : states) {
-            s.texture = &texture;
+            s.texture = c.width > 0 ? &texture : nullptr;
             s.cull = CullMode::Off;
             s.textureTransform = {1.5f, 0.75f, 0.1f, -0.2f};
         }
