@@ -501,6 +501,13 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
         Color32* colorRow = _color + row;
         float* depthRow = _depth + row;
+        // The next row's run starts and ends near this one's: its memory is on its way meanwhile.
+        if (y < rowMax) {
+            __builtin_prefetch(depthRow + _width + x0);
+            __builtin_prefetch(depthRow + _width + x1);
+            __builtin_prefetch(colorRow + _width + x0);
+            __builtin_prefetch(colorRow + _width + x1);
+        }
 
         // Four pixels at a time: the depth test, then 1/w, the colours, the texels and the blend worked out
         // together, the pixels and depths written at once where all four are drawn.
@@ -612,13 +619,31 @@ void Rasterizer::SetDeferred(bool deferred) {
     _deferred = deferred;
 }
 
+void Rasterizer::Prefetch(const Setup& t, int rowMin, int rowMax) const {
+    // The first rows of a small triangle's box, the next to be filled: asked for while this one fills.
+    if (t.clear || t.maxX - t.minX > 64) return;
+    rowMin = std::max(rowMin, t.minY);
+    rowMax = std::min({rowMax, t.maxY, rowMin + 15});
+    for (int y = rowMin; y <= rowMax; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+        __builtin_prefetch(_depth + row + t.minX);
+        __builtin_prefetch(_depth + row + t.maxX);
+        __builtin_prefetch(_color + row + t.minX);
+        __builtin_prefetch(_color + row + t.maxX);
+    }
+}
+
 void Rasterizer::Flush() {
     if (_pending.empty()) return;
     constexpr int BandRows = 16;
     const int firstBand = _clip.y / BandRows;
     const int bandCount = (_clip.y + _clip.height - 1) / BandRows - firstBand + 1;
     if (bandCount <= 1 || _pending.size() < 64 || detail::BandWorkers() <= 1) {
-        for (const Setup& t : _pending) Raster(t, t.minY, t.maxY);
+        for (std::size_t i = 0; i < _pending.size(); ++i) {
+            if (i + 1 < _pending.size())
+                Prefetch(_pending[i + 1], _pending[i + 1].minY, _pending[i + 1].maxY);
+            Raster(_pending[i], _pending[i].minY, _pending[i].maxY);
+        }
         _pending.clear();
         return;
     }
@@ -635,7 +660,11 @@ void Rasterizer::Flush() {
     detail::ForEachBand(bandCount, [&](int index) {
         int band = firstBand + index;
         int rowMin = band * BandRows, rowMax = rowMin + BandRows - 1;
-        for (std::uint32_t i : bins[static_cast<std::size_t>(index)]) Raster(_pending[i], rowMin, rowMax);
+        const auto& bin = bins[static_cast<std::size_t>(index)];
+        for (std::size_t k = 0; k < bin.size(); ++k) {
+            if (k + 1 < bin.size()) Prefetch(_pending[bin[k + 1]], rowMin, rowMax);
+            Raster(_pending[bin[k]], rowMin, rowMax);
+        }
     });
     _pending.clear();
 }

@@ -107,6 +107,7 @@ private:
     void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const RasterState& state);
     void Raster(const Setup& setup, int rowMin, int rowMax);
     void ClearRows(const Setup& setup, int rowMin, int rowMax);
+    void Prefetch(const Setup& setup, int rowMin, int rowMax) const;
     template <int Kind>
     void FillSpans(const Setup& setup, int rowMin, int rowMax);
 
