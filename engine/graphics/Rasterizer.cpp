@@ -510,8 +510,9 @@ void Rasterizer::FillSpans(const Setup& t, int rowMin, int rowMax) {
         }
 
         // Four pixels at a time: the depth test, then 1/w, the colours, the texels and the blend worked out
-        // together, the pixels and depths written at once where all four are drawn.
-        if (!_plainSpans) {
+        // together, the pixels and depths written at once where all four are drawn. Untextured opaque
+        // runs are as quick pixel by pixel.
+        if (!_plainSpans && (kTextured || kBlended)) {
             const Float4 lane = {0, 1, 2, 3};
             for (int x = x0; x <= x1; x += 4) {
                 const int n = std::min(4, x1 - x + 1);
