@@ -31,7 +31,6 @@ class LoadingScreen : public Shell::BaseUIController {
     ZYVO_COMPONENT(LoadingScreen, Shell::BaseUIController)
 public:
     LoadingScreen() = default;
-    LoadingScreen(const LoadingScreen& other) : BaseUIController(other) {}
     void Initialize() override {}
     std::string Text() const { return _loadingText ? _loadingText->GetText() : ""; }
 };

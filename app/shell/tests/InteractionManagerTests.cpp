@@ -6,6 +6,7 @@
 #include "app/shell/InteractionManager.hpp"
 #include "app/shell/tests/ShellFakes.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/testing/World.hpp"
 
 namespace Zyvo::Shell::Testing {
@@ -20,10 +21,9 @@ class TestManager : public InteractionManager {
     ZYVO_COMPONENT(TestManager, InteractionManager)
 public:
     TestManager() = default;
-    TestManager(const TestManager& other) : InteractionManager(other) {}
 
     bool takesInstance = true;
-    int initializations = 0, releases = 0;
+    NotCopied<int> initializations, releases;
 
     void Awake() override {
         if (takesInstance) SetInstance(this);

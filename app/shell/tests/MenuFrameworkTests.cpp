@@ -46,7 +46,6 @@ class RecordingPanel : public VRMenu {
     ZYVO_COMPONENT(RecordingPanel, VRMenu)
 public:
     RecordingPanel() = default;
-    RecordingPanel(const RecordingPanel& other) : VRMenu(other) {}
     std::vector<std::string>* log = nullptr;
     void ButtonPressed(MenuButtonBase* button) override { log->push_back("parent saw " + button->Name()); }
 };

@@ -9,6 +9,7 @@
 #include "app/shell/menus/MenuButtonBase.hpp"
 #include "app/shell/menus/MenuToggleSubMenu.hpp"
 #include "app/shell/menus/VRMenu.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -21,10 +22,9 @@ class PulseRecordingManager : public InteractionManager {
     ZYVO_COMPONENT(PulseRecordingManager, InteractionManager)
 public:
     PulseRecordingManager() = default;
-    PulseRecordingManager(const PulseRecordingManager& other) : InteractionManager(other) {}
     bool vr = true;
-    std::vector<float> pulses;
-    int releases = 0;
+    NotCopied<std::vector<float>> pulses;
+    NotCopied<int> releases;
     void Awake() override { SetInstance(this); }
     void InitializeInteractions() override {}
     void EnableInput() override {}
@@ -40,7 +40,6 @@ class RecordingButton : public MenuButtonBase {
     ZYVO_COMPONENT(RecordingButton, MenuButtonBase)
 public:
     RecordingButton() = default;
-    RecordingButton(const RecordingButton& other) : MenuButtonBase(other) {}
     std::vector<std::string>* log = nullptr;
 
 protected:

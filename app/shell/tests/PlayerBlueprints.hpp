@@ -24,7 +24,6 @@ class WristMarker : public Engine::SceneBehaviour {
     ZYVO_COMPONENT(WristMarker, Engine::SceneBehaviour)
 public:
     WristMarker() = default;
-    WristMarker(const WristMarker& other) : SceneBehaviour(other) {}
 };
 
 inline Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name, bool blueprint) {

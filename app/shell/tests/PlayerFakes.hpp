@@ -16,6 +16,7 @@
 #include "app/shell/tests/ShellFakes.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
 #include "core/Exceptions.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Color.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/SceneBehaviour.hpp"
@@ -31,9 +32,8 @@ class FakeCollabInteractionManager : public Engine::SceneBehaviour, public IColl
     ZYVO_COMPONENT(FakeCollabInteractionManager, Engine::SceneBehaviour)
 public:
     FakeCollabInteractionManager() = default;
-    FakeCollabInteractionManager(const FakeCollabInteractionManager& other) : SceneBehaviour(other) {}
 
-    std::vector<std::string> calls;
+    NotCopied<std::vector<std::string>> calls;
     std::vector<std::string>* log = nullptr;  // shared with other fakes to check the order of calls
     Engine::Ref<Engine::ParticleSystem> particleBlueprint;
     Zyvo::Event<ICollabInteractableObject&> visibility;
@@ -62,7 +62,6 @@ class NameplateRoomManager : public FakeRoomManager {
     ZYVO_COMPONENT(NameplateRoomManager, FakeRoomManager)
 public:
     NameplateRoomManager() = default;
-    NameplateRoomManager(const NameplateRoomManager& other) : FakeRoomManager(other) {}
     Engine::Ref<Engine::SceneObject> nameplate;
     Engine::SceneObject* NameplateBlueprint() const override { return nameplate.Get(); }
 };
@@ -104,8 +103,7 @@ class FakePlayerPointerTrigger : public Engine::SceneBehaviour, public IPlayerPo
     ZYVO_COMPONENT(FakePlayerPointerTrigger, Engine::SceneBehaviour)
 public:
     FakePlayerPointerTrigger() = default;
-    FakePlayerPointerTrigger(const FakePlayerPointerTrigger& other) : SceneBehaviour(other) {}
-    int clicks = 0;
+    NotCopied<int> clicks;
     void TriggerEvent() override { ++clicks; }
 };
 

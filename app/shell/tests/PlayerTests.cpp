@@ -10,6 +10,7 @@
 #include "app/shell/HololensReferenceAssigner.hpp"
 #include "app/shell/tests/PlayerBlueprints.hpp"
 #include "app/shell/tests/PlayerFakes.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Assets.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "platform/room/tests/RoomTestSupport.hpp"
@@ -29,8 +30,7 @@ class CallRecorder : public Platform::Room::NetworkBehaviour {
     ZYVO_COMPONENT(CallRecorder, Platform::Room::NetworkBehaviour)
 public:
     CallRecorder() = default;
-    CallRecorder(const CallRecorder& other) : NetworkBehaviour(other) {}
-    std::vector<bool> visibility;
+    NotCopied<std::vector<bool>> visibility;
     void Start() override {
         View()->AddCallHandler("ToggleModelVisibility", *this,
                                [this](bool visible) { visibility.push_back(visible); });

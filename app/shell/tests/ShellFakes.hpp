@@ -12,6 +12,7 @@
 #include "app/shell/WorkSessionServices.hpp"
 #include "app/shell/menus/RootMenuBase.hpp"
 #include "app/shell/ui/BaseUIController.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/SceneBehaviour.hpp"
 
 namespace Zyvo::Shell::Testing {
@@ -21,11 +22,10 @@ class FakeRoomManager : public Engine::SceneBehaviour, public ICollabNetworkMana
     ZYVO_COMPONENT(FakeRoomManager, Engine::SceneBehaviour)
 public:
     FakeRoomManager() = default;
-    FakeRoomManager(const FakeRoomManager& other) : SceneBehaviour(other) {}
 
     Zyvo::Event<> joined, left;
-    int gathers = 0;
-    std::vector<CollabConnectedEntityBase*> created;
+    NotCopied<int> gathers;
+    NotCopied<std::vector<CollabConnectedEntityBase*>> created;
 
     Zyvo::Event<>& OnJoinedRoom() override { return joined; }
     Zyvo::Event<>& OnLeftRoom() override { return left; }
@@ -42,10 +42,9 @@ class FakeInteractable : public Engine::SceneBehaviour, public ICollabInteractab
     ZYVO_COMPONENT(FakeInteractable, Engine::SceneBehaviour)
 public:
     FakeInteractable() = default;
-    FakeInteractable(const FakeInteractable& other) : SceneBehaviour(other) {}
 
-    int resets = 0;
-    std::vector<bool> showHides;
+    NotCopied<int> resets;
+    NotCopied<std::vector<bool>> showHides;
 
     void ResetTransform() override { ++resets; }
     void ShowHideObject(bool show) override { showHides.push_back(show); }
@@ -55,10 +54,9 @@ class FakeNestedPart : public FakeInteractable, public INestedInteractableObject
     ZYVO_COMPONENT(FakeNestedPart, FakeInteractable)
 public:
     FakeNestedPart() = default;
-    FakeNestedPart(const FakeNestedPart& other) : FakeInteractable(other) {}
 
     bool hasParent = false, hasChildren = false;
-    int reassembles = 0, disassembles = 0;
+    NotCopied<int> reassembles, disassembles;
 
     bool CanBeAssembled() const override { return hasParent; }
     bool CanBeDisassembled() const override { return hasChildren; }
@@ -88,9 +86,8 @@ class FakeRootMenu : public RootMenuBase {
     ZYVO_COMPONENT(FakeRootMenu, RootMenuBase)
 public:
     FakeRootMenu() = default;
-    FakeRootMenu(const FakeRootMenu& other) : RootMenuBase(other) {}
 
-    std::vector<std::string> calls;
+    NotCopied<std::vector<std::string>> calls;
     void OpenCreateNoteMenu() override { calls.push_back("OpenCreateNoteMenu"); }
     void OpenNotesMenu() override { calls.push_back("OpenNotesMenu"); }
     void TryOpenObjectMenu() override { calls.push_back("TryOpenObjectMenu"); }
@@ -106,7 +103,6 @@ class FakeUIController : public BaseUIController {
     ZYVO_COMPONENT(FakeUIController, BaseUIController)
 public:
     FakeUIController() = default;
-    FakeUIController(const FakeUIController& other) : BaseUIController(other) {}
     void Initialize() override {}
 };
 
@@ -115,11 +111,10 @@ class FakePointer : public Engine::SceneBehaviour, public ICollabPointer {
     ZYVO_COMPONENT(FakePointer, Engine::SceneBehaviour)
 public:
     FakePointer() = default;
-    FakePointer(const FakePointer& other) : SceneBehaviour(other) {}
     Engine::Ref<Engine::Transform> direction;
     Engine::RaycastHit hit;
     bool isHit = false;
-    std::vector<std::string> calls;
+    NotCopied<std::vector<std::string>> calls;
     Engine::Transform* DirectionPointerTransform() const override { return direction.Get(); }
     bool IsHit() const override { return isHit; }
     const Engine::RaycastHit& RaycastHit() const override { return hit; }

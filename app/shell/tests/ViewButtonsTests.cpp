@@ -10,6 +10,7 @@
 #include "app/shell/menus/ViewModeButtons.hpp"
 #include "app/shell/tests/MenuRig.hpp"
 #include "app/shell/tests/ToolFakes.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/testing/World.hpp"
@@ -29,8 +30,7 @@ class RecordingPlayer : public CollabStandalonePlayer {
     ZYVO_COMPONENT(RecordingPlayer, CollabStandalonePlayer)
 public:
     RecordingPlayer() = default;
-    RecordingPlayer(const RecordingPlayer& other) : CollabStandalonePlayer(other) {}
-    std::vector<Vector3> views;
+    NotCopied<std::vector<Vector3>> views;
     void TeleportToView(const Shell::View& view) override { views.push_back(view.Position); }
 };
 

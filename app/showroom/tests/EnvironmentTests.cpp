@@ -33,7 +33,6 @@ class PivotPlayer : public Shell::CollabConnectedEntityBase {
     ZYVO_COMPONENT(PivotPlayer, Shell::CollabConnectedEntityBase)
 public:
     PivotPlayer() = default;
-    PivotPlayer(const PivotPlayer& other) : CollabConnectedEntityBase(other) {}
     void TeleportToPlayer(CollabConnectedEntityBase&, Vector3) override {}
     void TeleportToView(const Shell::View& view) override {
         PivotTransform()->SetPosition(view.Position);

@@ -5,6 +5,7 @@
 #include "app/shell/CollabConnectedEntityBase.hpp"
 #include "app/shell/VRReferenceAssigner.hpp"
 #include "app/showroom/PointsOfInterest.hpp"
+#include "core/NotCopied.hpp"
 #include "engine/Assets.hpp"
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/MeshRenderer.hpp"
@@ -25,10 +26,9 @@ class ViewPlayer : public Shell::CollabConnectedEntityBase {
     ZYVO_COMPONENT(ViewPlayer, Shell::CollabConnectedEntityBase)
 public:
     ViewPlayer() = default;
-    ViewPlayer(const ViewPlayer& other) : CollabConnectedEntityBase(other) {}
     void TeleportToPlayer(Shell::CollabConnectedEntityBase&, Engine::Vector3) override {}
     void TeleportToView(const Shell::View& view) override { views.push_back(view); }
-    std::vector<Shell::View> views;
+    NotCopied<std::vector<Shell::View>> views;
 };
 
 class Teleporting : public Platform::Room::Testing::RoomFixture {
