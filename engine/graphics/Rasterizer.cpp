@@ -294,9 +294,10 @@ void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b0, const Scree
         dx[i] = py[from] - py[to];
         dy[i] = px[to] - px[from];
     }
+    const double inverseArea = 1.0 / area;
     auto plane = [&](double fa, double fb, double fc, double& f0, double& fx, double& fy) {
-        fx = (fa * dx[0] + fb * dx[1] + fc * dx[2]) / area;
-        fy = (fa * dy[0] + fb * dy[1] + fc * dy[2]) / area;
+        fx = (fa * dx[0] + fb * dx[1] + fc * dx[2]) * inverseArea;
+        fy = (fa * dy[0] + fb * dy[1] + fc * dy[2]) * inverseArea;
         f0 = fa - fx * px[0] - fy * py[0];
     };
     plane(a.z, b.z, c.z, t.z0, t.zx, t.zy);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -21,6 +22,13 @@ RenderContext::RenderContext(Camera& camera, Rasterizer& rasterizer, std::vector
       _ambient(RenderSettings::AmbientLight()) {
     // The lights do not move while the camera draws: their poses are read once.
     for (const Light* light : _lights) _lightData.push_back(Prepare(*light));
+    for (const LightData& light : _lightData) {
+        if (light.type == LightType::Directional) {
+            _suns.push_back({-light.forward, light.color * light.intensity});
+        } else {
+            _localLights = true;
+        }
+    }
 }
 
 RenderContext::RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjection, Vector3 eye,
@@ -32,6 +40,21 @@ RenderContext::RenderContext(Rasterizer& rasterizer, const Matrix4x4& viewProjec
       _right(right),
       _up(up),
       _ambient(RenderSettings::AmbientLight()) {}
+
+struct RenderContext::Scratch {
+    std::vector<RasterVertex> vertices;
+    std::vector<LitCorner> corners;
+    // Where a vertex is in the batch once lit, -1 before.
+    std::vector<int> litAt;
+    std::vector<RasterVertex> batch;
+    std::vector<int> indices;
+};
+
+RenderContext::Scratch& RenderContext::ThreadScratch() {
+    // A draw uses them only while it runs and draws do not nest: one set per thread serves every context.
+    thread_local Scratch scratch;
+    return scratch;
+}
 
 RenderContext::Surface RenderContext::Resolve(const Material* material, const MaterialPropertyBlock* block) {
     Surface s;
@@ -126,15 +149,31 @@ bool RenderContext::LocalLightReaches(Vector3 centre, float radius) const {
     return false;
 }
 
-void RenderContext::DrawLitTriangle(const LitCorner (&corner)[3], const RasterState& state) {
+int RenderContext::Splits(const LitCorner (&corner)[3]) const {
+    if (!_localLights) return 1;
     const float longest = std::max({Vector3::Distance(corner[0].position, corner[1].position),
                                     Vector3::Distance(corner[1].position, corner[2].position),
                                     Vector3::Distance(corner[2].position, corner[0].position)});
     const Vector3 centre = (corner[0].position + corner[1].position + corner[2].position) / 3.0f;
-    int n = 1;
     if (longest > LightingStep && LocalLightReaches(centre, longest)) {
-        n = std::min(MaxSplits, static_cast<int>(std::ceil(longest / LightingStep)));
+        return std::min(MaxSplits, static_cast<int>(std::ceil(longest / LightingStep)));
     }
+    return 1;
+}
+
+RasterVertex RenderContext::LitVertex(const LitCorner& corner) const {
+    // The arithmetic of a split's corner where the weights are 1, 0, 0.
+    RasterVertex vertex;
+    vertex.position = _viewProjection * Vector4(corner.position, 1);
+    const Color light = Lighting(corner.position, corner.normal.Normalized());
+    vertex.color = {corner.color.r * light.r, corner.color.g * light.g, corner.color.b * light.b,
+                    corner.color.a};
+    vertex.u = corner.u;
+    vertex.v = corner.v;
+    return vertex;
+}
+
+void RenderContext::DrawLitTriangle(const LitCorner (&corner)[3], int n) {
     // The corners of the n x n split, row by row: (i, j) is i steps from corner 0 toward corner 1 and j
     // toward corner 2.
     auto at = [&](int i, int j) {
@@ -153,24 +192,22 @@ void RenderContext::DrawLitTriangle(const LitCorner (&corner)[3], const RasterSt
         vertex.v = corner[0].v * w + corner[1].v * u + corner[2].v * v;
         return vertex;
     };
-    _split.clear();
+    const int base = static_cast<int>(_scratch.batch.size());
     for (int j = 0; j <= n; ++j) {
-        for (int i = 0; i + j <= n; ++i) _split.push_back(at(i, j));
+        for (int i = 0; i + j <= n; ++i) _scratch.batch.push_back(at(i, j));
     }
     // Row j starts after the rows below it, which hold n + 1, n, ... corners.
-    auto index = [&](int i, int j) { return j * (n + 1) - j * (j - 1) / 2 + i; };
-    _splitIndices.clear();
+    auto index = [&](int i, int j) { return base + j * (n + 1) - j * (j - 1) / 2 + i; };
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i + j < n; ++i) {
             // Same winding as corners 0, 1, 2.
-            _splitIndices.insert(_splitIndices.end(), {index(i, j), index(i + 1, j), index(i, j + 1)});
+            _scratch.indices.insert(_scratch.indices.end(), {index(i, j), index(i + 1, j), index(i, j + 1)});
             if (i + j + 1 < n) {
-                _splitIndices.insert(_splitIndices.end(),
-                                     {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
+                _scratch.indices.insert(_scratch.indices.end(),
+                                        {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
             }
         }
     }
-    _rasterizer.DrawTriangles(_split, _splitIndices, state);
 }
 
 void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld,
@@ -181,7 +218,10 @@ void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix
         surface.transparent = _replacement->Transparent();
     }
     if (subMesh >= mesh.SubMeshCount() || mesh.vertices.empty()) return;
-    const std::vector<int> indices = mesh.GetTriangles(subMesh);
+    // The sub-mesh's indices where they are, clamped to the triangles.
+    const SubMeshDescriptor part = mesh.GetSubMesh(subMesh);
+    const std::span<const int> indices =
+        std::span<const int>(mesh.triangles).subspan(part.indexStart, part.indexCount);
     const std::size_t count = mesh.vertices.size();
     const bool hasColors = mesh.colors.size() == count;
     const bool hasUv = mesh.uv.size() == count;
@@ -200,40 +240,90 @@ void RenderContext::DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix
     state.depthTest = surface.depthTest;
 
     if (!surface.lit) {
-        _scratch.resize(count);
+        _scratch.vertices.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
-            RasterVertex& v = _scratch[i];
+            RasterVertex& v = _scratch.vertices[i];
             v.position = mvp * Vector4(mesh.vertices[i], 1);
             v.color = hasColors ? surface.color * mesh.colors[i] : surface.color;
             v.u = hasUv ? mesh.uv[i].x : 0;
             v.v = hasUv ? mesh.uv[i].y : 0;
         }
-        _rasterizer.DrawTriangles(_scratch, indices, state);
+        _rasterizer.DrawTriangles(_scratch.vertices, indices, state);
         return;
     }
-    // Lit: each triangle's corners in world space, lit where they are; without normals a face is shaded flat.
+    if (smooth && !_localLights && !_plainLighting) {
+        // Only directional lights, which are the same across a face: each vertex is lit once, where it is.
+        _scratch.vertices.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            RasterVertex& v = _scratch.vertices[i];
+            const Vector4 world = localToWorld * Vector4(mesh.vertices[i], 1);
+            v.position = _viewProjection * Vector4(world.x, world.y, world.z, 1);
+            const Vector4 n = normalMatrix * Vector4(mesh.normals[i], 0);
+            const Vector3 normal(n.x, n.y, n.z);
+            const float length = normal.Magnitude();
+            // Without branches on the way the normal faces, which vary from vertex to vertex.
+            const float inverse = length > 1e-5f ? 1.0f / length : 0.0f;
+            Color light = _ambient;
+            for (const Sun& sun : _suns) {
+                // max(0, cosine), exact, without a branch.
+                const float cosine = Vector3::Dot(normal, sun.toLight) * inverse;
+                light = light + sun.color * ((cosine + std::abs(cosine)) * 0.5f);
+            }
+            const Color albedo = hasColors ? surface.color * mesh.colors[i] : surface.color;
+            v.color = {albedo.r * light.r, albedo.g * light.g, albedo.b * light.b, albedo.a};
+            v.u = hasUv ? mesh.uv[i].x : 0;
+            v.v = hasUv ? mesh.uv[i].y : 0;
+        }
+        _rasterizer.DrawTriangles(_scratch.vertices, indices, state);
+        return;
+    }
+    // Lit: each vertex in world space, lit where it is; without normals a face is shaded flat.
+    _scratch.corners.resize(count);
+    for (std::size_t id = 0; id < count; ++id) {
+        LitCorner& c = _scratch.corners[id];
+        c.position = localToWorld.MultiplyPoint3x4(mesh.vertices[id]);
+        c.normal = smooth ? normalMatrix.MultiplyVector(mesh.normals[id]).Normalized() : Vector3::Zero();
+        c.color = hasColors ? surface.color * mesh.colors[id] : surface.color;
+        c.u = hasUv ? mesh.uv[id].x : 0;
+        c.v = hasUv ? mesh.uv[id].y : 0;
+    }
+    // Only smooth vertices are shared.
+    _scratch.litAt.assign(smooth ? count : 0, -1);
+    _scratch.batch.clear();
+    _scratch.indices.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::size_t ids[3] = {static_cast<std::size_t>(indices[i]),
                                     static_cast<std::size_t>(indices[i + 1]),
                                     static_cast<std::size_t>(indices[i + 2])};
         if (ids[0] >= count || ids[1] >= count || ids[2] >= count) continue;
-        LitCorner corner[3];
-        for (int k = 0; k < 3; ++k) {
-            const std::size_t id = ids[k];
-            corner[k].position = localToWorld.MultiplyPoint3x4(mesh.vertices[id]);
-            if (smooth) corner[k].normal = normalMatrix.MultiplyVector(mesh.normals[id]).Normalized();
-            corner[k].color = hasColors ? surface.color * mesh.colors[id] : surface.color;
-            corner[k].u = hasUv ? mesh.uv[id].x : 0;
-            corner[k].v = hasUv ? mesh.uv[id].y : 0;
-        }
+        LitCorner corner[3] = {_scratch.corners[ids[0]], _scratch.corners[ids[1]], _scratch.corners[ids[2]]};
         if (!smooth) {
             const Vector3 face = Vector3::Cross(corner[1].position - corner[0].position,
                                                 corner[2].position - corner[0].position)
                                      .Normalized();
             for (LitCorner& c : corner) c.normal = face;
         }
-        DrawLitTriangle(corner, state);
+        const int n = Splits(corner);
+        if (_plainLighting || n > 1) {
+            DrawLitTriangle(corner, n);
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                int at = smooth ? _scratch.litAt[ids[k]] : -1;
+                if (at < 0) {
+                    at = static_cast<int>(_scratch.batch.size());
+                    _scratch.batch.push_back(LitVertex(corner[k]));
+                    if (smooth) _scratch.litAt[ids[k]] = at;
+                }
+                _scratch.indices.push_back(at);
+            }
+        }
+        if (_plainLighting) {
+            _rasterizer.DrawTriangles(_scratch.batch, _scratch.indices, state);
+            _scratch.batch.clear();
+            _scratch.indices.clear();
+        }
     }
+    _rasterizer.DrawTriangles(_scratch.batch, _scratch.indices, state);
 }
 
 }  // namespace Zyvo::Engine

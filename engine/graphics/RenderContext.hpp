@@ -55,6 +55,10 @@ public:
     void DrawMesh(const Mesh& mesh, std::size_t subMesh, const Matrix4x4& localToWorld,
                   const Surface& surface);
 
+    // Lights each triangle's corners through the split, drawing triangle by triangle, without sharing
+    // lit vertices (which tests check the shared path against).
+    void SetPlainLighting(bool plain) { _plainLighting = plain; }
+
 private:
     // What shading needs of a light, read once per camera.
     struct LightData {
@@ -74,8 +78,13 @@ private:
     Color Lighting(Vector3 position, Vector3 normal) const;
     // A point or spot light's range reaches into the sphere.
     bool LocalLightReaches(Vector3 centre, float radius) const;
-    // Lit at its corners, split first into smaller triangles where a point or spot light reaches it.
-    void DrawLitTriangle(const LitCorner (&corner)[3], const RasterState& state);
+    // Into how many pieces along an edge a lit triangle is split: more than 1 where a point or spot light
+    // reaches it and it is large.
+    int Splits(const LitCorner (&corner)[3]) const;
+    // A corner lit as the split's corners are.
+    RasterVertex LitVertex(const LitCorner& corner) const;
+    // The n x n split of a triangle, lit at its corners, added to the batch.
+    void DrawLitTriangle(const LitCorner (&corner)[3], int n);
 
     Camera* _camera;
     Rasterizer& _rasterizer;
@@ -84,9 +93,18 @@ private:
     Matrix4x4 _viewProjection;
     Vector3 _cameraPosition;
     Vector3 _right, _up;
-    std::vector<RasterVertex> _scratch;
-    std::vector<RasterVertex> _split;
-    std::vector<int> _splitIndices;
+    // A directional light: the way to it and its colour times its intensity.
+    struct Sun {
+        Vector3 toLight;
+        Color color;
+    };
+    std::vector<Sun> _suns;
+    bool _localLights = false;
+    bool _plainLighting = false;
+    // The vertex buffers of a draw, kept per thread from frame to frame.
+    struct Scratch;
+    static Scratch& ThreadScratch();
+    Scratch& _scratch = ThreadScratch();
     const Shader* _replacement = nullptr;
     Color _ambient;
 };
