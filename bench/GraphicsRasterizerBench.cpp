@@ -334,6 +334,9 @@ class Collect : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            // Repetitions: each repetition's own time, the best one kept; the mean, median and spread rows
+            // are not times of a frame.
+            if (run.run_type != Run::RT_Iteration) continue;
             // "Engine/lit/real_time"
             std::string name = run.benchmark_name();
             std::size_t first = name.find('/'), second = name.find('/', first + 1);
@@ -341,7 +344,9 @@ public:
             std::string side = name.substr(0, first), scene = name.substr(first + 1, second - first - 1);
             for (const SceneInfo& info : scenes) {
                 if (scene != info.name || run.error_occurred) continue;
-                (side == "Engine" ? ours : mesa)[info.kind].milliseconds = run.GetAdjustedRealTime();
+                double& best = (side == "Engine" ? ours : mesa)[info.kind].milliseconds;
+                const double time = run.GetAdjustedRealTime();
+                if (best <= 0 || time < best) best = time;
             }
         }
         ConsoleReporter::ReportRuns(runs);
