@@ -36,6 +36,16 @@ void ExpectSettingsSurviveInstantiate(std::string_view namespacePrefix,
 // The probes of the engine's own types (Transform, RectTransform), which every test binary registers.
 std::vector<SettingsProbe> CoreEngineProbes();
 
+// The component a probe's set or read is handed, as the type it probes.
+template <class T>
+T& As(Component& c) {
+    return static_cast<T&>(c);
+}
+template <class T>
+const T& As(const Component& c) {
+    return static_cast<const T&>(c);
+}
+
 namespace detail {
 inline void AppendNumbers(std::string& text, std::initializer_list<double> numbers) {
     for (double number : numbers) {

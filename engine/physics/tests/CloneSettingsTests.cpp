@@ -16,19 +16,11 @@
 #include "engine/testing/World.hpp"
 
 using namespace Zyvo::Engine;
+using Testing::As;
 using Testing::SettingsProbe;
 using Testing::SettingsText;
 
 namespace {
-
-template <class T>
-T& As(Component& c) {
-    return static_cast<T&>(c);
-}
-template <class T>
-const T& As(const Component& c) {
-    return static_cast<const T&>(c);
-}
 
 void SetCollider(Collider& c) { c.SetIsTrigger(true); }
 void SetJoint(Joint& j) {

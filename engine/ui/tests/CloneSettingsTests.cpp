@@ -29,19 +29,11 @@
 #include "engine/ui/Toggle.hpp"
 
 using namespace Zyvo::Engine;
+using Testing::As;
 using Testing::SettingsProbe;
 using Testing::SettingsText;
 
 namespace {
-
-template <class T>
-T& As(Component& c) {
-    return static_cast<T&>(c);
-}
-template <class T>
-const T& As(const Component& c) {
-    return static_cast<const T&>(c);
-}
 
 // Objects outside the blueprint that settings refer to; a clone keeps referring to them.
 struct Targets {

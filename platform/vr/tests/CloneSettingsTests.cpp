@@ -30,20 +30,12 @@ using namespace Zyvo::Platform::Vr;
 using namespace Zyvo::Platform::Xr;
 using Zyvo::Engine::Component;
 using Zyvo::Engine::SceneObject;
+using Zyvo::Engine::Testing::As;
 using Zyvo::Engine::Testing::SettingsProbe;
 using Zyvo::Engine::Testing::SettingsText;
 namespace Engine = Zyvo::Engine;
 
 namespace {
-
-template <class T>
-T& As(Component& c) {
-    return static_cast<T&>(c);
-}
-template <class T>
-const T& As(const Component& c) {
-    return static_cast<const T&>(c);
-}
 
 // Objects outside the blueprint that settings refer to; a clone keeps referring to them.
 struct Targets {
